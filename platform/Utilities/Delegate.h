@@ -38,6 +38,9 @@ public:
 
     explicit operator bool() const noexcept { return m_target != nullptr && m_invoke != nullptr; }
     void* Target() const noexcept { return m_target; }
+    // The handler field as the order sees it, for keys that erase the signature.
+    static constexpr size_t kHandlerSize = 16;
+    const unsigned char* HandlerBytes() const noexcept { return m_handler; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
         return a.m_target == b.m_target && std::memcmp(a.m_handler, b.m_handler, sizeof a.m_handler) == 0;

@@ -1,0 +1,54 @@
+// The data source of the template dialog that the Open command shows for a
+// template file: open a new document from it or the template itself, with
+// or without its contents.
+#pragma once
+
+#include <functional>
+
+#include "Binding/DataSourceImpl.h"
+#include "Platform/QvoString.h"
+
+class IDataSourceProvider;
+
+class WOpenTemplateDS : public DataSource<WOpenTemplateDS> {
+public:
+    // Open types ("new" and "edit" in the dialog).
+    enum OpenType : int { kNewFromTemplate = 0, kEditTemplate = 1 };
+
+    WOpenTemplateDS();
+
+    bool IsConfirmed() const noexcept { return m_confirmed; }
+    const QvoString& GetDlgTitle() const noexcept { return m_title; }
+    void SetDlgTitle(const QvoString& title) { m_title = title; }
+    int GetOpenType() const noexcept { return m_openType; }
+    void SetOpenType(const int& type);
+    bool GetOpenWithContents() const noexcept { return m_withContents; }
+    void SetOpenWithContents(bool on);
+    // Contents can be chosen only for a new document from the template.
+    bool GetOpenWithContentsEnabled() const noexcept { return m_openType == kNewFromTemplate; }
+
+    void OnOk();
+    void OnHelp();
+
+private:
+    void BuildTable();
+    QvoString GetTitleCopy() { return m_title; }
+    int GetTypeCopy() { return m_openType; }
+
+    bool m_confirmed = false;
+    QvoString m_title;
+    int m_openType = kNewFromTemplate;
+    bool m_withContents = false;
+};
+
+// Constructs the data source with its provider and runs its post-construction.
+WOpenTemplateDS* CreateOpenTemplateDS(IDataSourceProvider* provider);
+
+// The dialog's GUID.
+inline constexpr const wchar_t* kOpenTemplateDialogGuid = L"aa9535ed-e953-359d-4645-bcd72996f79a";
+
+// Shows the dialog on the data source and returns when it is closed; the
+// source is confirmed when the user chose OK. Nobody answering cancels.
+using TemplateDialogRunner = std::function<void(WOpenTemplateDS&)>;
+void SetTemplateDialogRunner(TemplateDialogRunner runner);
+bool ShowOpenTemplateDialog(WOpenTemplateDS& source);

@@ -1,0 +1,9 @@
+// Text the document naming code puts between parts of a title: a no-break
+// space followed by three spaces.
+#pragma once
+
+#include "Platform/QvoString.h"
+
+namespace DocumentTitleText {
+inline const QvoString Separator(L"\u00A0   ");
+}

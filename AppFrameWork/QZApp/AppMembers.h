@@ -1,0 +1,90 @@
+// Small objects the application owns from construction on: its timer, the
+// recent-value lists, the property-bar items manager and the add-on command
+// category.
+#pragma once
+
+#include <vector>
+
+#include "Platform/QvoString.h"
+#include "Utilities/Delegate.h"
+
+// A periodic timer whose ticks go to its subscribers.
+class WTimer {
+public:
+    using Tick = QvoUtils::Delegate<void()>;
+
+    void Subscribe(const Tick& tick);
+    void Unsubscribe(const Tick& tick);
+    void Start(unsigned periodMs);
+    void Stop();
+    bool IsRunning() const noexcept { return m_running; }
+    unsigned Period() const noexcept { return m_periodMs; }
+    size_t SubscriberCount() const noexcept { return m_ticks.size(); }
+    // Lets the given time pass; each full period runs the subscribers once.
+    void Advance(unsigned elapsedMs);
+
+private:
+    std::vector<Tick> m_ticks;
+    unsigned m_periodMs = 0;
+    unsigned m_elapsedMs = 0;
+    bool m_running = false;
+};
+
+// A most-recently-used list of texts kept in a preference section.
+class CMRUStringList {
+public:
+    CMRUStringList(const wchar_t* section, const wchar_t* list, int capacity, int flags)
+        : m_section(section), m_list(list), m_capacity(capacity), m_flags(flags) {}
+    virtual ~CMRUStringList() = default;
+    // Moves the text to the front; the oldest falls off at capacity.
+    void Add(const QvoString& text);
+    const std::vector<QvoString>& Items() const noexcept { return m_items; }
+    const QvoString& Section() const noexcept { return m_section; }
+    const QvoString& ListName() const noexcept { return m_list; }
+    int Capacity() const noexcept { return m_capacity; }
+    int Flags() const noexcept { return m_flags; }
+
+private:
+    QvoString m_section, m_list;
+    int m_capacity;
+    int m_flags;
+    std::vector<QvoString> m_items;
+};
+
+// The recent search file list.
+class CFRWFileList : public CMRUStringList {
+public:
+    using CMRUStringList::CMRUStringList;
+};
+
+class WTBItemsInfo {};
+
+// The property bar's items manager.
+class WTBItemsMgr {
+public:
+    explicit WTBItemsMgr(WTBItemsInfo* info) : m_info(info) {}
+    ~WTBItemsMgr() { delete m_info; }
+    WTBItemsMgr(const WTBItemsMgr&) = delete;
+    WTBItemsMgr& operator=(const WTBItemsMgr&) = delete;
+    WTBItemsInfo* Info() const noexcept { return m_info; }
+
+private:
+    WTBItemsInfo* m_info;
+};
+
+// A dynamic command category of the customisation dialog.
+class WCmnUI_DynamicCategory {
+public:
+    explicit WCmnUI_DynamicCategory(QvoString caption = QvoString()) : m_caption(std::move(caption)) {}
+    virtual ~WCmnUI_DynamicCategory() = default;
+    const QvoString& Caption() const noexcept { return m_caption; }
+
+private:
+    QvoString m_caption;
+};
+
+// The category of the add-on plug-ins' commands.
+class WVBAPluginCategory : public WCmnUI_DynamicCategory {
+public:
+    WVBAPluginCategory() : WCmnUI_DynamicCategory(L"Add-ons") {}
+};

@@ -1,0 +1,15 @@
+// Macro-recorder statements for documents that were opened or created.
+// Nothing is written unless the application has a recorder.
+#pragma once
+
+#include "Platform/QvoString.h"
+
+class WQZDoc;
+
+// "OpenDocument" with the path, or with the document's source colour
+// profiles an options structure "openopt" and "OpenDocumentEx".
+void RecordOpenDocument(WQZDoc* document, const QvoString& path);
+// "CreateDocumentFromTemplate" with the path and the with-contents flag.
+void RecordCreateDocumentFromTemplate(WQZDoc* document, const QvoString& path, bool withContents);
+// "CreateDocument", or with options "createopt" and "CreateDocumentEx".
+void RecordNewDocument(WQZDoc* document, bool withOptions);

@@ -1,0 +1,223 @@
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+#include <thread>
+
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "Binding/DataSourceFactory.h"
+#include "Graphics/GraphicsEngines.h"
+#include "Messaging/InProductMessaging.h"
+#include "Ole/OleSupport.h"
+#include "Print/PrintInstance.h"
+#include "ToolLibs/ToolCallbacks.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/InterProcessMutex.h"
+#include "services/Components/ComponentManager.h"
+#include "services/Presets/DrawPresetManager.h"
+
+// The "AppDS" factory: the data-binding registrar creates the application
+// through it the first time the framework asks for "AppDS".
+static DataSourceFactory<WQZApp> s_appDataSourceFactory(L"frame", ExistingLookup::Yes);
+
+namespace {
+unsigned long CurrentThreadId() {
+    return static_cast<unsigned long>(std::hash<std::thread::id>()(std::this_thread::get_id()));
+}
+
+// The interface map: identifier and the part of the application it answers.
+enum class AppPart { Palette, Twain, PenTablet, FrameWnd, Styles, RecorderFactory, AnyToUnknown };
+struct InterfaceEntry {
+    const wchar_t* iid;
+    AppPart part;
+};
+constexpr InterfaceEntry kInterfaceMap[] = {
+    {L"{30058C4F-6A93-4A7F-B093-355B1E1CF66B}", AppPart::Palette},
+    {L"{225CE8D4-F2E2-4B25-9951-6C58D0C8528A}", AppPart::Twain},
+    {L"{33F7BA40-CA64-4E12-89B2-7968F42BAA62}", AppPart::PenTablet},
+    {L"{347EF39B-2B18-4B7C-95A8-73943D726753}", AppPart::FrameWnd},
+    {L"{04BE99A7-4F10-37A8-4097-9C8CDCA82AAC}", AppPart::Styles},
+    {L"{D383C19E-8753-B0B6-47F5-21EE730E1B09}", AppPart::RecorderFactory},
+    {L"{01E3653D-D7AE-3C85-4E91-D1FF5E9E3B2B}", AppPart::AnyToUnknown},
+};
+}  // namespace
+
+WQZApp*& WQZApp::Instance() {
+    static WQZApp* slot = nullptr;
+    return slot;
+}
+
+WQZApp* WQZApp::Get() { return Instance(); }
+
+WQZApp::WQZApp() : AppEventListener(true) {
+    m_pluginCategory = std::make_unique<WVBAPluginCategory>();
+    m_vbaHost.application = this;
+    m_vbaHost.flag = 1;
+    PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
+
+    // The command table is built once the whole object exists.
+    AddPostConstructCallback([this] { BuildAppDSTable(); });
+
+    m_docTemplateServer = std::make_unique<COleTemplateServer2>();
+    m_exchangeTemplateServer = std::make_unique<COleTemplateServer2>();
+    m_mainThreadId = CurrentThreadId();
+
+    Instance() = this;
+
+    m_fileLists.push_back(new CFRWFileList(L"Search Tool", L"FileName", 10, 1));
+    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"UrlPath", 5, 1));
+    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"TargetFrame", 10, 1));
+    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"AlternateText", 10, 1));
+    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"SoundFile", 10, 1));
+    m_fixedSizeElements = new std::vector<std::vector<unsigned char>>();
+
+    m_timer.Subscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
+    m_timer.Start(60000);
+}
+
+WQZApp::~WQZApp() {
+    m_timer.Stop();
+    m_timer.Unsubscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
+    for (auto& service : m_serviceObjects) service.reset();
+    for (CMRUStringList* list : m_fileLists) delete list;
+    m_fileLists.clear();
+    delete m_fixedSizeElements;
+    m_fixedSizeElements = nullptr;
+    DeleteLazyServices();
+    delete m_tbItemsMgr;
+    m_tbItemsMgr = nullptr;
+    delete m_dragDropHandler;
+    m_dragDropHandler = nullptr;
+    delete m_presetManager;
+    m_presetManager = nullptr;
+    delete m_coreComponents;
+    m_coreComponents = nullptr;
+    delete m_addonComponents;
+    m_addonComponents = nullptr;
+    if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
+    m_printUiInstance = nullptr;
+    m_printInstance.reset();
+    FOMShutdown();
+    ShutdownDrawlibEngines();
+    Messaging::Shutdown();
+    ReleaseApcHostLinks();
+    if (m_automationApp) m_automationApp->Release();
+    m_automationApp = nullptr;
+    PxaVba::IVbaIntegration::GetInstance().UnregisterAppServices(this);
+    // INTEGRATE: AfxOleTerm(FALSE) once the MFC layer offers it.
+    QvoUtils::JournalStep("AfxOleTerm");
+    if (m_initMutex) ReleaseInitialisationMutex();
+    m_extensionManager.reset();
+    // Nothing may reach the application through the slot once it is gone.
+    if (Instance() == this) Instance() = nullptr;
+}
+
+void WQZApp::PostConstruct() {
+    RegisterAppEventListeners();
+    InitDataListeners();
+    CDrawlibApp::PostConstruct();
+}
+
+void WQZApp::OnAutoBackupTick() { AutoBackupTask::Tick(); }
+
+CMRUStringList* WQZApp::GetFileList(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_fileLists.size())) return nullptr;
+    return m_fileLists[index];
+}
+
+void WQZApp::DeleteLazyServices() {
+    for (auto& service : m_lazyServices) service.reset();
+    delete static_cast<char*>(m_statusBar);
+    m_statusBar = nullptr;
+}
+
+// ---- interface lookup ----
+
+bool WQZApp::FindInterfaceByIID(const GUID& iid, void** result) {
+    if (!result) return false;
+    for (const InterfaceEntry& entry : kInterfaceMap) {
+        if (GuidFromString(entry.iid).value_or(GUID{}) != iid) continue;
+        switch (entry.part) {
+            case AppPart::Palette: *result = static_cast<QvoClr::Palette::IClrPalette*>(this); break;
+            case AppPart::Twain: *result = static_cast<ImageAcquire::ITwainAppHandler*>(this); break;
+            case AppPart::PenTablet: *result = static_cast<PenTablet::IPenTabletAppHandler*>(this); break;
+            case AppPart::FrameWnd: *result = static_cast<IFrameWnd*>(this); break;
+            case AppPart::Styles: *result = static_cast<CommonStylesTool::IStylesSourceApp*>(&m_stylesApp); break;
+            case AppPart::RecorderFactory: *result = static_cast<MacroRecorder::IRecorderFactory*>(this); break;
+            case AppPart::AnyToUnknown: *result = static_cast<QvoFrmWk::IAnyToUnknown*>(this); break;
+        }
+        return true;
+    }
+    void* base = CDrawlibApp::FindInterfaceByIID(iid);
+    if (!base) return false;
+    *result = base;
+    return true;
+}
+
+void* WQZApp::FindInterfaceByIID(const GUID& iid) {
+    void* result = nullptr;
+    return FindInterfaceByIID(iid, &result) ? result : nullptr;
+}
+
+// ---- small operations ----
+
+void WQZApp::SetStoredValue(int index, long long value) {
+    if (index >= 0 && index < 4) m_storedValues[index] = value;
+}
+
+long long WQZApp::GetStoredValue(int index) const { return index >= 0 && index < 4 ? m_storedValues[index] : 0; }
+
+void WQZApp::EnableInput(bool enable) {
+    if (enable) {
+        if (m_disableCounter > 0) --m_disableCounter;
+    } else {
+        ++m_disableCounter;
+    }
+}
+
+long WQZApp::MacroIntegrationFirst() { return PxaVba::IVbaIntegration::GetInstance().ForwardFirst(); }
+long WQZApp::MacroIntegrationSecond() { return PxaVba::IVbaIntegration::GetInstance().ForwardSecond(); }
+long WQZApp::MacroIntegrationThird() { return PxaVba::IVbaIntegration::GetInstance().ForwardThird(); }
+
+void WQZApp::InitDataListeners() {
+    if (HasDataListeners()) return;
+    AddDataListener(L"WViewCommandsDS", L"TogglePageSorterView",
+                    DataListener::Handler::FromMember(this, &WQZApp::OnTogglePageSorterView));
+}
+
+void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
+
+void WQZApp::ReleaseApcHostLinks() {
+    // INTEGRATE: withdraw the event connection and release through the macro runtime's
+    // interfaces once a macro runtime exists; here the links are only forgotten.
+    if (m_vbaHost.apcObject && m_vbaHost.eventCookie != 0) m_vbaHost.eventCookie = 0;
+    m_vbaHost.lockObject = nullptr;
+    m_vbaHost.secondInterface = nullptr;
+    m_vbaHost.thirdInterface = nullptr;
+    m_vbaHost.firstInterface = nullptr;
+    m_vbaHost.apcObject = nullptr;
+    m_vbaHost.component = nullptr;
+}
+
+// ---- IFrameWnd ----
+
+void* WQZApp::GetMenuBarModeObject() {
+    static int menuBarMode = 0;
+    return &menuBarMode;
+}
+
+QvoString WQZApp::GetPropertyBarGuid() const { return L"74e03d83-404c-49f5-824a-fe0fd02ab29a"; }
+
+void* WQZApp::GetStatusBar() {
+    // INTEGRATE: a WDrawStatBar once the status bar exists.
+    if (!m_statusBar) m_statusBar = new char(0);
+    return m_statusBar;
+}
+
+void WQZApp::SaveUserInterfaceState() { QvoUtils::JournalStep("SaveUserInterfaceState"); }
+
+// ---- ITwainAppHandler ----
+
+void WQZApp::EditAcquiredImage(void*) {}
+unsigned long long WQZApp::GetFreeVMDiskBytes() { return 0; }
+void WQZApp::PassToActiveDocument(long) {}
+
+bool WQZApp::PenTabletHandlerFirst() { return m_penTabletHandler ? m_penTabletHandler->First() : false; }

@@ -1,0 +1,481 @@
+// The application object: one per process, created by the "AppDS" data
+// source's factory when the framework first asks for "AppDS", reached
+// everywhere through WQZApp::Get(). It is the document engine's application,
+// the "AppDS" data source, the macro host and the owner of the
+// per-application services.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "AppFrameWork/QZApp/AppInterfaces.h"
+#include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFramework/Events/AppEventListener.h"
+#include "Binding/DataListener.h"
+#include "Binding/DataSourceImpl.h"
+#include "DocEngine/CDrawlibApp.h"
+#include "Macro/VbaIntegration.h"
+#include "PenTablet/PenTablet.h"
+#include "Platform/QvoString.h"
+#include "ToolBase/DrawStateFactory.h"
+#include "Win32/Guid.h"
+#include "Xml/WXmlDoc.h"
+#include "Xml/WXmlNode.h"
+
+class CComponentManager;
+class CCoreComponentManager;
+class CDrawPresetManager;
+class COleTemplateServer2;
+class DrawStateMachine;
+class IDragDropHandler;
+class IDrawPresetManager;
+class IPrintAppInstance;
+class WQZDoc;
+class WQZView;
+struct PrintUiInstanceRecord;
+namespace Graphics {
+struct BitmapEngine;
+}
+namespace QvoUtils {
+class InterProcessMutex;
+class thread_pool;
+}  // namespace QvoUtils
+namespace QvoComponent {
+class IExtensionManager;
+}
+
+// A message of the main loop, as the application's pre-translation sees it.
+// INTEGRATE: replace by the Win32 layer's MSG once the framework's layer has it.
+struct AppMessage {
+    void* hwnd = nullptr;
+    unsigned message = 0;
+    unsigned long long wParam = 0;
+    long long lParam = 0;
+    bool unicodeWindow = true;
+};
+
+// Asked first by WQZApp::PumpMessage about each message.
+class IAppMessageFilter {
+public:
+    virtual ~IAppMessageFilter() = default;
+    // True when the filter handled the message.
+    virtual bool PreTranslateMessage(AppMessage& message) = 0;
+};
+
+// The macro host's component interface: present only while a macro runtime runs.
+class IMacroHostComponent {
+public:
+    virtual ~IMacroHostComponent() = default;
+    virtual void OnIdleQuery(bool idle, bool& wantMore) = 0;
+    virtual void Notify() = 0;
+    virtual void OnActivate() = 0;
+    virtual void PreTranslateMessage(AppMessage& message, bool& handled) = 0;
+};
+
+// The automation Application object (reference counted).
+class IAutomationApplication {
+public:
+    virtual ~IAutomationApplication() = default;
+    virtual unsigned long AddRef() = 0;
+    virtual unsigned long Release() = 0;
+    virtual long FireEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments) = 0;
+};
+
+class WQZApp : public CDrawlibApp,
+               public PartialDataSource<CDrawlibApp>,
+               public MacroRecorder::IRecorderFactory,
+               public QvoFrmWk::IAnyToUnknown,
+               public AppEventListener,
+               public PxaVba::AppServices,
+               public DataSourceListener<WQZApp>,
+               public IWorkspaceManagedApp,
+               public QvoClr::Palette::IClrPalette,
+               public ImageAcquire::ITwainAppHandler,
+               public PenTablet::IPenTabletAppHandler,
+               public IFrameWnd {
+public:
+    // The data-binding registrar knows the application as "AppDS".
+    static const wchar_t* GetRegisteredName() { return L"AppDS"; }
+
+    // The process-wide slot holding the application (null when none).
+    static WQZApp*& Instance();
+    static WQZApp* Get();
+
+    WQZApp();
+    ~WQZApp() override;
+    WQZApp(const WQZApp&) = delete;
+    WQZApp& operator=(const WQZApp&) = delete;
+
+    // ---- start-up ----
+    // Brings every engine and library up under the initialisation mutex; on
+    // failure undoes what it started and asks the framework to close (false).
+    bool OnStartUp() override;
+    bool InitUserInterfaceLibraries();
+    bool InitDrawingEngines();
+    int RegisterSoundEvents();
+    void RegisterOleTemplates();
+
+    // ---- run time and shutdown ----
+    void OnFrameShow() override;
+    void OnFrameHide() override;
+    void OnPreShutDown() override;
+    // Releases what start-up created; ShutDownResult() is the utilities' answer.
+    void OnShutDown() override;
+    int ShutDownResult() const noexcept { return m_shutDownResult; }
+    bool OnIdle(int idleCount);
+    bool PumpMessage(AppMessage* message);
+    int ExecuteDdeCommand(const QvoString& command);
+    bool CreatePrintInstance();
+
+    // The framework was asked to close (start-up failure or the "Exit" command).
+    bool IsCloseRequested() const noexcept { return m_closeRequested; }
+    bool IsStarted() const noexcept { return m_started; }
+    bool HoldsInitialisationMutex() const noexcept { return m_initMutex != nullptr; }
+
+    // ---- macro host, add-ons and automation ----
+    bool OnIdleMacroEvents();
+    int InitAddOns();
+    void StartAddOns();
+    // 0x80004001 (not implemented) and nothing stored without an automation object.
+    long GetApplicationObject(IAutomationApplication** result);
+    long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
+    CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
+    CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
+    IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.component; }
+    // The automation Application object (null when none was created).
+    IAutomationApplication* GetAutomationApplication() const noexcept { return m_automationApp; }
+    void SetAutomationApplication(IAutomationApplication* application);
+
+    // ---- services (created on first request, kept by the application) ----
+    static std::shared_ptr<QvoUtils::thread_pool> GetThreadPool();
+    WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
+    IDrawPresetManager* GetPresetManager() const;
+    bool ShowOptionsPage(int page, int argument);
+    void RegisterAppEvents(bool on);
+    void DisableSelectionChangeEvent();
+    void EnableSelectionChangeEvent(bool notify);
+    bool AnyPendingDisableEvents(bool* out) const;
+    bool FormatValueFlagList(wchar_t* buffer, size_t capacity) const;
+    bool ParseValueFlagList(const wchar_t* text);
+    const std::vector<std::pair<double, bool>>& GetValueFlagList() const noexcept { return m_valueFlags; }
+    bool HasAttribute(const GUID& id) const;
+    bool GetAttribute(const GUID& id, QvoUtils::Any& value);
+    bool SetAttribute(const GUID& id, const QvoUtils::Any& value);
+    bool RemoveAttribute(const GUID& id);
+    bool CreateServiceObject(const GUID& iid, QvoUtils::Any& holder);
+    bool CanCreateServiceObject(const GUID& iid) const;
+    void GetCompatibleObjectClsids(std::vector<GUID>& list) const;
+    static void* GetTextEditor();
+    static void SetTextEditor(void* editor);
+    static void* GetPendingTextUndo();
+    static void SetPendingTextUndo(void* record);
+    // Registers a state factory in the process-wide registry.
+    void RegisterStateFactory(const GUID& stateId, std::unique_ptr<ConstructStateFactory> factory);
+    // Writes the application preferences back (before the Options dialog opens).
+    void WriteApplicationPreferences();
+    // The active document is an embedded item edited in place.
+    bool IsActiveDocumentInPlaceActive() const;
+
+    // ---- interface lookup and small operations ----
+    // Bases of the interface map first, then the document engine's answer.
+    bool FindInterfaceByIID(const GUID& iid, void** result);
+    void* FindInterfaceByIID(const GUID& iid) override;
+    void SetStoredString(const QvoString& text) { m_storedString = text; }
+    QvoString GetStoredString() const { return m_storedString; }
+    void SetStoredValue(int index, long long value);
+    long long GetStoredValue(int index) const;
+    bool HasMessageFilter() const noexcept { return m_messageFilter != nullptr; }
+    void SetMessageFilter(IAppMessageFilter* filter) noexcept { m_messageFilter = filter; }
+    // The input-enabling operation: false raises the disable counter, true lowers it.
+    void EnableInput(bool enable);
+    bool IsInputEnabled() const noexcept { return m_disableCounter == 0; }
+    long MacroIntegrationFirst();
+    long MacroIntegrationSecond();
+    long MacroIntegrationThird();
+    void InitDataListeners();
+    // Releases the macro host's links; a second call finds nothing to release.
+    void ReleaseApcHostLinks();
+
+    // The state machine of the active view (views set it as they activate).
+    void SetActiveDrawStateMachine(DrawStateMachine* machine) noexcept { m_activeStateMachine = machine; }
+    DrawStateMachine* GetActiveDrawStateMachine() const noexcept { return m_activeStateMachine; }
+
+    // ---- members other parts read ----
+    WTimer& GetApplicationTimer() noexcept { return m_timer; }
+    Graphics::BitmapEngine* GetBitmapEngineHandle() const noexcept { return m_bitmapEngine; }
+    const QvoString& GetStartupFolder() const noexcept { return m_startupFolder; }
+    void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = keep; }
+    unsigned long GetMainThreadId() const noexcept { return m_mainThreadId; }
+    COleTemplateServer2& GetDocTemplateServer() noexcept { return *m_docTemplateServer; }
+    COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }
+    CMRUStringList* GetFileList(int index) const;
+
+    // ---- the "AppDS" data source ----
+    void InitEventMap() override;
+    // After the queued post-construction steps: the document engine's own.
+    void PostConstruct() override;
+
+    // IFrameWnd
+    void* GetMenuBarModeObject() override;
+    QvoString GetPropertyBarGuid() const override;
+    void* GetStatusBar() override;
+    void SaveUserInterfaceState() override;
+    // IClrPalette
+    std::vector<bool> GetUnusedColorMask(const void* palette, const std::vector<unsigned>& colours) override;
+    // ITwainAppHandler
+    void EditAcquiredImage(void* image) override;
+    unsigned long long GetFreeVMDiskBytes() override;
+    void PassToActiveDocument(long value) override;
+    // IPenTabletAppHandler
+    PenTablet::IPenTabletHandler** GetPenTabletHandlerSlot() override { return &m_penTabletHandler; }
+    bool PenTabletHandlerFirst();
+    // IRecorderFactory
+    void* CreateTranslator() override { return nullptr; }
+    // IAnyToUnknown
+    bool CanConvert(const GUID&) const override { return false; }
+    void* Convert(const GUID&, void*) override { return nullptr; }
+
+    // ---- documents, start-up arguments, error reports (docs helper) ----
+    // Start-up arguments and the initial action (handler of "OpenWelcomeScreen").
+    void OnOpenWelcomeScreen();
+    // Opens, or turns into new documents, the command line's file arguments.
+    void RunStartupFileArguments(const std::vector<QvoString>& fileArguments);
+    // Performs an initial action; `welcomeText` goes to the welcome screen.
+    void RunInitialAction(int action, const QvoString& welcomeText, const std::vector<QvoString>& recentFiles);
+    void NewDocumentFromComponentSource(const QvoString& second, const QvoString& first, const QvoString& profileGuid);
+    void NewDocumentWithWatermark(const QvoString& second, const QvoString& first, const QvoString& profileGuid);
+    virtual void NewDocumentFromFile(const QvoString& path, bool withContents);
+
+    // Document creation and opening. Each runs with all application events
+    // disabled and deep freeze on, both undone on every way out.
+    WQZDoc* CreateDocumentObject();
+    WQZDoc* CreateDocument(const QvoString& path, const QvoString& viewGuid, bool quiet);
+    WQZDoc* CreateBlankDocument();
+    WQZDoc* CreateNewDocument(bool record, bool dialog, const QvoString& viewGuid, const QvoString& templatePath);
+    void NewDocumentFromDialog(const QvoString& viewGuid, const QvoString& templatePath);
+    void OnFileNew();
+    void OnNewFromTemplate();
+    void OnFileOpen();
+    WQZDoc* OpenDocumentFile(const QvoString& path, int fileTypeIndex = 0,
+                             const struct ColorConversionOptions* options = nullptr, const QvoString& viewGuid = QvoString(),
+                             bool quiet = false);
+    WQZDoc* OpenFileAsNewDocument(const QvoString& path, const QvoString& title, const struct ColorConversionOptions* options);
+    bool OpenFileDirect(const QvoString& path, int openFlag, bool quiet);
+    bool SaveAllModified();
+    WQZDoc* FindOrActivateOpenDocument(const QvoString& path);
+    void OnDocumentViewDeactivate();
+    void NotifyDocumentStateProperties(DrawStateMachine* stateMachine);
+    void OnDocumentNodeChanged(WQZDoc* document, class WNodeHandle node);
+    const QvoString& GetSavedTool() const noexcept { return m_savedTool; }
+
+    // Close query.
+    bool QueryCloseApplication(bool saveOnly);
+    bool QueryClose(int reason);
+
+    // Error reports, node events, deep freeze, dockers and workspaces.
+    virtual void ReportError(int code, const QvoString& sourcePosition, int positionNumber);
+    virtual void ReportErrorWithFlag(int code, const QvoString& sourcePosition, int positionNumber);
+    virtual void NodeMoved(std::uint64_t node);
+    virtual void NodeChanged(std::uint64_t node, std::uint64_t change, bool flag);
+    virtual void SetDeepFreeze(bool on);
+    virtual bool RefreshLensDocker();
+    virtual void RefreshLensDockerWithoutEvent();
+    virtual void SetMessageAllowed(bool allowed, bool refresh);
+    // Sent or posted to the docker's window while messages are allowed and
+    // no optimised macro runs; 0 otherwise.
+    virtual long SendMessageToDocker(unsigned message, std::uint64_t wParam, std::int64_t lParam,
+                                     const QvoString& dockerGuid);
+    virtual long PostMessageToDocker(unsigned message, std::uint64_t wParam, std::int64_t lParam,
+                                     const QvoString& dockerGuid);
+    virtual void SetNumericBoxRepeatInterval(void* dialog, int item, unsigned interval);
+    // The interval a numeric box repeats at for a requested interval.
+    static unsigned ResolveRepeatInterval(unsigned interval, unsigned preferenceInterval);
+    bool IsMessageAllowed() const noexcept { return m_messageAllowed; }
+    virtual void RefreshCommands(bool release, const int* identifiers, int count);
+    virtual void GetFixedCommandList(std::vector<int>& identifiers) const;
+    void LockUserInterface() noexcept { ++m_uiLockCount; }
+    bool IsUserInterfaceUnlocked() const noexcept { return m_uiLockCount == 0; }
+    // True when memory is sufficient; warns once per shortage.
+    virtual bool CheckLowMemory();
+    bool CheckLowMemory(std::uint64_t availableBytes);
+    virtual bool GetWorkspacePreferencesFile(QvoString& path);
+    bool IsWorkspaceBusy() const noexcept { return m_workspaceBusy; }
+    virtual WQZDoc* GetEditableActiveDocument();
+    // Workspace-managed part.
+    virtual void BeforeSavingWorkspace(bool a, bool saving);
+    virtual void WorkspaceChanged(bool a, bool b);
+    virtual bool MayChangeWorkspace();
+    virtual void InteractionModeChanged();
+
+private:
+    WQZDoc* OpenFileByImport(const QvoString& path, int fileTypeIndex, const struct ColorConversionOptions* options,
+                             const QvoString& viewGuid);
+    WQZDoc* OpenFileByConversion(const QvoString& path, const struct ColorConversionOptions* options,
+                                 const QvoString& viewGuid);
+    void SwitchToDefaultToolState();
+    void CloseActiveInPlaceItem();
+    QvoString m_savedTool;
+    bool m_messageAllowed = true;
+    int m_uiLockCount = 0;
+    bool m_workspaceBusy = false;
+public:
+    // ---- end of docs helper section ----
+
+private:
+    // Start-up steps that own their failure handling.
+    bool StartUpSteps(int& reached);
+    void FailStartUp(int reached);
+    void RequestFrameworkClose();
+    void ReleaseInitialisationMutex();
+    void ShowStatusText(const wchar_t* resourceId);
+    void ShutDownThreadPool();
+    void DeleteLazyServices();
+    void OnAutoBackupTick();
+
+    // "AppDS": the table and the event handlers.
+    void BuildAppDSTable();
+    void NotifyDocumentProperties();
+    void OnGoToOptionsCustomizeCommandPage();
+    void OnGoToOptionsCustomizeToolbarPage(QvoString item);
+    void OnGoToOptionsCustomizeColorPage();
+    void OnActiveViewChange();
+    void OnNewDocument();
+    void OnCloseDocument();
+    void OnTransactionPreDo();
+    void OnSelectionChange();
+    void OnPageSorterViewStateChanged();
+    void OnAppShuttingDown();
+    void OnAppStarted();
+    void OnGPUAcceleratedUpsamplingChanged();
+    void OnStartupDynamicCommands();
+    void OnShutdownDynamicCommands();
+    void OnAppStartupFinished();
+    void OnOpenRecentFileEvent(QvoString path);
+    void OnHelpEvent(unsigned helpId, QvoString topic);
+    void OnFontChange(QvoString fontName);
+    void OnEndSession(bool ending);
+    void OnTogglePageSorterView();
+
+    // "AppDS" properties and commands.
+    bool IsDuplicateDocEnabled();
+    bool IsDocumentFromSelectionEnabled();
+    bool CanAddAllDocumentColors();
+    bool CanAddAllSelectedObjectsColors();
+    bool GetShowTextFrames();
+    void SetShowTextFrames(bool on);
+    bool IsFindEnabled();
+    bool IsFindSimilarObjEnabled();
+    bool IsReplaceEnabled();
+    bool IsSaveAllEnabled();
+    bool IsNewEnabled();
+    bool IsOpenEnabled();
+    bool IsInFullScreenPreview();
+    bool IsInPageSorterView();
+    bool IsDocumentAvailable();
+    bool IsInplaceActive();
+    bool GetAssetMgrDockWnd();
+    void SetAssetMgrDockWnd(bool open);
+    bool GetAssetMgrTrayDockWnd();
+    void SetAssetMgrTrayDockWnd(bool open);
+    unsigned GetSendTo();
+    void SetSendTo(const unsigned& index);
+    WXmlNode GetSendToListContent();
+    bool IsSendToEnabled();
+    bool IsWindowNewEnabled();
+    bool IsRecentFilesListEnabled();
+    QvoString GetAppTitle();
+    void OnDuplicateDoc();
+    void OnDocumentFromSelection();
+    void OnMorePalettes();
+    void AddAllDocumentColors();
+    void AddAllSelectedObjectsColors();
+    void OnPaletteEditor();
+    void OnHelpTechSupp();
+    void OnOpenPalette();
+    void OnHelpOffice();
+    void OnSaveSettingsAsDefaults();
+    void OnUnifiedColorManagementDialog();
+    void OnGravitySettings();
+    void OnGoToOptionsGeneralPage();
+    void OnGoToOptionsDisplayPage();
+    void OnGoToOptionsAdvancePage();
+    void OnGoToOptionsGuidelinePage();
+    void OnGoToOptionsPresetPage();
+    void OnFocusToPropertyBar();
+    void OnRenameObjectInObjectManager();
+    void OnCloseAllWindows();
+    void OnSaveAll();
+    void OnToolsPropSheet();
+    void OnExit();
+    void OnWindowNew();
+    void OnAbout();
+    void OnPerpendicularGuide();
+    void OnTangentGuide();
+    void OpenOptionsWithUndoHistory(int page);
+    void OnTessalineOptions();
+    void OnCustomizationOptions();
+    void OnToolOptions();
+    void OnGraphicSuiteOptions();
+    void OnWorkspacesOptions();
+
+    // The macro host's part: its links to the macro runtime.
+    struct VbaHostState {
+        WQZApp* application = nullptr;
+        IMacroHostComponent* component = nullptr;
+        bool active = false;
+        int flag = 0;
+        // The links released by ReleaseApcHostLinks.
+        void* apcObject = nullptr;
+        void* lockObject = nullptr;
+        void* firstInterface = nullptr;
+        unsigned long eventCookie = 0;
+        void* secondInterface = nullptr;
+        void* thirdInterface = nullptr;
+    };
+
+    // In declaration order of the application's members.
+    IAutomationApplication* m_automationApp = nullptr;
+    std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
+    VbaHostState m_vbaHost;
+    CComponentManager* m_addonComponents = nullptr;
+    CCoreComponentManager* m_coreComponents = nullptr;
+    bool m_started = false;
+    std::shared_ptr<void> m_serviceObjects[2];
+    std::vector<CMRUStringList*> m_fileLists;
+    std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
+    // The ten lazily created services (clipboard manager and command objects).
+    std::shared_ptr<void> m_lazyServices[10];
+    WXmlDoc m_dataSourceDocument;
+    WTBItemsMgr* m_tbItemsMgr = nullptr;
+    std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
+    PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
+    QvoString m_storedString;
+    long long m_storedValues[4] = {};
+    Graphics::BitmapEngine* m_bitmapEngine = nullptr;
+    IAppMessageFilter* m_messageFilter = nullptr;
+    int m_disableCounter = 0;
+    IDragDropHandler* m_dragDropHandler = nullptr;
+    CDrawPresetManager* m_presetManager = nullptr;
+    void* m_componentInterfaces[2] = {};
+    QvoString m_startupFolder;
+    bool m_keepBackup[2] = {};
+    unsigned long m_mainThreadId = 0;
+    QvoUtils::InterProcessMutex* m_initMutex = nullptr;
+    bool m_sessionNotification = false;
+    QZStylesApp m_stylesApp;
+    WTimer m_timer;
+    std::shared_ptr<QvoComponent::IExtensionManager> m_extensionManager;
+    std::unique_ptr<COleTemplateServer2> m_docTemplateServer;
+    std::unique_ptr<COleTemplateServer2> m_exchangeTemplateServer;
+
+    std::shared_ptr<IPrintAppInstance> m_printInstance;
+    PrintUiInstanceRecord* m_printUiInstance = nullptr;
+    DrawStateMachine* m_activeStateMachine = nullptr;
+    std::vector<std::pair<double, bool>> m_valueFlags;
+    void* m_statusBar = nullptr;
+    bool m_closeRequested = false;
+    bool m_showTextFrames = true;
+    bool m_assetDocker = false;
+    bool m_assetTrayDocker = false;
+    int m_shutDownResult = 0;
+};

@@ -1,0 +1,404 @@
+// Document creation and opening of the application object.
+#include <memory>
+#include <optional>
+
+#include "AppFrameWork/DocServices/DocumentMessages.h"
+#include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/DocServices/WOpenTemplateDS.h"
+#include "AppFrameWork/OpenImport/ColorConversionOptions.h"
+#include "AppFrameWork/OpenImport/FileErrorReport.h"
+#include "AppFrameWork/OpenImport/WQZOpenImport.h"
+#include "AppFrameWork/QZApp/DocumentPaths.h"
+#include "AppFrameWork/QZApp/DocumentRecording.h"
+#include "AppFrameWork/QZApp/EventSuppressionScope.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/DocumentKinds.h"
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/NewDocumentDialog.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/Events/EventBroadcaster.h"
+#include "AppFramework/Warnings/WarningManager.h"
+#include "DocEngine/DocFileIO.h"
+#include "ToolBase/DrawStateMachine.h"
+#include "Transaction/PageSizeHistory.h"
+#include "Utilities/File.h"
+#include "Utilities/Path.h"
+
+namespace {
+
+// The tool state documents are created in; a machine anywhere else is sent
+// to the pick state first.
+constexpr GUID kDefaultToolState{0x6D964003, 0x19ED, 0x11D4, {0xB6, 0xF6, 0x00, 0x90, 0x27, 0x58, 0x6C, 0x74}};
+constexpr GUID kPickToolState{0x5F85CCE2, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
+constexpr const wchar_t* kPlaceholderTool = L"f1aee54d-c9aa-4e6f-9193-82f496b0b72b";
+
+// Automation event numbers of the Application object.
+constexpr long kDocumentOpenedEvent = 6;
+constexpr long kDocumentCreatedEvent = 7;
+constexpr long kDocumentOpenedDocEvent = 5;
+
+constexpr int kFilterEps = 1289;
+constexpr int kFilterMultiOpen = 1314;
+
+QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
+
+// Deep freeze on for the life of the scope.
+class DeepFreezeScope {
+public:
+    explicit DeepFreezeScope(WQZApp& app) : m_app(app) { m_app.SetDeepFreeze(true); }
+    ~DeepFreezeScope() { m_app.SetDeepFreeze(false); }
+    DeepFreezeScope(const DeepFreezeScope&) = delete;
+    DeepFreezeScope& operator=(const DeepFreezeScope&) = delete;
+
+private:
+    WQZApp& m_app;
+};
+
+bool IsTemplateFile(const QvoString& path) {
+    QvoString extension = SystemIO::Path::GetExtension(path);
+    return extension.EqualsNoCase(L".pxe") || extension.EqualsNoCase(L".pxat");
+}
+
+bool MatchesAny(const QvoString& path, std::initializer_list<const wchar_t*> patterns) {
+    for (const wchar_t* pattern : patterns)
+        if (DoesFileTypeMatch(path, pattern)) return true;
+    return false;
+}
+
+}  // namespace
+
+void WQZApp::SwitchToDefaultToolState() {
+    DrawStateMachine* machine = GetActiveDrawStateMachine();
+    if (!machine)
+        if (WQZView* view = GetActiveQZView()) machine = &view->GetStateMachine();
+    if (!machine) return;
+    IDrawState* state = machine->CurrentState();
+    GUID current{};
+    if (state) state->GetStateId(current);
+    if (!state || current != kDefaultToolState) machine->EnterState(kPickToolState);
+}
+
+void WQZApp::CloseActiveInPlaceItem() {
+    if (WQZView* view = GetActiveQZView()) view->CloseInPlaceOleItem();
+}
+
+WQZDoc* WQZApp::CreateDocumentObject() {
+    // INTEGRATE: create the child data context "WQZDoc" (category "sdiDoc"
+    // when the user-interface manager is single-document) and add the
+    // document's data source to it; read the document preferences.
+    return new WQZDoc();
+}
+
+WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid, bool quiet) {
+    WQZDoc* document = CreateDocumentObject();
+    if (!document) return nullptr;
+    document->MarkAsTemporary(false);
+    AddDocument(document);
+    document->SetPathName(path, false);
+
+    QvoString guid = viewGuid;
+    if (guid.IsEmpty())
+        if (WQZView* view = GetActiveQZView()) guid = view->GetViewGuid();
+
+    DeepFreezeScope freeze(*this);
+    Hub().DisableAllEvents();
+    EventSuppressionScope events(true);
+    bool ready = path.IsEmpty() ? document->InitNewDocument() : document->OpenFile(path, true, quiet);
+    if (!ready) {
+        document->Close(0);
+        return nullptr;
+    }
+    document->OpenFirstView(guid);
+    return document;
+}
+
+WQZDoc* WQZApp::CreateBlankDocument() {
+    Hub().DisableAllEvents();
+    EventSuppressionScope events(true);
+    return CreateDocument(QvoString(), QvoString(), false);
+}
+
+WQZDoc* WQZApp::CreateNewDocument(bool record, bool dialog, const QvoString& viewGuid,
+                                  const QvoString& templatePath) {
+    Hub().DisableAllEvents();
+    EventSuppressionScope events(true);
+    SwitchToDefaultToolState();
+    CloseActiveInPlaceItem();
+    if (dialog && !ShowNewDocumentDialog(nullptr)) return nullptr;
+
+    WQZDoc* document = CreateDocument(templatePath, viewGuid, false);
+    if (!document) return nullptr;
+    if (dialog) ApplyNewDocumentSettings(document);
+    if (record) RecordNewDocument(document, dialog);
+    PAGE_RegisterPageSize(nullptr, 0);
+    return document;
+}
+
+void WQZApp::NewDocumentFromDialog(const QvoString& viewGuid, const QvoString& templatePath) {
+    WQZDoc* document = CreateNewDocument(true, true, viewGuid, templatePath);
+    if (!document) return;
+    // INTEGRATE: the box preference "CreateNewDocment/FirstTime": on the
+    // first new document ask for access to a user folder
+    // (CFileLocations::RequestAccessToUserSelectedFolder), then reset the
+    // custom-palette folder and fire "OptionsFileLocationsChanged" and
+    // "FillAssetContentChanged". Folder access needs no request here.
+    Hub().NotifyListeners(L"SignalWelcomeScreenClose");
+    Hub().NotifyListeners(L"NewDocument");
+    FireAutomationEvent(kDocumentCreatedEvent, {QvoUtils::Any(document), QvoUtils::Any(false),
+                                                QvoUtils::Any(QvoString()), QvoUtils::Any(false)});
+}
+
+void WQZApp::OnFileNew() { NewDocumentFromDialog(QvoString(), QvoString()); }
+
+void WQZApp::OnNewFromTemplate() {
+    // INTEGRATE: find "NewFromTemplateDS" in the application's data context
+    // and invoke its command "OnNewFromTemplate" when it has one.
+}
+
+WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const ColorConversionOptions* options,
+                                 const QvoString& viewGuid, bool quiet) {
+    Hub().DisableAllEvents();
+    std::optional<EventSuppressionScope> events(std::in_place, false);
+    SwitchToDefaultToolState();
+    CloseActiveInPlaceItem();
+
+    WQZDoc* document = FindOrActivateOpenDocument(path);
+    if (!document) {
+        switch (FIOGetDrawFileType(path, fileTypeIndex)) {
+        case DRAW_FILE_NATIVE:
+            WQZOpenImport::SetColorConversionOptions(options);
+            FLTTrackFileFormatUse(path);
+            document = CreateDocument(path, viewGuid, quiet);
+            WQZOpenImport::SetColorConversionOptions(nullptr);
+            break;
+        case DRAW_FILE_IMPORT: document = OpenFileByImport(path, fileTypeIndex, options, viewGuid); break;
+        case DRAW_FILE_CONVERSION: document = OpenFileByConversion(path, options, viewGuid); break;
+        case DRAW_FILE_UNSUPPORTED: ReportFileError(5, path); break;
+        default: ReportFileError(2, path); break;
+        }
+        if (document) {
+            document->SetRevertFileName(path);
+            RecordOpenDocument(document, path);
+            Hub().NotifyListeners(L"NewDocument");
+        }
+    }
+    // INTEGRATE: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
+
+    const bool obtained = document != nullptr;
+    Hub().DisableAllEvents();
+    Hub().EnableAllEvents(obtained);
+    if (document) {
+        document->FireAutomationDocumentEvent(kDocumentOpenedDocEvent);
+        FireAutomationEvent(kDocumentOpenedEvent, {QvoUtils::Any(document), QvoUtils::Any(path)});
+    }
+    events->SetDeliver(obtained);
+    events.reset();
+    if (document) document->SetModifiedFlag(false);
+    return document;
+}
+
+WQZDoc* WQZApp::OpenFileByImport(const QvoString& path, int fileTypeIndex, const ColorConversionOptions* options,
+                                 const QvoString& viewGuid) {
+    int status = 0;
+    WQZDoc* document = WQZOpenImport::OpenFile(path, true, fileTypeIndex, 0, &status, options, viewGuid);
+    if (!document) {
+        // A filter that failed with a status reported it; without one nobody
+        // told the user yet.
+        // INTEGRATE: ask the active view's state for its status when the
+        // word is 0; until states report one, the read error stands.
+        if (status == 0) ReportFileError(2, path);
+        return nullptr;
+    }
+    QvoString documentPath = path;
+    bool addToRecent = true;
+    if (!DoesFileTypeMatch(path, kExchangeFilePattern) && !DoesFileTypeMatch(path, L"*" + GetNativeExtension())) {
+        MakeUniqueDocumentPath(documentPath);
+        addToRecent = false;
+    }
+    document->SetPathName(documentPath, addToRecent);
+    document->SetModifiedFlag(false);
+    return document;
+}
+
+WQZDoc* WQZApp::OpenFileByConversion(const QvoString& path, const ColorConversionOptions* options,
+                                     const QvoString& viewGuid) {
+    WQZDoc* document = WQZOpenImport::OpenFile(path, true, 0, 0, nullptr, options, viewGuid);
+    if (!document) {
+        ReportFileError(2, path);
+        return nullptr;
+    }
+    QvoString documentPath = path;
+    if (!MatchesAny(path, {L"*.pxa", L"*.pat", L"*.pxe", L"*.pxat", L"*.ywl", L"*.vtl"}))
+        MakeUniqueDocumentPath(documentPath);
+    document->SetPathName(documentPath, true);
+    document->SetModifiedFlag(false);
+    return document;
+}
+
+WQZDoc* WQZApp::FindOrActivateOpenDocument(const QvoString& path) {
+    auto* document = dynamic_cast<WQZDoc*>(GetDocument(path));
+    if (document) {
+        bool markedDirty = document->GetMarkNewDocumentDirty();
+        document->SetMarkNewDocumentDirty(false);
+        if (!markedDirty && document->IsModified() &&
+            AskUser(DocumentMessages::Format(DocumentMessages::kReloadModifiedDocument, path), 4) == kAnswerYes)
+            WQZDoc::ReloadFromOpenImport(document, 1);
+        WQZView* view = document->GetFirstQZView();
+        if (view && GetActiveDocument() != document) {
+            view->ActivateFrame();
+            SetActiveView(view);
+        }
+        return document;
+    }
+    if (SystemIO::File::IsOpenElsewhere(path) &&
+        Framework::WarningManager::GetWarningEnabled(DocumentMessages::kReadonlyWarningName))
+        ShowUserWarning(DocumentMessages::Format(DocumentMessages::kFileOpenElsewhere, path),
+                        DocumentMessages::kReadonlyWarningName);
+    return nullptr;
+}
+
+WQZDoc* WQZApp::OpenFileAsNewDocument(const QvoString& path, const QvoString& title,
+                                      const ColorConversionOptions* options) {
+    if (path.IsEmpty()) return nullptr;
+    WQZDoc* document = CreateNewDocument(false, false, QvoString(), QvoString());
+    if (!document) return nullptr;
+    document->SetColorConversionOptions(options);
+    bool opened;
+    {
+        DeepFreezeScope freeze(*this);
+        document->SetOpenedAsNew(true);
+        opened = document->OpenFile(path, true, false);
+    }
+    document->ResetColorConversionOptions();
+    // A file that could not be read gives no document, not an empty one
+    // that looks like the file's.
+    if (!opened) {
+        document->Close(0);
+        return nullptr;
+    }
+    document->SetTitle(document->GetUniqueDocTitle(title));
+    document->SetModifiedFlag(true);
+    return document;
+}
+
+bool WQZApp::OpenFileDirect(const QvoString& path, int openFlag, bool quiet) {
+    FLTTrackFileFormatUse(path);
+    return WQZOpenImport::OpenFile(path, !quiet, openFlag, 0, nullptr, nullptr, QvoString()) != nullptr;
+}
+
+void WQZApp::OnFileOpen() {
+    WQZOpenImport openImport;
+    SwitchToDefaultToolState();
+    DisableSelectionChangeEvent();
+    WQZOpenImport::DisableFilter(kFilterEps);
+
+    WQZOpenImport::OpenDialogResult chosen;
+    if (openImport.ShowOpenDialog(chosen)) {
+        Hub().NotifyListeners(L"SignalWelcomeScreenClose");
+        WQZOpenImport::DisableFilter(kFilterMultiOpen);
+        for (const QvoString& path : WQZOpenImport::SplitNameList(chosen.names, false)) {
+            if (!WQZOpenImport::IsValidFileOpen(path, chosen.fileTypeIndex)) {
+                FIOInvalidFileError(path);
+                continue;
+            }
+            bool openTemplateItself = false;
+            if (IsTemplateFile(path)) {
+                std::unique_ptr<WOpenTemplateDS> dialog(CreateOpenTemplateDS(nullptr));
+                if (!dialog) continue;
+                dialog->SetDlgTitle(L"Open " + path);
+                dialog->SetOpenType(WOpenTemplateDS::kNewFromTemplate);
+                dialog->SetOpenWithContents(true);
+                if (!ShowOpenTemplateDialog(*dialog)) continue;
+                if (dialog->GetOpenType() == WOpenTemplateDS::kEditTemplate) {
+                    openTemplateItself = true;
+                } else {
+                    const bool withContents = dialog->GetOpenWithContents();
+                    WQZDoc* document = CreateNewDocument(false, false, QvoString(), QvoString());
+                    if (!document) continue;
+                    RecordCreateDocumentFromTemplate(document, path, withContents);
+                    if (withContents) {
+                        bool loaded;
+                        {
+                            DeepFreezeScope freeze(*this);
+                            loaded = RunOpenTask(document, path, 7, 0);
+                        }
+                        if (!loaded) {
+                            document->Close(0);
+                            continue;
+                        }
+                        document->SetModifiedFlag(true);
+                    } else {
+                        ImportStyleSheetIntoActiveDocument(path);
+                    }
+                    if (GetActiveDocument()) {
+                        Hub().NotifyListeners(L"NewDocument");
+                        FireAutomationEvent(kDocumentCreatedEvent,
+                                            {QvoUtils::Any(document), QvoUtils::Any(true), QvoUtils::Any(path),
+                                             QvoUtils::Any(withContents)});
+                    }
+                    continue;
+                }
+            }
+            (void)openTemplateItself;
+            WQZDoc* document;
+            {
+                DeepFreezeScope freeze(*this);
+                FLTTrackFileFormatUse(path);
+                document = OpenDocumentFile(path, chosen.fileTypeIndex);
+            }
+            if (!document) continue;
+            QvoString keywords, notes;
+            // Other formats carry them in their headers, read by the filters.
+            if (FLTFileIsADrawFile(path) && WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK) {
+                document->SetKeywords(keywords);
+                document->SetNotes(notes);
+            }
+        }
+        WQZOpenImport::EnableFilter(kFilterMultiOpen);
+    }
+    WQZOpenImport::EnableFilter(kFilterEps);
+    WQZOpenImport::SetCodePage(1252);
+    EnableSelectionChangeEvent(true);
+}
+
+bool WQZApp::SaveAllModified() {
+    std::vector<CDrawlibDoc*> documents = GetDocumentList();
+    for (CDrawlibDoc* document : documents) {
+        auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+        if (qzDocument && HasDocument(qzDocument) && !qzDocument->AskToSaveChanges()) return false;
+    }
+    return true;
+}
+
+void WQZApp::OnDocumentViewDeactivate() {
+    WQZView* view = GetActiveQZView();
+    if (!view) return;
+    DrawStateMachine& machine = view->GetStateMachine();
+    view->DeactivateDocumentView(0, 0, &machine);
+    Hub().NotifyListeners(L"SelectionChange");
+    // INTEGRATE: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
+    NotifyDocumentStateProperties(&machine);
+    // INTEGRATE: take the tool from the view's AppOrViewDataSource and set
+    // its active tool to the placeholder; the machine's state stands in.
+    IDrawState* state = machine.CurrentState();
+    m_savedTool = state ? state->GetStateIdString() : QvoString();
+}
+
+void WQZApp::NotifyDocumentStateProperties(DrawStateMachine*) {
+    if (!m_savedTool.IsEmpty() && !m_savedTool.EqualsNoCase(kPlaceholderTool)) {
+        // INTEGRATE: make m_savedTool the active tool of the context's
+        // AppOrViewDataSource (with notification).
+        m_savedTool.Empty();
+    }
+    NotifyPropertyChanged(L"ReplaceEnabled");
+    NotifyPropertyChanged(L"FindEnabled");
+    NotifyPropertyChanged(L"SaveAllEnabled");
+    NotifyPropertyChanged(L"IsInFullScreenPreview");
+    NotifyPropertyChanged(L"DocumentAvailable");
+}
+
+void WQZApp::OnDocumentNodeChanged(WQZDoc* document, WNodeHandle node) {
+    if (!document || !HasDocument(document) || !TRMNodeIsAlive(node)) return;
+    document->RepaintNode(node, 0, true);
+}

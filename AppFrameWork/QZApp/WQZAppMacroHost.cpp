@@ -1,0 +1,66 @@
+// The application as host of the macro runtime, the add-ons and the
+// automation Application object. This platform has no macro runtime: the
+// macro-host component stays absent and the host never asks for idle time.
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+#include <new>
+
+#include "Utilities/CallJournal.h"
+#include "macros/CVBAPluginManager.h"
+#include "services/Components/ComponentManager.h"
+
+namespace {
+constexpr long kNotImplemented = static_cast<long>(0x80004001u);
+constexpr long kAddOnsStartedEvent = 18;
+}  // namespace
+
+bool WQZApp::OnIdleMacroEvents() {
+    if (!m_vbaHost.component) return false;
+    bool wantMore = false;
+    m_vbaHost.component->OnIdleQuery(true, wantMore);
+    return wantMore;
+}
+
+// Three descriptions of the result exist; the application reports failure
+// as 0 and success as 1, which is what OnStartUp tests.
+int WQZApp::InitAddOns() {
+    QvoUtils::JournalStep("InitAddOns");
+    if (QvoUtils::FailurePoint("InitAddOns")) return 0;
+    auto* manager = new (std::nothrow) CComponentManager(40960, 9045, 512);
+    if (!manager) return 0;
+    delete m_addonComponents;
+    m_addonComponents = manager;
+    if (!m_addonComponents->LoadAddonComponents()) return 0;
+    // INTEGRATE: GetServiceExtensionManager(application interface, {5F3D1849-...}) once the
+    // extension layer exists; without the service nothing is registered.
+    m_addonComponents->RegisterAddonPackageInstaller(m_extensionManager);
+    CVBAPluginManager::GetInstance().ScanPlugins();
+    return 1;
+}
+
+void WQZApp::StartAddOns() {
+    PxaVba::IVbaIntegration& vba = PxaVba::IVbaIntegration::GetInstance();
+    vba.BeforeAddOnsStart();
+    CVBAPluginManager::GetInstance().ActivateAll();
+    FireAutomationEvent(kAddOnsStartedEvent, {});
+    vba.AfterAddOnsStart();
+}
+
+long WQZApp::GetApplicationObject(IAutomationApplication** result) {
+    if (!m_automationApp) return kNotImplemented;
+    if (!result) return static_cast<long>(0x80004003u);  // a null out pointer
+    m_automationApp->AddRef();
+    *result = m_automationApp;
+    return 0;
+}
+
+long WQZApp::FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments) {
+    if (!m_automationApp || !PxaVba::IVbaIntegration::GetInstance().CanFireEvents()) return 0;
+    return m_automationApp->FireEvent(eventNumber, arguments);
+}
+
+void WQZApp::SetAutomationApplication(IAutomationApplication* application) {
+    if (application) application->AddRef();
+    if (m_automationApp) m_automationApp->Release();
+    m_automationApp = application;
+}

@@ -1,0 +1,314 @@
+// After initialisation: the frame shown, the main loop's hooks, and the
+// shutdown that releases what start-up created.
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+#include <unistd.h>
+
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "Graphics/GraphicsEngines.h"
+#include "Help/HelpUtils.h"
+#include "Messaging/InProductMessaging.h"
+#include "Ole/OleSupport.h"
+#include "Print/PrintInstance.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "ToolBase/DrawStateMachine.h"
+#include "ToolLibs/Managers.h"
+#include "ToolLibs/ModuleInit.h"
+#include "ToolLibs/ToolCallbacks.h"
+#include "UiLibs/KeyContext.h"
+#include "UiLibs/UiLibs.h"
+#include "Utilities/BackgroundTaskManager.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/ThreadPool.h"
+#include "services/Components/ComponentManager.h"
+#include "services/Presets/DrawPresetManager.h"
+#include "services/SendTo/SendToMenu.h"
+
+namespace {
+
+bool PendingLayerCall(const char* name) {
+    QvoUtils::JournalStep(name);
+    return !QvoUtils::FailurePoint(name);
+}
+
+constexpr unsigned kWmActivate = 6;
+constexpr unsigned kWmSysKeyDown = 260;
+// Messages never offered to the macro host: activation, focus, application
+// and mouse activation, menu selection, entering and leaving the menu loop.
+constexpr unsigned kNotForMacroHost[] = {6, 7, 8, 28, 33, 287, 529, 530};
+
+const GUID kBezierStateId = GuidFromString(L"{9462A0C7-BD9C-4972-869E-7A13352DC9CD}").value_or(GUID{});
+
+bool IsForMacroHost(unsigned message) {
+    for (unsigned excluded : kNotForMacroHost)
+        if (excluded == message) return false;
+    return true;
+}
+
+bool s_helpStarted = false;
+int s_ripImageViewClasses = 0;
+
+}  // namespace
+
+bool WQZApp::CreatePrintInstance() {
+    std::shared_ptr<IPrintAppInstance> instance = PRNCreateAppInstance(this);
+    if (!instance) return false;
+    PrintUiInstance ui = PRNCreateUiAppInstance(instance.get());
+    if (!ui) return false;
+    m_printInstance = instance;
+    m_printUiInstance = ui;
+    // INTEGRATE: the main window and the module-resource query of the application identity.
+    m_printInstance->SetMainWindow(nullptr);
+    m_printInstance->SetDrawPageCallback(reinterpret_cast<void*>(&DUDI_PrnDrawPageEx));
+    m_printInstance->SetFlag(1);
+    m_printInstance->SetModuleResource(nullptr, L"");
+    m_printInstance->SetEngineCallbacks(GetCGECallbackFunctions());
+    PRNSetUiAboutCallback(m_printUiInstance, reinterpret_cast<void*>(&DUDI_HelpAbout));
+    return true;
+}
+
+void WQZApp::OnFrameShow() {
+    // INTEGRATE: the main frame window and the product title of the application identity.
+    m_penTablet = PenTablet::CreatePenTablet(nullptr, L"QZCore");
+
+    if (!CreatePrintInstance()) {
+        // Without printing the start-up stops here; the mutex must not keep
+        // the other instances waiting, and the failure must be seen.
+        ReleaseInitialisationMutex();
+        QvoUtils::JournalStep("ReportError print instances");  // INTEGRATE: ReportError with a code.
+        return;
+    }
+
+    m_started = true;
+    // INTEGRATE: the raster resolution of the active document's preferences (GetDocPrefs).
+    UDISetRasterDPI(96);
+
+    RegisterDrawStateFactories(*this);
+
+    const wchar_t* status = L"7eb68adc-76f3-4994-aa6f-45d86d468028";
+    ShowStatusText(status);
+    PXAOleInitialize();
+    SetStoredString(L"IDC_ARROW");
+
+    if (!s_helpStarted) {
+        s_helpStarted = true;
+        // INTEGRATE: INIGetHelpFileDir, INIGetHelpFileAppDir and the start-up service's help settings.
+        HelpUtils::Startup(QvoString(), QvoString(), 0, 0, false);
+    }
+    ShowStatusText(status);
+
+    // From here another instance may initialise.
+    ReleaseInitialisationMutex();
+
+    // INTEGRATE: the start-up service's user-controlled and automation-start
+    // flags and its command-line files; a user-controlled start is assumed.
+    bool userControlled = true, automationStart = false, commandLineHasFiles = false;
+    if (userControlled) {
+        PendingLayerCall("ValidateMonitorProfileUse");
+        if (!automationStart || commandLineHasFiles)
+            IAppEventBroadcaster::GetInstance().NotifyListenersOnIdle(QvoString(L"OpenWelcomeScreen"));
+    }
+    if (automationStart) PendingLayerCall("AfxOleSetUserCtrl(FALSE)");
+
+    CIUIDlgManagerBase::StartupLib();
+    // INTEGRATE: the display record's grey and white colours (GetRDISPLAY).
+
+    if (s_ripImageViewClasses++ == 0) UIRegisterWindowClass(L"PXA60_RipImageView", 16387, 8, nullptr);
+
+    COleObjectFactory::RegisterAll();
+    FOMSerialization::SetColorContext(ColorSystem::ColorContext::GetApplicationDefaultColorContext());
+
+    if (userControlled) Messaging::NotifyApplicationState(2, 1, nullptr);
+
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"StartupDynamicCommands");
+
+    // INTEGRATE: WTSRegisterSessionNotification for the main frame window.
+    m_sessionNotification = false;
+
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"AppStarted");
+    CDrawlibApp::OnFrameShow();
+}
+
+void WQZApp::OnFrameHide() {
+    if (m_sessionNotification) {
+        PendingLayerCall("WTSUnRegisterSessionNotification");
+        m_sessionNotification = false;
+    }
+    CDrawlibApp::OnFrameHide();
+    PxaVba::IVbaIntegration& vba = PxaVba::IVbaIntegration::GetInstance();
+    if (vba.IsActive()) {
+        QvoUtils::JournalStep("MacroHost 19");
+        vba.OnFrameHideFirst();
+        vba.OnFrameHideSecond();
+    }
+}
+
+void WQZApp::OnPreShutDown() {
+    if (m_extensionManager) QvoUtils::JournalStep("ExtensionManager::PreShutdown");
+    IPasmSystem::GetPasmSystem().Shutdown();
+    CDrawlibApp::OnPreShutDown();
+}
+
+void WQZApp::ShutDownThreadPool() {
+    std::shared_ptr<QvoUtils::thread_pool> pool = GetThreadPool();
+    pool->request_stop();
+    for (size_t i = 0; i < pool->size(); ++i) {
+        QvoUtils::thread_pool::worker& worker = pool->at(i);
+        // A worker may need the user-interface thread to finish: serve it between waits.
+        while (!worker.wait_finished(100)) QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
+        if (worker.joinable()) worker.join();
+    }
+    pool->clear();
+}
+
+void WQZApp::OnShutDown() {
+    // 1. The thread pool's workers.
+    ShutDownThreadPool();
+
+    // 2. The extension manager.
+    if (m_extensionManager) m_extensionManager.reset();
+
+    // 3.
+    CDrawlibApp::DeleteGarbageDataContexts();
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"ShutdownDynamicCommands");
+    ClearStateFactories();
+
+    // 4. The dialog manager and the tools, unless the PASM system went down already.
+    IPasmSystem& pasm = IPasmSystem::GetPasmSystem();
+    if (!pasm.IsShutDown()) {
+        CIUIDlgManagerBase::ShutdownLib();
+        ShutdownBaseToolCoreCallbacks();
+        ShutdownBezierFreehandToolCoreCallbacks();
+        ShutdownEYEDROPPERToolCoreCallbacks();
+        ShutdownFILLToolCoreCallbacks();
+        ShutdownNODEEDITToolCoreCallbacks();
+        ShutdownPICKToolCoreCallbacks();
+    }
+
+    // 5.
+    CgiShutdown();
+    pasm.Shutdown(1);
+    QvoUtils::BackgroundTaskManager::instance().Stop();
+
+    // 6. What only a completed start-up brought up.
+    if (m_started) {
+        m_componentInterfaces[0] = m_componentInterfaces[1] = nullptr;
+        PxaOpenCL::OpenCLCleanUpAll();
+        if (m_addonComponents) m_addonComponents->UnloadComponents();
+        delete m_addonComponents;
+        m_addonComponents = nullptr;
+        if (m_coreComponents) m_coreComponents->UnloadComponents();
+        delete m_coreComponents;
+        m_coreComponents = nullptr;
+        if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
+        m_printUiInstance = nullptr;
+        m_printInstance.reset();
+        PxaHlp_Hints::Shutdown();
+        UDIShutdown();
+        UFNShutdownPSUserFnMan();
+        FOMUIShutdown();
+        FreeTaskMemoryList();
+        TMPShutdownTmpFileMgr();
+        HelpUtils::Shutdown();
+        CPaperTypeMgr::Shutdown();
+        UTLUninitialize();
+        PendingLayerCall("DelayInitRegistrar::Close");  // INTEGRATE: DelayInitRegistrar with false.
+        if (!m_startupFolder.IsEmpty() && ::chdir(m_startupFolder.ToUtf8().c_str()) != 0) QvoUtils::JournalStep("chdir failed");
+        m_penTablet.reset();
+        if (!m_keepBackup[0]) AutoBackupTask::CleanUpRecoveryFiles();
+        PendingLayerCall("IGLB_UILanguage::Shutdown");  // INTEGRATE: the language service.
+        TXTFLTMShutDownFilterManager();
+    } else {
+        UTLUninitialize();
+    }
+
+    // 7. Units and writing tools.
+    UNITCustomUnInitialize();
+    PendingLayerCall("WritingTools shutdown");  // INTEGRATE: CwtApp::Shutdown, WritingToolsLibrary::Unload.
+
+    // 8.
+    if (m_bitmapEngine) BMBShutdown(m_bitmapEngine);
+    m_bitmapEngine = nullptr;
+    UI_Shutdown();
+    EnableFlatLook(0, -1);
+
+    // 9.
+    for (auto& service : m_serviceObjects) service.reset();
+    if (m_presetManager) m_presetManager->Shutdown();
+    delete m_presetManager;
+    m_presetManager = nullptr;
+    delete m_tbItemsMgr;
+    m_tbItemsMgr = nullptr;
+
+    // 10.
+    PendingLayerCall("ClassFactory::RevokeClassObjects");  // INTEGRATE: QvoAutomation::ClassFactory.
+    PendingLayerCall("CVBAPluginManager::DetachAll");      // INTEGRATE: the add-on plug-in manager.
+
+    // 11.
+    CDrawlibApp::OnShutDown();
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"ExitInstance");
+    RegisterAppEvents(false);
+
+    // 12. INTEGRATE: the preferences INI path and tracking section.
+    UTLShutdownDialogTracking(nullptr, L"", L"");
+    PendingLayerCall("SetAppInterface(nullptr)");  // INTEGRATE: QvoComponent::SetAppInterface(nullptr).
+
+    // 13. INTEGRATE: CDrawPluginHost::Shutdown when the plug-in host was started.
+
+    // 14.
+    DWrite_Shutdown();
+    PendingLayerCall("AfxTermExtensionModule");  // INTEGRATE: MFC layer.
+    m_shutDownResult = QVOUTLShutdownModule();
+}
+
+bool WQZApp::OnIdle(int idleCount) {
+    QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
+    if (OnIdleMacroEvents()) return true;
+
+    // INTEGRATE: the active document's two blocking states (document interface, Part of the documents).
+    // INTEGRATE: each view's image manager idle work and RedrawSpellAssistMarkup.
+
+    IAppEventBroadcaster::GetInstance().DispatchPendingEvents();
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"AppIdle");
+
+    // INTEGRATE: the additional view images and the page-extent check of the active document.
+
+    if (idleCount == 1) OLEClientCleanupObjectsList(GetActiveDocument());
+    return false;
+}
+
+bool WQZApp::PumpMessage(AppMessage* message) {
+    if (!message) return false;
+    if (m_messageFilter && m_messageFilter->PreTranslateMessage(*message)) return true;
+
+    if (m_activeStateMachine && message->message == kWmSysKeyDown) {
+        IDrawState* state = m_activeStateMachine->CurrentState();
+        GUID id{};
+        if (state) state->GetStateId(id);
+        if (state && id == kBezierStateId && (KeyContext::IsKeyDown(L'C') || KeyContext::IsKeyDown(L'S')))
+            return true;
+    }
+
+    bool forMacroHost = IsForMacroHost(message->message);
+    // INTEGRATE: compare with the main frame window once the framework reports it.
+    if (message->message == kWmActivate && (message->wParam & 0xFFFF) != 0) {
+        if (m_vbaHost.component) m_vbaHost.component->OnActivate();
+        m_vbaHost.active = true;
+    }
+    if (forMacroHost && m_vbaHost.component) {
+        bool handled = false;
+        m_vbaHost.component->PreTranslateMessage(*message, handled);
+        if (handled) return true;
+    }
+    if (m_vbaHost.active) return false;
+
+    // INTEGRATE: TranslateMessage and DispatchMessageW/A of the Win32 layer.
+    QvoUtils::JournalStep("DispatchMessage");
+    return true;
+}
+
+int WQZApp::ExecuteDdeCommand(const QvoString& command) {
+    // INTEGRATE: the document subsystem's DDE command handler, inside this library's module state.
+    return DDEServerExecuteCommand(command, nullptr);
+}

@@ -1,0 +1,190 @@
+// The application's services and managers: created on first request and
+// kept by the application, the attribute table, value-flag lists and the
+// switches of the selection event.
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <map>
+#include <mutex>
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "Ole/OleSupport.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/ThreadPool.h"
+#include "Graphics/GraphicsEngines.h"
+#include "services/OptionsDialog/OptionsDialog.h"
+#include "services/Presets/DrawPresetManager.h"
+
+namespace {
+
+GUID Id(const wchar_t* text) { return GuidFromString(text).value_or(GUID{}); }
+
+const GUID kCallbackTableAttribute = Id(L"{98715706-CD6C-42BB-4B35-DDC4765C2D8C}");
+const GUID kWheelBehaviourAttribute = Id(L"{C027A920-DB73-7AA0-4831-4D9538030B7A}");
+const GUID kExtensionManagerAttribute = Id(L"{5F3D1849-A26B-4B18-990A-F58453A1F1A1}");
+const GUID kBitmapEffectServices = Id(L"{CDD61BE5-B2DD-B4B5-44EF-3E682E7ACF2A}");
+
+bool IsOwnAttribute(const GUID& id) {
+    return id == kCallbackTableAttribute || id == kWheelBehaviourAttribute || id == kExtensionManagerAttribute;
+}
+
+// The document engine's base attribute store of the application.
+std::map<GUID, QvoUtils::Any>& BaseAttributes() {
+    static std::map<GUID, QvoUtils::Any> attributes;
+    return attributes;
+}
+
+void* s_textEditor = nullptr;
+void* s_pendingTextUndo = nullptr;
+
+}  // namespace
+
+std::shared_ptr<QvoUtils::thread_pool> WQZApp::GetThreadPool() {
+    static std::mutex lock;
+    static std::shared_ptr<QvoUtils::thread_pool> pool;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!pool || pool->stop_requested()) pool = std::make_shared<QvoUtils::thread_pool>(2);
+    return pool;
+}
+
+IDrawPresetManager* WQZApp::GetPresetManager() const {
+    return m_presetManager ? m_presetManager->GetPresetInterface() : nullptr;
+}
+
+bool WQZApp::ShowOptionsPage(int page, int argument) {
+    OpenOptionsDialog(page, argument);
+    return true;
+}
+
+void WQZApp::RegisterAppEvents(bool on) {
+    try {
+        // INTEGRATE: WAppEventRegistrar::RegisterAppEvents / UnregisterAppEvents of the framework.
+        QvoUtils::JournalStep(on ? "RegisterAppEvents" : "UnregisterAppEvents");
+    } catch (...) {
+        // The registrar's failures do not stop start-up or shutdown.
+    }
+}
+
+void WQZApp::DisableSelectionChangeEvent() { IAppEventBroadcaster::GetInstance().DisableEvent(L"SelectionChange"); }
+
+void WQZApp::EnableSelectionChangeEvent(bool notify) {
+    IAppEventBroadcaster::GetInstance().EnableEvent(L"SelectionChange", notify);
+}
+
+bool WQZApp::AnyPendingDisableEvents(bool* out) const {
+    bool pending = IAppEventBroadcaster::GetInstance().AnyPendingDisableEvents(L"SelectionChange");
+    if (out) *out = pending;
+    return pending;
+}
+
+bool WQZApp::FormatValueFlagList(wchar_t* buffer, size_t capacity) const {
+    if (!buffer) return true;
+    if (capacity == 0) return true;
+    QvoString text;
+    for (size_t i = 0; i < m_valueFlags.size(); ++i) {
+        if (i) text += L":";
+        text += QvoString::Format(L"%.2f", m_valueFlags[i].first);
+        text += m_valueFlags[i].second ? L":TRUE" : L":FALSE";
+    }
+    size_t count = std::min(text.GetLength(), capacity - 1);
+    std::wmemcpy(buffer, text.c_str(), count);
+    buffer[count] = L'\0';
+    return true;
+}
+
+bool WQZApp::ParseValueFlagList(const wchar_t* text) {
+    if (!text) return true;
+    m_valueFlags.clear();
+    std::vector<QvoString> pieces;
+    QvoString all(text);
+    size_t start = 0;
+    for (size_t i = 0; i <= all.GetLength(); ++i) {
+        if (i == all.GetLength() || all[i] == L':') {
+            if (i > start) pieces.push_back(all.Mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); i += 2) {
+        double value = std::wcstod(pieces[i].c_str(), nullptr);
+        bool flag = i + 1 < pieces.size() && pieces[i + 1].CompareNoCase(L"TRUE") == 0;
+        m_valueFlags.emplace_back(value, flag);
+    }
+    return true;
+}
+
+bool WQZApp::HasAttribute(const GUID& id) const { return IsOwnAttribute(id) || BaseAttributes().count(id) != 0; }
+
+bool WQZApp::GetAttribute(const GUID& id, QvoUtils::Any& value) {
+    if (id == kCallbackTableAttribute) {
+        value = GetKBNCallbackFunctions();
+        return true;
+    }
+    if (id == kWheelBehaviourAttribute) {
+        // INTEGRATE: "Zoom Tool/MouseWheelBehavior" of the application preferences.
+        value = static_cast<int>(0);
+        return true;
+    }
+    if (id == kExtensionManagerAttribute) {
+        // INTEGRATE: QvoComponent::MakeExtensionManager once the extension layer exists;
+        // without a manager the attribute yields nothing.
+        if (!m_extensionManager) return false;
+        value = m_extensionManager;
+        return true;
+    }
+    auto it = BaseAttributes().find(id);
+    if (it == BaseAttributes().end()) return false;
+    value = it->second;
+    return true;
+}
+
+bool WQZApp::SetAttribute(const GUID& id, const QvoUtils::Any& value) {
+    if (IsOwnAttribute(id)) return false;
+    BaseAttributes()[id] = value;
+    return true;
+}
+
+bool WQZApp::RemoveAttribute(const GUID& id) {
+    if (IsOwnAttribute(id)) return false;
+    return BaseAttributes().erase(id) != 0;
+}
+
+bool WQZApp::CanCreateServiceObject(const GUID& iid) const { return iid == kBitmapEffectServices; }
+
+bool WQZApp::CreateServiceObject(const GUID& iid, QvoUtils::Any& holder) {
+    if (iid != kBitmapEffectServices) return false;
+    // INTEGRATE: a WBitmapFXServices sharing the thread pool once the bitmap services exist.
+    holder = GetThreadPool();
+    return true;
+}
+
+void WQZApp::GetCompatibleObjectClsids(std::vector<GUID>& list) const {
+    list.push_back(GetDocOleClsid());
+    if (GetYwlOleClsid() != GUID{}) list.push_back(GetYwlOleClsid());
+    // INTEGRATE: the "CompatibleObjects" subkeys of the product's registry path.
+}
+
+void* WQZApp::GetTextEditor() { return s_textEditor; }
+void WQZApp::SetTextEditor(void* editor) { s_textEditor = editor; }
+void* WQZApp::GetPendingTextUndo() { return s_pendingTextUndo; }
+void WQZApp::SetPendingTextUndo(void* record) { s_pendingTextUndo = record; }
+
+void WQZApp::RegisterStateFactory(const GUID& stateId, std::unique_ptr<ConstructStateFactory> factory) {
+    ::RegisterStateFactory(stateId, std::move(factory));
+}
+
+void WQZApp::WriteApplicationPreferences() {
+    // INTEGRATE: WritePreferences(1) of the preferences store.
+    QvoUtils::JournalStep("WritePreferences");
+}
+
+bool WQZApp::IsActiveDocumentInPlaceActive() const {
+    // INTEGRATE: the active document's embedded-item state (documents).
+    return false;
+}
+
+std::vector<bool> WQZApp::GetUnusedColorMask(const void*, const std::vector<unsigned>& colours) {
+    // INTEGRATE: clear the bits of the colours the chosen documents use (WDocPaletteData).
+    return std::vector<bool>(colours.size(), true);
+}

@@ -1,0 +1,408 @@
+// The application's initialisation: every engine and library in a fixed
+// order, serialised between processes by the initialisation mutex.
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+#include <new>
+
+#include "Graphics/GraphicsEngines.h"
+#include "Help/HelpUtils.h"
+#include "Ole/OleSupport.h"
+#include "ToolLibs/Managers.h"
+#include "ToolLibs/ModuleInit.h"
+#include "ToolLibs/ToolCallbacks.h"
+#include "UiLibs/UiLibs.h"
+#include "Utilities/BackgroundTaskManager.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/InterProcessMutex.h"
+#include "Utilities/Path.h"
+#include "services/Components/ComponentManager.h"
+#include "services/Presets/DrawPresetManager.h"
+
+namespace {
+
+// A call into a layer that is not in this build yet: records the step and
+// answers what a test armed for it.
+// INTEGRATE: each caller names the layer call that replaces it.
+bool PendingLayerCall(const char* name) {
+    QvoUtils::JournalStep(name);
+    return !QvoUtils::FailurePoint(name);
+}
+
+// INTEGRATE: QvoBoxInfo::GetFullVersionString() of the configuration layer.
+QvoString FullVersionString() { return L"1.0.0.0"; }
+
+// INTEGRATE: the application preferences' sounds setting (on by default).
+bool SoundsPreferenceOn() { return true; }
+
+constexpr unsigned kInitMutexTimeoutMs = 45000;
+// The step from which a failure also shuts the document engine's engines down.
+constexpr int kEnginesStep = 15;
+
+const wchar_t* const kStatusTexts[] = {
+    L"2061eb5b-c753-4dc8-8106-e9172cabf1f8",
+    L"c51a221d-663e-4903-bc90-b6f3b9ae612b",
+    L"aea2b906-b7bc-4363-a00d-180a2ce62475",
+};
+const wchar_t* const kUiLibrariesStatus[] = {L"880c521d-eb79-46c5-bf36-e4f82d08ecde",
+                                              L"7964fe02-7d53-4413-9268-305ca71e233f"};
+const wchar_t* const kDrawingEnginesStatus = L"0b1d961a-2bd0-49fa-8a66-9d12a8edc268";
+
+struct SoundEvent {
+    const wchar_t* name;
+    const wchar_t* resource;
+};
+constexpr SoundEvent kSoundEvents[] = {
+    {L"MouseOverNode", L"53ec11ef-68b9-4201-9a01-81df09bc902d"},
+    {L"OnWarning", L"ba9c88e8-f6b7-40b7-856f-bf26abced2b0"},
+    {L"SnaptoGuideline", L"6269f7fa-fe34-4d24-9567-472d21c5d511"},
+    {L"DeleteObject", L"2bbb00c2-3894-43f8-aa0e-1e873afc2a1a"},
+    {L"Redo", L"616de90a-f4eb-49bb-84c0-aaaee8ea765a"},
+    {L"Undo", L"9e331baf-c037-47db-9d70-b80b98433edf"},
+    {L"Zoom", L"3301cf0f-63ff-4139-a7d5-66b7253a29fe"},
+    {L"Print", L"a8f872f2-940a-47a1-a360-3c5f5b607851"},
+    {L"ClickPaletteFill", L"7f796822-1124-4b0b-88da-2f238505f933"},
+    {L"ClickPaletteOutline", L"9f922286-f7a6-4da7-a927-b2514c45d52e"},
+    {L"EyedropperPickup", L"528be2be-4390-4e76-a811-0392b0acf59b"},
+    {L"PaintBucketDrop", L"11452018-2de9-4614-bc04-b269014fb96a"},
+};
+
+// The text UI library's old command identifiers and the ones that replace them.
+std::vector<IDMap::Pair> CommandIdMap() {
+    std::vector<IDMap::Pair> table;
+    for (unsigned i = 0; i <= 37; ++i) table.push_back({34753 + i, 43002 + i});
+    table.insert(table.end(), {{33552, 57634},
+                               {33551, 57635},
+                               {33553, 57637},
+                               {33655, 43042},
+                               {33656, 43043},
+                               {33657, 43044},
+                               {33658, 43045}});
+    return table;
+}
+
+GUID Iid(const wchar_t* text) { return GuidFromString(text).value_or(GUID{}); }
+
+}  // namespace
+
+// The library instance handle kept for dialog tracking and shutdown.
+static void* s_moduleInstance = nullptr;
+
+void WQZApp::ShowStatusText(const wchar_t* resourceId) {
+    // INTEGRATE: Framework::Resources::GetString(resourceId) passed to the
+    // start-up service's status sink (ApplicationInfo::AppStartup).
+    QvoUtils::JournalStep("Status " + QvoString(resourceId).ToUtf8());
+}
+
+bool WQZApp::OnStartUp() {
+    int reached = 0;
+    if (StartUpSteps(reached)) return true;
+    FailStartUp(reached);
+    return false;
+}
+
+bool WQZApp::StartUpSteps(int& reached) {
+    // 1. The resource library once more, the help utilities, the language.
+    reached = 1;
+    // INTEGRATE: IGLB_UILanguage load of "QZCoreIntl.dll" and
+    // Framework::Resources::AddLegacyComponent(L"QZCoreIntl", handle).
+    PendingLayerCall("AddLegacyComponent QZCoreIntl");
+    UTLHelpInit();
+    PendingLayerCall("IGLB_UILanguage::InitLanguage");  // INTEGRATE: the language service.
+
+    // 2, 3. The module state's DLL flag; OLE.
+    reached = 3;
+    // INTEGRATE: AfxOleInit() of the MFC layer; its failure shows the text
+    // "64b9c538-fe1b-4551-ac05-b299f46b5037" through QvoComponent::MessageMgr::ShowError.
+    if (!PendingLayerCall("AfxOleInit")) return false;
+
+    reached = 4;
+    if (!QVOUTLInitModule()) return false;
+
+    // 5. The process's application interface and the default preferences.
+    reached = 5;
+    PendingLayerCall("SetAppInterface");  // INTEGRATE: QvoComponent::SetAppInterface(this).
+    PendingLayerCall("COSSettings::InitOSSettings");
+    PendingLayerCall("WPrefsDoc::InitPrefs");
+    PendingLayerCall("WPrefsView::InitPrefs");
+
+    // 6-8. The heap needs no tuning here; the module instance; the rich-edit library
+    // has no counterpart on this platform.
+    reached = 7;
+    s_moduleInstance = &s_moduleInstance;
+
+    reached = 9;
+    QvoUtils::BackgroundTaskManager::instance().Start();
+
+    // 10. The sibling libraries, in their order.
+    reached = 10;
+    using InitModule = bool (*)();
+    for (InitModule init : {BASETOOLCOREInitModule, PXACOREInitModule, PXATRAInitModule, QVOCTLInitModule,
+                            CMNUIInitFrameworkModule, InitFrameworkObjectModelModule, InitCustomizeUIModule})
+        init();
+    PendingLayerCall("DelayInitRegistrar::Open");  // INTEGRATE: DelayInitRegistrar with false.
+    for (InitModule init : {PxaIUIInitModule, FltUIInitModule, PxaPrnUIInitModule, QVOFOMInitModule,
+                            QVOFOMUIInitModule, PXATXTInitModule, PXATXTUIInitModule, QvoGenericUIInitModule,
+                            UTLInitialize})
+        init();
+    CPaperTypeMgr::GetInstance();
+    PxaPdfInitModule();
+    PxaPdfUIInitModule();
+    EnableFlatLook(1, -1);
+
+    reached = 11;
+    PendingLayerCall("AfxOleSetUserCtrl");  // INTEGRATE: from ApplicationInfo::AppStartup's user-control flag.
+
+    // 12. Without the resource library nothing can be shown: fail quietly.
+    reached = 12;
+    if (!PendingLayerCall("ResourceLibrary")) return false;  // INTEGRATE: the resource library handle.
+    if (InitGAPI(0) == 0) return false;
+    GAPIInitialize(0);
+
+    reached = 13;
+    PendingLayerCall("WorkspaceManager::RegisterApp");  // INTEGRATE: ::GetWorkspaceManager() registration.
+
+    reached = 14;
+    PendingLayerCall("coQZApplication::CreateInstance");  // INTEGRATE: the automation Application object.
+
+    // 15. The document engine; from here a failure shuts its engines down again.
+    reached = kEnginesStep;
+    if (!CDrawlibApp::OnStartUp()) return false;
+    PendingLayerCall("ClassFactory::RegisterClassObjects");  // INTEGRATE: QvoAutomation::ClassFactory.
+
+    reached = 16;
+    m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
+
+    reached = 17;
+    WGridPickerCtrl::RegisterGridPicker();
+    UNITInitialize();
+    UNITCustomInitialize();
+
+    reached = 18;
+    if (INIInitCommonIniFile() == 0) return false;
+
+    reached = 19;
+    TQvoCtlInitData controls;
+    controls.hasWorkspaceManager = true;
+    QVOCTLInit(controls);
+
+    reached = 20;
+    PendingLayerCall("AfxEnableControlContainer");  // INTEGRATE: MFC layer; the control classes.
+
+    reached = 21;
+    m_startupFolder = SystemIO::Path::GetCurrentFolder();
+    ShowStatusText(kStatusTexts[0]);
+
+    reached = 22;
+    PendingLayerCall("WDocPaletteData::GetInstance");
+    RegisterAppEvents(true);
+
+    // 23. Serialise start-up with the other processes of this version.
+    reached = 23;
+    m_initMutex = new (std::nothrow) QvoUtils::InterProcessMutex(QvoString(L"QZInitinstance") + FullVersionString());
+    if (!m_initMutex) return false;
+    // The failure point stands for another instance holding it past the wait.
+    if (QvoUtils::FailurePoint("InitMutex") || !m_initMutex->wait_for(kInitMutexTimeoutMs)) return false;
+    QvoUtils::JournalStep("InitMutex taken");
+
+    reached = 24;
+    // INTEGRATE: ReadPreferences() of the preferences store, then tool tips and the
+    // node-size preset from the application preferences.
+    if (!PendingLayerCall("ReadPreferences")) return false;
+    CMNUIEnableToolTips(true);
+
+    reached = 25;
+    ShowStatusText(kStatusTexts[1]);
+    // INTEGRATE: WPreferences::GetIniPathName() and GetIniTrackingSection().
+    UTLInitDialogTrackingWithSize(s_moduleInstance, L"", L"");
+
+    reached = 26;
+    if (!InitUserInterfaceLibraries()) return false;
+
+    reached = 27;
+    PendingLayerCall("WritingTools language");  // INTEGRATE: MapWritingToolsLanguage and its fallbacks.
+
+    reached = 28;
+    if (!InitDrawingEngines()) return false;
+
+    reached = 29;
+    ShowStatusText(kStatusTexts[2]);
+    RegisterSoundEvents();
+
+    reached = 30;
+    m_presetManager = CDrawPresetManager::Initialise();
+
+    // 31. The font engine's failure is reported, not fatal.
+    reached = 31;
+    if (!PendingLayerCall("CallFontEngine")) {  // INTEGRATE: CallFontEngine with the main UI object.
+        // INTEGRATE: ReportError(3005, __FILE__, 952) once the error reports are in.
+        QvoUtils::JournalStep("ReportError 3005 952");
+    }
+
+    reached = 32;
+    m_coreComponents = new (std::nothrow) CCoreComponentManager();
+    if (!m_coreComponents || !m_coreComponents->LoadComponents()) return false;
+
+    reached = 33;
+    if (InitAddOns() == 0) return false;
+
+    reached = 34;
+    InitializeBaseToolCoreCallbacks();
+    InitializeBezierFreehandToolCoreCallbacks();
+    InitializeEYEDROPPERToolCoreCallbacks();
+    InitializeFILLToolCoreCallbacks();
+    InitializeNODEEDITToolCoreCallbacks();
+    InitializePICKToolCoreCallbacks();
+    m_dragDropHandler = CreateDragDropHandler();
+    if (m_coreComponents && m_addonComponents && !m_componentInterfaces[0] && !m_componentInterfaces[1]) {
+        IDrawComponent* core = m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
+        IDrawComponent* addon = m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
+        if (core) m_componentInterfaces[0] = core->QueryComponentInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
+        if (addon) m_componentInterfaces[1] = addon->QueryComponentInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"));
+        if (m_componentInterfaces[0] && m_componentInterfaces[1])
+            static_cast<IComponentConnection*>(m_componentInterfaces[1])->Connect(m_componentInterfaces[0]);
+    }
+
+    reached = 35;
+    std::vector<IDMap::Pair> idMap = CommandIdMap();
+    IDMap::Set(idMap.data(), static_cast<int>(idMap.size()), 42999);
+
+    reached = 36;
+    PXAOLESetOleGuids(GetYwlOleClsid());
+
+    reached = 37;
+    PendingLayerCall("AfxInitExtensionModule");  // INTEGRATE: MFC layer's extension module record.
+
+    // 38. The mutex is kept until the main frame shows.
+    reached = 38;
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"InitInstance");
+
+    reached = 39;
+    QvoML::GetMLManager();
+    return true;
+}
+
+void WQZApp::FailStartUp(int reached) {
+    QvoUtils::JournalStep("OnStartUp failed at step " + std::to_string(reached));
+    if (m_initMutex) ReleaseInitialisationMutex();
+    if (reached >= kEnginesStep) ShutdownDrawlibEngines();
+    RequestFrameworkClose();
+}
+
+void WQZApp::ReleaseInitialisationMutex() {
+    if (!m_initMutex) return;
+    if (m_initMutex->IsHeld()) {
+        m_initMutex->unlock();
+        QvoUtils::JournalStep("InitMutex released");
+    }
+    delete m_initMutex;
+    m_initMutex = nullptr;
+}
+
+void WQZApp::RequestFrameworkClose() {
+    // INTEGRATE: the closing operation (with 0) of the main user-interface
+    // object of the application's data context, through the framework layer.
+    m_closeRequested = true;
+    QvoUtils::JournalStep("RequestClose");
+}
+
+bool WQZApp::InitUserInterfaceLibraries() {
+    ShowStatusText(kUiLibrariesStatus[0]);
+    if (!CgiInitialize()) return false;
+    if (!UI_Init()) {
+        QvoUtils::JournalStep("ReportError 5000 2240");  // INTEGRATE: ReportError(5000, __FILE__, 2240).
+        CgiShutdown();
+        return false;
+    }
+    if (!PxaHlp_Hints::Init(L"DrwHintsMap.xml")) {
+        // INTEGRATE: the caption is one of the product texts of the application identity.
+        UIMSG_FatalError(5000, 2249, L"QZCore");
+        CgiShutdown();
+        return false;
+    }
+    bool registered = UIRegisterWindowClass(L"PXA60_Ruler", 8, 16, s_moduleInstance);
+    if (!registered) {
+        QvoUtils::JournalStep("ReportError 5000 2257");  // INTEGRATE: ReportError(5000, __FILE__, 2257).
+        PxaHlp_Hints::Shutdown();
+        CgiShutdown();
+        return false;
+    }
+    if (!UIWindowClassExists(L"PXA60_Numbox") && !UIRegisterWindowClass(L"PXA60_Numbox", 16515, 0, s_moduleInstance)) {
+        QvoUtils::JournalStep("ReportError 5000 2265");  // INTEGRATE: ReportError(5000, __FILE__, 2265).
+        PxaHlp_Hints::Shutdown();
+        CgiShutdown();
+        return false;
+    }
+    ShowStatusText(kUiLibrariesStatus[1]);
+    return true;
+}
+
+bool WQZApp::InitDrawingEngines() {
+    // Each failure is reported with its position and undoes the steps before it.
+    auto fail = [](int position) {
+        // INTEGRATE: ReportError(5000, __FILE__, position).
+        QvoUtils::JournalStep("ReportError 5000 " + std::to_string(position));
+        return false;
+    };
+    ShowStatusText(kDrawingEnginesStatus);
+    if (!UDIInitialize(1)) return fail(2318);
+    m_bitmapEngine = BMBInit(DRAWGetBinResourceHandle());
+    if (!m_bitmapEngine) {
+        UDIShutdown();
+        return fail(2327);
+    }
+    auto undoBitmap = [this] {
+        BMBShutdown(m_bitmapEngine);
+        m_bitmapEngine = nullptr;
+        UDIShutdown();
+    };
+    if (!TMPStartupTmpFileMgr()) {
+        undoBitmap();
+        return fail(2335);
+    }
+    if (!FOMInitialize(1, 1)) {
+        TMPShutdownTmpFileMgr();
+        undoBitmap();
+        return fail(2342);
+    }
+    if (!UFNStartupPSUserFnMan()) {
+        FOMShutdown();
+        TMPShutdownTmpFileMgr();
+        undoBitmap();
+        return fail(2349);
+    }
+    // INTEGRATE: the resource library handle and the display record (GetRDISPLAY).
+    if (!FOMUIInitialize(nullptr, nullptr, nullptr)) {
+        UFNShutdownPSUserFnMan();
+        FOMShutdown();
+        TMPShutdownTmpFileMgr();
+        undoBitmap();
+        return fail(2355);
+    }
+    PXADLGSetShowScalePenWithObject(1);
+    // INTEGRATE: the fountain steps and constrain angle of the application preferences.
+    PXADLGSetDefaultFountainSteps(256);
+    PXADLGSetConstrainAngle(15.0);
+    PXADLGSetDrawFlag(1);
+    return true;
+}
+
+int WQZApp::RegisterSoundEvents() {
+    if (!SoundsPreferenceOn()) return 1;
+    CMNUIEnableSoundEvents(1);
+    for (const SoundEvent& event : kSoundEvents) CMNUIRegisterSoundEvent(event.name, event.resource);
+    return 1;
+}
+
+void WQZApp::RegisterOleTemplates() {
+    m_docTemplateServer->ConnectTemplate(GetDocOleClsid(), new CDocTemplate2(L"native"), true);
+    COleObjectFactory::RegisterAll();
+    m_exchangeTemplateServer->ConnectTemplate(GetYwlOleClsid(), new CDocTemplate2(L"exchange"), true);
+    // INTEGRATE: the start-up service's two server flags (ApplicationInfo::AppStartup);
+    // neither is set in this build, so both factories are revoked.
+    bool firstServerFlag = false, secondServerFlag = false;
+    if (firstServerFlag) COleObjectFactory::RegisterAll();
+    if (!firstServerFlag && !secondServerFlag) {
+        m_docTemplateServer->Revoke();
+        m_exchangeTemplateServer->Revoke();
+    }
+}

@@ -1,0 +1,5 @@
+#include "AppFrameWork/QZApp/WelcomeScreenPreferences.h"
+
+namespace QZPrefs {
+CAppPrefObject<int> StartUpInitialAction(L"WelcomeScreen", L"StartUpInitialAction", 0);
+}  // namespace QZPrefs

@@ -1,0 +1,39 @@
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DocFileIO.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/File.h"
+
+WQZDoc* GetActiveDocument() {
+    WQZView* view = GetActiveQZView();
+    return view ? view->GetQZDocument() : nullptr;
+}
+
+bool RecoverBackupFilesAtStartup() { return false; }
+
+void ApplyStartupArgumentToDocument(WQZView* view, const StartupDocumentRequest& request, int kind, int, int, int,
+                                    int) {
+    WQZDoc* document = view ? view->GetQZDocument() : nullptr;
+    if (!document) return;
+    // The fill or watermark itself is placed by the engine's page view; the
+    // document keeps the request so that the content can follow it.
+    StartupDocumentRequest applied = request;
+    applied.kind = kind;
+    document->AddStartupRequest(std::move(applied));
+}
+
+bool ImportStyleSheetIntoActiveDocument(const QvoString& path) {
+    QvoUtils::JournalStep("ImportStyleSheetIntoActiveDocument");
+    if (!GetActiveDocument()) return false;
+    QvoString keywords, notes;
+    // The style sheet lives in the native file, which the engine cannot read yet.
+    return WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK;
+}
+
+bool RunOpenTask(WQZDoc* document, const QvoString& path, int, int) {
+    QvoUtils::JournalStep("RunOpenTask");
+    if (!document || path.IsEmpty() || !SystemIO::File::Exists(path)) return false;
+    return document->OnOpenDocument(path);
+}

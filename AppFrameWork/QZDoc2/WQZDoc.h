@@ -1,0 +1,77 @@
+// The program's document (least form): naming rules, the modified flag with
+// its event, new-drawing initialisation, opening a file, closing, the first
+// view and the automation document event.
+#pragma once
+
+#include <vector>
+
+#include "AppFrameWork/OpenImport/ColorConversionOptions.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "Platform/QvoString.h"
+
+class WQZView;
+
+// One start-up request applied to a document (component source or watermark).
+struct StartupDocumentRequest {
+    QvoString source;     // the file that supplies the content
+    QvoString watermark;  // watermark text or asset name
+    QvoString component;  // component source name
+    int kind = 0;
+};
+
+class WQZDoc : public CDrawlibDoc {
+public:
+    WQZDoc();
+    ~WQZDoc() override;
+
+    // While set, path names given to the document are not taken (the file
+    // was read into a new, untitled document).
+    void SetOpenedAsNew(bool on) noexcept { m_openedAsNew = on; }
+    bool IsOpenedAsNew() const noexcept { return m_openedAsNew; }
+
+    // Not taken while opened-as-new; a path in the temporary folder gives a
+    // unique title instead; a path that is not a native drawing, an exchange
+    // file or of the native extension is refused.
+    void SetPathName(const QvoString& path, bool addToRecent = true) override;
+    // Fires "DocModifiedFlagChange" with the new value when it changes.
+    void SetModifiedFlag(bool modified = true) override;
+
+    bool InitNewDocument();
+    // Opens the file into the document through the open task. Quiet opens
+    // run without user interaction.
+    bool OpenFile(const QvoString& path, bool addToRecent, bool quiet);
+    // Mode 0 closes without asking, mode 1 asks to save changes first; false
+    // when the document stays open. The document is deleted when closed.
+    bool Close(int mode);
+    bool AskToSaveChanges();
+    // True refuses the application's close.
+    bool RefusesClose(int reason) const;
+    // Creates the document's first view of the given kind and makes it active.
+    bool OpenFirstView(const QvoString& viewGuid);
+    WQZView* GetFirstQZView() const;
+    // Repaints the node's area in the views; optionally marks the document modified.
+    void RepaintNode(const WNodeHandle& node, int flags, bool setModified);
+    // Fires the document's automation event of this number.
+    void FireAutomationDocumentEvent(long eventId);
+    // Rebuilds the content from the document's file with all events disabled.
+    static bool ReloadFromOpenImport(WQZDoc* document, int flags);
+
+    const std::vector<StartupDocumentRequest>& GetStartupRequests() const noexcept { return m_startupRequests; }
+    void AddStartupRequest(StartupDocumentRequest request) { m_startupRequests.push_back(std::move(request)); }
+
+    // The document's colour-conversion options (for an open in progress).
+    const ColorConversionOptions* GetColorConversionOptions() const noexcept {
+        return m_hasColorOptions ? &m_colorOptions : nullptr;
+    }
+    void SetColorConversionOptions(const ColorConversionOptions* options) {
+        m_hasColorOptions = options != nullptr;
+        m_colorOptions = options ? *options : ColorConversionOptions();
+    }
+    void ResetColorConversionOptions() { SetColorConversionOptions(nullptr); }
+
+private:
+    bool m_openedAsNew = false;
+    bool m_hasColorOptions = false;
+    ColorConversionOptions m_colorOptions;
+    std::vector<StartupDocumentRequest> m_startupRequests;
+};

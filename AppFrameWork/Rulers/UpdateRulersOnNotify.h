@@ -1,0 +1,15 @@
+// Keeps the rulers of the views current; one listener for the process,
+// created at load time by Create().
+#pragma once
+
+#include "AppFramework/Events/AppEventListener.h"
+
+class UpdateRulersOnNotify : public AppEventListener {
+public:
+    static UpdateRulersOnNotify& Create();
+    void InitEventMap() override;
+    void OnAppShuttingDown();
+
+private:
+    UpdateRulersOnNotify() : AppEventListener(true) {}
+};

@@ -1,0 +1,12 @@
+// Picks the object whose style is copied onto the selection.
+#pragma once
+
+#include "StateMachine/States/StateIdentifiers.h"
+#include "ToolBase/IDrawState.h"
+
+class CStateCopyStyle : public IDrawState {
+public:
+    static constexpr GUID kStateId = CoreStateId(0x5F85CCAC);
+
+    void GetStateId(GUID& id) const override { id = kStateId; }
+};

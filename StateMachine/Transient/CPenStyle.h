@@ -1,0 +1,11 @@
+// The pen of on-screen feedback lines.
+#pragma once
+
+namespace Transient {
+// INTEGRATE: the transient feedback objects grow this class; for now only the
+// dash-pattern numbers that settings store.
+class CPenStyle {
+public:
+    enum PenPattern : int {};
+};
+}  // namespace Transient

@@ -1,0 +1,9 @@
+// The data sources of application-wide settings, also as seen from a view or a document.
+// Their tables are filled as their subsystems are built.
+#pragma once
+
+#include "Binding/DataSourceImpl.h"
+
+class WAppDataSource : public DataSource<WAppDataSource> {};
+class AppOrViewDataSource : public DataSource<AppOrViewDataSource> {};
+class AppOrDocDataSource : public DataSource<AppOrDocDataSource> {};

@@ -1,0 +1,87 @@
+// How a data source fills its reflection table: typed property accessors,
+// bool states (published as 0/1 int properties) and commands.
+//
+//   DataSourcePropertyTable::RegisterIntAccessors(table, L"NumCopies",
+//       Binding::Getter<int>::FromMember(this, &WStepRepeatDataSource::GetNumCopies),
+//       Binding::Setter<int>::FromMember(this, &WStepRepeatDataSource::SetNumCopies));
+//   DataSourcePropertyTable::RegisterBoolAccessors(table, L"NewEnabled", this, &WQZApp::IsNewEnabled);
+//   DataSourcePropertyTable::RegisterCommand(table, L"Exit", this, &WQZApp::OnExit);
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "Binding/IDataSource.h"
+#include "Binding/PropertyDelegates.h"
+#include "Platform/QvoString.h"
+#include "Win32/Guid.h"
+#include "Xml/WXmlNode.h"
+
+namespace DataSourcePropertyTable {
+
+using Table = IReflectableImpl<IDataSource>;
+
+// Without a setter (an empty delegate) the property is read-only.
+void RegisterStringAccessors(Table& table, const QvoString& name, const Binding::Getter<QvoString>& getter,
+                             const Binding::Setter<QvoString>& setter = {});
+void RegisterIntAccessors(Table& table, const QvoString& name, const Binding::Getter<int>& getter,
+                          const Binding::Setter<int>& setter = {});
+void RegisterUIntAccessors(Table& table, const QvoString& name, const Binding::Getter<unsigned>& getter,
+                           const Binding::Setter<unsigned>& setter = {});
+void RegisterXmlNodeAccessors(Table& table, const QvoString& name, const Binding::Getter<WXmlNode>& getter,
+                              const Binding::Setter<WXmlNode>& setter = {});
+void RegisterDoubleAccessors(Table& table, const QvoString& name, const Binding::Getter<double>& getter,
+                             const Binding::Setter<double>& setter = {});
+void RegisterGuidAccessors(Table& table, const QvoString& name, const Binding::Getter<GUID>& getter,
+                           const Binding::Setter<GUID>& setter = {});
+
+void RegisterCommand(Table& table, const QvoString& name, const Binding::Command& command);
+
+template <typename T>
+void RegisterCommand(Table& table, const QvoString& name, T* object, void (T::*command)()) {
+    RegisterCommand(table, name, Binding::Command::FromMember(object, command));
+}
+
+namespace Detail {
+// Presents a bool state of an object as an int property (0 or 1).
+template <typename T, typename G, typename S>
+struct BoolAsInt {
+    T* object;
+    G getter;
+    S setter;
+    int Get() { return (object->*getter)() ? 1 : 0; }
+    void Set(const int& value) { (object->*setter)(value != 0); }
+};
+}  // namespace Detail
+
+// A bool state given as member functions of the data source: the getter
+// (bool, const or not) and an optional setter taking bool (nullptr: read-only).
+template <typename T, typename G, typename S = std::nullptr_t>
+void RegisterBoolAccessors(Table& table, const QvoString& name, T* object, G getter, S setter = nullptr) {
+    if constexpr (std::is_null_pointer_v<S>) {
+        using Adapter = Detail::BoolAsInt<T, G, void (T::*)(bool)>;
+        auto adapter = std::make_shared<Adapter>(Adapter{object, getter, nullptr});
+        table._KeepAlive(adapter);
+        RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(adapter.get(), &Adapter::Get));
+    } else {
+        using Adapter = Detail::BoolAsInt<T, G, S>;
+        auto adapter = std::make_shared<Adapter>(Adapter{object, getter, setter});
+        table._KeepAlive(adapter);
+        Binding::Setter<int> set;
+        if (setter) set = Binding::Setter<int>::FromMember(adapter.get(), &Adapter::Set);
+        RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(adapter.get(), &Adapter::Get), set);
+    }
+}
+
+// The int getter of a property name that may carry an argument ("Name:3"):
+// either a plain getter under "get_<whole name>" or an arged getter under
+// "get_arged_<base name>" with the text after the first ":" as argument.
+struct ArgedIntGetter {
+    Binding::Getter<int> plain;
+    Binding::ArgedGetter<int> arged;
+    QvoString argument;
+    bool Found() const { return static_cast<bool>(plain) || static_cast<bool>(arged); }
+};
+bool FindArgedIntGetter(const Table& table, ArgedIntGetter& out, const QvoString& name);
+
+}  // namespace DataSourcePropertyTable

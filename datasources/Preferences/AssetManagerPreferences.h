@@ -1,0 +1,9 @@
+// Settings of the asset manager docker.
+#pragma once
+
+#include "Preferences/PrefObject.h"
+
+namespace QZPrefs {
+// "AssetManagerOpen/FirstOpen": the asset manager has not been opened yet.
+extern CAppPrefObject<bool> AssetManagerFirstOpen;
+}  // namespace QZPrefs

@@ -1,0 +1,53 @@
+#include "CommonUtil/UILanguage.h"
+
+#include <cstdlib>
+#include <cwctype>
+
+#include "Resources/Resources.h"
+#include "Utilities/CallJournal.h"
+
+namespace {
+
+QvoString LanguageFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        QvoString text = QvoString::FromUtf8(value);
+        if (text == L"C" || text == L"POSIX" || text.StartsWith(L"C.")) break;
+        size_t end = 0;
+        while (end < text.length() && std::iswalpha(static_cast<wint_t>(text[end]))) ++end;
+        if (end >= 2) return text.Left(2).ToUpper();
+    }
+    return L"EN";
+}
+
+}  // namespace
+
+IGLB_UILanguage& IGLB_UILanguage::GetInst() {
+    static IGLB_UILanguage service;
+    return service;
+}
+
+void IGLB_UILanguage::InitLanguage() {
+    QvoUtils::JournalStep("IGLB_UILanguage.InitLanguage");
+    m_code = LanguageFromEnvironment();
+    m_initialised = true;
+}
+
+HMODULE IGLB_UILanguage::LoadResourceLibrary(const QvoString& fileName) {
+    QvoUtils::JournalStep("IGLB_UILanguage.LoadResourceLibrary");
+    if (QvoUtils::FailurePoint("IGLB_UILanguage.LoadResourceLibrary")) return nullptr;
+    // One resource file serves every language for now.
+    return Framework::Resources::LoadResourceLibrary(fileName);
+}
+
+void IGLB_UILanguage::FreeResourceLibrary(HMODULE library) { Framework::Resources::FreeResourceLibrary(library); }
+
+QvoString IGLB_UILanguage::GetLanguageCode() const { return m_code.empty() ? QvoString(L"EN") : m_code; }
+
+QvoString IGLB_UILanguage::GetResourceLanguageCode() const { return m_initialised ? QvoString(L"EN") : QvoString(); }
+
+void IGLB_UILanguage::Shutdown() {
+    QvoUtils::JournalStep("IGLB_UILanguage.Shutdown");
+    m_initialised = false;
+}

@@ -1,0 +1,76 @@
+#include "DocEngine/CDrawlibDoc.h"
+
+#include <algorithm>
+
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/DocFileIO.h"
+
+namespace {
+
+QvoString FileNameOf(const QvoString& path) {
+    size_t cut = path.view().find_last_of(L"/\\:");
+    return cut == std::wstring_view::npos ? path : path.Mid(cut + 1);
+}
+
+bool TitleInUse(const QvoString& title, const CDrawlibDoc* except) {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    if (!app) return false;
+    for (CDrawlibDoc* document : app->GetDocumentList())
+        if (document != except && document->GetTitle().CompareNoCase(title) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+CDrawlibDoc::CDrawlibDoc() = default;
+
+CDrawlibDoc::~CDrawlibDoc() {
+    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
+}
+
+void CDrawlibDoc::SetPathName(const QvoString& path, bool) {
+    m_pathName = path;
+    if (!path.IsEmpty()) m_title = FileNameOf(path);
+}
+
+void CDrawlibDoc::SetTitle(const QvoString& title) { m_title = title; }
+
+void CDrawlibDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
+
+QvoString CDrawlibDoc::GetUniqueDocTitle(const QvoString& title) const {
+    if (!TitleInUse(title, this)) return title;
+    for (int n = 2;; ++n) {
+        QvoString candidate = title + QvoString::Format(L"%d", n);
+        if (!TitleInUse(candidate, this)) return candidate;
+    }
+}
+
+bool CDrawlibDoc::OnNewDocument() {
+    m_fileLoaded = true;
+    m_modified = false;
+    return true;
+}
+
+bool CDrawlibDoc::OnOpenDocument(const QvoString& path) {
+    m_fileLoaded = WIOReadTuzmarFile(this, path) == WIO_OK;
+    return m_fileLoaded;
+}
+
+void CDrawlibDoc::OnCloseDocument() {
+    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
+    m_views.clear();
+    delete this;
+}
+
+CDrawlibView* CDrawlibDoc::AddView(std::unique_ptr<CDrawlibView> view) {
+    if (!view) return nullptr;
+    view->SetDocument(this);
+    m_views.push_back(std::move(view));
+    return m_views.back().get();
+}
+
+void CDrawlibDoc::RemoveView(CDrawlibView* view) {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    if (app && app->GetActiveView() == view) app->SetActiveView(nullptr);
+    std::erase_if(m_views, [view](const std::unique_ptr<CDrawlibView>& held) { return held.get() == view; });
+}

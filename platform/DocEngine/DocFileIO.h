@@ -1,0 +1,49 @@
+// The document engine's file functions: the native file reader and writer,
+// the classification of a file to open, and file-format bookkeeping.
+//
+// The native container is not read or written yet: the reader and writer
+// fail cleanly with WIO_FORMAT_UNSUPPORTED and leave document and file as
+// they were.
+#pragma once
+
+#include "Platform/QvoString.h"
+
+class CDrawlibDoc;
+
+enum WIOResult : int {
+    WIO_OK = 0,
+    WIO_FILE_NOT_FOUND = 1,
+    WIO_READ_ERROR = 2,
+    WIO_WRITE_ERROR = 3,
+    WIO_FORMAT_UNSUPPORTED = 4,
+    WIO_BAD_ARGUMENT = 5,
+};
+
+// Reads a native drawing into the document.
+int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path);
+// Writes the document as a native drawing.
+int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path);
+// Reads the keywords and notes stored in a native drawing; WIO_OK when read.
+int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& notes);
+
+// How a file is to be opened: 0 a drawing the engine opens itself, 1 through
+// an import filter, 2 through a conversion, 3 a file of a kind that cannot be
+// opened, 4 a file that cannot be read.
+enum DrawFileType : int {
+    DRAW_FILE_NATIVE = 0,
+    DRAW_FILE_IMPORT = 1,
+    DRAW_FILE_CONVERSION = 2,
+    DRAW_FILE_UNSUPPORTED = 3,
+    DRAW_FILE_UNREADABLE = 4,
+};
+int FIOGetDrawFileType(const QvoString& path, int fileTypeIndex);
+
+// A native drawing (by extension, not a zipped container).
+bool TUZ_DDEIsFileADrawFile(const QvoString& path);
+// The zipped native format: a zip container ("PK\3\4") with a native extension.
+bool TUZ_DDEIsFilePXAX(const QvoString& path);
+
+// True for the native drawing, template and pattern extensions.
+bool FLTFileIsADrawFile(const QvoString& path);
+// Counts one use of the file's format (usage statistics).
+void FLTTrackFileFormatUse(const QvoString& path);

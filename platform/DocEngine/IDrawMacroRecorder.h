@@ -1,0 +1,32 @@
+// The statement writer of the macro recorder, as the document engine's
+// application hands it out (`CDrawlibApp::GetMacroRecorder`). A statement is
+// written between BeginStatement and EndStatement.
+#pragma once
+
+#include "Platform/QvoString.h"
+
+class CDrawlibDoc;
+
+class IDrawMacroRecorder {
+public:
+    virtual ~IDrawMacroRecorder() = default;
+
+    virtual void BeginStatement() = 0;
+    virtual void MethodName(const QvoString& name) = 0;
+    virtual void BeginArgumentList() = 0;
+    virtual void StringArgument(const QvoString& value) = 0;
+    virtual void BoolArgument(bool value) = 0;
+    virtual void VariableArgument(const QvoString& variable) = 0;
+    // `variable` = `creator`() of the structure type `type`.
+    virtual void CreateStructure(const QvoString& creator, const QvoString& variable, const QvoString& type) = 0;
+    // `variable`.`member` = the string `value`.
+    virtual void AssignMember(const QvoString& variable, const QvoString& member, const QvoString& value) = 0;
+    virtual void EndStatement() = 0;
+
+    // The recorder's three notifications that follow a statement about a
+    // document: the document is now the recording target, is active, and the
+    // statement is complete.
+    virtual void DocumentTargeted(CDrawlibDoc* document) = 0;
+    virtual void DocumentActivated(CDrawlibDoc* document) = 0;
+    virtual void StatementCompleted(CDrawlibDoc* document) = 0;
+};

@@ -1,0 +1,30 @@
+// A handle to one node of a document's object tree (page, layer, group,
+// shape). A value type: copying it copies the handle, not the node.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class WNodeHandle {
+public:
+    WNodeHandle() = default;
+    explicit WNodeHandle(std::uintptr_t id) : m_id(id) {}
+
+    bool IsNull() const noexcept { return m_id == 0; }
+    explicit operator bool() const noexcept { return m_id != 0; }
+    std::uintptr_t GetId() const noexcept { return m_id; }
+
+    // The kind of path the node's layer lies on; 0 for a null handle.
+    int GetPathType() const noexcept { return 0; }
+
+    friend bool operator==(const WNodeHandle&, const WNodeHandle&) = default;
+    friend auto operator<=>(const WNodeHandle&, const WNodeHandle&) = default;
+
+private:
+    std::uintptr_t m_id = 0;
+};
+
+template <>
+struct std::hash<WNodeHandle> {
+    std::size_t operator()(const WNodeHandle& h) const noexcept { return std::hash<std::uintptr_t>()(h.GetId()); }
+};

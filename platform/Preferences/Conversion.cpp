@@ -1,0 +1,81 @@
+#include "Preferences/Conversion.h"
+
+#include <cmath>
+
+namespace QvoPref::Detail {
+
+namespace {
+// Only plain ASCII digits are accepted; anything else is not a number.
+std::string AsciiOrThrow(const QvoString& text) {
+    std::string ascii;
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch < 0x20 || ch > 0x7e) throw BadConversion("not a number");
+        ascii += static_cast<char>(ch);
+    }
+    return ascii;
+}
+}  // namespace
+
+long long ParseInteger(const QvoString& text, long long lo, long long hi) {
+    std::string ascii = AsciiOrThrow(text);
+    bool negative = false;
+    size_t pos = 0;
+    if (pos < ascii.size() && (ascii[pos] == '+' || ascii[pos] == '-')) negative = ascii[pos++] == '-';
+    if (pos == ascii.size()) throw BadConversion("not a number");
+    unsigned long long magnitude = 0;
+    for (; pos < ascii.size(); ++pos) {
+        const char ch = ascii[pos];
+        if (ch < '0' || ch > '9') throw BadConversion("not a number");
+        magnitude = magnitude * 10 + static_cast<unsigned>(ch - '0');
+        if (magnitude > (1ull << 62)) throw BadConversion("out of range");
+    }
+    const long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (value < lo || value > hi) throw BadConversion("out of range");
+    return value;
+}
+
+unsigned long long ParseUnsigned(const QvoString& text, unsigned long long hi) {
+    QvoString digits = text;
+    if (!digits.empty() && digits[0] == L'+') digits = digits.Mid(1);
+    if (!digits.empty() && digits[0] == L'-') throw BadConversion("negative");
+    return static_cast<unsigned long long>(ParseInteger(digits, 0, static_cast<long long>(hi)));
+}
+
+double ParseDouble(const QvoString& text) {
+    const std::string ascii = AsciiOrThrow(text);
+    if (ascii.empty()) throw BadConversion("not a number");
+    const char* begin = ascii.data();
+    if (*begin == '+') ++begin;
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) throw BadConversion("not a number");
+    return value;
+}
+
+QvoString FormatDouble(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc()) return L"0";
+    return QvoString::FromUtf8(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+}
+
+QvoString ConversionPolicy<std::vector<QvoString>>::ToText(const std::vector<QvoString>& value) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const QvoString& item : value) array.push_back(item.ToUtf8());
+    return QvoString::FromUtf8(array.dump());
+}
+
+std::vector<QvoString> ConversionPolicy<std::vector<QvoString>>::FromText(const QvoString& text) {
+    const std::string utf8 = text.ToUtf8();
+    const nlohmann::json array = nlohmann::json::parse(utf8, nullptr, false);
+    if (array.is_discarded() || !array.is_array()) throw BadConversion("not a list of texts");
+    std::vector<QvoString> result;
+    for (const auto& item : array) {
+        if (!item.is_string()) throw BadConversion("not a list of texts");
+        result.push_back(QvoString::FromUtf8(item.get<std::string>()));
+    }
+    return result;
+}
+
+}  // namespace QvoPref::Detail

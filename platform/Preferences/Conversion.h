@@ -1,0 +1,127 @@
+// Conversion between a preference value and the text stored in a file.
+//
+// Every stored type has a ConversionPolicy<T>; text that does not convert
+// throws BadConversion, which the readers catch so that the entry keeps its
+// stored value or default. Enumerations are stored as their numbers.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Platform/QvoString.h"
+#include "Utilities/Any.h"
+#include "Utilities/Json.h"
+
+namespace QvoPref::Detail {
+
+struct BadConversion : std::runtime_error {
+    explicit BadConversion(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Parses an optional sign followed by at least one digit and nothing else;
+// throws when the text has other characters or the value leaves [lo, hi].
+long long ParseInteger(const QvoString& text, long long lo, long long hi);
+unsigned long long ParseUnsigned(const QvoString& text, unsigned long long hi);
+double ParseDouble(const QvoString& text);
+QvoString FormatDouble(double value);
+
+template <typename T, typename Enable = void>
+struct ConversionPolicy;
+
+template <>
+struct ConversionPolicy<bool> {
+    static QvoString ToText(bool value) { return value ? L"1" : L"0"; }
+    static bool FromText(const QvoString& text) {
+        if (text == L"1") return true;
+        if (text == L"0") return false;
+        throw BadConversion("not a boolean");
+    }
+};
+
+template <typename T>
+struct ConversionPolicy<T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>>> {
+    // "long" is kept to 32 bits so the files match the original platform's.
+    static QvoString ToText(T value) { return QvoString::FromUtf8(std::to_string(static_cast<long long>(value))); }
+    static T FromText(const QvoString& text) {
+        return static_cast<T>(ParseInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+};
+
+template <typename T>
+struct ConversionPolicy<T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>>> {
+    static QvoString ToText(T value) { return QvoString::FromUtf8(std::to_string(static_cast<unsigned long long>(value))); }
+    static T FromText(const QvoString& text) { return static_cast<T>(ParseUnsigned(text, std::numeric_limits<uint32_t>::max())); }
+};
+
+template <typename T>
+struct ConversionPolicy<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static QvoString ToText(T value) { return ConversionPolicy<int>::ToText(static_cast<int>(value)); }
+    static T FromText(const QvoString& text) { return static_cast<T>(ConversionPolicy<int>::FromText(text)); }
+};
+
+template <>
+struct ConversionPolicy<double> {
+    static QvoString ToText(double value) { return FormatDouble(value); }
+    static double FromText(const QvoString& text) { return ParseDouble(text); }
+};
+
+template <>
+struct ConversionPolicy<QvoString> {
+    static QvoString ToText(const QvoString& value) { return value; }
+    static QvoString FromText(const QvoString& text) { return text; }
+};
+
+// A list of texts is stored as a JSON array of strings.
+template <>
+struct ConversionPolicy<std::vector<QvoString>> {
+    static QvoString ToText(const std::vector<QvoString>& value);
+    static std::vector<QvoString> FromText(const QvoString& text);
+};
+
+template <>
+struct ConversionPolicy<Json::Object> {
+    static QvoString ToText(const Json::Object& value) { return QvoString::FromUtf8(value.Dump()); }
+    static Json::Object FromText(const QvoString& text) {
+        auto parsed = Json::Object::Parse(text.ToUtf8());
+        if (!parsed) throw BadConversion("not a JSON object");
+        return *parsed;
+    }
+};
+
+// The type-erased form a store entry keeps.
+class IConversionPolicy {
+public:
+    virtual ~IConversionPolicy() = default;
+    // Throws BadConversion when the value holds another type.
+    virtual QvoString ToText(const QvoUtils::Any& value) const = 0;
+    virtual QvoUtils::Any FromText(const QvoString& text) const = 0;
+    virtual std::unique_ptr<IConversionPolicy> Clone() const = 0;
+    // True when both hold this policy's type and compare equal (or both empty).
+    virtual bool Equals(const QvoUtils::Any& a, const QvoUtils::Any& b) const = 0;
+};
+
+template <typename T>
+class TypedConversionPolicy final : public IConversionPolicy {
+public:
+    QvoString ToText(const QvoUtils::Any& value) const override {
+        const T* typed = QvoUtils::any_cast<T>(&value);
+        if (!typed) throw BadConversion("value of another type");
+        return ConversionPolicy<T>::ToText(*typed);
+    }
+    QvoUtils::Any FromText(const QvoString& text) const override { return QvoUtils::Any(ConversionPolicy<T>::FromText(text)); }
+    std::unique_ptr<IConversionPolicy> Clone() const override { return std::make_unique<TypedConversionPolicy>(); }
+    bool Equals(const QvoUtils::Any& a, const QvoUtils::Any& b) const override {
+        if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
+        const T* x = QvoUtils::any_cast<T>(&a);
+        const T* y = QvoUtils::any_cast<T>(&b);
+        return x && y && *x == *y;
+    }
+};
+
+}  // namespace QvoPref::Detail

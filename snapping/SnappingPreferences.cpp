@@ -1,0 +1,39 @@
+#include "snapping/SnappingPreferences.h"
+
+namespace QZPrefs::Gravity {
+namespace {
+constexpr const wchar_t* kSection = L"Options - Gravity";
+constexpr Transient::CPenStyle::PenPattern Pattern(int value) { return static_cast<Transient::CPenStyle::PenPattern>(value); }
+// 254000 internal units to the inch, 10000 to the millimetre.
+constexpr long kFifthOfAnInch = 50800;
+constexpr long kFiveMillimetres = 50000;
+}  // namespace
+
+CAppPrefObject<bool> SnapToPage(kSection, L"SnapToPage", false);
+CAppPrefObject<bool> AlignmentGuides(kSection, L"Alignment Guides", false);
+CAppPrefObject<bool> SnapEdgesToCenter(kSection, L"Alignment Guides Snap Edges to Center", true);
+CAppPrefObject<bool> SnapEdgesToEdges(kSection, L"Alignment Guides Snap Edges to Edges", true);
+CAppPrefObject<bool> UseMargins(kSection, L"Alignment Guides Use Margins", false);
+CAppPrefObject<bool> SnapToMarginsOnly(kSection, L"Alignment Guides Snap to Margins Only", true);
+CAppPrefObject<bool> CollapsePropertySections(kSection, L"CollapsePropertySections", false);
+CAppPrefObject<CLR_COLORSPEC> GuidesColor(kSection, L"Alignment Guides Color", MakeRgbColorSpec(223, 215, 251));
+CAppPrefObject<bool> UseInsideMarginsX(kSection, L"Alignment Guides Use Inside Margins X", false);
+CAppPrefObject<bool> UseOutsideMarginsX(kSection, L"Alignment Guides Use Outside Margins X", true);
+CAppPrefObject<bool> UseInsideMarginsY(kSection, L"Alignment Guides Use Inside Margins Y", false);
+CAppPrefObject<bool> UseOutsideMarginsY(kSection, L"Alignment Guides Use Outside Margins Y", true);
+CAppPrefObject<bool> SnapToGroupChild(kSection, L"Alignment Guides Snap to Group Child", false);
+CAppPrefObject<bool> IntelligentDimensioning(kSection, L"Intelligent Dimensioning", true);
+CAppPrefObject<bool> IntelligentSpacing(kSection, L"Intelligent Spacing", true);
+CAppPrefObject<Transient::CPenStyle::PenPattern> LineType(kSection, L"LineType", Pattern(2));
+CAppPrefObject<Transient::CPenStyle::PenPattern> MarginType(kSection, L"MarginType", Pattern(2));
+CAppPrefObject<CLR_COLORSPEC> MarginsColor(kSection, L"Alignment Guides Margins Color", MakeRgbColorSpec(255, 176, 98));
+CDocPrefObject<bool> MarginsLockRatio(kSection, L"Alignment Guides Margins Lock Ratio", true);
+CAppPrefObject<Transient::CPenStyle::PenPattern> DynamicGuidesLineType(kSection, L"DynamicGuidesLineType", Pattern(2));
+CAppPrefObject<CLR_COLORSPEC> DynamicGuidesColor(kSection, L"DynamicGuidesColor", MakeRgbColorSpec(102, 153, 255));
+CDocPrefObject<long> MarginsInch(kSection, L"Alignment Guides Margins - i", kFifthOfAnInch);
+CDocPrefObject<long> MarginsMetric(kSection, L"Alignment Guides Margins - m", kFiveMillimetres);
+CDocPrefObject<long> MarginsXInch(kSection, L"Alignment Guides Margins X - i", kFifthOfAnInch);
+CDocPrefObject<long> MarginsXMetric(kSection, L"Alignment Guides Margins X - m", kFiveMillimetres);
+CDocPrefObject<long> MarginsYInch(kSection, L"Alignment Guides Margins Y - i", kFifthOfAnInch);
+CDocPrefObject<long> MarginsYMetric(kSection, L"Alignment Guides Margins Y - m", kFiveMillimetres);
+}  // namespace QZPrefs::Gravity

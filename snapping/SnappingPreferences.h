@@ -1,0 +1,39 @@
+// Settings of snapping, alignment guides and dynamic guides
+// (section "Options - Gravity").
+#pragma once
+
+#include "Colour/ColorSpecConversion.h"
+#include "Preferences/PrefObject.h"
+#include "StateMachine/Transient/CPenStyle.h"
+
+namespace QZPrefs::Gravity {
+extern CAppPrefObject<bool> SnapToPage;
+extern CAppPrefObject<bool> AlignmentGuides;
+extern CAppPrefObject<bool> SnapEdgesToCenter;
+extern CAppPrefObject<bool> SnapEdgesToEdges;
+extern CAppPrefObject<bool> UseMargins;
+extern CAppPrefObject<bool> SnapToMarginsOnly;
+extern CAppPrefObject<bool> CollapsePropertySections;
+extern CAppPrefObject<CLR_COLORSPEC> GuidesColor;
+extern CAppPrefObject<bool> UseInsideMarginsX;
+extern CAppPrefObject<bool> UseOutsideMarginsX;
+extern CAppPrefObject<bool> UseInsideMarginsY;
+extern CAppPrefObject<bool> UseOutsideMarginsY;
+extern CAppPrefObject<bool> SnapToGroupChild;
+extern CAppPrefObject<bool> IntelligentDimensioning;
+extern CAppPrefObject<bool> IntelligentSpacing;
+extern CAppPrefObject<Transient::CPenStyle::PenPattern> LineType;
+extern CAppPrefObject<Transient::CPenStyle::PenPattern> MarginType;
+extern CAppPrefObject<CLR_COLORSPEC> MarginsColor;
+extern CDocPrefObject<bool> MarginsLockRatio;
+extern CAppPrefObject<Transient::CPenStyle::PenPattern> DynamicGuidesLineType;
+extern CAppPrefObject<CLR_COLORSPEC> DynamicGuidesColor;
+// Margins in internal units; the "m" one serves under metric units, the
+// "i" one otherwise.
+extern CDocPrefObject<long> MarginsInch;
+extern CDocPrefObject<long> MarginsMetric;
+extern CDocPrefObject<long> MarginsXInch;
+extern CDocPrefObject<long> MarginsXMetric;
+extern CDocPrefObject<long> MarginsYInch;
+extern CDocPrefObject<long> MarginsYMetric;
+}  // namespace QZPrefs::Gravity

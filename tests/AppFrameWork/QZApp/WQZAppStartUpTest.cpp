@@ -1,0 +1,118 @@
+#include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "Ole/OleSupport.h"
+#include "UiLibs/UiLibs.h"
+#include "Utilities/InterProcessMutex.h"
+
+namespace {
+// Another process's view of the initialisation mutex: free when it can be taken at once.
+bool InitMutexIsFree() {
+    QvoUtils::InterProcessMutex other(QvoString(L"QZInitinstance") + L"1.0.0.0");
+    if (!other.try_lock()) return false;
+    other.unlock();
+    return true;
+}
+}  // namespace
+
+using WQZAppStartUp = AppTest;
+
+TEST_F(WQZAppStartUp, BringsTheLibrariesUpInOrderAndKeepsTheMutex) {
+    WQZApp& made = CreateApp();
+    ASSERT_TRUE(made.OnStartUp());
+    EXPECT_TRUE(InOrder({"UTLHelpInit", "AfxOleInit", "QVOUTLInitModule", "BASETOOLCOREInitModule", "PXACOREInitModule",
+                         "PXATRAInitModule", "QVOCTLInitModule", "CMNUIInitFrameworkModule",
+                         "InitFrameworkObjectModelModule", "InitCustomizeUIModule", "PxaIUIInitModule",
+                         "FltUIInitModule", "PxaPrnUIInitModule", "QVOFOMInitModule", "QVOFOMUIInitModule",
+                         "PXATXTInitModule", "PXATXTUIInitModule", "QvoGenericUIInitModule", "UTLInitialize",
+                         "CPaperTypeMgr::GetInstance", "PxaPdfInitModule", "PxaPdfUIInitModule", "EnableFlatLook(1)",
+                         "InitGAPI", "GAPIInitialize", "CDrawlibApp::OnStartUp", "INIInitCommonIniFile",
+                         "InitMutex taken", "ReadPreferences", "CgiInitialize", "UI_Init", "PxaHlp_Hints::Init",
+                         "UDIInitialize", "BMBInit", "TMPStartupTmpFileMgr", "FOMInitialize", "UFNStartupPSUserFnMan",
+                         "FOMUIInitialize", "CDrawPresetManager::Initialise", "CCoreComponentManager::LoadComponents",
+                         "InitAddOns", "InitializeBaseToolCoreCallbacks", "InitializePICKToolCoreCallbacks",
+                         "CreateDragDropHandler", "IDMap::Set", "PXAOLESetOleGuids", "QvoML::GetMLManager"}));
+    EXPECT_TRUE(made.HoldsInitialisationMutex());
+    EXPECT_FALSE(InitMutexIsFree());
+    EXPECT_FALSE(made.IsCloseRequested());
+    EXPECT_NE(made.GetCoreComponentManager(), nullptr);
+    EXPECT_NE(made.GetAddonComponentManager(), nullptr);
+    EXPECT_NE(made.GetPresetManager(), nullptr);
+    EXPECT_NE(made.GetTBItemsMgr(), nullptr);
+    EXPECT_EQ(IDMap::Map(34753), 43002u);
+    EXPECT_EQ(IDMap::Map(34753 + 37), 43039u);
+    EXPECT_EQ(IDMap::Map(33658), 43045u);
+    EXPECT_EQ(IDMap::Count(), 45);
+}
+
+struct FailureCase {
+    const char* point;
+    int step;
+    bool mutexWasTaken;
+    bool enginesStopped;  // the document engine's engines were up and went down again
+};
+
+class WQZAppStartUpFailure : public AppTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WQZAppStartUpFailure, ReleasesTheMutexStopsTheEnginesFromStep15AndAsksToClose) {
+    const FailureCase& c = GetParam();
+    Arm(c.point);
+    WQZApp& made = CreateApp();
+    EXPECT_FALSE(made.OnStartUp());
+    EXPECT_TRUE(Contains("OnStartUp failed at step " + std::to_string(c.step)));
+    EXPECT_TRUE(made.IsCloseRequested());
+    EXPECT_FALSE(made.HoldsInitialisationMutex());
+    EXPECT_TRUE(InitMutexIsFree());
+    EXPECT_EQ(Contains("InitMutex released"), c.mutexWasTaken);
+    EXPECT_EQ(Contains("CDrawlibApp::ShutdownDrawlibEngines"), c.enginesStopped);
+    EXPECT_FALSE(Contains("InitInstance"));
+    EXPECT_TRUE(InOrder({"OnStartUp failed at step " + std::to_string(c.step), "RequestClose"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WQZAppStartUpFailure,
+                         ::testing::Values(FailureCase{"AfxOleInit", 3, false, false},
+                                           FailureCase{"QVOUTLInitModule", 4, false, false},
+                                           FailureCase{"ResourceLibrary", 12, false, false},
+                                           FailureCase{"InitGAPI", 12, false, false},
+                                           FailureCase{"CDrawlibApp::OnStartUp", 15, false, false},
+                                           FailureCase{"INIInitCommonIniFile", 18, false, true},
+                                           FailureCase{"InitMutex", 23, false, true},
+                                           FailureCase{"ReadPreferences", 24, true, true},
+                                           FailureCase{"UI_Init", 26, true, true},
+                                           FailureCase{"UDIInitialize", 28, true, true},
+                                           FailureCase{"CCoreComponentManager::LoadComponents", 32, true, true},
+                                           FailureCase{"InitAddOns", 33, true, true}));
+
+TEST_F(WQZAppStartUp, UserInterfaceFailureUndoesTheGraphicsInterface) {
+    Arm("UI_Init");
+    WQZApp& made = CreateApp();
+    EXPECT_FALSE(made.InitUserInterfaceLibraries());
+    EXPECT_TRUE(InOrder({"CgiInitialize", "UI_Init", "ReportError 5000 2240", "CgiShutdown"}));
+}
+
+TEST_F(WQZAppStartUp, DrawingEngineFailureUndoesTheEarlierEnginesInReverse) {
+    Arm("FOMInitialize");
+    WQZApp& made = CreateApp();
+    EXPECT_FALSE(made.InitDrawingEngines());
+    EXPECT_TRUE(InOrder({"UDIInitialize", "BMBInit", "TMPStartupTmpFileMgr", "FOMInitialize", "TMPShutdownTmpFileMgr",
+                         "BMBShutdown", "UDIShutdown", "ReportError 5000 2342"}));
+    EXPECT_EQ(made.GetBitmapEngineHandle(), nullptr);
+}
+
+TEST_F(WQZAppStartUp, RegistersTheTwelveSoundEventsInOrder) {
+    CMNUIClearSoundEvents();
+    WQZApp& made = CreateApp();
+    EXPECT_EQ(made.RegisterSoundEvents(), 1);
+    EXPECT_TRUE(CMNUISoundEventsEnabled());
+    const auto& sounds = CMNUIRegisteredSoundEvents();
+    ASSERT_EQ(sounds.size(), 12u);
+    EXPECT_EQ(sounds.front().first, L"MouseOverNode");
+    EXPECT_EQ(sounds.front().second, L"53ec11ef-68b9-4201-9a01-81df09bc902d");
+    EXPECT_EQ(sounds.back().first, L"PaintBucketDrop");
+}
+
+TEST_F(WQZAppStartUp, OleTemplatesWithoutServerFlagsLeaveNoFactoryRegistered) {
+    WQZApp& made = CreateApp();
+    made.RegisterOleTemplates();
+    EXPECT_TRUE(made.GetDocTemplateServer().IsConnected());
+    EXPECT_TRUE(made.GetExchangeTemplateServer().IsConnected());
+    EXPECT_TRUE(COleObjectFactory::RegisteredClassIDs().empty());
+}
