@@ -1,13 +1,27 @@
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 
+#include "Resources/Resources.h"
+
 namespace DocumentMessages {
 
-// INTEGRATE: look the key up in the resource library (Framework::Resources)
-// once it is available; the English text stays the fallback.
-QvoString Get(const Text& text) { return QvoString(text.english); }
+QvoString Get(const Text& text) {
+    if (text.resourceKey[0] != L'\0') {
+        QvoString localised = Framework::Resources::GetString(text.resourceKey);
+        if (!localised.IsEmpty()) return localised;
+    }
+    return QvoString(text.english);
+}
 
 QvoString Format(const Text& text, const QvoString& argument) {
-    return QvoString::Format(Get(text).c_str(), argument.c_str());
+    // Resource texts are not trusted as printf formats: the first
+    // placeholder ("%ls", "%s" or "%1") is replaced, nothing else is read.
+    QvoString result = Get(text);
+    for (const wchar_t* placeholder : {L"%ls", L"%s", L"%1"}) {
+        size_t at = result.Find(placeholder);
+        if (at == QvoString::npos) continue;
+        return result.Left(at) + argument + result.Mid(at + std::wstring_view(placeholder).size());
+    }
+    return result;
 }
 
 }  // namespace DocumentMessages

@@ -9,7 +9,7 @@ namespace DocumentMessages {
 
 struct Text {
     const wchar_t* resourceKey;  // GUID text, or empty for engine texts
-    const wchar_t* english;      // printf form with %ls for the argument
+    const wchar_t* english;      // "%ls" marks where the argument goes
 };
 
 // "The document ... has been modified. Reload it from the file?" (Yes/No).
@@ -21,8 +21,7 @@ inline constexpr Text kFileOpenElsewhere{L"1de53329-22c9-4a7a-8e16-b7517a39eeb6"
 // The question before a component source is applied.
 inline constexpr Text kComponentSourceQuestion{L"5447ebee-6f8c-43c5-ac80-035e927cd3cc",
                                                L"The new document will use content from another component. Continue?"};
-// The engine's file-open error, filled with the open-error text and the name.
-inline constexpr Text kFileIoError{L"", L"%ls\n%ls"};
+// The engine's file-open error: the open-error text, then the name.
 inline constexpr Text kFileOpenError{L"", L"The file could not be opened:"};
 // Low memory.
 inline constexpr Text kLowMemory{L"058c21da-bb9d-45d1-9c88-38344a516b16",

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "AppFramework/MessageBox.h"
+#include "Component/MessageMgr.h"
+
 namespace {
 
 struct MessageState {
@@ -15,8 +18,6 @@ MessageState& State() {
     return state;
 }
 
-int CancellingAnswer(int buttons) { return buttons == 4 ? kAnswerNo : kAnswerCancel; }
-
 void Keep(UserMessage message) {
     std::lock_guard<std::mutex> guard(State().lock);
     State().shown.push_back(std::move(message));
@@ -24,12 +25,15 @@ void Keep(UserMessage message) {
 
 }  // namespace
 
-// INTEGRATE: hand errors and warnings to QvoComponent::MessageMgr and
-// questions to Framework::MessageBoxW once the framework layer offers them.
-void ShowUserError(const QvoString& text) { Keep({UserMessageKind::Error, text, QvoString()}); }
+void ShowUserError(const QvoString& text) {
+    Keep({UserMessageKind::Error, text, QvoString()});
+    QvoComponent::MessageMgr::ShowError(text);
+}
 
 void ShowUserWarning(const QvoString& text, const QvoString& warningName) {
     Keep({UserMessageKind::Warning, text, warningName});
+    if (warningName.IsEmpty()) QvoComponent::MessageMgr::ShowWarning(text);
+    else Framework::MessageBoxW::Show(text, QvoString(), MB_OK | MB_ICONWARNING, warningName);
 }
 
 int AskUser(const QvoString& text, int buttons, const QvoString& warningName) {
@@ -40,7 +44,9 @@ int AskUser(const QvoString& text, int buttons, const QvoString& warningName) {
         std::lock_guard<std::mutex> guard(State().lock);
         source = State().answers;
     }
-    return source ? source(message, buttons) : CancellingAnswer(buttons);
+    if (source) return source(message, buttons);
+    const UINT icon = buttons == MB_OKCANCEL ? MB_ICONINFORMATION : MB_ICONQUESTION;
+    return Framework::MessageBoxW::Show(text, QvoString(), static_cast<UINT>(buttons) | icon, warningName);
 }
 
 void SetUserAnswerSource(UserAnswerSource source) {

@@ -1,6 +1,7 @@
 // Messages the document code shows the user: errors, warnings and
-// questions. They go to the framework's message boxes; every message shown
-// is also kept in a short log that the console and tests can read.
+// questions. They go to the framework's message boxes (a question nobody
+// answers takes its cancelling answer); every message shown is also kept in
+// a log that the console and tests can read.
 #pragma once
 
 #include <functional>

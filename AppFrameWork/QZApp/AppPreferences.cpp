@@ -5,19 +5,17 @@ namespace QZPrefs {
 CAppPrefObject<QZCoreUI::SaveOldSettings> SavingTextAsOldFormatOptions(L"Text Engine", L"SavingTextAsOldFormatOptions",
                                                                          QZCoreUI::SaveOldSettings{});
 
-namespace {
-// A choice stored under the text engine's key becomes the starting value of
-// the application's key, without its "don't ask again" flag. Relies on the
-// object above being constructed first (same file, earlier line).
-QZCoreUI::SaveOldSettings DefaultSaveOldSettings() {
-    QZCoreUI::SaveOldSettings settings = SavingTextAsOldFormatOptions.GetValue();
+QZCoreUI::SaveOldSettings DeriveSaveOldSettingsDefault(const QZCoreUI::SaveOldSettings& textEngineChoice) {
+    QZCoreUI::SaveOldSettings settings = textEngineChoice;
     settings.dontAskAgain = 0;
     return settings;
 }
-}  // namespace
 
-CAppPrefObject<QZCoreUI::SaveOldSettings> SavingAsOldFormatOptions(L"QZCore", L"SavingAsOldFormatOptions",
-                                                                     DefaultSaveOldSettings());
+// A choice stored under the text engine's key becomes the starting value of
+// the application's key. Relies on the object above being constructed first
+// (same file, earlier line).
+CAppPrefObject<QZCoreUI::SaveOldSettings> SavingAsOldFormatOptions(
+    L"QZCore", L"SavingAsOldFormatOptions", DeriveSaveOldSettingsDefault(SavingTextAsOldFormatOptions.GetValue()));
 CBoxPrefObject<bool> CreateNewDocumentFirstTime(L"CreateNewDocment", L"FirstTime", true);
 CAppPrefObject<QvoCtl::EWheelBehaviour> MouseWheelBehavior(L"Zoom Tool", L"MouseWheelBehavior",
                                                             static_cast<QvoCtl::EWheelBehaviour>(1));

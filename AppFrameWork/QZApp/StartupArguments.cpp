@@ -1,5 +1,6 @@
 #include "AppFrameWork/QZApp/StartupArguments.h"
 
+#include "Config/AppStartup.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 
@@ -57,7 +58,10 @@ InitialActionDecision DecideInitialAction(const InitialActionInputs& inputs) {
 }
 
 StartupCommandLine ReadStartupCommandLine() {
-    // INTEGRATE: ApplicationInfo::AppStartup (file list, "DL_PARAMS", "MIN")
-    // once the configuration layer offers it.
-    return {};
+    const ApplicationInfo::AppStartup& startup = ApplicationInfo::AppStartup::GetInstance();
+    StartupCommandLine commandLine;
+    commandLine.fileArguments = startup.GetFileList();
+    commandLine.downloadParameters = startup.GetNamedList(L"DL_PARAMS");
+    commandLine.minimized = startup.HasSwitch(L"MIN");
+    return commandLine;
 }

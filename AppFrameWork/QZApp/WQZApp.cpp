@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "Binding/DataSourceFactory.h"
 #include "Graphics/GraphicsEngines.h"
+#include "MFC/ModuleState.h"
 #include "Messaging/InProductMessaging.h"
 #include "Ole/OleSupport.h"
 #include "Print/PrintInstance.h"
@@ -102,8 +103,7 @@ WQZApp::~WQZApp() {
     if (m_automationApp) m_automationApp->Release();
     m_automationApp = nullptr;
     PxaVba::IVbaIntegration::GetInstance().UnregisterAppServices(this);
-    // INTEGRATE: AfxOleTerm(FALSE) once the MFC layer offers it.
-    QvoUtils::JournalStep("AfxOleTerm");
+    AfxOleTerm(FALSE);
     if (m_initMutex) ReleaseInitialisationMutex();
     m_extensionManager.reset();
     // Nothing may reach the application through the slot once it is gone.
@@ -115,6 +115,8 @@ void WQZApp::PostConstruct() {
     InitDataListeners();
     CDrawlibApp::PostConstruct();
 }
+
+bool WQZApp::OnQueryClose() { return QueryCloseApplication(false); }
 
 void WQZApp::OnAutoBackupTick() { AutoBackupTask::Tick(); }
 

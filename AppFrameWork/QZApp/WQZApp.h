@@ -11,7 +11,9 @@
 #include "AppFrameWork/QZApp/AppInterfaces.h"
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFramework/Events/AppEventListener.h"
+#include "AppFramework/IFrameworkApp.h"
 #include "Binding/DataListener.h"
+#include "COM/Unknown.h"
 #include "Binding/DataSourceImpl.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Macro/VbaIntegration.h"
@@ -19,6 +21,7 @@
 #include "Platform/QvoString.h"
 #include "ToolBase/DrawStateFactory.h"
 #include "Win32/Guid.h"
+#include "Win32/Messages.h"
 #include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 
@@ -31,6 +34,7 @@ class IDragDropHandler;
 class IDrawPresetManager;
 class IPrintAppInstance;
 class WQZDoc;
+class WorkspaceManager;
 class WQZView;
 struct PrintUiInstanceRecord;
 namespace Graphics {
@@ -44,22 +48,12 @@ namespace QvoComponent {
 class IExtensionManager;
 }
 
-// A message of the main loop, as the application's pre-translation sees it.
-// INTEGRATE: replace by the Win32 layer's MSG once the framework's layer has it.
-struct AppMessage {
-    void* hwnd = nullptr;
-    unsigned message = 0;
-    unsigned long long wParam = 0;
-    long long lParam = 0;
-    bool unicodeWindow = true;
-};
-
 // Asked first by WQZApp::PumpMessage about each message.
 class IAppMessageFilter {
 public:
     virtual ~IAppMessageFilter() = default;
     // True when the filter handled the message.
-    virtual bool PreTranslateMessage(AppMessage& message) = 0;
+    virtual bool PreTranslateMessage(MSG& message) = 0;
 };
 
 // The macro host's component interface: present only while a macro runtime runs.
@@ -69,16 +63,7 @@ public:
     virtual void OnIdleQuery(bool idle, bool& wantMore) = 0;
     virtual void Notify() = 0;
     virtual void OnActivate() = 0;
-    virtual void PreTranslateMessage(AppMessage& message, bool& handled) = 0;
-};
-
-// The automation Application object (reference counted).
-class IAutomationApplication {
-public:
-    virtual ~IAutomationApplication() = default;
-    virtual unsigned long AddRef() = 0;
-    virtual unsigned long Release() = 0;
-    virtual long FireEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments) = 0;
+    virtual void PreTranslateMessage(MSG& message, bool& handled) = 0;
 };
 
 class WQZApp : public CDrawlibApp,
@@ -92,7 +77,8 @@ class WQZApp : public CDrawlibApp,
                public QvoClr::Palette::IClrPalette,
                public ImageAcquire::ITwainAppHandler,
                public PenTablet::IPenTabletAppHandler,
-               public IFrameWnd {
+               public IFrameWnd,
+               public Framework::IFrameworkApp {
 public:
     // The data-binding registrar knows the application as "AppDS".
     static const wchar_t* GetRegisteredName() { return L"AppDS"; }
@@ -122,8 +108,10 @@ public:
     // Releases what start-up created; ShutDownResult() is the utilities' answer.
     void OnShutDown() override;
     int ShutDownResult() const noexcept { return m_shutDownResult; }
+    // The main window is to close: the application's close query decides.
+    bool OnQueryClose() override;
     bool OnIdle(int idleCount);
-    bool PumpMessage(AppMessage* message);
+    bool PumpMessage(MSG* message);
     int ExecuteDdeCommand(const QvoString& command);
     bool CreatePrintInstance();
 
@@ -137,14 +125,16 @@ public:
     int InitAddOns();
     void StartAddOns();
     // 0x80004001 (not implemented) and nothing stored without an automation object.
-    long GetApplicationObject(IAutomationApplication** result);
+    long GetApplicationObject(IUnknown** result);
     long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
     CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
     CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
     IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.component; }
+    // Set when the macro runtime's host starts, cleared when its links are released.
+    void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.component = component; }
     // The automation Application object (null when none was created).
-    IAutomationApplication* GetAutomationApplication() const noexcept { return m_automationApp; }
-    void SetAutomationApplication(IAutomationApplication* application);
+    IUnknown* GetAutomationApplication() const noexcept { return m_automationApp; }
+    void SetAutomationApplication(IUnknown* application);
 
     // ---- services (created on first request, kept by the application) ----
     static std::shared_ptr<QvoUtils::thread_pool> GetThreadPool();
@@ -165,6 +155,16 @@ public:
     bool CreateServiceObject(const GUID& iid, QvoUtils::Any& holder);
     bool CanCreateServiceObject(const GUID& iid) const;
     void GetCompatibleObjectClsids(std::vector<GUID>& list) const;
+    // The main window of the framework, or null outside the run.
+    HWND GetMainWindow() const;
+    // The process-wide workspace manager.
+    WorkspaceManager& GetWorkspaceManager() const;
+    // The resource string the legacy number of "QZCoreIntl" stands for.
+    QvoString& GetLegacyString(QvoString& out, int legacyId) const;
+    // The document and views a data context serves; the active ones without a context.
+    CDrawlibDoc* GetDocumentOfContext(IDataContext* context) const;
+    CDrawlibView* GetViewOfContext(IDataContext* context) const;
+    CDrawlibView* GetActiveViewOfContext(IDataContext* context) const;
     static void* GetTextEditor();
     static void SetTextEditor(void* editor);
     static void* GetPendingTextUndo();
@@ -434,7 +434,7 @@ private:
     };
 
     // In declaration order of the application's members.
-    IAutomationApplication* m_automationApp = nullptr;
+    IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
     VbaHostState m_vbaHost;
     CComponentManager* m_addonComponents = nullptr;
@@ -478,4 +478,5 @@ private:
     bool m_assetDocker = false;
     bool m_assetTrayDocker = false;
     int m_shutDownResult = 0;
+    HMODULE m_resourceLibrary = nullptr;
 };

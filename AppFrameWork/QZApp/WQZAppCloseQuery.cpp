@@ -1,6 +1,7 @@
 // Whether the application may close now.
 #include "AppFrameWork/DocServices/DocumentTaskProgress.h"
 #include "AppFrameWork/DocServices/WDrawingInfo.h"
+#include "AppFrameWork/QZApp/AppDataContextLookup.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -42,9 +43,14 @@ bool WQZApp::QueryClose(int) {
 }
 
 bool WQZApp::QueryCloseApplication(bool saveOnly) {
-    // INTEGRATE: a print preview in the frame ("PrintDataSource",
-    // "FramePanelsPrintPreview" non-zero) is ended through its command
-    // "EndPrintPreviewSession" and the application stays open.
+    // A print preview in the frame is ended instead: the application stays open.
+    if (IDataSource* print = FindDataSourceInContext(*this, L"PrintDataSource")) {
+        Binding::AccessResult preview = Binding::GetProperty(*print, L"FramePanelsPrintPreview");
+        if (preview.ok && !preview.value.IsEmpty() && preview.value != L"0") {
+            InvokeCommandIfPresent(print, L"EndPrintPreviewSession");
+            return false;
+        }
+    }
     if (saveOnly) return SaveAllModified();
 
     // INTEGRATE: the framework manager's busy query refuses first.

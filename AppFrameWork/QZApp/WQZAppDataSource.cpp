@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/IAppFramework.h"
+#include "Config/Settings.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Help/HelpUtils.h"
 #include "Utilities/CallJournal.h"
@@ -214,8 +216,7 @@ bool WQZApp::IsSendToEnabled() { return IsSendToMenuItemEnabled(); }
 bool WQZApp::IsWindowNewEnabled() { return IsDocumentAvailable(); }
 // INTEGRATE: the framework manager's modal state.
 bool WQZApp::IsRecentFilesListEnabled() { return !GetFullScreenPreview() && !IsActiveDocumentInPlaceActive(); }
-// INTEGRATE: the product title of the application identity.
-QvoString WQZApp::GetAppTitle() { return L"QZCore"; }
+QvoString WQZApp::GetAppTitle() { return ApplicationInfo::Settings::GetInstance().GetProductText(); }
 
 // ---- commands ----
 
@@ -249,7 +250,14 @@ void WQZApp::OnRenameObjectInObjectManager() { QvoUtils::JournalStep("OnBeginLab
 void WQZApp::OnCloseAllWindows() { QvoUtils::JournalStep("CloseAllWindows"); }
 void WQZApp::OnSaveAll() { QvoUtils::JournalStep("SaveAll"); }
 void WQZApp::OnToolsPropSheet() { OpenOptionsDialog(40); }
-void WQZApp::OnExit() { RequestFrameworkClose(); }
+void WQZApp::OnExit() {
+    // As the user closing the main window: the close query may keep it open.
+    IAppFramework* framework = IAppFramework::GetInstance();
+    if (framework && framework->IsRunning())
+        framework->CloseMainWindow();
+    else
+        RequestFrameworkClose();
+}
 void WQZApp::OnWindowNew() {
     if (!IsDocumentAvailable()) return;
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"NewWindowCreated");

@@ -8,6 +8,7 @@
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "AppFrameWork/OpenImport/FileErrorReport.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
+#include "AppFrameWork/QZApp/AppDataContextLookup.h"
 #include "AppFrameWork/QZApp/DocumentPaths.h"
 #include "AppFrameWork/QZApp/DocumentRecording.h"
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
@@ -152,8 +153,7 @@ void WQZApp::NewDocumentFromDialog(const QvoString& viewGuid, const QvoString& t
 void WQZApp::OnFileNew() { NewDocumentFromDialog(QvoString(), QvoString()); }
 
 void WQZApp::OnNewFromTemplate() {
-    // INTEGRATE: find "NewFromTemplateDS" in the application's data context
-    // and invoke its command "OnNewFromTemplate" when it has one.
+    InvokeCommandIfPresent(FindDataSourceInContext(*this, L"NewFromTemplateDS"), L"OnNewFromTemplate");
 }
 
 WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const ColorConversionOptions* options,
@@ -164,6 +164,7 @@ WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const
     CloseActiveInPlaceItem();
 
     WQZDoc* document = FindOrActivateOpenDocument(path);
+    const bool alreadyOpen = document != nullptr;
     if (!document) {
         switch (FIOGetDrawFileType(path, fileTypeIndex)) {
         case DRAW_FILE_NATIVE:
@@ -194,7 +195,9 @@ WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const
     }
     events->SetDeliver(obtained);
     events.reset();
-    if (document) document->SetModifiedFlag(false);
+    // A document that was already open keeps its modified state: clearing it
+    // would let its unsaved changes go without a question on close.
+    if (document && !alreadyOpen) document->SetModifiedFlag(false);
     return document;
 }
 
@@ -302,7 +305,6 @@ void WQZApp::OnFileOpen() {
                 FIOInvalidFileError(path);
                 continue;
             }
-            bool openTemplateItself = false;
             if (IsTemplateFile(path)) {
                 std::unique_ptr<WOpenTemplateDS> dialog(CreateOpenTemplateDS(nullptr));
                 if (!dialog) continue;
@@ -310,9 +312,8 @@ void WQZApp::OnFileOpen() {
                 dialog->SetOpenType(WOpenTemplateDS::kNewFromTemplate);
                 dialog->SetOpenWithContents(true);
                 if (!ShowOpenTemplateDialog(*dialog)) continue;
-                if (dialog->GetOpenType() == WOpenTemplateDS::kEditTemplate) {
-                    openTemplateItself = true;
-                } else {
+                // "edit" opens the template itself, below; "new" makes a document from it.
+                if (dialog->GetOpenType() == WOpenTemplateDS::kNewFromTemplate) {
                     const bool withContents = dialog->GetOpenWithContents();
                     WQZDoc* document = CreateNewDocument(false, false, QvoString(), QvoString());
                     if (!document) continue;
@@ -340,7 +341,6 @@ void WQZApp::OnFileOpen() {
                     continue;
                 }
             }
-            (void)openTemplateItself;
             WQZDoc* document;
             {
                 DeepFreezeScope freeze(*this);

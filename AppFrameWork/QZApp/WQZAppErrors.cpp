@@ -9,6 +9,7 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFramework/Events/EventBroadcaster.h"
+#include "CommonUtil/WorkspaceManager.h"
 #include "Macro/VbaIntegration.h"
 #include "UiLibs/UiLibs.h"
 #include "Utilities/CallJournal.h"
@@ -142,10 +143,9 @@ bool WQZApp::CheckLowMemory(std::uint64_t availableBytes) {
 }
 
 bool WQZApp::GetWorkspacePreferencesFile(QvoString& path) {
-    // INTEGRATE: ask the workspace manager for the workspace's file.
-    QvoString folder = SystemIO::Path::Combine(SystemIO::UserFolders::Config(), L"Workspace");
-    SystemIO::Folder::Create(folder);
-    path = SystemIO::Path::Combine(folder, L"Preferences.ini");
+    path = GetWorkspaceManager().GetPreferencesFilePath();
+    if (path.IsEmpty()) return false;
+    SystemIO::Folder::Create(SystemIO::Path::GetFolderName(path));
     if (!SystemIO::File::Exists(path)) {
         // An empty Unicode INI file: the UTF-16 byte-order mark only.
         SystemIO::File::WriteAtomic(path, std::string("\xFF\xFE", 2));

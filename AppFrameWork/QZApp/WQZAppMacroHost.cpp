@@ -46,7 +46,7 @@ void WQZApp::StartAddOns() {
     vba.AfterAddOnsStart();
 }
 
-long WQZApp::GetApplicationObject(IAutomationApplication** result) {
+long WQZApp::GetApplicationObject(IUnknown** result) {
     if (!m_automationApp) return kNotImplemented;
     if (!result) return static_cast<long>(0x80004003u);  // a null out pointer
     m_automationApp->AddRef();
@@ -56,10 +56,13 @@ long WQZApp::GetApplicationObject(IAutomationApplication** result) {
 
 long WQZApp::FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments) {
     if (!m_automationApp || !PxaVba::IVbaIntegration::GetInstance().CanFireEvents()) return 0;
-    return m_automationApp->FireEvent(eventNumber, arguments);
+    // INTEGRATE: the Application object's event source (its connection points).
+    (void)eventNumber;
+    (void)arguments;
+    return 0;
 }
 
-void WQZApp::SetAutomationApplication(IAutomationApplication* application) {
+void WQZApp::SetAutomationApplication(IUnknown* application) {
     if (application) application->AddRef();
     if (m_automationApp) m_automationApp->Release();
     m_automationApp = application;

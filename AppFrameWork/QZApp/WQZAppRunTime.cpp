@@ -6,6 +6,14 @@
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "AppFramework/IAppFramework.h"
+#include "Automation/ClassFactory.h"
+#include "CommonUtil/DelayInitRegistrar.h"
+#include "CommonUtil/UILanguage.h"
+#include "Config/AppStartup.h"
+#include "Config/Folders.h"
+#include "MFC/ModuleState.h"
+#include "services/Preferences/WPreferences.h"
 #include "Graphics/GraphicsEngines.h"
 #include "Help/HelpUtils.h"
 #include "Messaging/InProductMessaging.h"
@@ -21,9 +29,14 @@
 #include "Utilities/BackgroundTaskManager.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/ThreadPool.h"
+#include "macros/CVBAPluginManager.h"
 #include "services/Components/ComponentManager.h"
 #include "services/Presets/DrawPresetManager.h"
 #include "services/SendTo/SendToMenu.h"
+#include "Win32/Windows.h"
+
+// Kept by the initialisation for the process.
+AFX_EXTENSION_MODULE& QZAppExtensionModule();
 
 namespace {
 
@@ -32,6 +45,8 @@ bool PendingLayerCall(const char* name) {
     return !QvoUtils::FailurePoint(name);
 }
 
+// Reported when printing cannot be brought up (the start-up errors' code).
+constexpr int kPrintInstanceError = 5000;
 constexpr unsigned kWmActivate = 6;
 constexpr unsigned kWmSysKeyDown = 260;
 // Messages never offered to the macro host: activation, focus, application
@@ -69,14 +84,15 @@ bool WQZApp::CreatePrintInstance() {
 }
 
 void WQZApp::OnFrameShow() {
-    // INTEGRATE: the main frame window and the product title of the application identity.
-    m_penTablet = PenTablet::CreatePenTablet(nullptr, L"QZCore");
+    IAppFramework* framework = IAppFramework::GetInstance();
+    HWND mainFrame = framework ? framework->GetMainFrameWindow() : nullptr;
+    m_penTablet = PenTablet::CreatePenTablet(mainFrame, GetAppTitle());
 
     if (!CreatePrintInstance()) {
         // Without printing the start-up stops here; the mutex must not keep
         // the other instances waiting, and the failure must be seen.
         ReleaseInitialisationMutex();
-        QvoUtils::JournalStep("ReportError print instances");  // INTEGRATE: ReportError with a code.
+        ReportError(kPrintInstanceError, QvoString::FromUtf8(__FILE__), __LINE__);
         return;
     }
 
@@ -93,23 +109,23 @@ void WQZApp::OnFrameShow() {
 
     if (!s_helpStarted) {
         s_helpStarted = true;
-        // INTEGRATE: INIGetHelpFileDir, INIGetHelpFileAppDir and the start-up service's help settings.
-        HelpUtils::Startup(QvoString(), QvoString(), 0, 0, false);
+        // INTEGRATE: the start-up service's two help settings and the online-help setting.
+        HelpUtils::Startup(INIGetHelpFileDir(), INIGetHelpFileAppDir(), 0, 0, false);
     }
     ShowStatusText(status);
 
     // From here another instance may initialise.
     ReleaseInitialisationMutex();
 
-    // INTEGRATE: the start-up service's user-controlled and automation-start
-    // flags and its command-line files; a user-controlled start is assumed.
-    bool userControlled = true, automationStart = false, commandLineHasFiles = false;
+    const auto& startup = ApplicationInfo::AppStartup::GetInstance();
+    bool userControlled = startup.IsUserControl(), automationStart = startup.IsAutomationStart();
+    bool commandLineHasFiles = !startup.GetFileList().empty();
     if (userControlled) {
         PendingLayerCall("ValidateMonitorProfileUse");
         if (!automationStart || commandLineHasFiles)
             IAppEventBroadcaster::GetInstance().NotifyListenersOnIdle(QvoString(L"OpenWelcomeScreen"));
     }
-    if (automationStart) PendingLayerCall("AfxOleSetUserCtrl(FALSE)");
+    if (automationStart) AfxOleSetUserCtrl(FALSE);
 
     CIUIDlgManagerBase::StartupLib();
     // INTEGRATE: the display record's grey and white colours (GetRDISPLAY).
@@ -119,7 +135,7 @@ void WQZApp::OnFrameShow() {
     COleObjectFactory::RegisterAll();
     FOMSerialization::SetColorContext(ColorSystem::ColorContext::GetApplicationDefaultColorContext());
 
-    if (userControlled) Messaging::NotifyApplicationState(2, 1, nullptr);
+    if (userControlled && mainFrame) Messaging::NotifyApplicationState(2, 1, mainFrame);
 
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"StartupDynamicCommands");
 
@@ -213,11 +229,11 @@ void WQZApp::OnShutDown() {
         HelpUtils::Shutdown();
         CPaperTypeMgr::Shutdown();
         UTLUninitialize();
-        PendingLayerCall("DelayInitRegistrar::Close");  // INTEGRATE: DelayInitRegistrar with false.
+        DelayInitRegistrar::GetInst().Close(false);
         if (!m_startupFolder.IsEmpty() && ::chdir(m_startupFolder.ToUtf8().c_str()) != 0) QvoUtils::JournalStep("chdir failed");
         m_penTablet.reset();
         if (!m_keepBackup[0]) AutoBackupTask::CleanUpRecoveryFiles();
-        PendingLayerCall("IGLB_UILanguage::Shutdown");  // INTEGRATE: the language service.
+        IGLB_UILanguage::GetInst().Shutdown();
         TXTFLTMShutDownFilterManager();
     } else {
         UTLUninitialize();
@@ -242,23 +258,23 @@ void WQZApp::OnShutDown() {
     m_tbItemsMgr = nullptr;
 
     // 10.
-    PendingLayerCall("ClassFactory::RevokeClassObjects");  // INTEGRATE: QvoAutomation::ClassFactory.
-    PendingLayerCall("CVBAPluginManager::DetachAll");      // INTEGRATE: the add-on plug-in manager.
+    QvoAutomation::ClassFactory::GetInst().RevokeClassObjects();
+    CVBAPluginManager::GetInstance().DetachAll();
 
     // 11.
     CDrawlibApp::OnShutDown();
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"ExitInstance");
     RegisterAppEvents(false);
 
-    // 12. INTEGRATE: the preferences INI path and tracking section.
-    UTLShutdownDialogTracking(nullptr, L"", L"");
+    // 12.
+    UTLShutdownDialogTracking(nullptr, WPreferences::GetIniPathName().c_str(), WPreferences::GetIniTrackingSection().c_str());
     PendingLayerCall("SetAppInterface(nullptr)");  // INTEGRATE: QvoComponent::SetAppInterface(nullptr).
 
     // 13. INTEGRATE: CDrawPluginHost::Shutdown when the plug-in host was started.
 
     // 14.
     DWrite_Shutdown();
-    PendingLayerCall("AfxTermExtensionModule");  // INTEGRATE: MFC layer.
+    AfxTermExtensionModule(QZAppExtensionModule(), FALSE);
     m_shutDownResult = QVOUTLShutdownModule();
 }
 
@@ -278,7 +294,7 @@ bool WQZApp::OnIdle(int idleCount) {
     return false;
 }
 
-bool WQZApp::PumpMessage(AppMessage* message) {
+bool WQZApp::PumpMessage(MSG* message) {
     if (!message) return false;
     if (m_messageFilter && m_messageFilter->PreTranslateMessage(*message)) return true;
 
@@ -291,8 +307,9 @@ bool WQZApp::PumpMessage(AppMessage* message) {
     }
 
     bool forMacroHost = IsForMacroHost(message->message);
-    // INTEGRATE: compare with the main frame window once the framework reports it.
-    if (message->message == kWmActivate && (message->wParam & 0xFFFF) != 0) {
+    IAppFramework* framework = IAppFramework::GetInstance();
+    HWND mainFrame = framework ? framework->GetMainFrameWindow() : nullptr;
+    if (message->message == kWmActivate && message->hwnd == mainFrame && (message->wParam & 0xFFFF) != 0) {
         if (m_vbaHost.component) m_vbaHost.component->OnActivate();
         m_vbaHost.active = true;
     }
@@ -303,8 +320,11 @@ bool WQZApp::PumpMessage(AppMessage* message) {
     }
     if (m_vbaHost.active) return false;
 
-    // INTEGRATE: TranslateMessage and DispatchMessageW/A of the Win32 layer.
-    QvoUtils::JournalStep("DispatchMessage");
+    TranslateMessage(message);
+    if (IsWindowUnicode(message->hwnd))
+        DispatchMessageW(message);
+    else
+        DispatchMessageA(message);
     return true;
 }
 

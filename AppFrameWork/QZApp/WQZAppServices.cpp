@@ -4,17 +4,23 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <map>
 #include <mutex>
 
+#include "AppFrameWork/QZApp/AppPreferences.h"
+#include "AppFramework/IAppFramework.h"
+#include "CommonUtil/WorkspaceManager.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "Resources/Resources.h"
 #include "StateMachine/States/DrawStateFactories.h"
 #include "Ole/OleSupport.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/ThreadPool.h"
 #include "Graphics/GraphicsEngines.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "services/Preferences/WPreferences.h"
 #include "services/Presets/DrawPresetManager.h"
 
 namespace {
@@ -122,8 +128,7 @@ bool WQZApp::GetAttribute(const GUID& id, QvoUtils::Any& value) {
         return true;
     }
     if (id == kWheelBehaviourAttribute) {
-        // INTEGRATE: "Zoom Tool/MouseWheelBehavior" of the application preferences.
-        value = static_cast<int>(0);
+        value = static_cast<std::int32_t>(QZPrefs::MouseWheelBehavior.GetValue());
         return true;
     }
     if (id == kExtensionManagerAttribute) {
@@ -175,8 +180,8 @@ void WQZApp::RegisterStateFactory(const GUID& stateId, std::unique_ptr<Construct
 }
 
 void WQZApp::WriteApplicationPreferences() {
-    // INTEGRATE: WritePreferences(1) of the preferences store.
     QvoUtils::JournalStep("WritePreferences");
+    WritePreferences(1);
 }
 
 bool WQZApp::IsActiveDocumentInPlaceActive() const {
@@ -188,3 +193,30 @@ std::vector<bool> WQZApp::GetUnusedColorMask(const void*, const std::vector<unsi
     // INTEGRATE: clear the bits of the colours the chosen documents use (WDocPaletteData).
     return std::vector<bool>(colours.size(), true);
 }
+
+HWND WQZApp::GetMainWindow() const {
+    IAppFramework* framework = IAppFramework::GetInstance();
+    return framework ? framework->GetMainFrameWindow() : nullptr;
+}
+
+WorkspaceManager& WQZApp::GetWorkspaceManager() const { return ::GetWorkspaceManager(); }
+
+QvoString& WQZApp::GetLegacyString(QvoString& out, int legacyId) const {
+    out = Framework::Resources::GetLegacyString(L"QZCoreIntl", legacyId);
+    return out;
+}
+
+// INTEGRATE: a context's own document and view come from its "WQZDoc" and
+// "ViewDS" data sources once documents and views are data sources; until
+// then every context serves the active ones.
+CDrawlibDoc* WQZApp::GetDocumentOfContext(IDataContext* context) const {
+    if (context && PendingDisposeDataContext(context)) return nullptr;
+    return GetActiveDocument();
+}
+
+CDrawlibView* WQZApp::GetViewOfContext(IDataContext* context) const {
+    if (context && PendingDisposeDataContext(context)) return nullptr;
+    return GetActiveView();
+}
+
+CDrawlibView* WQZApp::GetActiveViewOfContext(IDataContext*) const { return GetActiveView(); }

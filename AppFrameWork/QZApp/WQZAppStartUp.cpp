@@ -4,6 +4,19 @@
 
 #include <new>
 
+#include "AppFramework/IAppFramework.h"
+#include "CommonUtil/DelayInitRegistrar.h"
+#include "CommonUtil/UILanguage.h"
+#include "CommonUtil/WorkspaceManager.h"
+#include "Component/MessageMgr.h"
+#include "Automation/ObjectModel/coQZApplication.h"
+#include "Automation/ClassFactory.h"
+#include "Config/AppStartup.h"
+#include "Config/Settings.h"
+#include "MFC/ModuleState.h"
+#include "Resources/Resources.h"
+#include "Win32/Modules.h"
+#include "services/Preferences/WPreferences.h"
 #include "Graphics/GraphicsEngines.h"
 #include "Help/HelpUtils.h"
 #include "Ole/OleSupport.h"
@@ -27,9 +40,6 @@ bool PendingLayerCall(const char* name) {
     QvoUtils::JournalStep(name);
     return !QvoUtils::FailurePoint(name);
 }
-
-// INTEGRATE: QvoBoxInfo::GetFullVersionString() of the configuration layer.
-QvoString FullVersionString() { return L"1.0.0.0"; }
 
 // INTEGRATE: the application preferences' sounds setting (on by default).
 bool SoundsPreferenceOn() { return true; }
@@ -86,11 +96,13 @@ GUID Iid(const wchar_t* text) { return GuidFromString(text).value_or(GUID{}); }
 
 // The library instance handle kept for dialog tracking and shutdown.
 static void* s_moduleInstance = nullptr;
+// The application's MFC extension module and its library object (kept for the process).
+static AFX_EXTENSION_MODULE s_extensionModule;
+static CDynLinkLibrary* s_extensionLibrary = nullptr;
+AFX_EXTENSION_MODULE& QZAppExtensionModule() { return s_extensionModule; }
 
 void WQZApp::ShowStatusText(const wchar_t* resourceId) {
-    // INTEGRATE: Framework::Resources::GetString(resourceId) passed to the
-    // start-up service's status sink (ApplicationInfo::AppStartup).
-    QvoUtils::JournalStep("Status " + QvoString(resourceId).ToUtf8());
+    ApplicationInfo::AppStartup::GetInstance().GetStatusSink().SetStatusText(Framework::Resources::GetString(resourceId));
 }
 
 bool WQZApp::OnStartUp() {
@@ -103,17 +115,17 @@ bool WQZApp::OnStartUp() {
 bool WQZApp::StartUpSteps(int& reached) {
     // 1. The resource library once more, the help utilities, the language.
     reached = 1;
-    // INTEGRATE: IGLB_UILanguage load of "QZCoreIntl.dll" and
-    // Framework::Resources::AddLegacyComponent(L"QZCoreIntl", handle).
-    PendingLayerCall("AddLegacyComponent QZCoreIntl");
+    m_resourceLibrary = IGLB_UILanguage::GetInst().LoadResourceLibrary(L"QZCoreIntl.dll");
+    if (m_resourceLibrary) Framework::Resources::AddLegacyComponent(L"QZCoreIntl", m_resourceLibrary);
     UTLHelpInit();
-    PendingLayerCall("IGLB_UILanguage::InitLanguage");  // INTEGRATE: the language service.
+    IGLB_UILanguage::GetInst().InitLanguage();
 
     // 2, 3. The module state's DLL flag; OLE.
     reached = 3;
-    // INTEGRATE: AfxOleInit() of the MFC layer; its failure shows the text
-    // "64b9c538-fe1b-4551-ac05-b299f46b5037" through QvoComponent::MessageMgr::ShowError.
-    if (!PendingLayerCall("AfxOleInit")) return false;
+    if (!AfxOleInit()) {
+        QvoComponent::MessageMgr::ShowError(Framework::Resources::GetString(L"64b9c538-fe1b-4551-ac05-b299f46b5037"));
+        return false;
+    }
 
     reached = 4;
     if (!QVOUTLInitModule()) return false;
@@ -139,7 +151,7 @@ bool WQZApp::StartUpSteps(int& reached) {
     for (InitModule init : {BASETOOLCOREInitModule, PXACOREInitModule, PXATRAInitModule, QVOCTLInitModule,
                             CMNUIInitFrameworkModule, InitFrameworkObjectModelModule, InitCustomizeUIModule})
         init();
-    PendingLayerCall("DelayInitRegistrar::Open");  // INTEGRATE: DelayInitRegistrar with false.
+    DelayInitRegistrar::GetInst().Open(false);
     for (InitModule init : {PxaIUIInitModule, FltUIInitModule, PxaPrnUIInitModule, QVOFOMInitModule,
                             QVOFOMUIInitModule, PXATXTInitModule, PXATXTUIInitModule, QvoGenericUIInitModule,
                             UTLInitialize})
@@ -150,24 +162,30 @@ bool WQZApp::StartUpSteps(int& reached) {
     EnableFlatLook(1, -1);
 
     reached = 11;
-    PendingLayerCall("AfxOleSetUserCtrl");  // INTEGRATE: from ApplicationInfo::AppStartup's user-control flag.
+    AfxOleSetUserCtrl(ApplicationInfo::AppStartup::GetInstance().IsUserControl());
 
     // 12. Without the resource library nothing can be shown: fail quietly.
     reached = 12;
-    if (!PendingLayerCall("ResourceLibrary")) return false;  // INTEGRATE: the resource library handle.
+    if (!m_resourceLibrary) return false;
     if (InitGAPI(0) == 0) return false;
     GAPIInitialize(0);
 
     reached = 13;
-    PendingLayerCall("WorkspaceManager::RegisterApp");  // INTEGRATE: ::GetWorkspaceManager() registration.
+    ::GetWorkspaceManager().RegisterApp(this);
 
     reached = 14;
-    PendingLayerCall("coQZApplication::CreateInstance");  // INTEGRATE: the automation Application object.
+    {
+        void* object = nullptr;
+        if (SUCCEEDED(coQZApplication::CreateInstance(nullptr, Iid(L"{7A41000B-5C3E-4A7B-8D21-6F0E93B4C2A7}"), &object)) && object) {
+            SetAutomationApplication(static_cast<IUnknown*>(object));
+            static_cast<IUnknown*>(object)->Release();  // the member holds its own reference
+        }
+    }
 
     // 15. The document engine; from here a failure shuts its engines down again.
     reached = kEnginesStep;
     if (!CDrawlibApp::OnStartUp()) return false;
-    PendingLayerCall("ClassFactory::RegisterClassObjects");  // INTEGRATE: QvoAutomation::ClassFactory.
+    QvoAutomation::ClassFactory::GetInst().RegisterClassObjects();
 
     reached = 16;
     m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
@@ -186,7 +204,8 @@ bool WQZApp::StartUpSteps(int& reached) {
     QVOCTLInit(controls);
 
     reached = 20;
-    PendingLayerCall("AfxEnableControlContainer");  // INTEGRATE: MFC layer; the control classes.
+    AfxEnableControlContainer(nullptr);
+    // INTEGRATE: register WCtrlContainerList, WCellComboBox and WCmnUISliderCtrl with the controls.
 
     reached = 21;
     m_startupFolder = SystemIO::Path::GetCurrentFolder();
@@ -198,22 +217,21 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     // 23. Serialise start-up with the other processes of this version.
     reached = 23;
-    m_initMutex = new (std::nothrow) QvoUtils::InterProcessMutex(QvoString(L"QZInitinstance") + FullVersionString());
+    m_initMutex = new (std::nothrow) QvoUtils::InterProcessMutex(QvoString(L"QZInitinstance") + QvoBoxInfo::GetFullVersionString());
     if (!m_initMutex) return false;
     // The failure point stands for another instance holding it past the wait.
     if (QvoUtils::FailurePoint("InitMutex") || !m_initMutex->wait_for(kInitMutexTimeoutMs)) return false;
     QvoUtils::JournalStep("InitMutex taken");
 
     reached = 24;
-    // INTEGRATE: ReadPreferences() of the preferences store, then tool tips and the
-    // node-size preset from the application preferences.
-    if (!PendingLayerCall("ReadPreferences")) return false;
+    ReadPreferences(this);
+    // INTEGRATE: the tool-tips and node-size-preset preferences of the application preferences.
     CMNUIEnableToolTips(true);
 
     reached = 25;
     ShowStatusText(kStatusTexts[1]);
-    // INTEGRATE: WPreferences::GetIniPathName() and GetIniTrackingSection().
-    UTLInitDialogTrackingWithSize(s_moduleInstance, L"", L"");
+    UTLInitDialogTrackingWithSize(s_moduleInstance, WPreferences::GetIniPathName().c_str(),
+                                  WPreferences::GetIniTrackingSection().c_str());
 
     reached = 26;
     if (!InitUserInterfaceLibraries()) return false;
@@ -234,8 +252,7 @@ bool WQZApp::StartUpSteps(int& reached) {
     // 31. The font engine's failure is reported, not fatal.
     reached = 31;
     if (!PendingLayerCall("CallFontEngine")) {  // INTEGRATE: CallFontEngine with the main UI object.
-        // INTEGRATE: ReportError(3005, __FILE__, 952) once the error reports are in.
-        QvoUtils::JournalStep("ReportError 3005 952");
+        ReportError(3005, QvoString::FromUtf8(__FILE__), 952);
     }
 
     reached = 32;
@@ -270,7 +287,8 @@ bool WQZApp::StartUpSteps(int& reached) {
     PXAOLESetOleGuids(GetYwlOleClsid());
 
     reached = 37;
-    PendingLayerCall("AfxInitExtensionModule");  // INTEGRATE: MFC layer's extension module record.
+    if (AfxInitExtensionModule(s_extensionModule, GetModuleHandleW(nullptr)) && !s_extensionLibrary)
+        s_extensionLibrary = new CDynLinkLibrary(s_extensionModule);
 
     // 38. The mutex is kept until the main frame shows.
     reached = 38;
@@ -299,35 +317,34 @@ void WQZApp::ReleaseInitialisationMutex() {
 }
 
 void WQZApp::RequestFrameworkClose() {
-    // INTEGRATE: the closing operation (with 0) of the main user-interface
-    // object of the application's data context, through the framework layer.
     m_closeRequested = true;
     QvoUtils::JournalStep("RequestClose");
+    IAppFramework* framework = IAppFramework::GetInstance();
+    if (framework && framework->IsRunning()) framework->CloseApplication(0);
 }
 
 bool WQZApp::InitUserInterfaceLibraries() {
     ShowStatusText(kUiLibrariesStatus[0]);
     if (!CgiInitialize()) return false;
     if (!UI_Init()) {
-        QvoUtils::JournalStep("ReportError 5000 2240");  // INTEGRATE: ReportError(5000, __FILE__, 2240).
+        ReportError(5000, QvoString::FromUtf8(__FILE__), 2240);
         CgiShutdown();
         return false;
     }
     if (!PxaHlp_Hints::Init(L"DrwHintsMap.xml")) {
-        // INTEGRATE: the caption is one of the product texts of the application identity.
-        UIMSG_FatalError(5000, 2249, L"QZCore");
+        UIMSG_FatalError(5000, 2249, GetAppTitle().c_str());
         CgiShutdown();
         return false;
     }
     bool registered = UIRegisterWindowClass(L"PXA60_Ruler", 8, 16, s_moduleInstance);
     if (!registered) {
-        QvoUtils::JournalStep("ReportError 5000 2257");  // INTEGRATE: ReportError(5000, __FILE__, 2257).
+        ReportError(5000, QvoString::FromUtf8(__FILE__), 2257);
         PxaHlp_Hints::Shutdown();
         CgiShutdown();
         return false;
     }
     if (!UIWindowClassExists(L"PXA60_Numbox") && !UIRegisterWindowClass(L"PXA60_Numbox", 16515, 0, s_moduleInstance)) {
-        QvoUtils::JournalStep("ReportError 5000 2265");  // INTEGRATE: ReportError(5000, __FILE__, 2265).
+        ReportError(5000, QvoString::FromUtf8(__FILE__), 2265);
         PxaHlp_Hints::Shutdown();
         CgiShutdown();
         return false;
@@ -338,9 +355,8 @@ bool WQZApp::InitUserInterfaceLibraries() {
 
 bool WQZApp::InitDrawingEngines() {
     // Each failure is reported with its position and undoes the steps before it.
-    auto fail = [](int position) {
-        // INTEGRATE: ReportError(5000, __FILE__, position).
-        QvoUtils::JournalStep("ReportError 5000 " + std::to_string(position));
+    auto fail = [this](int position) {
+        ReportError(5000, QvoString::FromUtf8(__FILE__), position);
         return false;
     };
     ShowStatusText(kDrawingEnginesStatus);
@@ -397,11 +413,10 @@ void WQZApp::RegisterOleTemplates() {
     m_docTemplateServer->ConnectTemplate(GetDocOleClsid(), new CDocTemplate2(L"native"), true);
     COleObjectFactory::RegisterAll();
     m_exchangeTemplateServer->ConnectTemplate(GetYwlOleClsid(), new CDocTemplate2(L"exchange"), true);
-    // INTEGRATE: the start-up service's two server flags (ApplicationInfo::AppStartup);
-    // neither is set in this build, so both factories are revoked.
-    bool firstServerFlag = false, secondServerFlag = false;
+    const auto& startup = ApplicationInfo::AppStartup::GetInstance();
+    bool firstServerFlag = startup.IsEmbeddingServer(), secondServerFlag = startup.IsAutomationServer();
     if (firstServerFlag) COleObjectFactory::RegisterAll();
-    if (!firstServerFlag && !secondServerFlag) {
+    if (!firstServerFlag && !secondServerFlag) {  // neither flag: no factory stays registered
         m_docTemplateServer->Revoke();
         m_exchangeTemplateServer->Revoke();
     }

@@ -11,6 +11,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "AppFramework/Warnings/WarningManager.h"
+#include "Config/AppStartup.h"
 #include "DocEngine/DocFileIO.h"
 #include "Messaging/InProductMessaging.h"
 #include "Preferences/PrefManagers.h"
@@ -21,14 +22,12 @@
 namespace {
 
 constexpr int kStartupRequestKind = 6;
-constexpr long kDocumentOpenedOperationKind = 7;
 
 QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
 
 // The engine's file-open error for a name, as the start-up warning shows it.
 QvoString FileOpenWarning(const QvoString& name) {
-    return QvoString::Format(DocumentMessages::Get(DocumentMessages::kFileIoError).c_str(),
-                             DocumentMessages::Get(DocumentMessages::kFileOpenError).c_str(), name.c_str());
+    return DocumentMessages::Get(DocumentMessages::kFileOpenError) + L"\n" + name;
 }
 
 // Deep freeze on for the life of the scope.
@@ -55,7 +54,7 @@ public:
 }  // namespace
 
 void WQZApp::OnOpenWelcomeScreen() {
-    StartupCommandLine commandLine = ReadStartupCommandLine();
+    const StartupCommandLine commandLine = ReadStartupCommandLine();
     // INTEGRATE: the framework manager's main data context for the welcome
     // screen and the template source.
     if (!commandLine.fileArguments.empty()) {
@@ -96,7 +95,7 @@ void WQZApp::RunStartupFileArguments(const std::vector<QvoString>& fileArguments
         case StartupRequestKind::OpenFile:
             FLTTrackFileFormatUse(request.name);
             if (!OpenDocumentFile(request.name)) {
-                // INTEGRATE: let the start-up service's status sink close first.
+                ApplicationInfo::AppStartup::GetInstance().GetStatusSink().Close();
                 ShowUserWarning(FileOpenWarning(request.name));
             }
             break;
@@ -191,6 +190,5 @@ void WQZApp::NewDocumentFromFile(const QvoString& path, bool withContents) {
     // INTEGRATE: let the active document's page view refresh, and call the
     // application's document-opened operation (kind 7, the document, 1,
     // the path, withContents).
-    (void)kDocumentOpenedOperationKind;
     Hub().NotifyListeners(L"NewDocument");
 }

@@ -17,12 +17,18 @@ DataContext::~DataContext() {
     DestroyDataSources();
 }
 
-void DataContext::DestroyDataSources() {
+void DataContext::DestroyDataSources(IDataSource* keep) {
+    for (auto& child : m_children) child->DestroyDataSources(keep);
+    std::vector<IDataSource*> kept;
     while (!m_sources.empty()) {
         IDataSource* source = m_sources.back();
         m_sources.pop_back();
-        delete source;
+        if (source == keep)
+            kept.push_back(source);
+        else
+            delete source;
     }
+    m_sources = kept;
 }
 
 IDataSource* DataContext::FindOwnDataSource(const QvoString& registeredName) const {

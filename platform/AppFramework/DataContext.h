@@ -40,8 +40,9 @@ public:
     bool Accepts(const QvoString& factoryContexts) const;
     DataContext* GetParent() const noexcept { return m_parent; }
     bool DestroyChildDataContext(IDataContext* child);
-    // Destroys the own data sources, newest first.
-    void DestroyDataSources();
+    // Destroys the data sources of this context and its children (children
+    // first, each newest first), all but keep.
+    void DestroyDataSources(IDataSource* keep = nullptr);
     size_t GetDataSourceCount() const noexcept { return m_sources.size(); }
 
     // Announcements of changed properties, newest last (what bound controls

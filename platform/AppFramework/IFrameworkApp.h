@@ -7,14 +7,14 @@ namespace Framework {
 class IFrameworkApp {
 public:
     virtual ~IFrameworkApp() = default;
-    // Initialisation; the application asks the framework to close
-    // (IAppFramework::CloseApplication) when it fails.
-    virtual void OnStartUp() = 0;
+    // Initialisation; false (or a call of IAppFramework::CloseApplication)
+    // when it failed: the main frame is then never shown.
+    virtual bool OnStartUp() = 0;
     // The main frame has been shown.
     virtual void OnFrameShow() = 0;
     virtual void OnFrameHide() = 0;
     virtual void OnPreShutDown() = 0;
-    virtual int OnShutDown() = 0;
+    virtual void OnShutDown() = 0;
     // Asked when the main window is to close; false keeps it open.
     virtual bool OnQueryClose() { return true; }
 };

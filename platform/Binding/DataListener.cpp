@@ -21,9 +21,10 @@ struct Watch {
     DataListener::Handler handler;
 };
 
+// Never destroyed: a listener may be destroyed during exit after this file's statics.
 std::map<WatchKey, std::vector<Watch>>& Watches() {
-    static std::map<WatchKey, std::vector<Watch>> watches;
-    return watches;
+    static auto* watches = new std::map<WatchKey, std::vector<Watch>>();
+    return *watches;
 }
 
 void RemoveOwner(DataListener* owner) {

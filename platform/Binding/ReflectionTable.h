@@ -14,7 +14,7 @@
 #include "Utilities/Any.h"
 #include "Utilities/RuntimeType.h"
 
-// A lookup: the entry name and the type the caller can use; on success the
+// A lookup: the entry name and the type the caller can use (null: any); on success the
 // entry's delegate is copied to *result.
 struct DelegateRequest {
     QvoString name;

@@ -45,17 +45,6 @@ std::vector<std::pair<QvoString, QvoString>> WorkspaceManager::GetWorkspaces() c
     return result;
 }
 
-bool WorkspaceManager::SetCurrentWorkspace(const QvoString& name) {
-    if (name.empty() || name.Find(L'/') != QvoString::npos || name == L"." || name == L"..") return false;
-    if (name == m_current) return true;
-    if (m_app && !m_app->MayChangeWorkspace()) return false;
-    QvoString folder = SystemIO::Path::Combine(WorkspacesRoot(), name);
-    if (!SystemIO::Folder::Exists(folder)) return false;
-    m_current = name;
-    if (m_app) m_app->WorkspaceChanged(false, false);
-    return true;
-}
-
 QvoString WorkspaceManager::GetWorkspaceFolder() const {
     QvoString root = WorkspacesRoot();
     return root.empty() ? QvoString() : SystemIO::Path::Combine(root, m_current);

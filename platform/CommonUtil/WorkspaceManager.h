@@ -31,15 +31,9 @@ struct WorkspaceStartupInfo {
     UserInteractionMode_t interactionMode = UserInteractionMouse;
 };
 
-// The part of the application the manager calls when workspaces change.
-class IWorkspaceManagedApp {
-public:
-    virtual ~IWorkspaceManagedApp() = default;
-    virtual void BeforeSavingWorkspace(bool a, bool saving) = 0;
-    virtual void WorkspaceChanged(bool a, bool b) = 0;
-    virtual bool MayChangeWorkspace() = 0;
-    virtual void InteractionModeChanged() = 0;
-};
+// The application's workspace-managed part; the application defines it, the
+// manager only keeps it.
+class IWorkspaceManagedApp;
 
 // The virtual base part through which the start-up record holds the manager.
 class IWorkspaceManagerBase {
@@ -62,8 +56,6 @@ public:
     // (name, icon id) of every workspace, the one in use among them.
     std::vector<std::pair<QvoString, QvoString>> GetWorkspaces() const;
     QvoString GetCurrentWorkspace() const { return m_current; }
-    // Switches to another existing workspace, asking the application first.
-    bool SetCurrentWorkspace(const QvoString& name);
     // The preferences file of the workspace in use (it may not exist yet).
     QvoString GetPreferencesFilePath() const;
     QvoString GetWorkspaceFolder() const;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "Controls/WheelBehaviour.h"
 #include "Preferences/GenericPrefs.h"
 
 namespace QvoPref {
@@ -65,6 +66,11 @@ struct CPrefStore {
         return Get<int>(store, key, provider, cached);
     }
     static void SetInt(GenericPrefs& store, const QvoString& key, int value) { Set<int>(store, key, value); }
+    static QvoCtl::EWheelBehaviour GetWheelBehaviour(const GenericPrefs& store, const QvoString& key,
+                                                     const std::function<QvoCtl::EWheelBehaviour()>& provider,
+                                                     QvoCtl::EWheelBehaviour cached) {
+        return Get<QvoCtl::EWheelBehaviour>(store, key, provider, cached);
+    }
 };
 
 }  // namespace QvoPref

@@ -96,6 +96,8 @@ void GenericPrefs::LoadAll(const Reader& reader, bool collectPending) {
     if (!collectPending) return;
     std::vector<std::pair<QvoString, QvoString>> items;
     if (!reader.Enumerate(items)) return;
+    // What is pending is what this read found, not what an earlier one did.
+    m_pending.clear();
     for (auto& [key, text] : items)
         if (!MatchesRegisteredKey(key)) m_pending[key] = text;
 }

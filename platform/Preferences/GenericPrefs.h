@@ -69,7 +69,7 @@ public:
     QvoUtils::Any ReadStoredValue(const QvoString& key, const Entry& entry) const;
 
     // Reads every entry from the reader. With collectPending, keys the
-    // reader lists that no entry matches become pending values.
+    // reader lists that no entry matches become the pending values.
     void LoadAll(const Reader& reader, bool collectPending = false);
     // Writes every entry worth writing, then the pending values; false when
     // any write failed (the entries keep their state for the next try).

@@ -220,8 +220,10 @@ struct CachedFile {
     bool dirty = false;
 };
 
-std::mutex g_lock;
-std::map<std::string, CachedFile> g_files;
+// Never destroyed: preference objects write back from exit-time destructors,
+// which may run after this file's own statics would have been destroyed.
+std::mutex& g_lock = *new std::mutex;
+std::map<std::string, CachedFile>& g_files = *new std::map<std::string, CachedFile>;
 
 // Brings the cached copy up to date with the file (unless writes are being
 // collected, when the memory copy is the truth). Caller holds g_lock.

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "Preferences/PrefObject.h"
+#include "Utilities/CallJournal.h"
+
+CPrefManager::CPrefManager(bool writeBackOnRelease) : m_writeBackOnRelease(writeBackOnRelease) {
+    // The journal's failure points are consulted by the writes objects make
+    // from their exit-time destructors: made first, it is destroyed last.
+    QvoUtils::CallJournal::Instance();
+}
 
 CPrefManager::~CPrefManager() {
     // Objects still registered at this point outlive the manager (only

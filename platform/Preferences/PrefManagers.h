@@ -61,7 +61,7 @@ public:
     bool WritesBackOnRelease() const noexcept { return m_writeBackOnRelease; }
 
 protected:
-    explicit CPrefManager(bool writeBackOnRelease) : m_writeBackOnRelease(writeBackOnRelease) {}
+    explicit CPrefManager(bool writeBackOnRelease);
     virtual ~CPrefManager();
 
 private:

@@ -46,10 +46,8 @@ int INIInitCommonIniFile() { return Step("INIInitCommonIniFile") ? 1 : 0; }
 void TXTFLTMShutDownFilterManager() { Step("TXTFLTMShutDownFilterManager"); }
 
 CPaperTypeMgr* CPaperTypeMgr::GetInstance() {
-    if (!g_paperTypes) {
-        Step("CPaperTypeMgr::GetInstance");
-        g_paperTypes = std::make_unique<CPaperTypeMgr>();
-    }
+    Step("CPaperTypeMgr::GetInstance");
+    if (!g_paperTypes) g_paperTypes = std::make_unique<CPaperTypeMgr>();
     return g_paperTypes.get();
 }
 void CPaperTypeMgr::Shutdown() {

@@ -156,6 +156,12 @@ bool File::WriteAll(const QvoString& path, const std::string& bytes, std::string
 }
 
 bool File::WriteAtomic(const QvoString& path, const std::string& bytes, std::string* error) {
+    // Renaming over a file needs no right to the file itself: check it, so a
+    // file the user made read-only stays as it is.
+    if (Exists(path) && !IsWritable(path)) {
+        SetError(error, "cannot write", path, EACCES);
+        return false;
+    }
     std::string temp = Native(path) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -167,15 +173,25 @@ bool File::WriteAtomic(const QvoString& path, const std::string& bytes, std::str
     if (::stat(Native(path).c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     else ::fchmod(fd, 0644);
 
-    bool ok = !QvoUtils::FailurePoint("SystemIO::File::WriteAtomic.write") && WriteFd(fd, bytes) && ::fsync(fd) == 0;
-    int code = ok ? 0 : (errno ? errno : EIO);
+    int code = 0;
+    bool ok = true;
+    if (QvoUtils::FailurePoint("SystemIO::File::WriteAtomic.write")) {
+        ok = false;
+        code = EIO;
+    } else if (!WriteFd(fd, bytes) || ::fsync(fd) != 0) {
+        ok = false;
+        code = errno;
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
     }
-    if (ok && (QvoUtils::FailurePoint("SystemIO::File::WriteAtomic.rename") || ::rename(temp.c_str(), Native(path).c_str()) != 0)) {
+    if (ok && QvoUtils::FailurePoint("SystemIO::File::WriteAtomic.rename")) {
         ok = false;
-        code = errno ? errno : EIO;
+        code = EIO;
+    } else if (ok && ::rename(temp.c_str(), Native(path).c_str()) != 0) {
+        ok = false;
+        code = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());

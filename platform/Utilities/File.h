@@ -30,7 +30,8 @@ public:
     static bool ReadAll(const QvoString& path, std::string& bytes, std::string* error = nullptr);
     static bool WriteAll(const QvoString& path, const std::string& bytes, std::string* error = nullptr);
     // Writes a temporary file beside the target, flushes it and renames it
-    // over the target: a failure at any point leaves the previous file as it was.
+    // over the target: a failure at any point leaves the previous file as it
+    // was. A target this process may not write is refused.
     static bool WriteAtomic(const QvoString& path, const std::string& bytes, std::string* error = nullptr);
 };
 

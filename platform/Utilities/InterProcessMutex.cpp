@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "Utilities/Path.h"
@@ -52,6 +53,8 @@ bool InterProcessMutex::TryFileLock() {
 bool InterProcessMutex::try_lock() { return wait_for(0); }
 
 void InterProcessMutex::lock() {
+    if (m_held && m_owner == std::this_thread::get_id())
+        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
     while (!wait_for(60000)) {
     }
 }

@@ -23,6 +23,7 @@ public:
     InterProcessMutex(const InterProcessMutex&) = delete;
     InterProcessMutex& operator=(const InterProcessMutex&) = delete;
 
+    // Waits as long as it takes; throws when this thread already holds it.
     void lock();
     bool try_lock();
     // Waits up to the given milliseconds; true when taken. Not re-entrant: a

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -51,9 +52,10 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR name, HMODULE* module) {
     }
     Dl_info info{};
     if (!::dladdr(reinterpret_cast<const void*>(name), &info) || !info.dli_fname) return FALSE;
-    QvoString file = QvoString::FromUtf8(info.dli_fname);
+    char resolved[PATH_MAX];
+    QvoString file = QvoString::FromUtf8(::realpath(info.dli_fname, resolved) ? resolved : info.dli_fname);
     // The main program's own entry in the loader has no name to open again.
-    if (file.empty() || file == ExecutablePath()) {
+    if (!*info.dli_fname || file == ExecutablePath()) {
         *module = GetModuleHandleW(nullptr);
         return TRUE;
     }

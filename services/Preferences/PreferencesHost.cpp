@@ -1,8 +1,12 @@
 #include "services/Preferences/PreferencesHost.h"
 
-#include <cstdio>
-
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "CommonUtil/WorkspaceManager.h"
+#include "Component/MessageMgr.h"
+#include "MFC/ModuleState.h"
 #include "Preferences/PrefManagers.h"
+#include "Resources/Resources.h"
+#include "Win32/Registry.h"
 #include "services/Preferences/WPreferences.h"
 
 namespace {
@@ -10,19 +14,38 @@ WPreferencesHost g_defaultHost;
 WPreferencesHost* g_host = nullptr;
 }  // namespace
 
-QvoString WPreferencesHost::GetWorkspacePreferencesFile() const { return WPreferences::GetIniPathName(); }
+bool WPreferencesHost::ApplicationExists() const { return WQZApp::Get() != nullptr; }
 
-void WPreferencesHost::ShowError(const QvoString& text) {
-    // INTEGRATE: show through QvoComponent::MessageMgr::ShowError once the
-    // framework's message manager exists; the application's host may do so now.
-    std::fprintf(stderr, "error: %s\n", text.ToUtf8().c_str());
+QvoString WPreferencesHost::GetPreferencesRegistryPath() const { return GetWorkspaceManager().GetStartupInfo().preferencesKey; }
+
+bool WPreferencesHost::IsRegistryPathValid(const QvoString& path) const {
+    HKEY root = nullptr;
+    QvoString subKey;
+    if (!QvoWin32::SplitRegistryPath(path, root, subKey)) return false;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
 }
 
+bool WPreferencesHost::IsSyncingWorkspace() const {
+    const WQZApp* app = WQZApp::Get();
+    return app && app->IsWorkspaceBusy();
+}
+
+// The application's own file is the workspace's file, so reading and writing
+// always meet in one place.
+QvoString WPreferencesHost::GetWorkspacePreferencesFile() const { return WPreferences::GetIniPathName(); }
+
+bool WPreferencesHost::IsUserControl() const { return AfxOleGetUserCtrl() != FALSE; }
+
+void WPreferencesHost::ShowError(const QvoString& text) { QvoComponent::MessageMgr::ShowError(text); }
+
 QvoString WPreferencesHost::GetResourceString(const wchar_t* guid) const {
-    // INTEGRATE: Framework::Resources::GetString(guid) once the resource layer exists.
-    if (QvoString(guid) == kPreferencesFileLockedMessage)
-        return L"The preferences file \"%s\" is read-only or in use by another program. Changes to settings may not be saved.";
-    return QvoString();
+    QvoString text = Framework::Resources::GetString(guid);
+    if (text.empty() && QvoString(guid) == kPreferencesFileLockedMessage)
+        text = L"The preferences file \"%s\" is read-only or in use by another program. Changes to settings may not be saved.";
+    return text;
 }
 
 QvoPref::GenericPrefs& WPreferencesHost::GetDefaultViewPrefs() {

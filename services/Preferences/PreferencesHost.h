@@ -1,9 +1,9 @@
-// What reading and writing the preferences needs of the application and the
-// document engine. The application installs its own host (SetPreferencesHost);
-// until then the default host answers: no application, no workspace
-// exchange, user control, errors to standard error, the document defaults in
-// the document preference manager's store and the view defaults in a store
-// of this module.
+// What reading and writing the preferences needs of the application, the
+// workspace manager and the document engine. The default host asks the
+// application object, the workspace manager and the message manager; tests
+// and later engine parts install their own (SetPreferencesHost). The
+// document defaults live in the document preference manager's store, the
+// view defaults in a store of this module.
 #pragma once
 
 #include <functional>
@@ -22,19 +22,20 @@ public:
 
     virtual ~WPreferencesHost() = default;
 
-    virtual bool ApplicationExists() const { return false; }
+    // Whether the application object exists.
+    virtual bool ApplicationExists() const;
     // The application's registry path followed by "\Application Preferences"
     // (empty when the product has no registry key), and whether it is valid.
-    virtual QvoString GetPreferencesRegistryPath() const { return QvoString(); }
-    virtual bool IsRegistryPathValid(const QvoString& /*path*/) const { return true; }
+    virtual QvoString GetPreferencesRegistryPath() const;
+    virtual bool IsRegistryPathValid(const QvoString& path) const;
     // True while a workspace load or save exchanges the preferences.
-    virtual bool IsSyncingWorkspace() const { return false; }
-    // The workspace's preferences file; the default is the application's own.
+    virtual bool IsSyncingWorkspace() const;
+    // The workspace's preferences file.
     virtual QvoString GetWorkspacePreferencesFile() const;
     // Started by the user, not for automation.
-    virtual bool IsUserControl() const { return true; }
+    virtual bool IsUserControl() const;
     virtual void ShowError(const QvoString& text);
-    // Text of a resource string by GUID; empty when unknown.
+    // Text of a resource string by GUID.
     virtual QvoString GetResourceString(const wchar_t* guid) const;
     virtual QvoString GetLegacyResourceString(int /*id*/) const { return QvoString(); }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "CommonUtil/WorkspaceManager.h"
 #include "Preferences/IniIoPolicy.h"
 #include "Preferences/IniProfile.h"
 #include "Preferences/PrefManagers.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::string g_lastError;
 std::set<std::string> g_shownErrors;
+unsigned g_mutexTimeoutMs = 10000;
 
 constexpr const wchar_t* kIniFileName = L"QZCore.ini";
 constexpr const wchar_t* kWindowSection = L"Main Window";
@@ -28,16 +30,20 @@ void ReportOnce(const std::string& reason) {
     GetPreferencesHost().ShowError(QvoString::FromUtf8(reason));
 }
 
-// The application and dialog managers keep their own storage in the
-// application's preferences file.
-void BindManagersToFile(const QvoString& path) {
-    auto bind = [&](CPrefManager& manager) {
-        auto* current = dynamic_cast<QvoPref::IniIoPolicy*>(manager.GetStorage());
-        if (!current || !(current->GetFilePath() == path))
-            manager.SetStorage(std::make_unique<QvoPref::IniIoPolicy>(path, QvoString()));
+// The stores keep their own storage in the preferences file, so what one
+// run writes the next one reads, workspace exchange or not. A store whose
+// storage is something else (set up by the document engine) keeps it.
+void BindStoresToFile(const QvoString& path) {
+    auto bind = [&](QvoPref::GenericPrefs& store) {
+        QvoPref::IoPolicy* current = store.GetIoPolicy();
+        auto* ini = dynamic_cast<QvoPref::IniIoPolicy*>(current);
+        if (!current || (ini && !(ini->GetFilePath() == path)))
+            store.SetIoPolicy(std::make_unique<QvoPref::IniIoPolicy>(path, QvoString()));
     };
-    bind(CAppPrefManager::GetInstance());
-    bind(CBoxPrefManager::GetInstance());
+    bind(CAppPrefManager::GetInstance().GetStore());
+    bind(CBoxPrefManager::GetInstance().GetStore());
+    bind(GetPreferencesHost().GetDefaultDocPrefs());
+    bind(GetPreferencesHost().GetDefaultViewPrefs());
 }
 
 QvoString FormatMessage(const QvoString& format, const QvoString& path) {
@@ -50,11 +56,20 @@ bool SaveStore(QvoPref::GenericPrefs& store, QvoPref::Writer& writer) { return s
 
 }  // namespace
 
-QvoString WPreferences::GetIniPathName() { return SystemIO::Path::Combine(SystemIO::UserFolders::Config(), kIniFileName); }
+QvoString WPreferences::GetIniPathName() {
+    // One file per workspace: the workspace in use holds the settings.
+    const QvoString workspaceFile = GetWorkspaceManager().GetPreferencesFilePath();
+    if (!workspaceFile.empty() && SystemIO::Folder::Create(SystemIO::Path::GetFolderName(workspaceFile))) return workspaceFile;
+    return SystemIO::Path::Combine(SystemIO::UserFolders::Config(), kIniFileName);
+}
 
 QvoString WPreferences::GetIniTrackingSection() { return L"Dialog Tracking"; }
 
 const std::string& WPreferences::GetLastError() { return g_lastError; }
+
+unsigned WPreferences::GetMutexTimeout() { return g_mutexTimeoutMs; }
+
+void WPreferences::SetMutexTimeout(unsigned milliseconds) { g_mutexTimeoutMs = milliseconds; }
 
 bool WPreferences::IniGetWindow(WINDOW_SAVE& placement) {
     QvoPref::IniIoPolicy ini(GetIniPathName(), QvoString());
@@ -114,7 +129,7 @@ int ReadPreferences(WQZApp* /*app*/) {
     const QvoString registryPath = host.GetPreferencesRegistryPath();
     const bool registryMissing = !registryPath.empty() && !host.IsRegistryPathValid(registryPath);
     const QvoString path = WPreferences::GetIniPathName();
-    BindManagersToFile(path);
+    BindStoresToFile(path);
 
     if (!SystemIO::File::Exists(path)) {
         // First run: make the file and put every setting worth keeping in it.
@@ -136,22 +151,24 @@ int ReadPreferences(WQZApp* /*app*/) {
         host.ShowError(FormatMessage(host.GetResourceString(kPreferencesFileLockedMessage), host.GetWorkspacePreferencesFile()));
     }
 
-    QvoUtils::InterProcessLock lock(WSManagerMutex(), WPreferences::kMutexTimeoutMs);
-    if (!lock.Owns()) {
-        ReportOnce("the preferences are in use by another instance; the default settings are used");
-    } else if (!host.IsSyncingWorkspace() && registryMissing) {
-        host.GetDefaultViewPrefs().LoadOwn(false);
-        host.GetDefaultDocPrefs().LoadOwn(false);
-        CAppPrefManager::GetInstance().LoadPreferences();
-        CBoxPrefManager::GetInstance().LoadPreferences();
-    } else {
-        const QvoString workspaceFile = host.GetWorkspacePreferencesFile();
-        QvoPref::IniProfile::CreateEmptyFile(workspaceFile);
-        const QvoPref::IniIoPolicy ini(workspaceFile, QvoString());
-        host.GetDefaultViewPrefs().LoadAll(ini);
-        host.GetDefaultDocPrefs().LoadAll(ini);
-        CAppPrefManager::GetInstance().LoadPreferences(ini);
-        CBoxPrefManager::GetInstance().LoadPreferences();
+    {
+        QvoUtils::InterProcessLock lock(WSManagerMutex(), WPreferences::GetMutexTimeout());
+        if (!lock.Owns()) {
+            ReportOnce("the preferences are in use by another instance; the default settings are used");
+        } else if (!host.IsSyncingWorkspace() && registryMissing) {
+            host.GetDefaultViewPrefs().LoadOwn(false);
+            host.GetDefaultDocPrefs().LoadOwn(false);
+            CAppPrefManager::GetInstance().LoadPreferences();
+            CBoxPrefManager::GetInstance().LoadPreferences();
+        } else {
+            const QvoString workspaceFile = host.GetWorkspacePreferencesFile();
+            QvoPref::IniProfile::CreateEmptyFile(workspaceFile);
+            const QvoPref::IniIoPolicy ini(workspaceFile, QvoString());
+            host.GetDefaultViewPrefs().LoadAll(ini);
+            host.GetDefaultDocPrefs().LoadAll(ini);
+            CAppPrefManager::GetInstance().LoadPreferences(ini);
+            CBoxPrefManager::GetInstance().LoadPreferences();
+        }
     }
 
     host.ReadEnginePreferences();
@@ -165,12 +182,12 @@ int WritePreferences(int full) {
     WPreferencesHost& host = GetPreferencesHost();
     g_lastError.clear();
     const QvoString path = WPreferences::GetIniPathName();
-    BindManagersToFile(path);
+    BindStoresToFile(path);
 
     bool ok = true;
     std::string reason;
     {
-        QvoUtils::InterProcessLock lock(WSManagerMutex(), WPreferences::kMutexTimeoutMs);
+        QvoUtils::InterProcessLock lock(WSManagerMutex(), WPreferences::GetMutexTimeout());
         if (!lock.Owns()) {
             ok = false;
             reason = "the preferences are in use by another instance and were not saved";

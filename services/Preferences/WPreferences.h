@@ -24,7 +24,9 @@ struct WINDOW_SAVE {
 
 class WPreferences {
 public:
-    // The application's preferences file in the user's configuration folder.
+    // The preferences file: the one of the workspace in use (below the user's
+    // configuration folder), or "QZCore.ini" there when no workspace folder
+    // can be made.
     static QvoString GetIniPathName();
     // The section of that file in which dialog positions are tracked.
     static QvoString GetIniTrackingSection();
@@ -37,8 +39,10 @@ public:
     // The reason of the last failure of ReadPreferences or WritePreferences,
     // empty after a success.
     static const std::string& GetLastError();
-    // Milliseconds to wait for the workspace mutex before giving up.
-    static constexpr unsigned kMutexTimeoutMs = 10000;
+    // Milliseconds to wait for the workspace mutex before giving up
+    // (10000 unless changed).
+    static unsigned GetMutexTimeout();
+    static void SetMutexTimeout(unsigned milliseconds);
 };
 
 // Reads every preference; answers 1. A damaged or unreadable file is

@@ -61,6 +61,10 @@ protected:
         auto entries = Journal();
         return std::find(entries.begin(), entries.end(), step) != entries.end();
     }
+    static bool ContainsPrefix(const std::string& prefix) {
+        auto entries = Journal();
+        return std::any_of(entries.begin(), entries.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    }
     // True when the steps appear in the journal in this order (others may lie between).
     static ::testing::AssertionResult InOrder(const std::vector<std::string>& steps) {
         auto entries = Journal();

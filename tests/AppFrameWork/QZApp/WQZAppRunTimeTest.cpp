@@ -3,11 +3,12 @@
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolLibs/Managers.h"
 #include "UiLibs/KeyContext.h"
+#include "Config/Settings.h"
 #include "Utilities/InterProcessMutex.h"
 
 namespace {
 bool InitMutexIsFree() {
-    QvoUtils::InterProcessMutex other(QvoString(L"QZInitinstance") + L"1.0.0.0");
+    QvoUtils::InterProcessMutex other(QvoString(L"QZInitinstance") + QvoBoxInfo::GetFullVersionString());
     if (!other.try_lock()) return false;
     other.unlock();
     return true;
@@ -45,8 +46,7 @@ TEST_F(WQZAppRunTime, FrameShowReleasesTheMutexAndAnnouncesTheStart) {
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(made.GetStoredString(), L"IDC_ARROW");
     EXPECT_TRUE(InOrder({"CreatePenTablet", "PRNCreateAppInstance", "PRNCreateUiAppInstance", "PXAOleInitialize",
-                         "InitMutex released", "CIUIDlgManagerBase::StartupLib", "COleObjectFactory::RegisterAll",
-                         "Messaging::NotifyApplicationState"}));
+                         "InitMutex released", "CIUIDlgManagerBase::StartupLib", "COleObjectFactory::RegisterAll"}));
 }
 
 TEST_F(WQZAppRunTime, WithoutPrintInstancesTheMutexIsStillReleasedAndTheFailureReported) {
@@ -58,7 +58,7 @@ TEST_F(WQZAppRunTime, WithoutPrintInstancesTheMutexIsStillReleasedAndTheFailureR
     EXPECT_FALSE(made.IsStarted());
     EXPECT_FALSE(made.HoldsInitialisationMutex());
     EXPECT_TRUE(InitMutexIsFree());
-    EXPECT_TRUE(Contains("ReportError print instances"));
+    EXPECT_TRUE(ContainsPrefix("UIMSG_FatalError 5000 "));
     EXPECT_EQ(started.count, 0);
     EXPECT_FALSE(Contains("PXAOleInitialize"));
 }
@@ -76,9 +76,9 @@ TEST_F(WQZAppRunTime, ShutdownReleasesInItsOrder) {
     EXPECT_TRUE(InOrder({"CgiShutdown", "IPasmSystem::Shutdown(final)", "OpenCLCleanUpAll", "PRNDestroyUiAppInstance",
                          "PxaHlp_Hints::Shutdown", "UDIShutdown", "UFNShutdownPSUserFnMan", "FOMUIShutdown",
                          "TMPShutdownTmpFileMgr", "HelpUtils::Shutdown", "CPaperTypeMgr::Shutdown", "UTLUninitialize",
-                         "TXTFLTMShutDownFilterManager", "UNITCustomUnInitialize", "BMBShutdown", "UI_Shutdown",
+                         "DelayInitRegistrar.Close(false)", "IGLB_UILanguage.Shutdown", "TXTFLTMShutDownFilterManager", "UNITCustomUnInitialize", "BMBShutdown", "UI_Shutdown",
                          "EnableFlatLook(0)", "CDrawPresetManager::Shutdown", "CDrawlibApp::OnShutDown",
-                         "UnregisterAppEvents", "UTLShutdownDialogTracking", "DWrite_Shutdown", "QVOUTLShutdownModule"}));
+                         "UnregisterAppEvents", "UTLShutdownDialogTracking", "DWrite_Shutdown", "AfxTermExtensionModule", "QVOUTLShutdownModule"}));
     EXPECT_EQ(made.ShutDownResult(), 1);
     EXPECT_EQ(made.GetCoreComponentManager(), nullptr);
     EXPECT_EQ(made.GetAddonComponentManager(), nullptr);
@@ -155,13 +155,25 @@ TEST_P(WQZAppPumpMessage, SwallowsSystemKeysWithCOrSDownWhileTheBezierToolIsActi
     made.SetActiveDrawStateMachine(&machine);
     KeyContext::ReleaseAllKeys();
     if (c.key) KeyContext::SetKeyDown(c.key, true);
-    AppMessage message;
+    // The macro host is offered every message that is not swallowed.
+    struct Host : IMacroHostComponent {
+        void OnIdleQuery(bool, bool&) override {}
+        void Notify() override {}
+        void OnActivate() override {}
+        void PreTranslateMessage(MSG&, bool& handled) override {
+            ++offered;
+            handled = true;
+        }
+        int offered = 0;
+    } host;
+    made.SetMacroHostComponent(&host);
+    MSG message;
     message.message = c.message;
-    ClearJournal();
     EXPECT_TRUE(made.PumpMessage(&message));
-    EXPECT_EQ(Contains("DispatchMessage"), !c.swallowed);
+    EXPECT_EQ(host.offered, c.swallowed ? 0 : 1);
     KeyContext::ReleaseAllKeys();
     made.SetActiveDrawStateMachine(nullptr);
+    made.SetMacroHostComponent(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WQZAppPumpMessage,
@@ -171,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WQZAppPumpMessage,
 
 TEST_F(WQZAppRunTime, AMessageFilterIsAskedFirst) {
     struct Filter : IAppMessageFilter {
-        bool PreTranslateMessage(AppMessage&) override {
+        bool PreTranslateMessage(MSG&) override {
             ++asked;
             return true;
         }
@@ -179,10 +191,9 @@ TEST_F(WQZAppRunTime, AMessageFilterIsAskedFirst) {
     } filter;
     WQZApp& made = CreateApp();
     made.SetMessageFilter(&filter);
-    AppMessage message;
+    MSG message;
     message.message = 256;
     EXPECT_TRUE(made.PumpMessage(&message));
     EXPECT_EQ(filter.asked, 1);
-    EXPECT_FALSE(Contains("DispatchMessage"));
     made.SetMessageFilter(nullptr);
 }

@@ -1,12 +1,13 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
 #include "Ole/OleSupport.h"
 #include "UiLibs/UiLibs.h"
+#include "Config/Settings.h"
 #include "Utilities/InterProcessMutex.h"
 
 namespace {
 // Another process's view of the initialisation mutex: free when it can be taken at once.
 bool InitMutexIsFree() {
-    QvoUtils::InterProcessMutex other(QvoString(L"QZInitinstance") + L"1.0.0.0");
+    QvoUtils::InterProcessMutex other(QvoString(L"QZInitinstance") + QvoBoxInfo::GetFullVersionString());
     if (!other.try_lock()) return false;
     other.unlock();
     return true;
@@ -18,18 +19,18 @@ using WQZAppStartUp = AppTest;
 TEST_F(WQZAppStartUp, BringsTheLibrariesUpInOrderAndKeepsTheMutex) {
     WQZApp& made = CreateApp();
     ASSERT_TRUE(made.OnStartUp());
-    EXPECT_TRUE(InOrder({"UTLHelpInit", "AfxOleInit", "QVOUTLInitModule", "BASETOOLCOREInitModule", "PXACOREInitModule",
+    EXPECT_TRUE(InOrder({"IGLB_UILanguage.LoadResourceLibrary", "UTLHelpInit", "IGLB_UILanguage.InitLanguage", "AfxOleInit", "QVOUTLInitModule", "BASETOOLCOREInitModule", "PXACOREInitModule",
                          "PXATRAInitModule", "QVOCTLInitModule", "CMNUIInitFrameworkModule",
-                         "InitFrameworkObjectModelModule", "InitCustomizeUIModule", "PxaIUIInitModule",
+                         "InitFrameworkObjectModelModule", "InitCustomizeUIModule", "DelayInitRegistrar.Open(false)", "PxaIUIInitModule",
                          "FltUIInitModule", "PxaPrnUIInitModule", "QVOFOMInitModule", "QVOFOMUIInitModule",
                          "PXATXTInitModule", "PXATXTUIInitModule", "QvoGenericUIInitModule", "UTLInitialize",
                          "CPaperTypeMgr::GetInstance", "PxaPdfInitModule", "PxaPdfUIInitModule", "EnableFlatLook(1)",
                          "InitGAPI", "GAPIInitialize", "CDrawlibApp::OnStartUp", "INIInitCommonIniFile",
-                         "InitMutex taken", "ReadPreferences", "CgiInitialize", "UI_Init", "PxaHlp_Hints::Init",
+                         "InitMutex taken", "CgiInitialize", "UI_Init", "PxaHlp_Hints::Init",
                          "UDIInitialize", "BMBInit", "TMPStartupTmpFileMgr", "FOMInitialize", "UFNStartupPSUserFnMan",
                          "FOMUIInitialize", "CDrawPresetManager::Initialise", "CCoreComponentManager::LoadComponents",
                          "InitAddOns", "InitializeBaseToolCoreCallbacks", "InitializePICKToolCoreCallbacks",
-                         "CreateDragDropHandler", "IDMap::Set", "PXAOLESetOleGuids", "QvoML::GetMLManager"}));
+                         "CreateDragDropHandler", "IDMap::Set", "PXAOLESetOleGuids", "AfxInitExtensionModule", "QvoML::GetMLManager"}));
     EXPECT_TRUE(made.HoldsInitialisationMutex());
     EXPECT_FALSE(InitMutexIsFree());
     EXPECT_FALSE(made.IsCloseRequested());
@@ -70,12 +71,11 @@ TEST_P(WQZAppStartUpFailure, ReleasesTheMutexStopsTheEnginesFromStep15AndAsksToC
 INSTANTIATE_TEST_SUITE_P(Steps, WQZAppStartUpFailure,
                          ::testing::Values(FailureCase{"AfxOleInit", 3, false, false},
                                            FailureCase{"QVOUTLInitModule", 4, false, false},
-                                           FailureCase{"ResourceLibrary", 12, false, false},
+                                           FailureCase{"IGLB_UILanguage.LoadResourceLibrary", 12, false, false},
                                            FailureCase{"InitGAPI", 12, false, false},
                                            FailureCase{"CDrawlibApp::OnStartUp", 15, false, false},
                                            FailureCase{"INIInitCommonIniFile", 18, false, true},
                                            FailureCase{"InitMutex", 23, false, true},
-                                           FailureCase{"ReadPreferences", 24, true, true},
                                            FailureCase{"UI_Init", 26, true, true},
                                            FailureCase{"UDIInitialize", 28, true, true},
                                            FailureCase{"CCoreComponentManager::LoadComponents", 32, true, true},
@@ -85,7 +85,7 @@ TEST_F(WQZAppStartUp, UserInterfaceFailureUndoesTheGraphicsInterface) {
     Arm("UI_Init");
     WQZApp& made = CreateApp();
     EXPECT_FALSE(made.InitUserInterfaceLibraries());
-    EXPECT_TRUE(InOrder({"CgiInitialize", "UI_Init", "ReportError 5000 2240", "CgiShutdown"}));
+    EXPECT_TRUE(InOrder({"CgiInitialize", "UI_Init", "UIMSG_FatalError 5000 2240 QZCore", "CgiShutdown"}));
 }
 
 TEST_F(WQZAppStartUp, DrawingEngineFailureUndoesTheEarlierEnginesInReverse) {
@@ -93,7 +93,7 @@ TEST_F(WQZAppStartUp, DrawingEngineFailureUndoesTheEarlierEnginesInReverse) {
     WQZApp& made = CreateApp();
     EXPECT_FALSE(made.InitDrawingEngines());
     EXPECT_TRUE(InOrder({"UDIInitialize", "BMBInit", "TMPStartupTmpFileMgr", "FOMInitialize", "TMPShutdownTmpFileMgr",
-                         "BMBShutdown", "UDIShutdown", "ReportError 5000 2342"}));
+                         "BMBShutdown", "UDIShutdown", "UIMSG_FatalError 5000 2342 QZCore"}));
     EXPECT_EQ(made.GetBitmapEngineHandle(), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppFramework/Controls/ControlTypeRegistrar.h"
 #include "AppFramework/Warnings/WarningManager.h"
 #include "Automation/ClassFactory.h"
@@ -45,6 +47,15 @@ TEST(StaticRegistrationsTest, SeventeenWarningsInOrderWithTheirTexts) {
         }
     }
     EXPECT_EQ(next, std::size(expected));
+}
+
+TEST(StaticRegistrationsTest, TwoControlTypesInOrder) {
+    std::vector<QvoString> names = WControlTypeRegistrar::GetInstance().GetControlTypeNames();
+    auto legacy = std::find(names.begin(), names.end(), QvoString(L"legacyDocker_ObjectData"));
+    auto view = std::find(names.begin(), names.end(), QvoString(L"viewItemCtrl"));
+    ASSERT_NE(legacy, names.end());
+    ASSERT_NE(view, names.end());
+    EXPECT_LT(legacy, view);
 }
 
 TEST(StaticRegistrationsTest, ViewItemControlTypeIsRegistered) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 #include "Preferences/Conversion.h"
@@ -11,6 +13,8 @@ struct IntCase {
     const wchar_t* text;
     std::optional<int> value;
 };
+
+inline void PrintTo(const IntCase& c, std::ostream* os) { *os << "\"" << QvoString(c.text).ToUtf8() << "\""; }
 
 class IntConversionTest : public ::testing::TestWithParam<IntCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Preferences/IniIoPolicy.h"
 #include "Preferences/IniProfile.h"
 #include "Utilities/File.h"
@@ -13,6 +15,8 @@ struct EscapeCase {
     QvoString value;
     QvoString written;
 };
+
+inline void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 class IniEscapeTest : public ::testing::TestWithParam<EscapeCase> {
 protected:

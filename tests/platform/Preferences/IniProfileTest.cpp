@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Preferences/IniProfile.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
@@ -78,6 +80,8 @@ struct DamagedCase {
     const char* name;
     std::string bytes;
 };
+
+inline void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedIniTest : public IniProfileTest, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
@@ -23,6 +25,10 @@ struct PatternCase {
     const wchar_t* name;
     bool matches;
 };
+
+inline void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << QvoString(c.pattern).ToUtf8() << " ~ " << QvoString(c.name).ToUtf8();
+}
 
 class WildcardTest : public ::testing::TestWithParam<PatternCase> {};
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/stat.h>
 
 #include "Utilities/Path.h"
@@ -13,6 +15,8 @@ struct SplitCase {
     const wchar_t* folder;
     const wchar_t* name;
 };
+
+inline void PrintTo(const SplitCase& c, std::ostream* os) { *os << QvoString(c.path).ToUtf8(); }
 
 class PathSplitTest : public ::testing::TestWithParam<SplitCase> {};
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Utilities/BackgroundTaskManager.h"
+#include "Utilities/Singleton.h"
 #include "Utilities/StickyEvent.h"
 #include "Utilities/ThreadPool.h"
 
@@ -59,4 +60,29 @@ TEST(BackgroundTaskManagerTest, CompletionsRunOnTheThreadThatAsksForThem) {
     EXPECT_EQ(completionThread, caller);
     manager.Stop();
     EXPECT_FALSE(manager.Run([] {}));
+}
+
+namespace {
+struct Counter {
+    int value = 0;
+};
+struct OtherType {};
+}  // namespace
+
+TEST(SingletonLibraryTest, OneEntryPerTypeMadeOnce) {
+    int made = 0;
+    auto factory = [&] {
+        ++made;
+        return std::static_pointer_cast<void>(std::make_shared<Counter>());
+    };
+    EXPECT_EQ(QvoUtils::SingletonLibrary::GetEntryForType(typeid(OtherType), factory, false), nullptr);
+    auto* first = QvoUtils::SingletonLibrary::GetEntryForType(typeid(Counter), factory, true);
+    auto* second = QvoUtils::SingletonLibrary::GetEntryForType(typeid(Counter), factory, true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(made, 1);
+    using One = QvoUtils::Singleton<Counter, 1>;
+    using Two = QvoUtils::Singleton<Counter, 2>;
+    EXPECT_EQ(&One::GetInstance(), &One::GetInstance());
+    EXPECT_NE(&One::GetInstance(), &Two::GetInstance());
 }

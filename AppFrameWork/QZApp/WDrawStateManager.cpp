@@ -1,0 +1,3 @@
+#include "AppFrameWork/QZApp/WDrawStateManager.h"
+
+AFX_MODULE_STATE* WDrawStateManager::GetModuleState() { return AfxGetStaticModuleState(); }

@@ -1,0 +1,35 @@
+// One line of a console script, parsed:
+//   <source> <Command>                  run a command of a data source
+//   <source> get <Property>[:<arg>]     print a property
+//   <source> set <Property>[:<arg>] <value>
+//                                       write a property; a value in double
+//                                       quotes may hold blanks, \" and \\
+//   answer yes|no|cancel|ok             answer the next message box
+//   answer file <path>                  answer the next file dialog
+//   tick <ms>                           advance the framework clock
+//   quit                                close the main window
+//   # comment, or an empty line         nothing
+#pragma once
+
+#include <cstdint>
+
+#include "AppFramework/Answers.h"
+#include "Platform/QvoString.h"
+
+namespace Framework {
+
+struct ConsoleLine {
+    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Invalid };
+
+    Kind kind = Kind::Nothing;
+    QvoString source;  // Command, Get, Set
+    QvoString name;    // the command or property
+    QvoString value;   // Set
+    Answer answer;     // Answer
+    uint64_t ms = 0;   // Tick
+    QvoString error;   // Invalid: what is wrong
+};
+
+ConsoleLine ParseConsoleLine(const QvoString& line);
+
+}  // namespace Framework

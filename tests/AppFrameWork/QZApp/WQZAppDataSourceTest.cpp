@@ -1,0 +1,150 @@
+#include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "Binding/DataSourceAccess.h"
+#include "services/OptionsDialog/OptionsDialog.h"
+
+class WQZAppDataSource : public AppTest {
+protected:
+    std::vector<QvoString> Notices() const { return app->GetPropertyChangeLog(); }
+    static void Fire(const wchar_t* name) { IAppEventBroadcaster::GetInstance().NotifyListeners(QvoString(name)); }
+};
+
+class WQZAppDocumentEvents : public WQZAppDataSource, public ::testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(WQZAppDocumentEvents, ReAnnounceTheDocumentStatesOneByOneInOrder) {
+    CreateApp();
+    app->ClearPropertyChangeLog();
+    Fire(GetParam());
+    EXPECT_EQ(Notices(), (std::vector<QvoString>{L"DocumentAvailable", L"FindEnabled", L"ReplaceEnabled"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, WQZAppDocumentEvents,
+                         ::testing::Values(L"NewDocument", L"CloseDocument", L"TransactionPreDo"));
+
+TEST_F(WQZAppDataSource, ActiveViewChangeAnnouncesOneCommaJoinedList) {
+    CreateApp();
+    app->ClearPropertyChangeLog();
+    Fire(L"ActiveViewChange");
+    EXPECT_EQ(Notices(), (std::vector<QvoString>{L"DuplicateDocEnabled,DocumentFromSelectionEnabled"}));
+    EXPECT_EQ(provider.notices.back(), L"DuplicateDocEnabled,DocumentFromSelectionEnabled");
+}
+
+TEST_F(WQZAppDataSource, AppStartedHasNoEffect) {
+    CreateApp();
+    app->ClearPropertyChangeLog();
+    ClearJournal();
+    Fire(L"AppStarted");
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(WQZAppDataSource, EventsNoLongerReachADestroyedApplication) {
+    CreateApp();
+    DestroyApp();
+    Fire(L"NewDocument");  // must not touch the freed object
+    SUCCEED();
+}
+
+TEST_F(WQZAppDataSource, WithoutADocumentTheDocumentStatesAreOff) {
+    CreateApp();
+    for (const wchar_t* name : {L"DocumentAvailable", L"FindEnabled", L"ReplaceEnabled", L"SaveAllEnabled",
+                                L"DuplicateDocEnabled", L"WindowNewEnable", L"SendToEnabled"}) {
+        Binding::AccessResult result = Binding::GetProperty(*app, name);
+        ASSERT_TRUE(result.ok) << QvoString(name).ToUtf8() << ": " << result.error.ToUtf8();
+        EXPECT_EQ(result.value, L"0") << QvoString(name).ToUtf8();
+    }
+    EXPECT_EQ(Binding::GetProperty(*app, L"NewEnabled").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*app, L"OpenEnabled").value, L"1");
+}
+
+TEST_F(WQZAppDataSource, ThePageSorterTurnsFindReplaceAndSaveAllOff) {
+    CreateApp();
+    auto* document = new WQZDoc();
+    app->AddDocument(document);
+    WQZView view(document);
+    app->SetActiveView(&view);
+    EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"1");
+    view.SetPageSorter(true);
+    for (const wchar_t* name : {L"FindEnabled", L"ReplaceEnabled", L"SaveAllEnabled"})
+        EXPECT_EQ(Binding::GetProperty(*app, name).value, L"0") << QvoString(name).ToUtf8();
+    EXPECT_EQ(Binding::GetProperty(*app, L"IsInPageSorterView").value, L"1");
+    app->SetActiveView(nullptr);
+    app->RemoveDocument(document);
+    delete document;
+}
+
+TEST_F(WQZAppDataSource, FullScreenPreviewDisablesNewAndOpen) {
+    CreateApp();
+    app->SetFullScreenPreview(true);
+    EXPECT_EQ(Binding::GetProperty(*app, L"NewEnabled").value, L"0");
+    EXPECT_EQ(Binding::GetProperty(*app, L"OpenEnabled").value, L"0");
+    EXPECT_EQ(Binding::GetProperty(*app, L"IsInFullScreenPreview").value, L"1");
+}
+
+struct PageCase {
+    const wchar_t* command;
+    int page;
+};
+
+class WQZAppOptionsPages : public WQZAppDataSource, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(WQZAppOptionsPages, OpenTheOptionsDialogAtThePageAfterSavingThePreferences) {
+    CreateApp();
+    int before = LastOptionsDialogShowing().count;
+    ASSERT_TRUE(Binding::InvokeCommand(*app, GetParam().command).ok);
+    EXPECT_EQ(LastOptionsDialogShowing().count, before + 1);
+    EXPECT_EQ(LastOptionsDialogShowing().page, GetParam().page);
+    EXPECT_TRUE(InOrder({"WritePreferences", "SaveUserInterfaceState", "OUTUpdateOutlineUnits"}));
+    EXPECT_FALSE(IsOptionsDialogOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WQZAppOptionsPages,
+                         ::testing::Values(PageCase{L"GravitySettings", 38}, PageCase{L"GoToOptionsGeneralPage", 0},
+                                           PageCase{L"GoToOptionsDisplayPage", 1},
+                                           PageCase{L"GoToOptionsAdvancePage", 11},
+                                           PageCase{L"GoToOptionsPresetPage", 39}, PageCase{L"ToolsPropSheet", 40},
+                                           PageCase{L"SaveSettingsAsDefaults", 84},
+                                           PageCase{L"OnTessalineOptions", 85},
+                                           PageCase{L"OnCustomizationOptions", 87}, PageCase{L"OnToolOptions", 88},
+                                           PageCase{L"OnGraphicSuiteOptions", 89},
+                                           PageCase{L"OnWorkspacesOptions", 83}));
+
+TEST_F(WQZAppDataSource, TheCustomisationEventsOpenPage87WithTheirSubPage) {
+    CreateApp();
+    Fire(L"GoToOptionsCustomizeCommandPage");
+    EXPECT_EQ(LastOptionsDialogShowing().page, 87);
+    EXPECT_EQ(LastOptionsDialogShowing().subPage, L"62bf3380-59e5-4ffa-aefb-8e3782a5125d");
+    Fire(L"GoToOptionsCustomizeColorPage");
+    EXPECT_EQ(LastOptionsDialogShowing().subPage, L"0b74320f-8805-00a9-46c8-4bf8f0173bdd");
+}
+
+TEST_F(WQZAppDataSource, SendToListHoldsTheEmptyMenuEntryAndReadsZero) {
+    CreateApp();
+    Binding::AccessResult list = Binding::GetProperty(*app, L"SendToListContent");
+    ASSERT_TRUE(list.ok) << list.error.ToUtf8();
+    EXPECT_NE(list.value.view().find(L"378c205f-93b7-4078-bb3d-017ea3f60707"), std::wstring_view::npos);
+    EXPECT_EQ(Binding::GetProperty(*app, L"SendTo").value, L"0");
+    EXPECT_TRUE(Binding::SetProperty(*app, L"SendTo", L"3").ok);
+}
+
+TEST_F(WQZAppDataSource, ExitAsksTheFrameworkToClose) {
+    CreateApp();
+    ASSERT_TRUE(Binding::InvokeCommand(*app, L"Exit").ok);
+    EXPECT_TRUE(app->IsCloseRequested());
+}
+
+TEST_F(WQZAppDataSource, ShowTextFramesIsReadWrite) {
+    CreateApp();
+    EXPECT_TRUE(Binding::SetProperty(*app, L"ShowTextFrames", L"0").ok);
+    EXPECT_EQ(Binding::GetProperty(*app, L"ShowTextFrames").value, L"0");
+    EXPECT_FALSE(Binding::SetProperty(*app, L"DocumentAvailable", L"1").ok);
+}
+
+TEST_F(WQZAppDataSource, InitDataListenersAddsTheListenerOnce) {
+    CreateApp();
+    EXPECT_EQ(app->DataListenerCount(), 1u);
+    app->InitDataListeners();
+    EXPECT_EQ(app->DataListenerCount(), 1u);
+}
