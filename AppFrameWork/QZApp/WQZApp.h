@@ -137,7 +137,10 @@ public:
     void SetAutomationApplication(IUnknown* application);
 
     // ---- services (created on first request, kept by the application) ----
+    // The application's thread pool, created on first request.
     static std::shared_ptr<QvoUtils::thread_pool> GetThreadPool();
+    // The pool as it is (null when never requested), released from the application.
+    static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
     WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
     IDrawPresetManager* GetPresetManager() const;
     bool ShowOptionsPage(int page, int argument);
@@ -204,7 +207,7 @@ public:
     WTimer& GetApplicationTimer() noexcept { return m_timer; }
     Graphics::BitmapEngine* GetBitmapEngineHandle() const noexcept { return m_bitmapEngine; }
     const QvoString& GetStartupFolder() const noexcept { return m_startupFolder; }
-    void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = keep; }
+    void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = m_keepBackup[1] = keep; }
     unsigned long GetMainThreadId() const noexcept { return m_mainThreadId; }
     COleTemplateServer2& GetDocTemplateServer() noexcept { return *m_docTemplateServer; }
     COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }

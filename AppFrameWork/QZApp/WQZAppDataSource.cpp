@@ -4,12 +4,15 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFramework/IAppFramework.h"
+#include "Component/MessageMgr.h"
 #include "Config/Settings.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Help/HelpUtils.h"
+#include "Resources/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "datasources/DataSourcePropertyTable.h"
@@ -84,9 +87,14 @@ void WQZApp::OnAppStartupFinished() {}
 void WQZApp::OnOpenRecentFileEvent(QvoString path) {
     if (path.IsEmpty()) return;
     if (!SystemIO::File::Exists(path)) {
-        // INTEGRATE: the message keyed "3991589e-6364-4f0f-a1fe-04ea50efb1ba" through the message manager.
-        std::printf("The file %s no longer exists.\n", path.ToUtf8().c_str());
-        std::fflush(stdout);
+        // The path goes in as text, never as a format: a file name may hold "%".
+        QvoString text = Framework::Resources::GetString(L"3991589e-6364-4f0f-a1fe-04ea50efb1ba");
+        size_t at = text.view().find(L"%s");
+        if (at == std::wstring_view::npos)
+            text = text.IsEmpty() ? path : text + L" " + path;
+        else
+            text = text.Mid(0, at) + path + text.Mid(at + 2);
+        QvoComponent::MessageMgr::ShowError(text);
         return;
     }
     OpenDocumentFile(path);

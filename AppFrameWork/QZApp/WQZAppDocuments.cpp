@@ -9,6 +9,7 @@
 #include "AppFrameWork/OpenImport/FileErrorReport.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/QZApp/AppDataContextLookup.h"
+#include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFrameWork/QZApp/DocumentPaths.h"
 #include "AppFrameWork/QZApp/DocumentRecording.h"
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
@@ -85,10 +86,25 @@ void WQZApp::CloseActiveInPlaceItem() {
 }
 
 WQZDoc* WQZApp::CreateDocumentObject() {
-    // INTEGRATE: create the child data context "WQZDoc" (category "sdiDoc"
-    // when the user-interface manager is single-document) and add the
-    // document's data source to it; read the document preferences.
-    return new WQZDoc();
+    auto* document = new WQZDoc();
+    IDataContext* context = DataSourceImpl::GetDataContext();
+    if (!context) {
+        document->RunPostConstruct();
+        return document;
+    }
+    // INTEGRATE: the category is "sdiDoc" only when the user-interface
+    // manager answers its single-document query; the headless frame is one.
+    IDataContext* own = context->CreateChildDataContext(L"WQZDoc", L"sdiDoc");
+    if (!own) {
+        delete document;
+        return nullptr;
+    }
+    document->SetDataSourceProvider(own->GetDataSourceProvider());
+    document->RunPostConstruct();
+    own->AddDataSource(document);
+    document->SetOwnDataContext(context, own);
+    // INTEGRATE: read the document preferences (WPrefsDoc::ReadPrefs).
+    return document;
 }
 
 WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid, bool quiet) {
@@ -139,11 +155,14 @@ WQZDoc* WQZApp::CreateNewDocument(bool record, bool dialog, const QvoString& vie
 void WQZApp::NewDocumentFromDialog(const QvoString& viewGuid, const QvoString& templatePath) {
     WQZDoc* document = CreateNewDocument(true, true, viewGuid, templatePath);
     if (!document) return;
-    // INTEGRATE: the box preference "CreateNewDocment/FirstTime": on the
-    // first new document ask for access to a user folder
-    // (CFileLocations::RequestAccessToUserSelectedFolder), then reset the
-    // custom-palette folder and fire "OptionsFileLocationsChanged" and
-    // "FillAssetContentChanged". Folder access needs no request here.
+    if (QZPrefs::CreateNewDocumentFirstTime.GetValue()) {
+        QZPrefs::CreateNewDocumentFirstTime.SetValue(false);
+        // User folders need no access grant on this platform: access stands
+        // granted, and the settings that depend on it are announced.
+        // INTEGRATE: WClrPaletteMgr::ResetUserCustomPalettesDir.
+        Hub().NotifyListeners(L"OptionsFileLocationsChanged");
+        Hub().NotifyListeners(L"FillAssetContentChanged");
+    }
     Hub().NotifyListeners(L"SignalWelcomeScreenClose");
     Hub().NotifyListeners(L"NewDocument");
     FireAutomationEvent(kDocumentCreatedEvent, {QvoUtils::Any(document), QvoUtils::Any(false),
@@ -178,11 +197,11 @@ WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const
         case DRAW_FILE_UNSUPPORTED: ReportFileError(5, path); break;
         default: ReportFileError(2, path); break;
         }
-        if (document) {
-            document->SetRevertFileName(path);
-            RecordOpenDocument(document, path);
-            Hub().NotifyListeners(L"NewDocument");
-        }
+    }
+    if (document) {
+        document->SetRevertFileName(path);
+        RecordOpenDocument(document, path);
+        Hub().NotifyListeners(L"NewDocument");
     }
     // INTEGRATE: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
 
@@ -349,7 +368,8 @@ void WQZApp::OnFileOpen() {
             }
             if (!document) continue;
             QvoString keywords, notes;
-            // Other formats carry them in their headers, read by the filters.
+            // INTEGRATE: other formats carry them in their headers, read
+            // through a filter-manager handle (ReadHeader, GetClipDataKeyWords).
             if (FLTFileIsADrawFile(path) && WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK) {
                 document->SetKeywords(keywords);
                 document->SetNotes(notes);

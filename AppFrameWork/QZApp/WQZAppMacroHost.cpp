@@ -21,8 +21,7 @@ bool WQZApp::OnIdleMacroEvents() {
     return wantMore;
 }
 
-// Three descriptions of the result exist; the application reports failure
-// as 0 and success as 1, which is what OnStartUp tests.
+// Answers 0 on failure and 1 on success; start-up stops on 0.
 int WQZApp::InitAddOns() {
     QvoUtils::JournalStep("InitAddOns");
     if (QvoUtils::FailurePoint("InitAddOns")) return 0;

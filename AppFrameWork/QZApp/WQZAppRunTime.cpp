@@ -73,8 +73,8 @@ bool WQZApp::CreatePrintInstance() {
     if (!ui) return false;
     m_printInstance = instance;
     m_printUiInstance = ui;
-    // INTEGRATE: the main window and the module-resource query of the application identity.
-    m_printInstance->SetMainWindow(nullptr);
+    m_printInstance->SetMainWindow(GetMainWindow());
+    // INTEGRATE: the module-resource query of the application identity.
     m_printInstance->SetDrawPageCallback(reinterpret_cast<void*>(&DUDI_PrnDrawPageEx));
     m_printInstance->SetFlag(1);
     m_printInstance->SetModuleResource(nullptr, L"");
@@ -167,12 +167,17 @@ void WQZApp::OnPreShutDown() {
 }
 
 void WQZApp::ShutDownThreadPool() {
-    std::shared_ptr<QvoUtils::thread_pool> pool = GetThreadPool();
+    std::shared_ptr<QvoUtils::thread_pool> pool = TakeThreadPool();
+    if (!pool) return;
     pool->request_stop();
     for (size_t i = 0; i < pool->size(); ++i) {
         QvoUtils::thread_pool::worker& worker = pool->at(i);
         // A worker may need the user-interface thread to finish: serve it between waits.
-        while (!worker.wait_finished(100)) QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
+        while (!worker.wait_finished(100)) {
+            IAppFramework* framework = IAppFramework::GetInstance();
+            if (framework && framework->IsRunning()) framework->ProcessPendingMessages();
+            QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
+        }
         if (worker.joinable()) worker.join();
     }
     pool->clear();
@@ -282,7 +287,7 @@ bool WQZApp::OnIdle(int idleCount) {
     QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
     if (OnIdleMacroEvents()) return true;
 
-    // INTEGRATE: the active document's two blocking states (document interface, Part of the documents).
+    // INTEGRATE: the two blocking states of the active document's interface.
     // INTEGRATE: each view's image manager idle work and RedrawSpellAssistMarkup.
 
     IAppEventBroadcaster::GetInstance().DispatchPendingEvents();

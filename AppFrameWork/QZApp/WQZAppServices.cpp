@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFramework/IAppFramework.h"
@@ -47,12 +48,20 @@ void* s_pendingTextUndo = nullptr;
 
 }  // namespace
 
+namespace {
+std::mutex s_poolLock;
+std::shared_ptr<QvoUtils::thread_pool> s_pool;
+}  // namespace
+
 std::shared_ptr<QvoUtils::thread_pool> WQZApp::GetThreadPool() {
-    static std::mutex lock;
-    static std::shared_ptr<QvoUtils::thread_pool> pool;
-    std::lock_guard<std::mutex> guard(lock);
-    if (!pool || pool->stop_requested()) pool = std::make_shared<QvoUtils::thread_pool>(2);
-    return pool;
+    std::lock_guard<std::mutex> guard(s_poolLock);
+    if (!s_pool) s_pool = std::make_shared<QvoUtils::thread_pool>(2);
+    return s_pool;
+}
+
+std::shared_ptr<QvoUtils::thread_pool> WQZApp::TakeThreadPool() {
+    std::lock_guard<std::mutex> guard(s_poolLock);
+    return std::exchange(s_pool, nullptr);
 }
 
 IDrawPresetManager* WQZApp::GetPresetManager() const {

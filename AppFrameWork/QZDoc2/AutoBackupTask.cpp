@@ -3,15 +3,17 @@
 #include <atomic>
 
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
-std::atomic<bool> g_enabled{true};
 std::atomic<int> g_steps{0};
 }  // namespace
 
-void AutoBackupTask::SetAutoBackupEnabled(bool on) noexcept { g_enabled = on; }
-bool AutoBackupTask::IsAutoBackupEnabled() noexcept { return g_enabled; }
+bool AutoBackupTask::IsAutoBackupEnabled() {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    return app && app->GetAppPrefs().GetAutoBackup();
+}
 int AutoBackupTask::StepsRun() noexcept { return g_steps; }
 
 bool AutoBackupTask::CanRunAutoBackup() { return IsAutoBackupEnabled() && GetActiveDocument() != nullptr; }

@@ -15,10 +15,8 @@ public:
     // Deletes the automatic-backup files at exit.
     static void CleanUpRecoveryFiles();
 
-    // The application preference "automatic backup on".
-    // INTEGRATE: read from the application preferences once they carry it.
-    static void SetAutoBackupEnabled(bool on) noexcept;
-    static bool IsAutoBackupEnabled() noexcept;
+    // The application preference "automatic backup on" (false without an application).
+    static bool IsAutoBackupEnabled();
     // Number of backup steps run so far (for the status of the task).
     static int StepsRun() noexcept;
 };

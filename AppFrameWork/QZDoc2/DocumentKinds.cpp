@@ -1,12 +1,15 @@
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 
+#include "Config/Settings.h"
 #include "Utilities/File.h"
+#include "Win32/Guid.h"
 #include "Utilities/Path.h"
 
 int GetDefaultDocumentKind() {
-    // INTEGRATE: ask the installation settings' default-kind interface
-    // (ApplicationInfo::Settings) once the configuration layer offers it.
-    return 1;
+    static const std::optional<GUID> id = GuidFromString(kDefaultKindInterfaceId);
+    if (!id) return 1;
+    auto* kinds = static_cast<const IDefaultDocumentKind*>(ApplicationInfo::Settings::GetInstance().FindInterface(*id));
+    return kinds ? kinds->GetDefaultDocumentKind() : 1;
 }
 
 QvoString GetKindExtension(int kind) {

@@ -22,6 +22,15 @@ inline constexpr std::array<DocumentKind, 7> kDocumentKinds = {{
     {6, L"pat", 0x709},
 }};
 
+// The installation's default-kind interface, found through
+// ApplicationInfo::Settings by kDefaultKindInterfaceId.
+class IDefaultDocumentKind {
+public:
+    virtual ~IDefaultDocumentKind() = default;
+    virtual int GetDefaultDocumentKind() const = 0;
+};
+inline constexpr const wchar_t* kDefaultKindInterfaceId = L"{D017D252-5201-A4BC-45FA-90C478DF34F2}";
+
 // The kind new documents are saved as (1 unless the installation says otherwise).
 int GetDefaultDocumentKind();
 // The extension of the default kind, with its dot: ".pxa".

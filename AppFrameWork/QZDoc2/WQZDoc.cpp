@@ -4,11 +4,14 @@
 
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/OpenImport/FileErrorReport.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/DataContext.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "Utilities/File.h"
 #include "Utilities/Path.h"
 
 namespace {
@@ -21,8 +24,20 @@ bool IsInFolder(const QvoString& path, const QvoString& folder) {
 
 }  // namespace
 
-WQZDoc::WQZDoc() = default;
+WQZDoc::WQZDoc() { SetDataSourceName(GetRegisteredName()); }
 WQZDoc::~WQZDoc() = default;
+
+void WQZDoc::OnCloseDocument() {
+    auto* parent = dynamic_cast<Framework::DataContext*>(m_parentContext);
+    IDataContext* own = m_ownContext;
+    if (!parent || !own) {
+        CDrawlibDoc::OnCloseDocument();
+        return;
+    }
+    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
+    // The context owns the document: destroying it deletes this object.
+    parent->DestroyChildDataContext(own);
+}
 
 void WQZDoc::SetPathName(const QvoString& path, bool addToRecent) {
     if (m_openedAsNew) return;
@@ -49,10 +64,12 @@ bool WQZDoc::InitNewDocument() {
 }
 
 bool WQZDoc::OpenFile(const QvoString& path, bool addToRecent, bool quiet) {
-    // Quiet opens skip the framework's user-control state; nothing asks the
-    // user during the open task yet, so both run alike.
-    (void)quiet;
-    if (!RunOpenTask(this, path, 7, 0)) return false;
+    if (!RunOpenTask(this, path, 7, 0)) {
+        // A quiet open runs without the user; otherwise the user learns why
+        // nothing opened.
+        if (!quiet) ReportFileError(SystemIO::File::Exists(path) ? 2 : 1, path);
+        return false;
+    }
     SetPathName(path, addToRecent);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
+#include "Binding/DataSourceImpl.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Platform/QvoString.h"
 
@@ -19,10 +20,24 @@ struct StartupDocumentRequest {
     int kind = 0;
 };
 
-class WQZDoc : public CDrawlibDoc {
+// The document is also the data source "WQZDoc" of its own data context
+// (a child of the application's), which owns it once it is added there.
+class WQZDoc : public CDrawlibDoc, public DataSource<WQZDoc> {
 public:
+    static const wchar_t* GetRegisteredName() { return L"WQZDoc"; }
+
     WQZDoc();
     ~WQZDoc() override;
+
+    // The document's own data context (null when it has none).
+    void SetOwnDataContext(IDataContext* parent, IDataContext* own) noexcept {
+        m_parentContext = parent;
+        m_ownContext = own;
+    }
+    IDataContext* GetOwnDataContext() const noexcept { return m_ownContext; }
+    // Takes the document out of the application and destroys it, with its
+    // data context when it has one.
+    void OnCloseDocument() override;
 
     // While set, path names given to the document are not taken (the file
     // was read into a new, untitled document).
@@ -70,6 +85,8 @@ public:
     void ResetColorConversionOptions() { SetColorConversionOptions(nullptr); }
 
 private:
+    IDataContext* m_parentContext = nullptr;
+    IDataContext* m_ownContext = nullptr;
     bool m_openedAsNew = false;
     bool m_hasColorOptions = false;
     ColorConversionOptions m_colorOptions;

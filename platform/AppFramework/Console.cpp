@@ -19,8 +19,7 @@ bool Console::Open(const QvoString& script) {
     if (!*m_file) {
         m_file.reset();
         m_input = nullptr;
-        ++m_errors;
-        PrintLine(L"qzcore: cannot read the script \"" + script + L"\"", OutputStream::Error);
+        ReportGeneralError(L"cannot read the script \"" + script + L"\"");
         return false;
     }
     m_input = m_file.get();
@@ -46,6 +45,11 @@ void Console::RunLine(IConsoleHost& host, const QvoString& text) {
 void Console::ReportError(const QvoString& message) {
     ++m_errors;
     PrintLine(QvoString::Format(L"qzcore: line %d: ", m_lineNumber) + message, OutputStream::Error);
+}
+
+void Console::ReportGeneralError(const QvoString& message) {
+    ++m_errors;
+    PrintLine(L"qzcore: " + message, OutputStream::Error);
 }
 
 void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {

@@ -37,7 +37,10 @@ public:
     void RunLine(IConsoleHost& host, const QvoString& text);
 
     int GetErrorCount() const noexcept { return m_errors; }
+    // An error of the current line ("qzcore: line N: ...").
     void ReportError(const QvoString& message);
+    // An error outside the script's lines (its command line, its file).
+    void ReportGeneralError(const QvoString& message);
 
 private:
     void Execute(IConsoleHost& host, const ConsoleLine& line);

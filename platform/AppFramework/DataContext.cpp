@@ -6,8 +6,15 @@
 
 namespace Framework {
 
+namespace {
+uint64_t NextSequence() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
 DataContext::DataContext(const QvoString& name, const QvoString& categories, DataContext* parent)
-    : m_name(name), m_parent(parent) {
+    : m_name(name), m_sequence(NextSequence()), m_parent(parent) {
     m_categories.push_back(name);
     for (const QvoString& category : categories.Tokenize(L",")) m_categories.push_back(category.Trimmed());
 }
@@ -50,18 +57,30 @@ bool DataContext::Accepts(const QvoString& factoryContexts) const {
     return false;
 }
 
+bool DataContext::HasCategory(const QvoString& category) const {
+    return std::find(m_categories.begin(), m_categories.end(), category) != m_categories.end();
+}
+
+IDataSource* DataContext::CreateDataSource(const QvoString& registeredName) {
+    IDataSource* created = IDataSourceRegistrar::GetInstance().CreateDataSource(registeredName, this);
+    if (created) m_sources.push_back(created);
+    return created;
+}
+
+void DataContext::CollectContexts(std::vector<DataContext*>& contexts) {
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) (*it)->CollectContexts(contexts);
+    contexts.push_back(this);
+    std::stable_sort(contexts.begin(), contexts.end(),
+                     [](const DataContext* a, const DataContext* b) { return a->m_sequence > b->m_sequence; });
+}
+
 IDataSource* DataContext::GetOrCreateDataSource(const QvoString& registeredName) {
     if (IDataSource* existing = FindDataSource(registeredName)) return existing;
     IDataSourceRegistrar& registrar = IDataSourceRegistrar::GetInstance();
     IDataSourceFactory* factory = registrar.FindFactory(registeredName);
     if (!factory) return nullptr;
-    for (DataContext* context = this; context; context = context->m_parent) {
-        if (!context->Accepts(factory->GetContextName())) continue;
-        IDataSource* created = registrar.CreateDataSource(registeredName, context);
-        if (!created) return nullptr;
-        context->m_sources.push_back(created);
-        return created;
-    }
+    for (DataContext* context = this; context; context = context->m_parent)
+        if (context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
     return nullptr;
 }
 

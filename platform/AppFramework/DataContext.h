@@ -2,6 +2,7 @@
 // looking outwards to its parent when a name is not its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,14 @@ public:
     IDataSource* FindOwnDataSource(const QvoString& registeredName) const;
     // True when the factory's comma-separated context list names this context.
     bool Accepts(const QvoString& factoryContexts) const;
+    bool HasCategory(const QvoString& category) const;
+    // Creates the data source here through the registrar; null when the
+    // name is unknown or the creation fails.
+    IDataSource* CreateDataSource(const QvoString& registeredName);
+    // This context and every context below it, newest first.
+    void CollectContexts(std::vector<DataContext*>& contexts);
+    // Grows with every context made: later contexts are newer.
+    uint64_t GetSequence() const noexcept { return m_sequence; }
     DataContext* GetParent() const noexcept { return m_parent; }
     bool DestroyChildDataContext(IDataContext* child);
     // Destroys the data sources of this context and its children (children
@@ -56,6 +65,7 @@ public:
 
 private:
     QvoString m_name;
+    uint64_t m_sequence;
     std::vector<QvoString> m_categories;
     DataContext* m_parent;
     std::vector<IDataSource*> m_sources;

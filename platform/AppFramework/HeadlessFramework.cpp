@@ -1,6 +1,9 @@
 #include "AppFramework/HeadlessFramework.h"
 
+#include <algorithm>
+
 #include "AppFramework/ConsoleOutput.h"
+#include "Binding/DataSourceRegistrar.h"
 #include "Config/AppStartup.h"
 #include "Utilities/CallJournal.h"
 #include "Win32/Messages.h"
@@ -39,8 +42,29 @@ IDataContext* HeadlessFramework::GetDataContext(const QvoString& name) {
     return nullptr;
 }
 
+std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
+    std::vector<DataContext*> all, active;
+    if (!m_root) return active;
+    m_root->CollectContexts(all);  // newest first
+    for (const wchar_t* category : {L"sdiView", L"sdiDoc"})
+        for (DataContext* context : all)
+            if (context->HasCategory(category) &&
+                std::find(active.begin(), active.end(), context) == active.end())
+                active.push_back(context);
+    active.push_back(m_frameContext);
+    active.push_back(m_root.get());
+    return active;
+}
+
 IDataSource* HeadlessFramework::FindDataSource(const QvoString& registeredName) {
-    return m_viewContext ? m_viewContext->GetOrCreateDataSource(registeredName) : nullptr;
+    std::vector<DataContext*> contexts = ActiveContexts();
+    for (DataContext* context : contexts)
+        if (IDataSource* source = context->FindOwnDataSource(registeredName)) return source;
+    IDataSourceFactory* factory = IDataSourceRegistrar::GetInstance().FindFactory(registeredName);
+    if (!factory) return nullptr;
+    for (DataContext* context : contexts)
+        if (context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
+    return nullptr;
 }
 
 bool HeadlessFramework::RegisterViewClass(const QvoString& className, const QvoString& templateKind) {
@@ -183,7 +207,6 @@ int HeadlessFramework::Run(StartupRecord& record) {
     m_closeRequested = false;
     m_exitCode = 0;
     m_app = nullptr;
-    m_ddeCommands.clear();
     m_viewClasses.clear();
 
     m_root = std::make_unique<DataContext>(L"root", L"", nullptr);
@@ -195,7 +218,7 @@ int HeadlessFramework::Run(StartupRecord& record) {
 
     ApplicationInfo::AppStartup& startup = ApplicationInfo::AppStartup::GetInstance();
     m_console = std::make_unique<Console>();
-    for (const QvoString& error : startup.GetErrors()) m_console->ReportError(error);
+    for (const QvoString& error : startup.GetErrors()) m_console->ReportGeneralError(error);
     if (startup.HasConsoleScript()) m_console->Open(startup.GetConsoleScript());
 
     IDataSource* appSource = m_frameContext->GetOrCreateDataSource(m_appSourceName);
@@ -235,6 +258,7 @@ int HeadlessFramework::Run(StartupRecord& record) {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
     if (exitCode == 0 && startup.IsStrict() && m_console->GetErrorCount() > 0) exitCode = 2;
+    m_ddeCommands.clear();
     m_running = false;
     m_record = nullptr;
     QvoUtils::JournalStep("Framework.RunEnd");

@@ -68,6 +68,9 @@ public:
 
 private:
     HeadlessFramework() = default;
+    // The contexts a console line looks in: those of views ("sdiView"), newest
+    // first, then those of documents ("sdiDoc"), then "frame" and "root".
+    std::vector<DataContext*> ActiveContexts() const;
     int MainLoop();
     // False when the loop is to end.
     bool PumpMessages();

@@ -32,8 +32,9 @@ public:
     virtual IDataContext* GetMainDataContext() = 0;
     virtual IDataContext* GetDataContext(const QvoString& name) = 0;
     // The data source of that name in the active data contexts, innermost
-    // ("sdiView") first, created through the registrar as a bound control
-    // would create it; null when unknown.
+    // first: the views' ("sdiView", newest first), the documents' ("sdiDoc"),
+    // "frame", "root"; created through the registrar, in the first of them
+    // its factory names, as a bound control would create it; null when unknown.
     virtual IDataSource* FindDataSource(const QvoString& registeredName) = 0;
 
     virtual bool IsRunning() const = 0;

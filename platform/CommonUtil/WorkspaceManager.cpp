@@ -62,6 +62,13 @@ bool WorkspaceManager::SaveWorkspace(IWorkspaceManagedApp* app) {
     return !folder.empty() && SystemIO::Folder::Create(folder);
 }
 
+QvoUtils::InterProcessMutex& WorkspaceManager::GetMutex() {
+    const QvoString expected = SystemIO::Path::Combine(SystemIO::UserFolders::Runtime(), L"WSManagerMutex.lock");
+    if (!m_mutex || (!m_mutex->IsHeld() && !(m_mutex->GetLockFilePath() == expected)))
+        m_mutex = std::make_unique<QvoUtils::InterProcessMutex>(L"WSManagerMutex");
+    return *m_mutex;
+}
+
 WorkspaceManager& GetWorkspaceManager() {
     static WorkspaceManager manager(1);
     return manager;

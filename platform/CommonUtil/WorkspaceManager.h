@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "Platform/QvoString.h"
+#include "Utilities/InterProcessMutex.h"
 #include "Win32/Types.h"
 
 // How the user works with the application.
@@ -65,6 +67,11 @@ public:
         if (m_app == app) m_app = nullptr;
     }
     IWorkspaceManagedApp* GetApp() const noexcept { return m_app; }
+    // The workspace mutex ("WSManagerMutex"): held while a preferences file
+    // of a workspace is read or written. Made again when the user's folders
+    // moved (QZCORE_HOME changed) and it is not held.
+    QvoUtils::InterProcessMutex& GetMutex();
+
     // Saves the workspace in use, after the application has written its
     // preferences (its before-saving operation).
     bool SaveWorkspace(IWorkspaceManagedApp* app);
@@ -75,6 +82,7 @@ private:
     WorkspaceStartupInfo m_info;
     QvoString m_current = L"Default";
     IWorkspaceManagedApp* m_app = nullptr;
+    std::unique_ptr<QvoUtils::InterProcessMutex> m_mutex;
 };
 
 // The process-wide manager, made on first use.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "DocEngine/WAppPrefs.h"
 #include "Platform/QvoString.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
@@ -81,6 +82,9 @@ public:
     virtual bool FireQueryEvent(long eventId, const std::vector<QvoUtils::Any>& arguments);
     virtual bool FireQueryDocEvent(CDrawlibDoc* document, long eventId, const std::vector<QvoUtils::Any>& arguments);
 
+    // The engine's application preferences.
+    virtual WAppPrefs& GetAppPrefs() { return m_appPrefs; }
+
     // The native file format written by default.
     virtual int GetDefaultFileFormat() const { return m_defaultFileFormat; }
     void SetDefaultFileFormat(int format) noexcept { m_defaultFileFormat = format; }
@@ -93,5 +97,6 @@ private:
     bool m_enginesRunning = false;
     bool m_fullScreenPreview = false;
     bool m_vbaOptimization = false;
+    WAppPrefs m_appPrefs;
     int m_defaultFileFormat = 0x703;
 };

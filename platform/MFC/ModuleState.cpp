@@ -18,6 +18,7 @@ thread_local AFX_MODULE_STATE* t_current = nullptr;
 
 struct OleState {
     int initCount = 0;
+    int appLocks = 0;
     bool userControl = true;
 };
 OleState& Ole() {
@@ -85,6 +86,18 @@ bool AfxOleIsInitialized() { return Ole().initCount > 0; }
 void AfxOleSetUserCtrl(BOOL userControl) { Ole().userControl = userControl != FALSE; }
 BOOL AfxOleGetUserCtrl() { return Ole().userControl ? TRUE : FALSE; }
 void AfxEnableControlContainer(void*) { QvoUtils::JournalStep("AfxEnableControlContainer"); }
+
+void AfxOleLockApp() {
+    QvoUtils::JournalStep("AfxOleLockApp");
+    ++Ole().appLocks;
+}
+
+void AfxOleUnlockApp() {
+    QvoUtils::JournalStep("AfxOleUnlockApp");
+    if (Ole().appLocks > 0) --Ole().appLocks;
+}
+
+BOOL AfxOleCanExitApp() { return Ole().appLocks == 0 ? TRUE : FALSE; }
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HMODULE instance) {
     QvoUtils::JournalStep("AfxInitExtensionModule");

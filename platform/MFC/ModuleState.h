@@ -41,6 +41,10 @@ bool AfxOleIsInitialized();
 void AfxOleSetUserCtrl(BOOL userControl);
 BOOL AfxOleGetUserCtrl();
 void AfxEnableControlContainer(void* occManager = nullptr);
+// Keeps the application alive for OLE clients while locks are held.
+void AfxOleLockApp();
+void AfxOleUnlockApp();
+BOOL AfxOleCanExitApp();
 
 // The record of an extension module and the library object that links its
 // resources into the chain of the process.

@@ -231,6 +231,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM, LPARAM) {
     return 0;
 }
 
+// No session changes reach a headless process; registering only checks the window.
+BOOL WTSRegisterSessionNotification(HWND hwnd, DWORD) { return IsWindow(hwnd); }
+BOOL WTSUnRegisterSessionNotification(HWND hwnd) { return IsWindow(hwnd); }
+
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
     auto id = reinterpret_cast<uintptr_t>(name);
     if (instance || id < 32512 || id > 32651) return nullptr;

@@ -72,6 +72,11 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
 // WM_CLOSE destroys the window; everything else answers 0.
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Session notifications (lock, log-off) for a window; true for a live window.
+inline constexpr DWORD NOTIFY_FOR_THIS_SESSION = 0;
+BOOL WTSRegisterSessionNotification(HWND hwnd, DWORD flags);
+BOOL WTSUnRegisterSessionNotification(HWND hwnd);
+
 // A stand-in handle for a system cursor; null for an unknown one.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 

@@ -1,7 +1,129 @@
 #include "services/PluginHost/CDrawPluginHost.h"
 
+#include <algorithm>
+
+#include "Utilities/CallJournal.h"
+#include "services/PluginHost/PluginFolders.h"
+
+using namespace FilterPluginApi;
+
 namespace {
 CDrawPluginHost s_pluginHost;
+
+void SendMessage(CPluginModule* module, const char* caller, const char* selector, SPMessageData& message) {
+    auto* automation = dynamic_cast<CAutoPlugin*>(module);
+    if (!automation || !automation->automationEntry) return;
+    QvoUtils::JournalStep(std::string("PluginHost::") + caller + "/" + selector);
+    // The plug-in's answer changes nothing; a plug-in that raises counts as failed.
+    try {
+        automation->automationEntry(caller, selector, &message);
+    } catch (...) {
+    }
+}
 }  // namespace
 
 CDrawPluginHost& CDrawPluginHost::GetInstance() { return s_pluginHost; }
+
+CDrawPluginHost::~CDrawPluginHost() { Shutdown(false); }
+
+int StartPluginHost() { return CDrawPluginHost::GetInstance().Start(); }
+
+int CDrawPluginHost::Start() {
+    if (m_pluginsLoaded) return 1;
+    const std::vector<QvoString> paths = PxaIUI::GetPluginSearchPaths();
+    const std::vector<QvoString> extensions = PxaIUI::GetPluginFileExtensions();
+    if (paths.empty() || extensions.empty()) return 0;
+    if (!ScanPlugins(paths, extensions)) return 0;
+
+    PluginModuleList& automation = GetList(PluginKind::Automation);
+    for (size_t i = 0; i < automation.size(); ++i) {
+        CPluginModule* module = automation[i].get();
+        if (!module->persistent) continue;
+        module->Load();
+        auto found = std::find_if(m_messages.begin(), m_messages.end(), [&](const auto& record) {
+            return record->module && record->module->resourceNumber == i;
+        });
+        PluginMessageRecord* record = found != m_messages.end() ? found->get() : nullptr;
+        if (!record) {
+            auto made = std::make_unique<PluginMessageRecord>();
+            made->module = module;
+            made->host = this;
+            made->message.SPCheck = static_cast<int32_t>(kSPValidSPMessageData);
+            made->message.self = module;
+            // INTEGRATE: made->message.basic = the host's basic suite (callback suites).
+            module->resourceNumber = static_cast<uint16_t>(i);
+            record = made.get();
+            m_messages.push_back(std::move(made));
+        }
+        SendMessage(module, kSPAccessCaller, kSPAccessReloadSelector, record->message);
+        SendMessage(module, kSPInterfaceCaller, kSPInterfaceStartupSelector, record->message);
+    }
+    return 1;
+}
+
+int CDrawPluginHost::Shutdown(bool keepFormats) {
+    for (auto& record : m_messages) {
+        SendMessage(record->module, kSPInterfaceCaller, kSPInterfaceShutdownSelector, record->message);
+        SendMessage(record->module, kSPAccessCaller, kSPAccessUnloadSelector, record->message);
+    }
+    m_messages.clear();
+    if (!keepFormats) DestroyList(PluginKind::Format);
+    for (PluginKind kind : {PluginKind::Picker, PluginKind::Export, PluginKind::Import, PluginKind::Filter,
+                            PluginKind::Automation, PluginKind::Selection}) {
+        DestroyList(kind);
+    }
+    m_currentFilter = nullptr;
+    m_pluginsLoaded = 0;
+    OnPluginsChanged();
+    return 1;
+}
+
+void CDrawPluginHost::OnPluginsChanged() {
+    QvoUtils::JournalStep("PluginHost::OnPluginsChanged");
+    // INTEGRATE: replace the "Plugins" list of the registered PluginDataSource by an empty
+    // "placeholderData" node and announce "Plugins,PluginItems" (plug-in data source and menu).
+}
+
+void CDrawPluginHost::GetForegroundColor(RGBColor& color) { color = {0, 0, 0}; }
+
+void CDrawPluginHost::GetBackgroundColor(RGBColor& color) { color = {255, 255, 255}; }
+
+// INTEGRATE: the current thread's main window and the active window once the framework has windows.
+HWND CDrawPluginHost::GetMainWindow() { return nullptr; }
+HWND CDrawPluginHost::GetActiveWindow() { return nullptr; }
+
+// INTEGRATE: the document engine's display.
+void* CDrawPluginHost::GetDisplay() { return nullptr; }
+
+OSErr CDrawPluginHost::SetProperty(uint32_t, uint32_t key, int32_t, intptr_t simple, Handle) {
+    if (key == propWatermark) {
+        m_watermarkSet = 1;
+        m_watermarkValue = simple != 0 ? 1 : 0;
+    }
+    return noErr;
+}
+
+void CDrawPluginHost::UpdateProgress(int32_t done, int32_t total) {
+    if (!m_progressOwner || total == 0) return;
+    if (done == -3) {
+        if (m_progressTask) m_progressTask->End();
+        m_progressTask.reset();
+        return;
+    }
+    if (done == -2 || done == -1) {
+        if (!m_progressTask && m_progressService) m_progressTask = m_progressService->Open(m_progressOwner);
+        return;
+    }
+    if (!m_progressTask) return;
+    const int64_t part = std::min<int64_t>(done, total);
+    m_progressTask->SetPercent(static_cast<int>(part * 100 / total));
+}
+
+// INTEGRATE: the data context of the progress owner's data source, else the application data source's.
+DataContext* CDrawPluginHost::GetDataContext() { return nullptr; }
+
+int CDrawPluginHost::GetSelectedImageSource(void*) {
+    // INTEGRATE: with a progress owner, its first selected bitmap (not a single external one) with
+    // its mask fills the source (filter invocation, document selection).
+    return 1;
+}

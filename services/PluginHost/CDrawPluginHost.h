@@ -1,33 +1,43 @@
-// The host of Photoshop-compatible plug-ins: one process-wide object, made
-// when the library is loaded with its lists empty. It finds its plug-ins when
-// first asked for them (with a later issue).
+// The application's plug-in host: one process-wide object, made when the
+// library is loaded with its lists empty. It finds its plug-ins when first
+// asked for them and stops them at exit.
 #pragma once
 
-#include <vector>
-
-#include "Platform/QvoString.h"
-
-// A plug-in file found by the host and what it offers.
-struct CPluginModule {
-    QvoString path;
-    QvoString name;
-    QvoString category;
-};
-
-class CPluginHost {
-public:
-    virtual ~CPluginHost() = default;
-    const std::vector<CPluginModule>& GetModules() const noexcept { return m_modules; }
-    const std::vector<CPluginModule>& GetFilters() const noexcept { return m_filters; }
-
-protected:
-    std::vector<CPluginModule> m_modules;
-    std::vector<CPluginModule> m_filters;
-};
+#include "services/PluginHost/CPluginHost.h"
 
 class CDrawPluginHost : public CPluginHost {
 public:
     CDrawPluginHost() = default;
+    ~CDrawPluginHost() override;
+
     // The process-wide host.
     static CDrawPluginHost& GetInstance();
+
+    // Stops the automation plug-ins and destroys the modules (the format
+    // modules survive when keepFormats is set); always 1.
+    int Shutdown(bool keepFormats);
+
+    void OnPluginsChanged() override;
+    void GetForegroundColor(FilterPluginApi::RGBColor& color) override;
+    void GetBackgroundColor(FilterPluginApi::RGBColor& color) override;
+    HWND GetMainWindow() override;
+    HWND GetActiveWindow() override;
+    void* GetDisplay() override;
+    FilterPluginApi::OSErr SetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t simple,
+                                       FilterPluginApi::Handle complex) override;
+    void OnPluginFile(const QvoString&) override {}
+    void OnScanBegin(const std::vector<QvoString>&, const std::vector<QvoString>&) override {}
+    void OnScanEnd() override {}
+    void UpdateProgress(int32_t done, int32_t total) override;
+    bool IsAbortRequested() override { return m_abortRequested != 0; }
+    DataContext* GetDataContext() override;
+    // Fills the image source from the progress owner's selected bitmap; always 1.
+    virtual int GetSelectedImageSource(void* source);
+
+    // Finds and starts the plug-ins of this host once; 1 when they are loaded.
+    int Start();
 };
+
+// Finds and starts the process-wide host's plug-ins once: 1 when they are (or
+// already were) loaded, 0 otherwise.
+int StartPluginHost();

@@ -54,6 +54,14 @@ QvoString FormatMessage(const QvoString& format, const QvoString& path) {
 
 bool SaveStore(QvoPref::GenericPrefs& store, QvoPref::Writer& writer) { return store.SaveAll(writer); }
 
+// Saves a store through its own storage; on failure the storage's reason
+// goes to `reason` unless one is known already.
+bool SaveOwn(QvoPref::GenericPrefs& store, std::string& reason) {
+    if (!store.GetIoPolicy() || store.SaveOwn()) return true;  // no storage: nothing to write
+    if (auto* ini = dynamic_cast<QvoPref::IniIoPolicy*>(store.GetIoPolicy()); ini && reason.empty()) reason = ini->GetLastError();
+    return false;
+}
+
 }  // namespace
 
 QvoString WPreferences::GetIniPathName() {
@@ -211,16 +219,9 @@ int WritePreferences(int full) {
                 if (!ok) reason = ini.GetLastError();
                 if (!workspaceBatch.Commit(&reason)) ok = false;
             } else {
-                // Stores without storage of their own have nothing to write.
-                QvoPref::GenericPrefs& views = host.GetDefaultViewPrefs();
-                QvoPref::GenericPrefs& docs = host.GetDefaultDocPrefs();
-                if (views.GetIoPolicy()) ok = views.SaveOwn() && ok;
-                if (docs.GetIoPolicy()) ok = docs.SaveOwn() && ok;
-                ok = CAppPrefManager::GetInstance().SavePreferences() && ok;
-                if (!ok) {
-                    if (auto* ini = dynamic_cast<QvoPref::IniIoPolicy*>(CAppPrefManager::GetInstance().GetStorage()))
-                        reason = ini->GetLastError();
-                }
+                ok = SaveOwn(host.GetDefaultViewPrefs(), reason) && ok;
+                ok = SaveOwn(host.GetDefaultDocPrefs(), reason) && ok;
+                ok = SaveOwn(CAppPrefManager::GetInstance().GetStore(), reason) && ok;
             }
             if (!batch.Commit(reason.empty() ? &reason : nullptr)) ok = false;
         }

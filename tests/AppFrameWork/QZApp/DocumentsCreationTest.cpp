@@ -130,3 +130,17 @@ TEST_F(DocumentsCreation, ANodeChangeRepaintsOnlyADocumentOfTheApplication) {
     app->OnDocumentNodeChanged(&stray, WNodeHandle(42));
     EXPECT_FALSE(stray.IsModified());
 }
+
+TEST_F(DocumentsCreation, DeactivatingTheDocumentViewAnnouncesTheDocumentStateInOrder) {
+    WQZDoc* document = app->CreateBlankDocument();
+    ASSERT_NE(document, nullptr);
+    provider.notices.clear();
+    app->OnDocumentViewDeactivate();
+    EXPECT_FALSE(document->GetFirstQZView()->IsDocumentViewActive());
+    // The "SelectionChange" listeners announce theirs first; the document state follows.
+    const std::vector<QvoString> expected{L"ReplaceEnabled", L"FindEnabled", L"SaveAllEnabled",
+                                          L"IsInFullScreenPreview", L"DocumentAvailable"};
+    ASSERT_GE(provider.notices.size(), expected.size());
+    std::vector<QvoString> tail(provider.notices.end() - expected.size(), provider.notices.end());
+    EXPECT_TRUE(tail == expected);
+}

@@ -160,3 +160,22 @@ TEST(DocumentsNameList, SplitsTheFolderAndTheNames) {
               (std::vector<QvoString>{L"/d/one.pxa"}));
     EXPECT_TRUE(WQZOpenImport::SplitNameList({}, false).empty());
 }
+
+TEST_F(DocumentsOpening, ANativeFileTheEngineCannotReadReportsTheReadErrorUnlessQuiet) {
+    QvoString path = home.Touch("in/drawing.pxa");
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+    ASSERT_EQ(CountMessages(UserMessageKind::Error), 1);
+    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"reading"));
+    ClearShownUserMessages();
+    EXPECT_EQ(app->OpenDocumentFile(path, 0, nullptr, L"", true), nullptr);
+    EXPECT_EQ(CountMessages(UserMessageKind::Error), 0);
+    EXPECT_EQ(DocumentCount(), 0);
+}
+
+TEST_F(DocumentsOpening, OpeningAnOpenDocumentAgainAnnouncesIt) {
+    QvoString path = home.Touch("in/again.pxa");
+    WQZDoc* document = OpenLoadedDocument(path);
+    EXPECT_EQ(app->OpenDocumentFile(path), document);
+    EXPECT_EQ(document->GetRevertFileName(), path);
+    EXPECT_EQ(recorder->newDocuments, 1);
+}

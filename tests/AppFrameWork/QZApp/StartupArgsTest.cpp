@@ -70,6 +70,9 @@ struct ActionCase {
     bool reset;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << QvoString(c.name).ToUtf8(); }
+
 class StartupArgsInitialAction : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(StartupArgsInitialAction, ChoosesTheAction) {

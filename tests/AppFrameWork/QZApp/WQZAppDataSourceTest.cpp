@@ -148,3 +148,13 @@ TEST_F(WQZAppDataSource, InitDataListenersAddsTheListenerOnce) {
     app->InitDataListeners();
     EXPECT_EQ(app->DataListenerCount(), 1u);
 }
+
+TEST_F(WQZAppDataSource, AMissingRecentFileIsReportedWithItsPathAsPlainText) {
+    CreateApp();
+    const QvoString missing = home.Wide("gone %d %s.pxa");
+    ::testing::internal::CaptureStdout();
+    IAppEventBroadcaster::GetInstance().NotifyListeners<QvoString>(L"OpenRecentFile", missing);
+    std::string shown = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(shown.find(missing.ToUtf8()), std::string::npos) << shown;
+    EXPECT_TRUE(app->GetDocumentList().empty());
+}

@@ -1,4 +1,10 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Utilities/ThreadPool.h"
 #include "Ole/OleSupport.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolLibs/Managers.h"
@@ -108,6 +114,21 @@ TEST_F(WQZAppRunTime, ShutdownAfterAPartialStartUpOnlyUninitialisesTheUtilities)
     EXPECT_TRUE(Contains("QVOUTLShutdownModule"));
 }
 
+TEST_F(WQZAppRunTime, ShutdownLetsThePoolFinishItsWorkAndJoinsIt) {
+    WQZApp& made = CreateApp();
+    std::atomic<int> done{0};
+    auto pool = WQZApp::GetThreadPool();
+    for (int i = 0; i < 4; ++i)
+        pool->submit([&done] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++done;
+        });
+    made.OnShutDown();
+    EXPECT_EQ(done.load(), 4);
+    EXPECT_EQ(pool->size(), 0u);
+    EXPECT_NE(WQZApp::GetThreadPool(), pool);  // a later request gets a new pool
+}
+
 TEST_F(WQZAppRunTime, IdleCleansTheOleClientObjectsOnlyOnTheFirstCount) {
     WQZApp& made = CreateApp();
     int before = OLEClientCleanupCount();
@@ -151,7 +172,9 @@ TEST_P(WQZAppPumpMessage, SwallowsSystemKeysWithCOrSDownWhileTheBezierToolIsActi
     WQZApp& made = CreateApp();
     made.RegisterStateFactory(kBezier, std::make_unique<IDrawStateFactory<BezierState>>());
     DrawStateMachine machine;
-    if (c.bezier) ASSERT_TRUE(machine.EnterState(kBezier));
+    if (c.bezier) {
+        ASSERT_TRUE(machine.EnterState(kBezier));
+    }
     made.SetActiveDrawStateMachine(&machine);
     KeyContext::ReleaseAllKeys();
     if (c.key) KeyContext::SetKeyDown(c.key, true);

@@ -143,3 +143,27 @@ TEST_F(WQZAppServices, TheSelectionEventCanBeHeldBack) {
     made.EnableSelectionChangeEvent(true);
     EXPECT_EQ(made.GetPropertyChangeLog(), (std::vector<QvoString>{L"DocumentFromSelectionEnabled"}));
 }
+
+namespace {
+class CountedObject final : public IUnknown {
+public:
+    HRESULT QueryInterface(const IID&, void**) override { return E_NOINTERFACE; }
+    ULONG AddRef() override { return ++references; }
+    ULONG Release() override { return --references; }
+    ULONG references = 1;
+};
+}  // namespace
+
+TEST_F(WQZAppServices, TheApplicationObjectIsHandedOutWithAReference) {
+    WQZApp& made = CreateApp();
+    CountedObject object;
+    made.SetAutomationApplication(&object);
+    EXPECT_EQ(object.references, 2u);
+    IUnknown* result = nullptr;
+    EXPECT_EQ(made.GetApplicationObject(&result), 0);
+    EXPECT_EQ(result, &object);
+    EXPECT_EQ(object.references, 3u);
+    EXPECT_EQ(made.GetApplicationObject(nullptr), static_cast<long>(0x80004003u));
+    made.SetAutomationApplication(nullptr);
+    EXPECT_EQ(object.references, 2u);
+}

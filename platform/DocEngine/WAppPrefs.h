@@ -1,0 +1,20 @@
+// The document engine's application preferences (the part the program
+// reads so far): automatic backup.
+#pragma once
+
+class WAppPrefs {
+public:
+    bool GetAutoBackup() const noexcept { return m_autoBackup; }
+    void SetAutoBackup(bool on) noexcept { m_autoBackup = on; }
+    // Minutes between automatic backups.
+    unsigned GetAutoBackupInterval() const noexcept { return m_autoBackupMinutes; }
+    void SetAutoBackupInterval(unsigned minutes) noexcept { m_autoBackupMinutes = minutes ? minutes : 1; }
+    // Run a backup when the full-screen preview closes.
+    bool GetBackupAfterPreview() const noexcept { return m_backupAfterPreview; }
+    void SetBackupAfterPreview(bool on) noexcept { m_backupAfterPreview = on; }
+
+private:
+    bool m_autoBackup = true;
+    unsigned m_autoBackupMinutes = 20;
+    bool m_backupAfterPreview = false;
+};

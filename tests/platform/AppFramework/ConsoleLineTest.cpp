@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "AppFramework/ConsoleLine.h"
+
+namespace {
+
+using Framework::AnswerKind;
+using Framework::ConsoleLine;
+using Framework::ParseConsoleLine;
+using Kind = ConsoleLine::Kind;
+
+struct LineCase {
+    const wchar_t* text;
+    Kind kind;
+    const wchar_t* source = L"";
+    const wchar_t* name = L"";
+    const wchar_t* value = L"";
+};
+
+class ConsoleLineParseTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ConsoleLineParseTest, ReadsTheLineAsWritten) {
+    const LineCase& c = GetParam();
+    ConsoleLine line = ParseConsoleLine(c.text);
+    EXPECT_EQ(line.kind, c.kind) << QvoString(c.text).ToUtf8() << ": " << line.error.ToUtf8();
+    EXPECT_EQ(line.source, QvoString(c.source));
+    EXPECT_EQ(line.name, QvoString(c.name));
+    EXPECT_EQ(line.value, QvoString(c.value));
+    EXPECT_EQ(line.kind == Kind::Invalid, !line.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConsoleLineParseTest,
+    ::testing::Values(
+        LineCase{L"", Kind::Nothing}, LineCase{L"   \t ", Kind::Nothing}, LineCase{L"# AppDS OnExit", Kind::Nothing},
+        LineCase{L"AppDS OnNew", Kind::Command, L"AppDS", L"OnNew"},
+        LineCase{L"  AppDS   OnNew  \r", Kind::Command, L"AppDS", L"OnNew"},
+        LineCase{L"AppDS get AppTitle", Kind::Get, L"AppDS", L"AppTitle"},
+        LineCase{L"WPageDS get PageName:3", Kind::Get, L"WPageDS", L"PageName:3"},
+        LineCase{L"AppDS set ShowTextFrames 1", Kind::Set, L"AppDS", L"ShowTextFrames", L"1"},
+        LineCase{L"AppDS set Title two words", Kind::Set, L"AppDS", L"Title", L"two words"},
+        LineCase{L"AppDS set Title \"  padded \\\"quoted\\\" \"", Kind::Set, L"AppDS", L"Title",
+                 L"  padded \"quoted\" "},
+        LineCase{L"AppDS set Title \"\"", Kind::Set, L"AppDS", L"Title", L""},
+        LineCase{L"quit", Kind::Quit}, LineCase{L"tick 250", Kind::Tick},
+        // Errors
+        LineCase{L"AppDS", Kind::Invalid}, LineCase{L"AppDS OnNew now", Kind::Invalid},
+        LineCase{L"AppDS get", Kind::Invalid}, LineCase{L"AppDS get A B", Kind::Invalid},
+        LineCase{L"AppDS set Title", Kind::Invalid}, LineCase{L"AppDS set Title \"open", Kind::Invalid},
+        LineCase{L"AppDS set Title \"a\" b", Kind::Invalid}, LineCase{L"quit now", Kind::Invalid},
+        LineCase{L"tick", Kind::Invalid}, LineCase{L"tick -5", Kind::Invalid}, LineCase{L"tick 1.5", Kind::Invalid},
+        LineCase{L"tick 10 20", Kind::Invalid}, LineCase{L"tick 99999999999999999999", Kind::Invalid},
+        LineCase{L"answer", Kind::Invalid}, LineCase{L"answer maybe", Kind::Invalid},
+        LineCase{L"answer yes please", Kind::Invalid}, LineCase{L"answer file", Kind::Invalid}));
+
+TEST(ConsoleLineTest, AnswersAndTicksCarryTheirValues) {
+    EXPECT_EQ(ParseConsoleLine(L"answer yes").answer.kind, AnswerKind::Yes);
+    EXPECT_EQ(ParseConsoleLine(L"answer no").answer.kind, AnswerKind::No);
+    EXPECT_EQ(ParseConsoleLine(L"answer cancel").answer.kind, AnswerKind::Cancel);
+    EXPECT_EQ(ParseConsoleLine(L"answer ok").answer.kind, AnswerKind::Ok);
+    ConsoleLine file = ParseConsoleLine(L"answer file /tmp/My Drawing.pxe");
+    EXPECT_EQ(file.answer.kind, AnswerKind::File);
+    EXPECT_EQ(file.answer.path, QvoString(L"/tmp/My Drawing.pxe"));
+    EXPECT_EQ(ParseConsoleLine(L"answer file \"/tmp/a b\"").answer.path, QvoString(L"/tmp/a b"));
+    EXPECT_EQ(ParseConsoleLine(L"tick 60000").ms, 60000u);
+}
+
+}  // namespace
