@@ -3,7 +3,7 @@
 #include <new>
 
 #include "datasources/DataSourcePropertyTable.h"
-#include "Utilities/CallJournal.h"
+#include "Help/HelpUtils.h"
 
 namespace {
 TemplateDialogRunner& Runner() {
@@ -50,10 +50,7 @@ void WOpenTemplateDS::SetOpenWithContents(bool on) {
 
 void WOpenTemplateDS::OnOk() { m_confirmed = true; }
 
-void WOpenTemplateDS::OnHelp() {
-    // INTEGRATE: HelpUtils::ShowHelp("IDDH_OPEN_TEMPLATE").
-    QvoUtils::JournalStep("ShowHelp IDDH_OPEN_TEMPLATE");
-}
+void WOpenTemplateDS::OnHelp() { UTLShowHelp(L"IDDH_OPEN_TEMPLATE"); }
 
 WOpenTemplateDS* CreateOpenTemplateDS(IDataSourceProvider* provider) {
     auto* source = new (std::nothrow) WOpenTemplateDS();

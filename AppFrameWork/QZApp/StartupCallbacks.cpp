@@ -1,9 +1,6 @@
 #include "AppFrameWork/QZApp/StartupCallbacks.h"
 
-#include <type_traits>
-
 #include "AppFrameWork/QZApp/WQZApp.h"
-#include "Win32/Windows.h"
 
 namespace {
 
@@ -31,28 +28,6 @@ template <typename R, typename... Args>
 void Bind(Framework::StartupCallback<R(Args...)>& pair, R (*function)(Args...), R (*invoker)(void*, Args...)) {
     pair.context = reinterpret_cast<void*>(function);
     pair.invoker = function ? invoker : nullptr;
-}
-
-template <typename C, typename R, typename A>
-A ParameterOf(R (C::*)(A));
-
-// The message as the application's pump takes it.
-template <typename App>
-bool PumpMessageOf(App& app, MSG* message) {
-    using Pump = decltype(&App::PumpMessage);
-    if constexpr (std::is_invocable_v<Pump, App&, MSG*>) {
-        return app.PumpMessage(message);
-    } else {
-        // INTEGRATE: the application's pump takes its own message record until it takes MSG.
-        using Record = std::remove_pointer_t<decltype(ParameterOf(&App::PumpMessage))>;
-        Record record;
-        record.hwnd = message->hwnd;
-        record.message = message->message;
-        record.wParam = message->wParam;
-        record.lParam = message->lParam;
-        record.unicodeWindow = IsWindowUnicode(message->hwnd) != FALSE || !message->hwnd;
-        return app.PumpMessage(&record);
-    }
 }
 
 template <typename App>
@@ -96,7 +71,7 @@ void OnMacroHostNotificationCallback() {
 
 bool OnMessageCallback(MSG* message) {
     WQZApp* app = WQZApp::Get();
-    return app && message ? PumpMessageOf(*app, message) : false;
+    return app && message ? app->PumpMessage(message) : false;
 }
 
 void* OnApplicationSlotCallback() { return static_cast<void*>(&WQZApp::Instance()); }

@@ -309,6 +309,8 @@ public:
     virtual void WorkspaceChanged(bool a, bool b);
     virtual bool MayChangeWorkspace();
     virtual void InteractionModeChanged();
+    // Writes the preferences, then saves the workspace in use.
+    bool SaveWorkspace();
 
 private:
     WQZDoc* OpenFileByImport(const QvoString& path, int fileTypeIndex, const struct ColorConversionOptions* options,

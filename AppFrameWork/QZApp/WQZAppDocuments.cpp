@@ -40,6 +40,10 @@ constexpr long kDocumentOpenedEvent = 6;
 constexpr long kDocumentCreatedEvent = 7;
 constexpr long kDocumentOpenedDocEvent = 5;
 
+// The system's ANSI code page, which imports fall back to after the dialog.
+// INTEGRATE: GetACP() once the Win32 layer offers it.
+constexpr unsigned kSystemAnsiCodePage = 1252;
+
 constexpr int kFilterEps = 1289;
 constexpr int kFilterMultiOpen = 1314;
 
@@ -378,7 +382,7 @@ void WQZApp::OnFileOpen() {
         WQZOpenImport::EnableFilter(kFilterMultiOpen);
     }
     WQZOpenImport::EnableFilter(kFilterEps);
-    WQZOpenImport::SetCodePage(1252);
+    WQZOpenImport::SetCodePage(kSystemAnsiCodePage);
     EnableSelectionChangeEvent(true);
 }
 

@@ -190,3 +190,8 @@ bool WQZApp::MayChangeWorkspace() {
 }
 
 void WQZApp::InteractionModeChanged() { Hub().NotifyListeners(L"OnInteractionModeChanged"); }
+
+bool WQZApp::SaveWorkspace() {
+    BeforeSavingWorkspace(false, true);
+    return GetWorkspaceManager().SaveWorkspace(this);
+}

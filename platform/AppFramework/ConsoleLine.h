@@ -3,7 +3,8 @@
 //   <source> get <Property>[:<arg>]     print a property
 //   <source> set <Property>[:<arg>] <value>
 //                                       write a property; a value in double
-//                                       quotes may hold blanks, \" and \\
+//                                       quotes may hold blanks and the
+//                                       escapes \" and \\ (backslash)
 //   answer yes|no|cancel|ok             answer the next message box
 //   answer file <path>                  answer the next file dialog
 //   tick <ms>                           advance the framework clock

@@ -6,7 +6,8 @@
 #include "Platform/QvoString.h"
 #include "Win32/Types.h"
 
-// The program and its arguments, each quoted when it holds a blank or quote.
+// The program and its arguments, each quoted when it holds a blank or quote;
+// the text stays valid until the next call.
 LPCWSTR GetCommandLineW();
 // The temporary folder with a trailing separator; its length, or 0 when the
 // buffer is too small (the length needed is then returned plus one).

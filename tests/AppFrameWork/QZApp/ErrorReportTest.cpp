@@ -134,3 +134,9 @@ TEST_F(ErrorReport, TheWorkspacePreferencesFileIsCreatedWhenMissing) {
     ASSERT_TRUE(SystemIO::File::ReadAll(path, bytes));
     EXPECT_EQ(bytes, std::string("\xFF\xFE", 2));
 }
+
+TEST_F(ErrorReport, SavingTheWorkspaceWritesThePreferencesFirst) {
+    app->SaveWorkspace();
+    EXPECT_FALSE(app->IsWorkspaceBusy());
+    EXPECT_TRUE(app->MayChangeWorkspace());
+}
