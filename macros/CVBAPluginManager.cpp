@@ -9,7 +9,7 @@ CVBAPluginManager& CVBAPluginManager::GetInstance() {
 
 size_t CVBAPluginManager::ScanPlugins() {
     QvoUtils::JournalStep("CVBAPluginManager::ScanPlugins");
-    // INTEGRATE: the add-on packages of the add-ons folder (the plug-in manager).
+    // TODO: the add-on packages of the add-ons folder (the plug-in manager).
     return m_attached;
 }
 

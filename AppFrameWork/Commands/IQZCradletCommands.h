@@ -1,7 +1,7 @@
 // The container (cradlet) commands handed to the tool libraries.
 #pragma once
 
-// INTEGRATE: the cradlet command interface of the command objects grows here;
+// TODO: the cradlet command interface of the command objects grows here;
 // for now only the drop-action numbers that settings store.
 class IQZCradletCommands {
 public:

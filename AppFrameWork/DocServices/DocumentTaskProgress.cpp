@@ -9,7 +9,7 @@ std::mutex g_lock;
 std::map<int, int> g_running;
 }  // namespace
 
-// INTEGRATE: forward to QvoUtl::ITaskProgressMgr once the common utility
+// TODO: forward to QvoUtl::ITaskProgressMgr once the common utility
 // layer offers it; this count stands in for it.
 void BeginTask(int kind) {
     std::lock_guard<std::mutex> guard(g_lock);

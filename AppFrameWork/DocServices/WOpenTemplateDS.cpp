@@ -7,7 +7,7 @@
 
 namespace {
 TemplateDialogRunner& Runner() {
-    // INTEGRATE: show the dialog through the data context's user-interface
+    // TODO: show the dialog through the data context's user-interface
     // manager once the framework can show XML-described dialogs.
     static TemplateDialogRunner runner;
     return runner;

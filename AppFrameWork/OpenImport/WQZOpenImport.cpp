@@ -24,7 +24,7 @@ OpenImportSettings& Settings() {
 }  // namespace
 
 bool WQZOpenImport::ShowOpenDialog(OpenDialogResult& result) {
-    // INTEGRATE: the framework's file-open dialog.
+    // TODO: the framework's file-open dialog.
     return Settings().dialog ? Settings().dialog(result) : false;
 }
 

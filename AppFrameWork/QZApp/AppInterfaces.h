@@ -59,13 +59,6 @@ public:
 };
 }  // namespace QvoFrmWk
 
-// Told when the user switches workspaces.
-class IWorkspaceManagedApp {
-public:
-    virtual ~IWorkspaceManagedApp() = default;
-    virtual void OnWorkspaceChanged() {}
-};
-
 namespace CommonStylesTool {
 class IStylesSourceApp {
 public:

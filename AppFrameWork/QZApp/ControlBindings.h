@@ -1,80 +1,17 @@
 // The glue between XML control elements and data binds: the binding
-// handlers (ControlBinding), the walk over them, and the bind collection a
-// control's binds are kept in.
+// handlers (ControlBinding) and the walk over them.
 #pragma once
 
 #include <functional>
-#include <map>
-#include <memory>
-#include <vector>
 
+#include "AppFramework/Controls/BindCollection.h"
+#include "AppFramework/Controls/CmnUIControl.h"
+#include "AppFramework/Controls/DataBind.h"
 #include "Platform/QvoString.h"
 #include "Xml/WXmlNode.h"
 
 class IDataContext;
 class IControlFactory;
-
-// INTEGRATE: the framework's data bind (Framework::IDataBind<QvoUtils::Any>),
-// bind collection (WBindCollection) and control (WCmnUI_Control) belong to
-// the framework layer; these stand in for them until it offers them.
-namespace Framework {
-
-// A data bind: the binding expression a control property is bound to.
-class IDataBind {
-public:
-    explicit IDataBind(QvoString expression, IDataContext* context) : m_expression(std::move(expression)), m_context(context) {}
-    virtual ~IDataBind() = default;
-    const QvoString& GetExpression() const noexcept { return m_expression; }
-    IDataContext* GetDataContext() const noexcept { return m_context; }
-
-private:
-    QvoString m_expression;
-    IDataContext* m_context;
-};
-
-// A data bind for a binding expression in a data context.
-IDataBind* CreateDataBind(const QvoString& expression, IDataContext* context);
-
-}  // namespace Framework
-
-// Binding names (compared exactly) to data binds.
-class WBindCollection {
-public:
-    explicit WBindCollection(bool owning = true) : m_owning(owning) {}
-    ~WBindCollection();
-    WBindCollection(const WBindCollection&) = delete;
-    WBindCollection& operator=(const WBindCollection&) = delete;
-
-    // Stores the bind under the name. An owning collection destroys an
-    // earlier, different bind of that name; storing the same bind keeps it.
-    void Set(const QvoString& name, Framework::IDataBind* bind);
-    Framework::IDataBind* Get(const QvoString& name) const;
-    size_t Size() const noexcept { return m_binds.size(); }
-
-private:
-    bool m_owning;
-    std::map<QvoString, Framework::IDataBind*> m_binds;
-};
-
-// A control of the framework: the binds its properties are connected to.
-class WCmnUI_Control {
-public:
-    virtual ~WCmnUI_Control() = default;
-    void ConnectProperty(const QvoString& name, Framework::IDataBind* bind) { m_connected[name] = bind; }
-    Framework::IDataBind* GetConnectedBind(const QvoString& name) const;
-
-    // Visits the framework's common bindings.
-    static void IterateBindings(const std::function<void(const class ControlBinding*)>& callback);
-    // The framework registers its common bindings and element templates.
-    static void AddCommonBinding(const ControlBinding* binding);
-    static void RemoveCommonBinding(const ControlBinding* binding);
-    static void SetXmlTemplate(const QvoString& elementName, const WXmlNode& xmlTemplate);
-    // The framework's XML template of the element in the context; invalid when none.
-    static WXmlNode GetXmlTemplate(IDataContext* context, const WXmlNode& element);
-
-private:
-    std::map<QvoString, Framework::IDataBind*> m_connected;
-};
 
 class ControlBinding {
 public:

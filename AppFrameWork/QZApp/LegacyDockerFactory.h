@@ -35,11 +35,11 @@ public:
     const wchar_t* Name() const override { return L"legacyDocker_ObjectData"; }
 
     // The data context of the framework manager's argument.
-    // INTEGRATE: the manager's operation 24 (its data context).
+    // TODO: the manager's operation 24 (its data context).
     static IDataContext* DataContextOf(ControlFactoryArgument frameworkManager);
 };
 
 // A bind made by a control factory for the element's attribute of the name.
-// INTEGRATE: IControlFactory::CreateDataBind<QvoUtils::Any>.
+// TODO: IControlFactory::CreateDataBind<QvoUtils::Any>.
 Framework::IDataBind* CreateFactoryDataBind(IControlFactory* factory, const WXmlNode& element, const QvoString& name,
                                             IDataContext* context);

@@ -6,7 +6,9 @@
 #include "AppFrameWork/QZApp/StartupCallbacks.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "AppFrameWork/QZApp/WDrawStateManager.h"
+#include "AppFrameWork/QZDoc2/NewDocumentDialog.h"
 #include "AppFramework/IAppFramework.h"
+#include "AppFramework/MessageBox.h"
 #include "CommonUtil/DelayInitRegistrar.h"
 #include "CommonUtil/UILanguage.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -57,7 +59,10 @@ extern "C" __attribute__((visibility("default"))) int StartApp(ILoaderApplicatio
     int result = 1;
     if (RunStartupPreferenceStep(record)) {
         record.workspaceManager = static_cast<IWorkspaceManagerBase*>(&GetWorkspaceManager());
+        // The framework shows the New Document dialog for the run.
+        SetNewDocumentDialogRunner([](NewDocumentSettings&) { return Framework::ModalDialog::Run(L"NewDocumentDialog"); });
         result = IAppFramework::GetInstance()->Run(record);
+        SetNewDocumentDialogRunner(nullptr);
     }
 
     DelayInitRegistrar::GetInst().Close(true);

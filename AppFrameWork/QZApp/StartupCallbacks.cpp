@@ -30,17 +30,6 @@ void Bind(Framework::StartupCallback<R(Args...)>& pair, R (*function)(Args...), 
     pair.invoker = function ? invoker : nullptr;
 }
 
-template <typename App>
-bool EndPrintPreviewOf(App& app, bool argument) {
-    if constexpr (requires { app.EndPrintPreview(argument); }) {
-        return app.EndPrintPreview(argument);
-    } else {
-        (void)app;
-        (void)argument;
-        return false;  // INTEGRATE: WQZApp's print-preview end operation.
-    }
-}
-
 bool OnIdleCallback(int32_t idleCount) {
     WQZApp* app = WQZApp::Get();
     return app ? app->OnIdle(idleCount) : false;
@@ -78,7 +67,8 @@ void* OnApplicationSlotCallback() { return static_cast<void*>(&WQZApp::Instance(
 
 bool OnPrintPreviewCallback(bool argument) {
     WQZApp* app = WQZApp::Get();
-    return app ? EndPrintPreviewOf(*app, argument) : false;
+    // The close query ends a print preview in the frame (answering false) before anything else.
+    return app ? app->QueryCloseApplication(argument) : false;
 }
 
 }  // namespace

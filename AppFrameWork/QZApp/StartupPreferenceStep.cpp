@@ -65,17 +65,17 @@ bool RunStartupPreferenceStep(StartupRecord& record) {
     bool heldF8 = KeyContext::IsKeyDown(kFactorySettingsKey) || GetKeyState(VK_F8) < 0;
     bool factory = AreFactorySettingsRequested();
     if (heldF8) {
-        // INTEGRATE: reset the machine-learning manager once it offers a reset.
+        // TODO: reset the machine-learning manager once it offers a reset.
         QvoML::GetMLManager();
     }
     SetFactorySettingsStart(factory);
     WorkspaceStartupInfo info = MakeWorkspaceStartupInfo(record, factory);
     GetWorkspaceManager().Startup(info);
     if (factory) {
-        // INTEGRATE: PenTablet::ResetPenTabletSetting() once the pen-tablet layer has it.
+        // TODO: PenTablet::ResetPenTabletSetting() once the pen-tablet layer has it.
         QvoUtils::JournalStep("ResetPenTabletSetting");
         if (info.applicationName.Contains(L"Mavik VINTREL")) {
-            // INTEGRATE: delete the object-data local file (GetObjectDataLocalFile) once
+            // TODO: delete the object-data local file (GetObjectDataLocalFile) once
             // the object-data subsystem offers it.
             QvoUtils::JournalStep("DeleteObjectDataLocalFile");
         }

@@ -188,7 +188,7 @@ void WQZApp::InitDataListeners() {
 void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
 
 void WQZApp::ReleaseApcHostLinks() {
-    // INTEGRATE: withdraw the event connection and release through the macro runtime's
+    // TODO: withdraw the event connection and release through the macro runtime's
     // interfaces once a macro runtime exists; here the links are only forgotten.
     if (m_vbaHost.apcObject && m_vbaHost.eventCookie != 0) m_vbaHost.eventCookie = 0;
     m_vbaHost.lockObject = nullptr;
@@ -209,7 +209,7 @@ void* WQZApp::GetMenuBarModeObject() {
 QvoString WQZApp::GetPropertyBarGuid() const { return L"74e03d83-404c-49f5-824a-fe0fd02ab29a"; }
 
 void* WQZApp::GetStatusBar() {
-    // INTEGRATE: a WDrawStatBar once the status bar exists.
+    // TODO: a WDrawStatBar once the status bar exists.
     if (!m_statusBar) m_statusBar = new char(0);
     return m_statusBar;
 }

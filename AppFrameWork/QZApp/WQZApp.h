@@ -12,6 +12,7 @@
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFramework/Events/AppEventListener.h"
 #include "AppFramework/IFrameworkApp.h"
+#include "CommonUtil/WorkspaceManager.h"
 #include "Binding/DataListener.h"
 #include "COM/Unknown.h"
 #include "Binding/DataSourceImpl.h"
@@ -238,7 +239,7 @@ public:
     bool CanConvert(const GUID&) const override { return false; }
     void* Convert(const GUID&, void*) override { return nullptr; }
 
-    // ---- documents, start-up arguments, error reports (docs helper) ----
+    // ---- documents, start-up arguments, error reports ----
     // Start-up arguments and the initial action (handler of "OpenWelcomeScreen").
     void OnOpenWelcomeScreen();
     // Opens, or turns into new documents, the command line's file arguments.
@@ -303,12 +304,38 @@ public:
     bool CheckLowMemory(std::uint64_t availableBytes);
     virtual bool GetWorkspacePreferencesFile(QvoString& path);
     bool IsWorkspaceBusy() const noexcept { return m_workspaceBusy; }
+    // True while the start uses factory settings (until the preferences are read).
+    virtual bool GetFactoryFlag() const;
+
+    // Application identity.
+    // The automation application's strong external connections (module-wide);
+    // each answers the new count.
+    virtual long AddExternalConnection();
+    virtual long ReleaseExternalConnection();
+    static long GetExternalConnectionCount();
+    // The document engine's active window, else the framework's main frame.
+    virtual HWND GetActiveWnd() const;
+    virtual QvoString GetProductTitleText() { return GetAppTitle(); }
+    virtual QvoString GetProductNameText() const;
+    // Kind 0 gives resource kind 1, kind 1 resource kind 2, both with the
+    // process's main module; other kinds answer false and leave the outputs.
+    virtual bool QueryModuleResource(int kind, HMODULE& module, int& resourceKind) const;
+    // The product registry path with "\Application Preferences", built on demand.
+    virtual QvoString GetPreferencesKey() const;
+    // The resource library loaded by StartApp ("QZCoreIntl.dll").
+    virtual HMODULE GetResourceLibrary() const;
+    virtual HMODULE GetResourceLibraryInstance() const { return GetResourceLibrary(); }
+    // The drag-and-drop handler made at start-up.
+    virtual IDragDropHandler* GetDragDropHandler() const { return m_dragDropHandler; }
+    // The two component interfaces connected at start-up (core, add-on); null before.
+    virtual void* GetCoreComponentInterface() const { return m_componentInterfaces[0]; }
+    virtual void* GetAddonComponentInterface() const { return m_componentInterfaces[1]; }
     virtual WQZDoc* GetEditableActiveDocument();
     // Workspace-managed part.
-    virtual void BeforeSavingWorkspace(bool a, bool saving);
-    virtual void WorkspaceChanged(bool a, bool b);
-    virtual bool MayChangeWorkspace();
-    virtual void InteractionModeChanged();
+    void BeforeSavingWorkspace(bool a, bool saving) override;
+    void WorkspaceChanged(bool a, bool b) override;
+    bool MayChangeWorkspace() override;
+    void InteractionModeChanged() override;
     // Writes the preferences, then saves the workspace in use.
     bool SaveWorkspace();
 
@@ -324,7 +351,7 @@ private:
     int m_uiLockCount = 0;
     bool m_workspaceBusy = false;
 public:
-    // ---- end of docs helper section ----
+    // ---- end of documents, start-up arguments, error reports ----
 
 private:
     // Start-up steps that own their failure handling.

@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "MFC/ModuleState.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -15,9 +16,8 @@ constexpr long kQueryCloseEvent = 5;
 // Holds the application open for OLE while the documents close.
 class OleAppLock {
 public:
-    // INTEGRATE: AfxOleLockApp / AfxOleUnlockApp of the MFC layer.
-    OleAppLock() { QvoUtils::JournalStep("AfxOleLockApp"); }
-    ~OleAppLock() { QvoUtils::JournalStep("AfxOleUnlockApp"); }
+    OleAppLock() { AfxOleLockApp(); }
+    ~OleAppLock() { AfxOleUnlockApp(); }
     OleAppLock(const OleAppLock&) = delete;
     OleAppLock& operator=(const OleAppLock&) = delete;
 };
@@ -38,7 +38,7 @@ bool DeactivateAllOleObjects(WQZDoc& document) {
 
 bool WQZApp::QueryClose(int) {
     // Macros may object to the close (automation event 5 answers "cancel").
-    // INTEGRATE: the macro integration's and the add-on plug-ins' part.
+    // TODO: the macro integration's and the add-on plug-ins' part.
     return !FireQueryEvent(kQueryCloseEvent, {});
 }
 
@@ -53,7 +53,7 @@ bool WQZApp::QueryCloseApplication(bool saveOnly) {
     }
     if (saveOnly) return SaveAllModified();
 
-    // INTEGRATE: the framework manager's busy query refuses first.
+    // TODO: the framework manager's busy query refuses first.
     if (!QueryClose(1)) return false;
 
     bool oleObjectWasActive = false;
@@ -66,11 +66,11 @@ bool WQZApp::QueryCloseApplication(bool saveOnly) {
         OleAppLock lock;
         if (!WDrawingInfo::CloseAll(*this)) return false;
         if (DocumentTaskProgress::IsAnyTaskRunning({1, 3, 2, 4}, 2)) return false;
-        // INTEGRATE: tell the framework manager that closing starts (when no
+        // TODO: tell the framework manager that closing starts (when no
         // OLE object was active and the main window is visible), delete the
         // find-and-replace docker's two objects and close the symbol manager.
         (void)oleObjectWasActive;
     }
-    // INTEGRATE: tell the framework's PASM system.
+    // TODO: tell the framework's PASM system.
     return true;
 }

@@ -8,16 +8,6 @@
 
 namespace {
 
-struct FrameworkControlState {
-    std::vector<const ControlBinding*> commonBindings;
-    std::map<QvoString, WXmlNode> templates;
-};
-
-FrameworkControlState& FrameworkState() {
-    static FrameworkControlState state;
-    return state;
-}
-
 // The handler list: a null-terminated array, destroyed entry by entry at exit.
 struct BindingHandlerList {
     ControlBinding* entries[1] = {nullptr};
@@ -30,61 +20,6 @@ struct BindingHandlerList {
 };
 
 }  // namespace
-
-namespace Framework {
-IDataBind* CreateDataBind(const QvoString& expression, IDataContext* context) {
-    return new (std::nothrow) IDataBind(expression, context);
-}
-}  // namespace Framework
-
-WBindCollection::~WBindCollection() {
-    if (!m_owning) return;
-    for (auto& [name, bind] : m_binds) delete bind;
-}
-
-void WBindCollection::Set(const QvoString& name, Framework::IDataBind* bind) {
-    auto it = m_binds.find(name);
-    if (it != m_binds.end()) {
-        if (it->second == bind) return;
-        if (m_owning) delete it->second;
-        it->second = bind;
-        return;
-    }
-    m_binds.emplace(name, bind);
-}
-
-Framework::IDataBind* WBindCollection::Get(const QvoString& name) const {
-    auto it = m_binds.find(name);
-    return it == m_binds.end() ? nullptr : it->second;
-}
-
-Framework::IDataBind* WCmnUI_Control::GetConnectedBind(const QvoString& name) const {
-    auto it = m_connected.find(name);
-    return it == m_connected.end() ? nullptr : it->second;
-}
-
-void WCmnUI_Control::IterateBindings(const std::function<void(const ControlBinding*)>& callback) {
-    for (const ControlBinding* binding : FrameworkState().commonBindings) callback(binding);
-}
-
-void WCmnUI_Control::AddCommonBinding(const ControlBinding* binding) {
-    if (binding) FrameworkState().commonBindings.push_back(binding);
-}
-
-void WCmnUI_Control::RemoveCommonBinding(const ControlBinding* binding) {
-    std::erase(FrameworkState().commonBindings, binding);
-}
-
-void WCmnUI_Control::SetXmlTemplate(const QvoString& elementName, const WXmlNode& xmlTemplate) {
-    if (xmlTemplate.IsValid()) FrameworkState().templates[elementName] = xmlTemplate;
-    else FrameworkState().templates.erase(elementName);
-}
-
-WXmlNode WCmnUI_Control::GetXmlTemplate(IDataContext*, const WXmlNode& element) {
-    if (!element.IsValid()) return {};
-    auto it = FrameworkState().templates.find(element.GetName());
-    return it == FrameworkState().templates.end() ? WXmlNode() : it->second;
-}
 
 void ControlBinding::CreateBindingValue(IControlFactory* factory, const WXmlNode& element, IDataContext* context,
                                         WBindCollection& binds) const {
@@ -117,7 +52,7 @@ legacyDocker_ObjectData_factory::legacyDocker_ObjectData_factory(ControlFactoryA
     : IControlFactory(L"legacyDocker_ObjectData", frameworkManager) {}
 
 bool legacyDocker_ObjectData_factory::CreateControl(const WXmlNode&, IDataContext*) {
-    // INTEGRATE: construct the object-data docker window (WObjDataDockWnd
+    // TODO: construct the object-data docker window (WObjDataDockWnd
     // with its legacy-docker helper, button fix-up 41) and hand its control
     // part to IControlFactory::_CreateControl.
     QvoUtils::JournalStep("WObjDataDockWnd");

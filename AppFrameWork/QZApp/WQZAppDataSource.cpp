@@ -56,7 +56,7 @@ void WQZApp::InitEventMap() {
     Events::EventRegister0<WQZApp>::Create(*this, L"StartupDynamicCommands", this, &WQZApp::OnStartupDynamicCommands);
     Events::EventRegister0<WQZApp>::Create(*this, L"ShutdownDynamicCommands", this, &WQZApp::OnShutdownDynamicCommands);
     Events::EventRegister0<WQZApp>::Create(*this, L"OnAppStartupFinished", this, &WQZApp::OnAppStartupFinished);
-    // INTEGRATE: "CloseView", "ApplyColorFromPalette", "EditPaletteColor", the three pen-tablet
+    // TODO: "CloseView", "ApplyColorFromPalette", "EditPaletteColor", the three pen-tablet
     // events and "OnWindowsTerminalServerSesssionChange" once their senders define the argument types.
 }
 
@@ -66,7 +66,7 @@ void WQZApp::NotifyDocumentProperties() {
 
 void WQZApp::OnGoToOptionsCustomizeCommandPage() { OpenOptionsDialog(22); }
 void WQZApp::OnGoToOptionsCustomizeToolbarPage(QvoString item) {
-    // INTEGRATE: hand the item to the customisation page once the settings component takes it.
+    // TODO: hand the item to the customisation page once the settings component takes it.
     (void)item;
     OpenOptionsDialog(21);
 }
@@ -186,11 +186,11 @@ bool WQZApp::IsInPageSorterView() {
     return view && view->IsPageSorter();
 }
 
-// INTEGRATE: DocumentContainsEmbeddedFonts once documents carry fonts.
+// TODO: DocumentContainsEmbeddedFonts once documents carry fonts.
 bool WQZApp::IsDuplicateDocEnabled() { return IsDocumentAvailable(); }
-// INTEGRATE: the selection of the active document (no selection model in this build).
+// TODO: the selection of the active document (no selection model in this build).
 bool WQZApp::IsDocumentFromSelectionEnabled() { return false; }
-// INTEGRATE: the object count of the active document.
+// TODO: the object count of the active document.
 bool WQZApp::CanAddAllDocumentColors() { return false; }
 bool WQZApp::CanAddAllSelectedObjectsColors() { return false; }
 bool WQZApp::GetShowTextFrames() { return m_showTextFrames; }
@@ -205,10 +205,10 @@ bool WQZApp::IsOpenEnabled() { return IsNewEnabled(); }
 bool WQZApp::IsInFullScreenPreview() { return GetFullScreenPreview(); }
 bool WQZApp::IsInplaceActive() { return IsActiveDocumentInPlaceActive(); }
 bool WQZApp::GetAssetMgrDockWnd() { return m_assetDocker; }
-// INTEGRATE: open or close the "ConnectDocker" docker and remember it in its preference.
+// TODO: open or close the "ConnectDocker" docker and remember it in its preference.
 void WQZApp::SetAssetMgrDockWnd(bool open) { m_assetDocker = open; }
 bool WQZApp::GetAssetMgrTrayDockWnd() { return m_assetTrayDocker; }
-// INTEGRATE: the "TrayDocker" docker and its preference.
+// TODO: the "TrayDocker" docker and its preference.
 void WQZApp::SetAssetMgrTrayDockWnd(bool open) { m_assetTrayDocker = open; }
 unsigned WQZApp::GetSendTo() { return 0; }
 void WQZApp::SetSendTo(const unsigned& index) { ExecuteSendToMenuItem(index); }
@@ -222,13 +222,13 @@ WXmlNode WQZApp::GetSendToListContent() {
 
 bool WQZApp::IsSendToEnabled() { return IsSendToMenuItemEnabled(); }
 bool WQZApp::IsWindowNewEnabled() { return IsDocumentAvailable(); }
-// INTEGRATE: the framework manager's modal state.
+// TODO: the framework manager's modal state.
 bool WQZApp::IsRecentFilesListEnabled() { return !GetFullScreenPreview() && !IsActiveDocumentInPlaceActive(); }
 QvoString WQZApp::GetAppTitle() { return ApplicationInfo::Settings::GetInstance().GetProductText(); }
 
 // ---- commands ----
 
-// INTEGRATE (the commands below that only record a step): their subsystems
+// TODO (the commands below that only record a step): their subsystems
 // (documents, palettes, dockers, object manager, snapping) come later.
 void WQZApp::OnDuplicateDoc() { QvoUtils::JournalStep("OnDuplicateDoc"); }
 void WQZApp::OnDocumentFromSelection() { QvoUtils::JournalStep("OnDocumentFromSelection"); }
@@ -241,7 +241,7 @@ void WQZApp::OnOpenPalette() { QvoUtils::JournalStep("OpenPalette"); }
 void WQZApp::OnHelpOffice() { UTLShowHelp(L"IDDH_WORKINGFOROFFICE"); }
 
 void WQZApp::OnSaveSettingsAsDefaults() {
-    // INTEGRATE: set the "settings are defaults" preference and force the save flag
+    // TODO: set the "settings are defaults" preference and force the save flag
     // of the application preferences for the time the dialog shows.
     OpenOptionsDialog(84);
 }
@@ -278,7 +278,7 @@ void WQZApp::OnPerpendicularGuide() { QvoUtils::JournalStep("PerpendicularGuide"
 void WQZApp::OnTangentGuide() { QvoUtils::JournalStep("TangentGuide"); }
 
 void WQZApp::OpenOptionsWithUndoHistory(int page) {
-    // INTEGRATE: UpdateUndoRedoHistory of the active document (kinds -1/4 before, 1/5 after).
+    // TODO: UpdateUndoRedoHistory of the active document (kinds -1/4 before, 1/5 after).
     OpenOptionsDialog(page);
 }
 void WQZApp::OnTessalineOptions() { OpenOptionsWithUndoHistory(85); }

@@ -26,6 +26,7 @@
 #include "Transaction/PageSizeHistory.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
+#include "Win32/Environment.h"
 
 namespace {
 
@@ -40,9 +41,6 @@ constexpr long kDocumentOpenedEvent = 6;
 constexpr long kDocumentCreatedEvent = 7;
 constexpr long kDocumentOpenedDocEvent = 5;
 
-// The system's ANSI code page, which imports fall back to after the dialog.
-// INTEGRATE: GetACP() once the Win32 layer offers it.
-constexpr unsigned kSystemAnsiCodePage = 1252;
 
 constexpr int kFilterEps = 1289;
 constexpr int kFilterMultiOpen = 1314;
@@ -96,7 +94,7 @@ WQZDoc* WQZApp::CreateDocumentObject() {
         document->RunPostConstruct();
         return document;
     }
-    // INTEGRATE: the category is "sdiDoc" only when the user-interface
+    // TODO: the category is "sdiDoc" only when the user-interface
     // manager answers its single-document query; the headless frame is one.
     IDataContext* own = context->CreateChildDataContext(L"WQZDoc", L"sdiDoc");
     if (!own) {
@@ -107,7 +105,7 @@ WQZDoc* WQZApp::CreateDocumentObject() {
     document->RunPostConstruct();
     own->AddDataSource(document);
     document->SetOwnDataContext(context, own);
-    // INTEGRATE: read the document preferences (WPrefsDoc::ReadPrefs).
+    // TODO: read the document preferences (WPrefsDoc::ReadPrefs).
     return document;
 }
 
@@ -163,7 +161,7 @@ void WQZApp::NewDocumentFromDialog(const QvoString& viewGuid, const QvoString& t
         QZPrefs::CreateNewDocumentFirstTime.SetValue(false);
         // User folders need no access grant on this platform: access stands
         // granted, and the settings that depend on it are announced.
-        // INTEGRATE: WClrPaletteMgr::ResetUserCustomPalettesDir.
+        // TODO: WClrPaletteMgr::ResetUserCustomPalettesDir.
         Hub().NotifyListeners(L"OptionsFileLocationsChanged");
         Hub().NotifyListeners(L"FillAssetContentChanged");
     }
@@ -207,7 +205,7 @@ WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const
         RecordOpenDocument(document, path);
         Hub().NotifyListeners(L"NewDocument");
     }
-    // INTEGRATE: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
+    // TODO: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
 
     const bool obtained = document != nullptr;
     Hub().DisableAllEvents();
@@ -231,7 +229,7 @@ WQZDoc* WQZApp::OpenFileByImport(const QvoString& path, int fileTypeIndex, const
     if (!document) {
         // A filter that failed with a status reported it; without one nobody
         // told the user yet.
-        // INTEGRATE: ask the active view's state for its status when the
+        // TODO: ask the active view's state for its status when the
         // word is 0; until states report one, the read error stands.
         if (status == 0) ReportFileError(2, path);
         return nullptr;
@@ -372,7 +370,7 @@ void WQZApp::OnFileOpen() {
             }
             if (!document) continue;
             QvoString keywords, notes;
-            // INTEGRATE: other formats carry them in their headers, read
+            // TODO: other formats carry them in their headers, read
             // through a filter-manager handle (ReadHeader, GetClipDataKeyWords).
             if (FLTFileIsADrawFile(path) && WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK) {
                 document->SetKeywords(keywords);
@@ -382,7 +380,7 @@ void WQZApp::OnFileOpen() {
         WQZOpenImport::EnableFilter(kFilterMultiOpen);
     }
     WQZOpenImport::EnableFilter(kFilterEps);
-    WQZOpenImport::SetCodePage(kSystemAnsiCodePage);
+    WQZOpenImport::SetCodePage(GetACP());  // imports fall back to the system code page
     EnableSelectionChangeEvent(true);
 }
 
@@ -401,9 +399,9 @@ void WQZApp::OnDocumentViewDeactivate() {
     DrawStateMachine& machine = view->GetStateMachine();
     view->DeactivateDocumentView(0, 0, &machine);
     Hub().NotifyListeners(L"SelectionChange");
-    // INTEGRATE: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
+    // TODO: update the menu-bar mode (MenuBarDS::UpdateMenuBarMode).
     NotifyDocumentStateProperties(&machine);
-    // INTEGRATE: take the tool from the view's AppOrViewDataSource and set
+    // TODO: take the tool from the view's AppOrViewDataSource and set
     // its active tool to the placeholder; the machine's state stands in.
     IDrawState* state = machine.CurrentState();
     m_savedTool = state ? state->GetStateIdString() : QvoString();
@@ -411,7 +409,7 @@ void WQZApp::OnDocumentViewDeactivate() {
 
 void WQZApp::NotifyDocumentStateProperties(DrawStateMachine*) {
     if (!m_savedTool.IsEmpty() && !m_savedTool.EqualsNoCase(kPlaceholderTool)) {
-        // INTEGRATE: make m_savedTool the active tool of the context's
+        // TODO: make m_savedTool the active tool of the context's
         // AppOrViewDataSource (with notification).
         m_savedTool.Empty();
     }

@@ -6,6 +6,8 @@
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZApp/ModuleHandles.h"
+#include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFramework/Events/EventBroadcaster.h"
@@ -34,7 +36,7 @@ QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
 
 void ShowFatalError(int code, const QvoString& sourcePosition, int positionNumber, const QvoString& caption,
                     int flag) {
-    // INTEGRATE: UIMSG_FatalError with the position text and the flag once
+    // TODO: UIMSG_FatalError with the position text and the flag once
     // the UI engine's stand-in takes them.
     (void)flag;
     UIMSG_FatalError(code, positionNumber, caption.c_str());
@@ -67,7 +69,7 @@ void WQZApp::SetDeepFreeze(bool on) { Hub().NotifyListeners<bool>(L"DeepFreeze",
 bool WQZApp::RefreshLensDocker() {
     SendMessageToDocker(kLensRefreshCommand, 1, 0, kLensDocker);
     Hub().NotifyListeners(L"RefreshLensDocker");
-    // INTEGRATE: UpdateUndoRedoHistory for the active document, and the
+    // TODO: UpdateUndoRedoHistory for the active document, and the
     // pending refresh and macro-event counts.
     SendMessageToDocker(kLensRefreshCommand, 1, 0, kSecondDocker);
     return PxaVba::IVbaIntegration::GetInstance().IsActive();
@@ -77,14 +79,14 @@ void WQZApp::RefreshLensDockerWithoutEvent() { SendMessageToDocker(kLensRefreshC
 
 long WQZApp::SendMessageToDocker(unsigned message, std::uint64_t, std::int64_t, const QvoString& dockerGuid) {
     if (!m_messageAllowed || GetVBAOptimization()) return 0;
-    // INTEGRATE: find the docker's window in the main frame and SendMessageW.
+    // TODO: find the docker's window in the main frame and SendMessageW.
     QvoUtils::JournalStep("SendMessageToDocker " + std::to_string(message) + " " + dockerGuid.ToUtf8());
     return 0;
 }
 
 long WQZApp::PostMessageToDocker(unsigned message, std::uint64_t, std::int64_t, const QvoString& dockerGuid) {
     if (!m_messageAllowed || GetVBAOptimization()) return 0;
-    // INTEGRATE: find the docker's window in the main frame and PostMessageW.
+    // TODO: find the docker's window in the main frame and PostMessageW.
     QvoUtils::JournalStep("PostMessageToDocker " + std::to_string(message) + " " + dockerGuid.ToUtf8());
     return 0;
 }
@@ -106,7 +108,7 @@ void WQZApp::RefreshCommands(bool release, const int* identifiers, int count) {
     std::vector<int> list;
     if (!identifiers || count < 1) GetFixedCommandList(list);
     else list.assign(identifiers, identifiers + count);
-    // INTEGRATE: the framework manager's refresh of these command identifiers.
+    // TODO: the framework manager's refresh of these command identifiers.
     QvoUtils::JournalStep("RefreshCommands " + std::to_string(list.size()));
 }
 
@@ -117,7 +119,7 @@ unsigned WQZApp::ResolveRepeatInterval(unsigned interval, unsigned preferenceInt
 }
 
 void WQZApp::SetNumericBoxRepeatInterval(void* dialog, int item, unsigned interval) {
-    // INTEGRATE: the application preference's repeat interval and the
+    // TODO: the application preference's repeat interval and the
     // dialog item's numeric box (set its interval and restart its repeat).
     unsigned resolved = ResolveRepeatInterval(interval, kDefaultRepeatInterval);
     (void)dialog;
@@ -142,8 +144,13 @@ bool WQZApp::CheckLowMemory(std::uint64_t availableBytes) {
     return false;
 }
 
+bool WQZApp::GetFactoryFlag() const { return IsFactorySettingsStart(); }
+
+HMODULE WQZApp::GetResourceLibrary() const { return GetResourceLibraryHandle(); }
+
 bool WQZApp::GetWorkspacePreferencesFile(QvoString& path) {
-    path = GetWorkspaceManager().GetPreferencesFilePath();
+    // The file the preferences are read from and written to, never another.
+    path = WPreferences::GetIniPathName();
     if (path.IsEmpty()) return false;
     SystemIO::Folder::Create(SystemIO::Path::GetFolderName(path));
     if (!SystemIO::File::Exists(path)) {
@@ -154,7 +161,7 @@ bool WQZApp::GetWorkspacePreferencesFile(QvoString& path) {
 }
 
 WQZDoc* WQZApp::GetEditableActiveDocument() {
-    // INTEGRATE: refuse a document in one of its two blocking states.
+    // TODO: refuse a document in one of its two blocking states.
     return ::GetActiveDocument();
 }
 
@@ -164,7 +171,7 @@ void WQZApp::BeforeSavingWorkspace(bool a, bool saving) {
         WritePreferences(1);
         m_workspaceBusy = false;
     }
-    // INTEGRATE: pass (a, saving) to the application interface's workspace service.
+    // TODO: pass (a, saving) to the application interface's workspace service.
     (void)a;
 }
 
@@ -179,13 +186,13 @@ void WQZApp::WorkspaceChanged(bool a, bool b) {
             ReadPreferences(this);
         }
     }
-    // INTEGRATE: the workspace service, the frame-window hook and
+    // TODO: the workspace service, the frame-window hook and
     // MenuBarDS::UpdateMenuBarMode.
     Hub().NotifyListeners<bool, bool>(L"WorkspaceChanged", a, b);
 }
 
 bool WQZApp::MayChangeWorkspace() {
-    // INTEGRATE: ask the active document's interface whether it is busy.
+    // TODO: ask the active document's interface whether it is busy.
     return true;
 }
 

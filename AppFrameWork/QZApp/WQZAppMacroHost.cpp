@@ -30,7 +30,7 @@ int WQZApp::InitAddOns() {
     delete m_addonComponents;
     m_addonComponents = manager;
     if (!m_addonComponents->LoadAddonComponents()) return 0;
-    // INTEGRATE: GetServiceExtensionManager(application interface, {5F3D1849-...}) once the
+    // TODO: GetServiceExtensionManager(application interface, {5F3D1849-...}) once the
     // extension layer exists; without the service nothing is registered.
     m_addonComponents->RegisterAddonPackageInstaller(m_extensionManager);
     CVBAPluginManager::GetInstance().ScanPlugins();
@@ -55,7 +55,7 @@ long WQZApp::GetApplicationObject(IUnknown** result) {
 
 long WQZApp::FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments) {
     if (!m_automationApp || !PxaVba::IVbaIntegration::GetInstance().CanFireEvents()) return 0;
-    // INTEGRATE: the Application object's event source (its connection points).
+    // TODO: the Application object's event source (its connection points).
     (void)eventNumber;
     (void)arguments;
     return 0;

@@ -3,6 +3,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 #include <unistd.h>
+#include <string>
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -13,6 +14,7 @@
 #include "Config/AppStartup.h"
 #include "Config/Folders.h"
 #include "MFC/ModuleState.h"
+#include "services/PluginHost/CDrawPluginHost.h"
 #include "services/Preferences/WPreferences.h"
 #include "Graphics/GraphicsEngines.h"
 #include "Help/HelpUtils.h"
@@ -74,10 +76,12 @@ bool WQZApp::CreatePrintInstance() {
     m_printInstance = instance;
     m_printUiInstance = ui;
     m_printInstance->SetMainWindow(GetMainWindow());
-    // INTEGRATE: the module-resource query of the application identity.
     m_printInstance->SetDrawPageCallback(reinterpret_cast<void*>(&DUDI_PrnDrawPageEx));
     m_printInstance->SetFlag(1);
-    m_printInstance->SetModuleResource(nullptr, L"");
+    HMODULE module = nullptr;
+    int resourceKind = 0;
+    QueryModuleResource(0, module, resourceKind);
+    m_printInstance->SetModuleResource(module, std::to_wstring(resourceKind).c_str());
     m_printInstance->SetEngineCallbacks(GetCGECallbackFunctions());
     PRNSetUiAboutCallback(m_printUiInstance, reinterpret_cast<void*>(&DUDI_HelpAbout));
     return true;
@@ -97,7 +101,7 @@ void WQZApp::OnFrameShow() {
     }
 
     m_started = true;
-    // INTEGRATE: the raster resolution of the active document's preferences (GetDocPrefs).
+    // TODO: the raster resolution of the active document's preferences (GetDocPrefs).
     UDISetRasterDPI(96);
 
     RegisterDrawStateFactories(*this);
@@ -109,7 +113,7 @@ void WQZApp::OnFrameShow() {
 
     if (!s_helpStarted) {
         s_helpStarted = true;
-        // INTEGRATE: the start-up service's two help settings and the online-help setting.
+        // TODO: the start-up service's two help settings and the online-help setting.
         HelpUtils::Startup(INIGetHelpFileDir(), INIGetHelpFileAppDir(), 0, 0, false);
     }
     ShowStatusText(status);
@@ -128,7 +132,7 @@ void WQZApp::OnFrameShow() {
     if (automationStart) AfxOleSetUserCtrl(FALSE);
 
     CIUIDlgManagerBase::StartupLib();
-    // INTEGRATE: the display record's grey and white colours (GetRDISPLAY).
+    // TODO: the display record's grey and white colours (GetRDISPLAY).
 
     if (s_ripImageViewClasses++ == 0) UIRegisterWindowClass(L"PXA60_RipImageView", 16387, 8, nullptr);
 
@@ -139,8 +143,7 @@ void WQZApp::OnFrameShow() {
 
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"StartupDynamicCommands");
 
-    // INTEGRATE: WTSRegisterSessionNotification for the main frame window.
-    m_sessionNotification = false;
+    m_sessionNotification = mainFrame && WTSRegisterSessionNotification(mainFrame, NOTIFY_FOR_THIS_SESSION) != FALSE;
 
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"AppStarted");
     CDrawlibApp::OnFrameShow();
@@ -148,7 +151,7 @@ void WQZApp::OnFrameShow() {
 
 void WQZApp::OnFrameHide() {
     if (m_sessionNotification) {
-        PendingLayerCall("WTSUnRegisterSessionNotification");
+        WTSUnRegisterSessionNotification(GetMainWindow());
         m_sessionNotification = false;
     }
     CDrawlibApp::OnFrameHide();
@@ -246,7 +249,7 @@ void WQZApp::OnShutDown() {
 
     // 7. Units and writing tools.
     UNITCustomUnInitialize();
-    PendingLayerCall("WritingTools shutdown");  // INTEGRATE: CwtApp::Shutdown, WritingToolsLibrary::Unload.
+    PendingLayerCall("WritingTools shutdown");  // TODO: CwtApp::Shutdown, WritingToolsLibrary::Unload.
 
     // 8.
     if (m_bitmapEngine) BMBShutdown(m_bitmapEngine);
@@ -273,9 +276,10 @@ void WQZApp::OnShutDown() {
 
     // 12.
     UTLShutdownDialogTracking(nullptr, WPreferences::GetIniPathName().c_str(), WPreferences::GetIniTrackingSection().c_str());
-    PendingLayerCall("SetAppInterface(nullptr)");  // INTEGRATE: QvoComponent::SetAppInterface(nullptr).
+    PendingLayerCall("SetAppInterface(nullptr)");  // TODO: QvoComponent::SetAppInterface(nullptr).
 
-    // 13. INTEGRATE: CDrawPluginHost::Shutdown when the plug-in host was started.
+    // 13.
+    if (CDrawPluginHost::GetInstance().ArePluginsLoaded()) CDrawPluginHost::GetInstance().Shutdown(false);
 
     // 14.
     DWrite_Shutdown();
@@ -287,13 +291,13 @@ bool WQZApp::OnIdle(int idleCount) {
     QvoUtils::BackgroundTaskManager::instance().DeliverCompleted();
     if (OnIdleMacroEvents()) return true;
 
-    // INTEGRATE: the two blocking states of the active document's interface.
-    // INTEGRATE: each view's image manager idle work and RedrawSpellAssistMarkup.
+    // TODO: the two blocking states of the active document's interface.
+    // TODO: each view's image manager idle work and RedrawSpellAssistMarkup.
 
     IAppEventBroadcaster::GetInstance().DispatchPendingEvents();
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"AppIdle");
 
-    // INTEGRATE: the additional view images and the page-extent check of the active document.
+    // TODO: the additional view images and the page-extent check of the active document.
 
     if (idleCount == 1) OLEClientCleanupObjectsList(GetActiveDocument());
     return false;
@@ -334,6 +338,6 @@ bool WQZApp::PumpMessage(MSG* message) {
 }
 
 int WQZApp::ExecuteDdeCommand(const QvoString& command) {
-    // INTEGRATE: the document subsystem's DDE command handler, inside this library's module state.
+    // TODO: the document subsystem's DDE command handler, inside this library's module state.
     return DDEServerExecuteCommand(command, nullptr);
 }

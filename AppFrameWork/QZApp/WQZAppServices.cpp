@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "AppFrameWork/QZApp/AppPreferences.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFramework/IAppFramework.h"
 #include "CommonUtil/WorkspaceManager.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -75,7 +76,7 @@ bool WQZApp::ShowOptionsPage(int page, int argument) {
 
 void WQZApp::RegisterAppEvents(bool on) {
     try {
-        // INTEGRATE: WAppEventRegistrar::RegisterAppEvents / UnregisterAppEvents of the framework.
+        // TODO: WAppEventRegistrar::RegisterAppEvents / UnregisterAppEvents of the framework.
         QvoUtils::JournalStep(on ? "RegisterAppEvents" : "UnregisterAppEvents");
     } catch (...) {
         // The registrar's failures do not stop start-up or shutdown.
@@ -141,7 +142,7 @@ bool WQZApp::GetAttribute(const GUID& id, QvoUtils::Any& value) {
         return true;
     }
     if (id == kExtensionManagerAttribute) {
-        // INTEGRATE: QvoComponent::MakeExtensionManager once the extension layer exists;
+        // TODO: QvoComponent::MakeExtensionManager once the extension layer exists;
         // without a manager the attribute yields nothing.
         if (!m_extensionManager) return false;
         value = m_extensionManager;
@@ -168,7 +169,7 @@ bool WQZApp::CanCreateServiceObject(const GUID& iid) const { return iid == kBitm
 
 bool WQZApp::CreateServiceObject(const GUID& iid, QvoUtils::Any& holder) {
     if (iid != kBitmapEffectServices) return false;
-    // INTEGRATE: a WBitmapFXServices sharing the thread pool once the bitmap services exist.
+    // TODO: a WBitmapFXServices sharing the thread pool once the bitmap services exist.
     holder = GetThreadPool();
     return true;
 }
@@ -176,7 +177,7 @@ bool WQZApp::CreateServiceObject(const GUID& iid, QvoUtils::Any& holder) {
 void WQZApp::GetCompatibleObjectClsids(std::vector<GUID>& list) const {
     list.push_back(GetDocOleClsid());
     if (GetYwlOleClsid() != GUID{}) list.push_back(GetYwlOleClsid());
-    // INTEGRATE: the "CompatibleObjects" subkeys of the product's registry path.
+    // TODO: the "CompatibleObjects" subkeys of the product's registry path.
 }
 
 void* WQZApp::GetTextEditor() { return s_textEditor; }
@@ -189,17 +190,16 @@ void WQZApp::RegisterStateFactory(const GUID& stateId, std::unique_ptr<Construct
 }
 
 void WQZApp::WriteApplicationPreferences() {
-    QvoUtils::JournalStep("WritePreferences");
     WritePreferences(1);
 }
 
 bool WQZApp::IsActiveDocumentInPlaceActive() const {
-    // INTEGRATE: the active document's embedded-item state (documents).
+    // TODO: the active document's embedded-item state (documents).
     return false;
 }
 
 std::vector<bool> WQZApp::GetUnusedColorMask(const void*, const std::vector<unsigned>& colours) {
-    // INTEGRATE: clear the bits of the colours the chosen documents use (WDocPaletteData).
+    // TODO: clear the bits of the colours the chosen documents use (WDocPaletteData).
     return std::vector<bool>(colours.size(), true);
 }
 
@@ -215,14 +215,17 @@ QvoString& WQZApp::GetLegacyString(QvoString& out, int legacyId) const {
     return out;
 }
 
-// INTEGRATE: a context's own document and view come from its "WQZDoc" and
-// "ViewDS" data sources once documents and views are data sources; until
-// then every context serves the active ones.
+// The headless frame is a single-document frame: a context's document is the
+// "WQZDoc" data source visible from it.
 CDrawlibDoc* WQZApp::GetDocumentOfContext(IDataContext* context) const {
-    if (context && PendingDisposeDataContext(context)) return nullptr;
-    return GetActiveDocument();
+    if (!context) return GetActiveDocument();
+    if (PendingDisposeDataContext(context)) return nullptr;
+    IDataSource* source = context->FindDataSource(WQZDoc::GetRegisteredName());
+    return source ? dynamic_cast<WQZDoc*>(source->GetDataSourceBase()) : nullptr;
 }
 
+// TODO: a context's own view comes from its "ViewDS" data source once views
+// are data sources; until then every context serves the active view.
 CDrawlibView* WQZApp::GetViewOfContext(IDataContext* context) const {
     if (context && PendingDisposeDataContext(context)) return nullptr;
     return GetActiveView();

@@ -2,6 +2,9 @@
 // order, serialised between processes by the initialisation mutex.
 #include "AppFrameWork/QZApp/WQZApp.h"
 
+#include "AppFrameWork/QZApp/ModuleHandles.h"
+#include "AppFrameWork/QZApp/StartupPreferenceStep.h"
+
 #include <new>
 
 #include "AppFramework/IAppFramework.h"
@@ -35,13 +38,14 @@ namespace {
 
 // A call into a layer that is not in this build yet: records the step and
 // answers what a test armed for it.
-// INTEGRATE: each caller names the layer call that replaces it.
+// TODO: each caller names the layer call that replaces it.
 bool PendingLayerCall(const char* name) {
     QvoUtils::JournalStep(name);
     return !QvoUtils::FailurePoint(name);
 }
 
-// INTEGRATE: the application preferences' sounds setting (on by default).
+// The sounds setting belongs to the engine's application preferences, not
+// built yet: on, its default.
 bool SoundsPreferenceOn() { return true; }
 
 constexpr unsigned kInitMutexTimeoutMs = 45000;
@@ -116,7 +120,11 @@ bool WQZApp::StartUpSteps(int& reached) {
     // 1. The resource library once more, the help utilities, the language.
     reached = 1;
     m_resourceLibrary = IGLB_UILanguage::GetInst().LoadResourceLibrary(L"QZCoreIntl.dll");
-    if (m_resourceLibrary) Framework::Resources::AddLegacyComponent(L"QZCoreIntl", m_resourceLibrary);
+    if (m_resourceLibrary) {
+        // Started without StartApp (embedded, tests): this load is the module's handle.
+        if (!GetResourceLibraryHandle()) SetResourceLibraryHandle(m_resourceLibrary);
+        Framework::Resources::AddLegacyComponent(L"QZCoreIntl", GetResourceLibraryHandle());
+    }
     UTLHelpInit();
     IGLB_UILanguage::GetInst().InitLanguage();
 
@@ -132,7 +140,7 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     // 5. The process's application interface and the default preferences.
     reached = 5;
-    PendingLayerCall("SetAppInterface");  // INTEGRATE: QvoComponent::SetAppInterface(this).
+    PendingLayerCall("SetAppInterface");  // TODO: QvoComponent::SetAppInterface(this).
     PendingLayerCall("COSSettings::InitOSSettings");
     PendingLayerCall("WPrefsDoc::InitPrefs");
     PendingLayerCall("WPrefsView::InitPrefs");
@@ -166,7 +174,7 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     // 12. Without the resource library nothing can be shown: fail quietly.
     reached = 12;
-    if (!m_resourceLibrary) return false;
+    if (!m_resourceLibrary || !GetResourceLibraryHandle()) return false;
     if (InitGAPI(0) == 0) return false;
     GAPIInitialize(0);
 
@@ -205,7 +213,7 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     reached = 20;
     AfxEnableControlContainer(nullptr);
-    // INTEGRATE: register WCtrlContainerList, WCellComboBox and WCmnUISliderCtrl with the controls.
+    // TODO: register WCtrlContainerList, WCellComboBox and WCmnUISliderCtrl with the controls.
 
     reached = 21;
     m_startupFolder = SystemIO::Path::GetCurrentFolder();
@@ -225,8 +233,10 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     reached = 24;
     ReadPreferences(this);
-    // INTEGRATE: the tool-tips and node-size-preset preferences of the application preferences.
+    // The tool-tips and node-size-preset settings belong to the engine's
+    // application preferences, not built yet: tool tips stay on, the preset at its default.
     CMNUIEnableToolTips(true);
+    SetFactorySettingsStart(false);
 
     reached = 25;
     ShowStatusText(kStatusTexts[1]);
@@ -237,7 +247,7 @@ bool WQZApp::StartUpSteps(int& reached) {
     if (!InitUserInterfaceLibraries()) return false;
 
     reached = 27;
-    PendingLayerCall("WritingTools language");  // INTEGRATE: MapWritingToolsLanguage and its fallbacks.
+    PendingLayerCall("WritingTools language");  // TODO: MapWritingToolsLanguage and its fallbacks.
 
     reached = 28;
     if (!InitDrawingEngines()) return false;
@@ -251,7 +261,7 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     // 31. The font engine's failure is reported, not fatal.
     reached = 31;
-    if (!PendingLayerCall("CallFontEngine")) {  // INTEGRATE: CallFontEngine with the main UI object.
+    if (!PendingLayerCall("CallFontEngine")) {  // TODO: CallFontEngine with the main UI object.
         ReportError(3005, QvoString::FromUtf8(__FILE__), 952);
     }
 
@@ -386,8 +396,8 @@ bool WQZApp::InitDrawingEngines() {
         undoBitmap();
         return fail(2349);
     }
-    // INTEGRATE: the resource library handle and the display record (GetRDISPLAY).
-    if (!FOMUIInitialize(nullptr, nullptr, nullptr)) {
+    // TODO: the display record (GetRDISPLAY) once the display layer exists.
+    if (!FOMUIInitialize(GetResourceLibraryHandle(), nullptr, nullptr)) {
         UFNShutdownPSUserFnMan();
         FOMShutdown();
         TMPShutdownTmpFileMgr();
@@ -395,7 +405,8 @@ bool WQZApp::InitDrawingEngines() {
         return fail(2355);
     }
     PXADLGSetShowScalePenWithObject(1);
-    // INTEGRATE: the fountain steps and constrain angle of the application preferences.
+    // The fountain steps and constrain angle belong to the engine's application
+    // preferences, not built yet: their defaults.
     PXADLGSetDefaultFountainSteps(256);
     PXADLGSetConstrainAngle(15.0);
     PXADLGSetDrawFlag(1);

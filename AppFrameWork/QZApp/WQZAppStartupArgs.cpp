@@ -55,7 +55,7 @@ public:
 
 void WQZApp::OnOpenWelcomeScreen() {
     const StartupCommandLine commandLine = ReadStartupCommandLine();
-    // INTEGRATE: the framework manager's main data context for the welcome
+    // TODO: the framework manager's main data context for the welcome
     // screen and the template source.
     if (!commandLine.fileArguments.empty()) {
         RunStartupFileArguments(commandLine.fileArguments);
@@ -77,7 +77,7 @@ void WQZApp::OnOpenWelcomeScreen() {
     }
     QvoString welcomeText =
         commandLine.downloadParameters.empty() ? QvoString() : commandLine.downloadParameters.front();
-    // INTEGRATE: the framework's recent-file list.
+    // TODO: the framework's recent-file list.
     RunInitialAction(decision.action, welcomeText, {});
 }
 
@@ -128,7 +128,7 @@ void WQZApp::NewDocumentFromComponentSource(const QvoString& second, const QvoSt
         StartupDocumentRequest request{second, QvoString(), first, kStartupRequestKind};
         ApplyStartupArgumentToDocument(view, request, kStartupRequestKind, 0, 0, 0, 0);
     }
-    // INTEGRATE: the frame-window hook and MenuBarDS::UpdateMenuBarMode.
+    // TODO: the frame-window hook and MenuBarDS::UpdateMenuBarMode.
     Hub().NotifyListeners(L"NewDocument");
 }
 
@@ -137,7 +137,7 @@ void WQZApp::NewDocumentWithWatermark(const QvoString& second, const QvoString& 
     WQZDoc* document = CreateDocument(QvoString(), profileGuid, false);
     if (!document) return;
     if (WQZView* view = document->GetFirstQZView()) {
-        // INTEGRATE: ask the in-product messaging system for the asset badge
+        // TODO: ask the in-product messaging system for the asset badge
         // of `first` (IPMGetAssetBadge) and tell the PASM system when there is one.
         StartupDocumentRequest request{second, first, QvoString(), kStartupRequestKind};
         ApplyStartupArgumentToDocument(view, request, kStartupRequestKind, 0, 0, 0, 0);
@@ -155,7 +155,7 @@ void WQZApp::NewDocumentFromFile(const QvoString& path, bool withContents) {
         const bool zipped = TUZ_DDEIsFilePXAX(path);
         const bool drawing = zipped || TUZ_DDEIsFileADrawFile(path);
         if (!drawing) {
-            // INTEGRATE: the application interface's busy state during the import.
+            // TODO: the application interface's busy state during the import.
             if (!WQZOpenImport::ImportIntoDocument(document, path)) {
                 document->Close(0);
                 return;
@@ -187,7 +187,7 @@ void WQZApp::NewDocumentFromFile(const QvoString& path, bool withContents) {
             document->SetMarkNewDocumentDirty(true);
         }
     }
-    // INTEGRATE: let the active document's page view refresh, and call the
+    // TODO: let the active document's page view refresh, and call the
     // application's document-opened operation (kind 7, the document, 1,
     // the path, withContents).
     Hub().NotifyListeners(L"NewDocument");

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace Transient {
-// INTEGRATE: the transient feedback objects grow this class; for now only the
+// TODO: the transient feedback objects grow this class; for now only the
 // dash-pattern numbers that settings store.
 class CPenStyle {
 public:

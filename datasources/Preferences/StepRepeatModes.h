@@ -1,7 +1,7 @@
 // Step-and-repeat settings of the document engine, stored as their numbers.
 #pragma once
 
-// INTEGRATE: the engine's step-and-repeat transaction (platform/Transaction)
+// TODO: the engine's step-and-repeat transaction (platform/Transaction)
 // owns these types; move them there when it is built.
 namespace TransactionStepRepeat {
 enum EMode : int {};

@@ -87,4 +87,14 @@ int MessageBoxW::Show(const QvoString& text, const QvoString& caption, UINT type
 bool FileDialog::AskOpenFile(const QvoString& title, QvoString& path) { return AskFile(L"open file", title, path); }
 bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path) { return AskFile(L"save file", title, path); }
 
+bool ModalDialog::Run(const QvoString& name) {
+    std::optional<Answer> answer = AnswerQueue::Take();
+    const bool confirmed = answer && (answer->kind == AnswerKind::Ok || answer->kind == AnswerKind::Yes);
+    if (answer && !confirmed && answer->kind != AnswerKind::Cancel && answer->kind != AnswerKind::No)
+        PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a dialog)");
+    PrintLine(QvoString(L"[dialog] ") + name + (confirmed ? L" -> OK" : L" -> Cancel"));
+    return confirmed;
+}
+
 }  // namespace Framework
+

@@ -45,4 +45,11 @@ public:
     static bool AskSaveFile(const QvoString& title, QvoString& path);
 };
 
+// A modal dialog of the XML-described user interface: printed, and
+// confirmed only by a queued "answer ok" (or "yes"); anything else cancels.
+class ModalDialog {
+public:
+    static bool Run(const QvoString& name);
+};
+
 }  // namespace Framework

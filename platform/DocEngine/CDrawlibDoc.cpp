@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "Transaction/TransactionMgr.h"
 
 namespace {
 
@@ -22,10 +23,46 @@ bool TitleInUse(const QvoString& title, const CDrawlibDoc* except) {
 
 }  // namespace
 
-CDrawlibDoc::CDrawlibDoc() = default;
+CDrawlibDoc::CDrawlibDoc() : m_treeMgr(this) {}
 
 CDrawlibDoc::~CDrawlibDoc() {
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
+    m_transactions.reset();
+    m_model.reset();
+}
+
+void CDrawlibDoc::ResetDrawing(std::unique_ptr<CDrawModel> model) {
+    m_transactions.reset();
+    m_model = std::move(model);
+    if (!m_model) return;
+    m_model->SetListener(this);
+    m_transactions = std::make_unique<CTransactionMgr>(this, m_model.get());
+}
+
+WNodeHandle CDrawlibDoc::GetRootNode() const { return m_model ? m_model->GetRoot() : WNodeHandle(); }
+
+bool CDrawlibDoc::HasAnyObject() const {
+    if (!m_model) return false;
+    WNodeHandle root = m_model->GetRoot();
+    for (WNodeHandle node = m_model->GetFirstChild(root); node; node = m_model->GetNextInTree(node, root)) {
+        TreeNodeType type = m_model->GetData(node)->treeType;
+        if (type == TREE_OBJECT || type == TREE_GROUP) return true;
+    }
+    return false;
+}
+
+int CDrawlibDoc::GetSelectionCount() const { return m_model ? m_model->GetSelectionCount() : 0; }
+
+bool CDrawlibDoc::IsActive() const {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    return app && app->GetActiveDocument() == this;
+}
+
+int CDrawlibDoc::PopDocumentState() {
+    if (m_stateStack.empty()) return 0;
+    int state = m_stateStack.back();
+    m_stateStack.pop_back();
+    return state;
 }
 
 void CDrawlibDoc::SetPathName(const QvoString& path, bool) {
@@ -46,6 +83,7 @@ QvoString CDrawlibDoc::GetUniqueDocTitle(const QvoString& title) const {
 }
 
 bool CDrawlibDoc::OnNewDocument() {
+    ResetDrawing(std::make_unique<CDrawModel>());
     m_fileLoaded = true;
     m_modified = false;
     return true;

@@ -5,13 +5,19 @@
 // out of the application's list, destroys its views and deletes it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "DocEngine/CDrawlibView.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawDocComponent.h"
+#include "DocEngine/TreeMgr.h"
+#include "Win32/Guid.h"
 
-class CDrawlibDoc : public IDrawDocComponent {
+class CTransactionMgr;
+
+class CDrawlibDoc : public IDrawDocComponent, public IDrawModelListener {
 public:
     CDrawlibDoc();
     ~CDrawlibDoc() override;
@@ -24,9 +30,38 @@ public:
     QvoString GetTitle() const override { return m_title; }
     bool IsModified() const override { return m_modified; }
     bool DidFileLoad() const override { return m_fileLoaded; }
-    WNodeHandle GetRootNode() const override { return WNodeHandle(); }
-    bool HasAnyObject() const override { return false; }
-    int GetSelectionCount() const override { return 0; }
+    WNodeHandle GetRootNode() const override;
+    bool HasAnyObject() const override;
+    int GetSelectionCount() const override;
+
+    // The drawing: null until the document is initialised as a new drawing
+    // or read from its file. Its transaction manager lives as long as it.
+    CDrawModel* GetDrawModel() const noexcept { return m_model.get(); }
+    CTransactionMgr* GetTransactionMgr() const noexcept { return m_transactions.get(); }
+    // Takes this drawing in place of the current one, with an empty history.
+    void ResetDrawing(std::unique_ptr<CDrawModel> model);
+    // The selection of the drawing.
+    CTreeMgr& TreeMgr() noexcept { return m_treeMgr; }
+
+    // True while this is the application's active document.
+    virtual bool IsActive() const;
+
+    // The engine's notifications of its document. The base passes the page
+    // notifications to nothing and keeps the document-state stack; the
+    // program's document broadcasts them.
+    virtual void NodeAdded(const WNodeHandle&) {}
+    virtual void NodeDeleted(const WNodeHandle&, bool) {}
+    virtual void PagesChanged() {}
+    virtual void LayerChanged(const GUID&, bool) {}
+    virtual void StartTransaction(int /*type*/, int /*kind*/, std::uint64_t /*owner*/) {}
+    virtual void EndTransaction() {}
+    virtual void FailedTransaction() {}
+    virtual void PageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
+    virtual void PagesInsertedOrRemoved(int /*at*/, int /*count*/) {}
+    virtual void SelectionChanged() {}
+    virtual void PushDocumentState(int state) { m_stateStack.push_back(state); }
+    // The state popped; 0 when the stack was empty.
+    virtual int PopDocumentState();
 
     // Path and title. The path name also titles the document with its file
     // name; `addToRecent` asks the engine to list it among the recent files.
@@ -71,6 +106,14 @@ public:
 protected:
     void SetFileLoaded(bool loaded) noexcept { m_fileLoaded = loaded; }
 
+    // IDrawModelListener: the model's changes become the notifications above.
+    void ModelNodeAdded(const WNodeHandle& node) override { NodeAdded(node); }
+    void ModelNodeDeleted(const WNodeHandle& node, bool undoing) override { NodeDeleted(node, undoing); }
+    void ModelPagesChanged() override { PagesChanged(); }
+    void ModelLayerChanged(const GUID& layer, bool removed) override { LayerChanged(layer, removed); }
+    void ModelPageCountChanged(int before, int after, int count) override { PageCountChanged(before, after, count); }
+    void ModelSelectionChanged() override { SelectionChanged(); }
+
 private:
     QvoString m_pathName;
     QvoString m_title;
@@ -82,4 +125,10 @@ private:
     bool m_fileLoaded = false;
     bool m_markNewDocumentDirty = false;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
+    std::vector<int> m_stateStack;
+    // The history names the model's nodes: it is declared after the model so
+    // that it goes first.
+    std::unique_ptr<CDrawModel> m_model;
+    std::unique_ptr<CTransactionMgr> m_transactions;
+    CTreeMgr m_treeMgr;
 };

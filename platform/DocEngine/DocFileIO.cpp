@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/NativeContainer.h"
+#include "DocEngine/NativeXml.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -24,26 +27,74 @@ bool IsReadableFile(const QvoString& path) {
     return ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(native.c_str(), R_OK) == 0;
 }
 
+thread_local QvoString t_lastError;
+
+int Fail(int code, const std::string& why) {
+    t_lastError = QvoString::FromUtf8(why);
+    return code;
+}
+
+// The file's drawing, or null with the reason in the last error.
+NativeXmlReadResult ReadNative(const QvoString& path, int& code) {
+    NativeXmlReadResult result;
+    std::string xml, error;
+    if (!NativeContainer::ReadDocumentXml(path.ToUtf8(), xml, error)) {
+        code = Fail(WIO_READ_ERROR, error);
+        return result;
+    }
+    result = DrawModelFromXml(xml);
+    code = result.model ? WIO_OK : Fail(WIO_READ_ERROR, result.error);
+    return result;
+}
+
 }  // namespace
+
+QvoString WIOGetLastErrorText() { return t_lastError; }
 
 int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     QvoUtils::JournalStep("WIOReadTuzmarFile");
-    if (!document || path.IsEmpty()) return WIO_BAD_ARGUMENT;
-    if (!IsReadableFile(path)) return WIO_FILE_NOT_FOUND;
-    return WIO_FORMAT_UNSUPPORTED;
+    t_lastError.Empty();
+    if (!document || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no path");
+    if (!IsReadableFile(path)) return Fail(WIO_FILE_NOT_FOUND, "the file cannot be found or read");
+    int code = WIO_OK;
+    NativeXmlReadResult read = ReadNative(path, code);
+    if (code != WIO_OK) return code;
+    document->ResetDrawing(std::move(read.model));
+    document->SetKeywords(read.info.keywords);
+    document->SetNotes(read.info.notes);
+    return WIO_OK;
+}
+
+std::string DocumentToCanonicalXml(const CDrawlibDoc* document) {
+    if (!document || !document->GetDrawModel()) return std::string();
+    return DrawModelToXml(*document->GetDrawModel(), {document->GetKeywords(), document->GetNotes()});
 }
 
 int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     QvoUtils::JournalStep("WIOSaveTuzmarFile");
-    if (!document || path.IsEmpty()) return WIO_BAD_ARGUMENT;
-    return WIO_FORMAT_UNSUPPORTED;
+    t_lastError.Empty();
+    if (!document || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no path");
+    if (!document->GetDrawModel()) return Fail(WIO_FORMAT_UNSUPPORTED, "the document holds no drawing");
+    std::vector<NativeContainer::Entry> entries = {
+        {"mimetype", NativeContainer::kMimeType, true},
+        {"version", NativeContainer::kVersionLine, false},
+        {"document.xml", DocumentToCanonicalXml(document), false},
+    };
+    std::string error;
+    if (!NativeContainer::WriteAtomically(path.ToUtf8(), entries, error)) return Fail(WIO_WRITE_ERROR, error);
+    return WIO_OK;
 }
 
 int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& notes) {
     keywords.Empty();
     notes.Empty();
     if (!IsReadableFile(path)) return WIO_FILE_NOT_FOUND;
-    return WIO_FORMAT_UNSUPPORTED;
+    int code = WIO_OK;
+    NativeXmlReadResult read = ReadNative(path, code);
+    if (code != WIO_OK) return code;
+    keywords = read.info.keywords;
+    notes = read.info.notes;
+    return WIO_OK;
 }
 
 int FIOGetDrawFileType(const QvoString& path, int) {

@@ -1,10 +1,11 @@
 // The document engine's file functions: the native file reader and writer,
 // the classification of a file to open, and file-format bookkeeping.
 //
-// The native container is not read or written yet: the reader and writer
-// fail cleanly with WIO_FORMAT_UNSUPPORTED and leave document and file as
-// they were.
+// The native file is a zip container (docs/NativeFileFormat.md). A refused
+// read leaves the document as it was; a failed save leaves the previous file.
 #pragma once
+
+#include <string>
 
 #include "Platform/QvoString.h"
 
@@ -19,10 +20,16 @@ enum WIOResult : int {
     WIO_BAD_ARGUMENT = 5,
 };
 
-// Reads a native drawing into the document.
+// Reads a native drawing into the document (its drawing and history are
+// replaced). WIO_READ_ERROR for a damaged or foreign file.
 int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path);
-// Writes the document as a native drawing.
+// Writes the document as a native drawing; WIO_FORMAT_UNSUPPORTED for a
+// document that holds no drawing.
 int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path);
+// Why the last read or save of this thread failed (empty after success).
+QvoString WIOGetLastErrorText();
+// The document's drawing as the native XML: equal content, equal text.
+std::string DocumentToCanonicalXml(const CDrawlibDoc* document);
 // Reads the keywords and notes stored in a native drawing; WIO_OK when read.
 int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& notes);
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Win32/Guid.h"
+
 class WNodeHandle {
 public:
     WNodeHandle() = default;
@@ -16,6 +18,19 @@ public:
 
     // The kind of path the node's layer lies on; 0 for a null handle.
     int GetPathType() const noexcept { return 0; }
+
+    // Questions to the node's document (answers for a node that is not
+    // alive: false, 0, null).
+    bool IsAlive() const;
+    int GetTreeType() const;
+    int GetObjectType() const;
+    // The layer under this one on its page.
+    WNodeHandle GetLayerBelow() const;
+    // A layer whose objects may be selected: neither hidden nor locked.
+    bool IsLayerSelectable() const;
+    // The identifier of the component that made the object (its property
+    // "CoreComponentID"); null when none.
+    GUID GetCoreComponentID() const;
 
     friend bool operator==(const WNodeHandle&, const WNodeHandle&) = default;
     friend auto operator<=>(const WNodeHandle&, const WNodeHandle&) = default;

@@ -112,3 +112,5 @@ void ReleaseAllKeys() {
 }
 
 }  // namespace QvoWin32
+
+UINT GetACP() { return 1252; }

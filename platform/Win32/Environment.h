@@ -13,6 +13,10 @@ LPCWSTR GetCommandLineW();
 // buffer is too small (the length needed is then returned plus one).
 DWORD GetTempPathW(DWORD size, LPWSTR buffer);
 
+// The system's ANSI code page. Linux has none; 1252 is the one this
+// program's older files and imports were written in.
+UINT GetACP();
+
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;

@@ -15,7 +15,7 @@ bool CComponentManager::LoadAddonComponents() {
 }
 
 bool CComponentManager::RegisterAddonPackageInstaller(const std::shared_ptr<QvoComponent::IExtensionManager>& service) {
-    // INTEGRATE: register the package installer with the extension manager once it offers installers.
+    // TODO: register the package installer with the extension manager once it offers installers.
     if (service) m_installerRegistered = true;
     return m_installerRegistered;
 }

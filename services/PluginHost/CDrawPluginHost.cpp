@@ -120,7 +120,7 @@ void CDrawPluginHost::UpdateProgress(int32_t done, int32_t total) {
 }
 
 // INTEGRATE: the data context of the progress owner's data source, else the application data source's.
-DataContext* CDrawPluginHost::GetDataContext() { return nullptr; }
+IDataContext* CDrawPluginHost::GetDataContext() { return nullptr; }
 
 int CDrawPluginHost::GetSelectedImageSource(void*) {
     // INTEGRATE: with a progress owner, its first selected bitmap (not a single external one) with

@@ -30,7 +30,7 @@ public:
     void OnScanEnd() override {}
     void UpdateProgress(int32_t done, int32_t total) override;
     bool IsAbortRequested() override { return m_abortRequested != 0; }
-    DataContext* GetDataContext() override;
+    IDataContext* GetDataContext() override;
     // Fills the image source from the progress owner's selected bitmap; always 1.
     virtual int GetSelectedImageSource(void* source);
 

@@ -18,7 +18,7 @@
 #include "services/PluginHost/CPluginModule.h"
 
 class IDrawDocComponent;
-class DataContext;
+class IDataContext;
 class PluginProgressTask;
 class PluginProgressService;
 
@@ -109,7 +109,7 @@ public:
     virtual void GetCheckerboardColors(FilterPluginApi::RGBColor& first, FilterPluginApi::RGBColor& second);
     virtual void UpdateProgress(int32_t done, int32_t total) = 0;
     virtual bool IsAbortRequested() = 0;
-    virtual DataContext* GetDataContext() = 0;
+    virtual IDataContext* GetDataContext() = 0;
 
 protected:
     // Destroys the modules of one list.

@@ -4,7 +4,10 @@
 // Nothing of a plug-in runs here. A Windows module (PE) is parsed from its
 // bytes so that its plug-ins are listed; a shared object (ELF) carries its
 // descriptions in sections named like the resource types ("PiPL", "INFOLINE",
-// "FILTEROUTSIDE").
+// "FILTEROUTSIDE"), holding the same bytes as the resources (a "PiPL" section:
+// two bytes, then the property list); its sections of one type are numbered
+// from 1. Shortcuts and symbolic links are not resolved: the file read is
+// the file that would run.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,7 @@ std::optional<std::vector<QvoString>> g_searchPaths;
 std::optional<std::vector<QvoString>> g_extensions;
 
 // The core itself may sit beside the plug-ins; it is no plug-in.
-const wchar_t* const kNeverLoaded[] = {L"libQZCore.so", L"QZCore.dll"};
+const wchar_t* const kNeverLoaded[] = {L"libQZCore.so"};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ QvoString WPreferencesHost::GetResourceString(const wchar_t* guid) const {
 }
 
 QvoPref::GenericPrefs& WPreferencesHost::GetDefaultViewPrefs() {
-    // INTEGRATE: CDrawlibApp::GetDefaultGenericViewPrefs once the document engine keeps view defaults.
+    // TODO: CDrawlibApp::GetDefaultGenericViewPrefs once the document engine keeps view defaults.
     static QvoPref::GenericPrefs viewDefaults;
     return viewDefaults;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/Utilities/TempHome.h"
@@ -81,6 +82,47 @@ TEST_F(LauncherTest, TheScriptCanComeFromStandardInput) {
     LaunchResult r = Launch("--script -", "AppDS get AppTitle\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "AppDS.AppTitle = QZCore\n");
+}
+
+TEST_F(LauncherTest, APreferenceChangedInOneRunIsReadByTheNextStart) {
+    const std::string ini = home.Path() + "/config/Workspaces/Default/Preferences.ini";
+    auto iniText = [&] {
+        std::ifstream in(ini);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string script = WriteScript("");
+    ASSERT_EQ(Launch("--script '" + script + "'").exitCode, 0);  // the first run makes the file
+    // The user chose "new document" as the start-up action.
+    std::ofstream(ini, std::ios::app) << "\n[WelcomeScreen]\nStartUpInitialAction=1\n";
+
+    LaunchResult chosen = Launch("--script '" + script + "' --strict");
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
+    EXPECT_EQ(chosen.output, "[dialog] NewDocumentDialog -> Cancel\n");
+
+    // A start from a download offer resets the action and stores the reset...
+    LaunchResult offer = Launch("-DL_PARAMS=offer --script '" + script + "' --strict");
+    EXPECT_EQ(offer.exitCode, 0) << offer.output;
+    EXPECT_NE(iniText().find("StartUpInitialAction=0"), std::string::npos) << iniText();
+    // ...which the next start reads: no new document dialog any more.
+    LaunchResult next = Launch("--script '" + script + "' --strict");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output, "");
+}
+
+TEST_F(LauncherTest, TheFirstNewDocumentIsRememberedInThePreferencesFile) {
+    const std::string ini = home.Path() + "/config/Workspaces/Default/Preferences.ini";
+    LaunchResult r = Launch("--script '" + WriteScript("answer ok\nAppDS New\nAppDS get DocumentAvailable\n") + "' --strict");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> OK\nAppDS.DocumentAvailable = 1\n");
+    std::ifstream in(ini);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("[CreateNewDocment]\nFirstTime=0\n"), std::string::npos) << text;
+}
+
+TEST_F(LauncherTest, AnUnansweredNewDocumentDialogCancels) {
+    LaunchResult r = Launch("--script '" + WriteScript("AppDS New\nAppDS get DocumentAvailable\n") + "' --strict");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> Cancel\nAppDS.DocumentAvailable = 0\n");
 }
 
 }  // namespace

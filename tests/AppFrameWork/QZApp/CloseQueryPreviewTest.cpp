@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/StartupCallbacks.h"
 #include "AppFramework/DataContext.h"
 #include "datasources/DataSourcePropertyTable.h"
 
@@ -108,4 +109,26 @@ TEST_F(CloseQueryInFrame, DocumentsStillOpenGoWithTheFrame) {
     inFrame->CreateBlankDocument();
     inFrame->CreateBlankDocument();
     frame.reset();  // destroys the documents' contexts, then the application
+}
+
+TEST_F(CloseQueryInFrame, ThePrintPreviewCallbackEndsThePreviewThenLetsTheApplicationClose) {
+    ASSERT_NE(inFrame, nullptr);
+    StartupRecord record;
+    FillStartupCallbacks(record);
+    EXPECT_FALSE(record.printPreview(false));
+    EXPECT_EQ(print->ended, 1);
+    EXPECT_TRUE(record.printPreview(false));
+    EXPECT_EQ(print->ended, 1);
+}
+
+TEST_F(CloseQueryInFrame, AContextsDocumentIsTheDocumentDataSourceVisibleFromIt) {
+    ASSERT_NE(inFrame, nullptr);
+    WQZDoc* first = inFrame->CreateBlankDocument();
+    WQZDoc* second = inFrame->CreateBlankDocument();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(inFrame->GetDocumentOfContext(first->GetOwnDataContext()), static_cast<CDrawlibDoc*>(first));
+    EXPECT_EQ(inFrame->GetDocumentOfContext(second->GetOwnDataContext()), static_cast<CDrawlibDoc*>(second));
+    EXPECT_EQ(inFrame->GetDocumentOfContext(frame.get()), nullptr);
+    EXPECT_EQ(inFrame->GetDocumentOfContext(nullptr), inFrame->GetActiveDocument());
 }

@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "services/Preferences/WPreferences.h"
 #include "Utilities/File.h"
 #include <tuple>
 
@@ -133,6 +134,8 @@ TEST_F(ErrorReport, TheWorkspacePreferencesFileIsCreatedWhenMissing) {
     std::string bytes;
     ASSERT_TRUE(SystemIO::File::ReadAll(path, bytes));
     EXPECT_EQ(bytes, std::string("\xFF\xFE", 2));
+    // The one file the preferences are read from and written to.
+    EXPECT_EQ(path, WPreferences::GetIniPathName());
 }
 
 TEST_F(ErrorReport, SavingTheWorkspaceWritesThePreferencesFirst) {

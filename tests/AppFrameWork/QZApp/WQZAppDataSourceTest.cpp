@@ -87,6 +87,7 @@ struct PageCase {
     const wchar_t* command;
     int page;
 };
+void PrintTo(const PageCase& c, std::ostream* os) { *os << QvoString(c.command).ToUtf8(); }
 
 class WQZAppOptionsPages : public WQZAppDataSource, public ::testing::WithParamInterface<PageCase> {};
 

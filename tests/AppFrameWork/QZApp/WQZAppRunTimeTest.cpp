@@ -164,6 +164,7 @@ struct KeyCase {
     bool bezier;
     bool swallowed;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "message " << c.message << " key " << (c.key ? std::string(1, static_cast<char>(c.key)) : std::string("none")) << (c.bezier ? " bezier" : " other tool"); }
 
 class WQZAppPumpMessage : public AppTest, public ::testing::WithParamInterface<KeyCase> {};
 

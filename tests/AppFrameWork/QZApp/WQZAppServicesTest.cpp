@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "Win32/Modules.h"
 
 namespace {
 GUID Id(const wchar_t* text) { return GuidFromString(text).value(); }
@@ -10,6 +11,7 @@ struct ParseCase {
     const wchar_t* text;
     std::vector<std::pair<double, bool>> pairs;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << QvoString(c.text).ToUtf8() << '"'; }
 
 class WQZAppValueFlags : public AppTest, public ::testing::WithParamInterface<ParseCase> {};
 
@@ -166,4 +168,27 @@ TEST_F(WQZAppServices, TheApplicationObjectIsHandedOutWithAReference) {
     EXPECT_EQ(made.GetApplicationObject(nullptr), static_cast<long>(0x80004003u));
     made.SetAutomationApplication(nullptr);
     EXPECT_EQ(object.references, 2u);
+}
+
+TEST_F(WQZAppServices, TheModuleResourceQueryKnowsTwoKinds) {
+    WQZApp& made = CreateApp();
+    HMODULE module = nullptr;
+    int kind = 0;
+    ASSERT_TRUE(made.QueryModuleResource(0, module, kind));
+    EXPECT_EQ(module, GetModuleHandleW(nullptr));
+    EXPECT_EQ(kind, 1);
+    ASSERT_TRUE(made.QueryModuleResource(1, module, kind));
+    EXPECT_EQ(kind, 2);
+    HMODULE untouched = reinterpret_cast<HMODULE>(0x1234);
+    int kept = 7;
+    EXPECT_FALSE(made.QueryModuleResource(2, untouched, kept));
+    EXPECT_EQ(untouched, reinterpret_cast<HMODULE>(0x1234));
+    EXPECT_EQ(kept, 7);
+}
+
+TEST_F(WQZAppServices, ExternalConnectionsAreCountedUpAndDown) {
+    WQZApp& made = CreateApp();
+    const long before = WQZApp::GetExternalConnectionCount();
+    EXPECT_EQ(made.AddExternalConnection(), before + 1);
+    EXPECT_EQ(made.ReleaseExternalConnection(), before);
 }

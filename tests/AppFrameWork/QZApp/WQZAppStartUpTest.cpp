@@ -1,4 +1,6 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "AppFrameWork/QZApp/ModuleHandles.h"
+#include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "Ole/OleSupport.h"
 #include "UiLibs/UiLibs.h"
 #include "Config/Settings.h"
@@ -36,6 +38,7 @@ TEST_F(WQZAppStartUp, BringsTheLibrariesUpInOrderAndKeepsTheMutex) {
     EXPECT_FALSE(made.IsCloseRequested());
     EXPECT_NE(made.GetCoreComponentManager(), nullptr);
     EXPECT_NE(made.GetAddonComponentManager(), nullptr);
+    EXPECT_NE(made.GetDragDropHandler(), nullptr);
     EXPECT_NE(made.GetPresetManager(), nullptr);
     EXPECT_NE(made.GetTBItemsMgr(), nullptr);
     EXPECT_EQ(IDMap::Map(34753), 43002u);
@@ -50,6 +53,7 @@ struct FailureCase {
     bool mutexWasTaken;
     bool enginesStopped;  // the document engine's engines were up and went down again
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.point; }
 
 class WQZAppStartUpFailure : public AppTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -115,4 +119,21 @@ TEST_F(WQZAppStartUp, OleTemplatesWithoutServerFlagsLeaveNoFactoryRegistered) {
     EXPECT_TRUE(made.GetDocTemplateServer().IsConnected());
     EXPECT_TRUE(made.GetExchangeTemplateServer().IsConnected());
     EXPECT_TRUE(COleObjectFactory::RegisteredClassIDs().empty());
+}
+
+TEST_F(WQZAppStartUp, ReadingThePreferencesEndsTheFactorySettingsStart) {
+    SetFactorySettingsStart(true);
+    WQZApp& made = CreateApp();
+    EXPECT_TRUE(made.GetFactoryFlag());
+    ASSERT_TRUE(made.OnStartUp());
+    EXPECT_FALSE(made.GetFactoryFlag());
+    EXPECT_FALSE(IsFactorySettingsStart());
+}
+
+TEST_F(WQZAppStartUp, TheApplicationServesTheModulesResourceLibrary) {
+    WQZApp& made = CreateApp();
+    ASSERT_TRUE(made.OnStartUp());
+    EXPECT_NE(GetResourceLibraryHandle(), nullptr);
+    EXPECT_EQ(made.GetResourceLibrary(), GetResourceLibraryHandle());
+    EXPECT_EQ(made.GetResourceLibraryInstance(), GetResourceLibraryHandle());
 }

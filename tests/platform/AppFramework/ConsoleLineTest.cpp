@@ -16,6 +16,7 @@ struct LineCase {
     const wchar_t* name = L"";
     const wchar_t* value = L"";
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << QvoString(c.text).ToUtf8() << '"'; }
 
 class ConsoleLineParseTest : public ::testing::TestWithParam<LineCase> {};
 

@@ -31,6 +31,7 @@ struct BoxCase {
     std::optional<AnswerKind> answer;
     int expected;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << "type " << c.type << (c.answer ? " answered " + std::to_string(static_cast<int>(*c.answer)) : std::string(" unanswered")) << " gives " << c.expected; }
 
 class MessageBoxAnswerTest : public MessageBoxTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -70,6 +71,21 @@ TEST_F(MessageBoxTest, FileDialogsTakeOnlyAFileAnswer) {
     AnswerQueue::Push(Answer{AnswerKind::Yes, {}});
     EXPECT_FALSE(Framework::FileDialog::AskSaveFile(L"Save", path));
     EXPECT_FALSE(Framework::FileDialog::AskSaveFile(L"Save", path));
+}
+
+TEST_F(MessageBoxTest, ADialogIsConfirmedOnlyByOkOrYes) {
+    EXPECT_FALSE(Framework::ModalDialog::Run(L"NewDocumentDialog"));
+    AnswerQueue::Push(Answer{AnswerKind::Ok, {}});
+    EXPECT_TRUE(Framework::ModalDialog::Run(L"NewDocumentDialog"));
+    AnswerQueue::Push(Answer{AnswerKind::Yes, {}});
+    EXPECT_TRUE(Framework::ModalDialog::Run(L"NewDocumentDialog"));
+    AnswerQueue::Push(Answer{AnswerKind::File, L"/tmp/x"});
+    EXPECT_FALSE(Framework::ModalDialog::Run(L"NewDocumentDialog"));
+    EXPECT_EQ(AnswerQueue::Size(), 0u);
+    EXPECT_EQ(printed, (std::vector<QvoString>{L"[dialog] NewDocumentDialog -> Cancel", L"[dialog] NewDocumentDialog -> OK",
+                                               L"[dialog] NewDocumentDialog -> OK",
+                                               L"(answer \"file\" does not fit a dialog)",
+                                               L"[dialog] NewDocumentDialog -> Cancel"}));
 }
 
 TEST_F(MessageBoxTest, FormattedConfirmation) {

@@ -18,6 +18,7 @@ struct CommandLineCase {
     bool embedding;
     size_t errors;
 };
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
 
 class AppStartupParseTest : public ::testing::TestWithParam<CommandLineCase> {};
 

@@ -269,8 +269,12 @@ TEST_F(PluginHostTest, FixedAnswers) {
 }
 
 TEST(PluginHostInstanceTest, ProcessWideHostExists) {
-    EXPECT_NE(CPluginHost::GetHost(), nullptr);
-    EXPECT_EQ(&CDrawPluginHost::GetInstance(), static_cast<CDrawPluginHost*>(&CDrawPluginHost::GetInstance()));
+    EXPECT_EQ(CPluginHost::GetHost(), &CDrawPluginHost::GetInstance());
+    {
+        CDrawPluginHost local;
+        EXPECT_EQ(CPluginHost::GetHost(), &local);
+    }
+    EXPECT_EQ(CPluginHost::GetHost(), &CDrawPluginHost::GetInstance());
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_P(PropertyListCases, AcceptsOrRejects) {
     EXPECT_EQ(context.module != nullptr, c.accepted) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PropertyListCases, ::testing::Range(0, static_cast<int>(ListCases().size())));
+INSTANTIATE_TEST_SUITE_P(PluginLists, PropertyListCases, ::testing::Range(0, static_cast<int>(ListCases().size())));
 
 // Lists whose counts or lengths run past their bytes are rejected, never read beyond.
 TEST_F(PropertyListReaderTest, BrokenListsAreRejectedWithinTheirBytes) {

@@ -1,3 +1,4 @@
+#include "CommonUtil/WorkspaceManager.h"
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -210,3 +211,7 @@ TEST_F(WPreferencesTest, WindowPlacementRoundTrips) {
 }
 
 }  // namespace
+
+TEST_F(WPreferencesTest, TheStoreUsesTheWorkspaceManagersOneMutex) {
+    EXPECT_EQ(&WSManagerMutex(), &GetWorkspaceManager().GetMutex());
+}

@@ -1,0 +1,425 @@
+#include "DocEngine/NativeXml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kFormatVersion = "1.0";
+
+struct ObjectKind {
+    ObjectType type;
+    const char* element;
+};
+constexpr ObjectKind kObjectKinds[] = {
+    {OBJ_RECTANGLE, "rectangle"}, {OBJ_ELLIPSE, "ellipse"}, {OBJ_CURVE, "curve"}, {OBJ_GROUP, "group"},
+    {OBJ_BITMAP, "bitmap"},       {OBJ_TEXT, "text"},       {OBJ_GUIDELINE, "guideline"},
+};
+constexpr const char* kCurveKinds[] = {"move", "line", "curve", "control"};
+
+const char* ElementOf(ObjectType type) {
+    for (const ObjectKind& kind : kObjectKinds)
+        if (kind.type == type) return kind.element;
+    return nullptr;
+}
+
+// A refusal of the file's content, with the reason.
+struct BadContent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Number(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double ParseNumber(const pugi::xml_node& node, const char* name, double fallback = 0) {
+    pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) return fallback;
+    std::string_view text = attribute.value();
+    double value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw BadContent(std::string("bad number in ") + node.name() + "/@" + name);
+    return value;
+}
+
+std::string Color(std::uint32_t rgb) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06x", rgb & 0xffffffu);
+    return buffer;
+}
+
+std::uint32_t ParseColor(const pugi::xml_node& node) {
+    std::string_view text = node.attribute("color").value();
+    if (text.empty()) return 0;
+    std::uint32_t value = 0;
+    if (text.size() != 7 || text[0] != '#' ||
+        std::from_chars(text.data() + 1, text.data() + 7, value, 16).ptr != text.data() + 7)
+        throw BadContent(std::string("bad colour in ") + node.name());
+    return value;
+}
+
+std::string Flags(unsigned flags) {
+    std::string text;
+    auto add = [&text](const char* word) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    };
+    if (flags & NODE_HIDDEN) add("hidden");
+    if (flags & NODE_LOCKED) add("locked");
+    if (flags & NODE_PRINTABLE) add("printable");
+    return text;
+}
+
+unsigned ParseFlags(const pugi::xml_node& node) {
+    unsigned flags = 0;
+    std::istringstream words(node.attribute("flags").value());
+    for (std::string word; words >> word;) {
+        if (word == "hidden") flags |= NODE_HIDDEN;
+        else if (word == "locked") flags |= NODE_LOCKED;
+        else if (word == "printable") flags |= NODE_PRINTABLE;
+    }
+    return flags;
+}
+
+void SetText(pugi::xml_node node, const char* name, const QvoString& value) {
+    if (!value.IsEmpty()) node.append_attribute(name).set_value(value.ToUtf8().c_str());
+}
+
+QvoString Text(const pugi::xml_node& node, const char* name) { return QvoString::FromUtf8(node.attribute(name).value()); }
+
+void AppendUnknown(pugi::xml_node parent, const std::vector<std::string>& unknown) {
+    for (const std::string& xml : unknown) parent.append_buffer(xml.data(), xml.size());
+}
+
+std::string Serialise(const pugi::xml_node& node) {
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// ---- writing ----
+
+void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_node parent);
+
+void WriteCommon(pugi::xml_node element, const NodeData& data) {
+    SetText(element, "name", data.name);
+    std::string flags = Flags(data.flags);
+    if (!flags.empty()) element.append_attribute("flags").set_value(flags.c_str());
+}
+
+void WriteChildren(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_node element) {
+    for (WNodeHandle child = model.GetFirstChild(handle); child; child = model.GetNext(child))
+        WriteObject(model, child, element);
+}
+
+void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_node parent) {
+    const NodeData& data = *model.GetData(handle);
+    const char* name = data.treeType == TREE_GROUP ? "group" : ElementOf(data.objectType);
+    if (!name) name = "rectangle";
+    pugi::xml_node element = parent.append_child(name);
+    WriteCommon(element, data);
+    const MATRIX& m = data.matrix;
+    std::string matrix = Number(m.a) + ' ' + Number(m.b) + ' ' + Number(m.c) + ' ' + Number(m.d) + ' ' + Number(m.e) +
+                         ' ' + Number(m.f);
+    element.append_attribute("matrix").set_value(matrix.c_str());
+    const Geometry& g = data.geometry;
+    auto number = [&element](const char* attribute, double value) {
+        element.append_attribute(attribute).set_value(Number(value).c_str());
+    };
+    switch (data.treeType == TREE_GROUP ? OBJ_GROUP : data.objectType) {
+    case OBJ_ELLIPSE:
+        number("cx", g.cx), number("cy", g.cy), number("rx", g.rx), number("ry", g.ry);
+        break;
+    case OBJ_CURVE:
+        element.append_attribute("closed").set_value(g.closed ? "1" : "0");
+        for (const CurveNode& node : g.nodes) {
+            pugi::xml_node point = element.append_child("node");
+            point.append_attribute("x").set_value(Number(node.x).c_str());
+            point.append_attribute("y").set_value(Number(node.y).c_str());
+            point.append_attribute("kind").set_value(kCurveKinds[node.kind]);
+        }
+        break;
+    case OBJ_TEXT:
+        number("size", g.size);
+        SetText(element, "font", g.font);
+        element.append_child(pugi::node_pcdata).set_value(g.text.ToUtf8().c_str());
+        break;
+    case OBJ_BITMAP: {
+        element.append_attribute("width").set_value(g.pixelWidth);
+        element.append_attribute("height").set_value(g.pixelHeight);
+        std::string hex;
+        hex.reserve(g.pixels.size() * 8);
+        char buffer[9];
+        for (std::uint32_t pixel : g.pixels) {
+            std::snprintf(buffer, sizeof buffer, "%08x", pixel);
+            hex += buffer;
+        }
+        element.append_attribute("pixels").set_value(hex.c_str());
+        break;
+    }
+    case OBJ_GUIDELINE:
+        number("x", g.x), number("y", g.y), number("angle", g.angle);
+        break;
+    case OBJ_GROUP:
+        break;
+    default:
+        number("x", g.x), number("y", g.y), number("w", g.w), number("h", g.h), number("radius", g.radius);
+        break;
+    }
+    if (data.fill.kind != Fill::None) {
+        pugi::xml_node fill = element.append_child("fill");
+        fill.append_attribute("kind").set_value("solid");
+        fill.append_attribute("color").set_value(Color(data.fill.color).c_str());
+    }
+    if (data.outline.width != 0) {
+        pugi::xml_node outline = element.append_child("outline");
+        outline.append_attribute("width").set_value(Number(data.outline.width).c_str());
+        outline.append_attribute("color").set_value(Color(data.outline.color).c_str());
+    }
+    for (const auto& [key, value] : data.properties) {
+        pugi::xml_node property = element.append_child("property");
+        property.append_attribute("name").set_value(QvoString(key.c_str()).ToUtf8().c_str());
+        property.append_attribute("value").set_value(value.ToUtf8().c_str());
+    }
+    if (data.treeType == TREE_GROUP) WriteChildren(model, handle, element);
+    AppendUnknown(element, data.unknownXml);
+}
+
+}  // namespace
+
+std::string DrawModelToXml(const CDrawModel& model, const NativeDocumentInfo& info) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("document");
+    root.append_attribute("version").set_value(kFormatVersion);
+    root.append_attribute("activePage").set_value(std::max(model.GetPageIndex(model.GetActivePage()), 1));
+    SetText(root, "keywords", info.keywords);
+    SetText(root, "notes", info.notes);
+    for (WNodeHandle page = model.GetFirstChild(model.GetRoot()); page; page = model.GetNext(page)) {
+        const NodeData& pageData = *model.GetData(page);
+        pugi::xml_node pageElement = root.append_child("page");
+        if (pageData.master) pageElement.append_attribute("master").set_value("1");
+        WriteCommon(pageElement, pageData);
+        for (WNodeHandle layer = model.GetFirstChild(page); layer; layer = model.GetNext(layer)) {
+            const NodeData& layerData = *model.GetData(layer);
+            pugi::xml_node layerElement = pageElement.append_child("layer");
+            WriteCommon(layerElement, layerData);
+            layerElement.append_attribute("id").set_value(GuidToString(layerData.layerId).ToUtf8().c_str());
+            if (layerData.master) layerElement.append_attribute("master").set_value("1");
+            if (layer == model.GetActiveLayer()) layerElement.append_attribute("active").set_value("1");
+            WriteChildren(model, layer, layerElement);
+            AppendUnknown(layerElement, layerData.unknownXml);
+        }
+        AppendUnknown(pageElement, pageData.unknownXml);
+    }
+    AppendUnknown(root, model.GetData(model.GetRoot())->unknownXml);
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out.str();
+}
+
+// ---- reading ----
+
+namespace {
+
+ObjectType ObjectTypeOf(std::string_view element) {
+    for (const ObjectKind& kind : kObjectKinds)
+        if (element == kind.element) return kind.type;
+    return OBJ_NONE;
+}
+
+bool IsKnownPart(std::string_view element) {
+    return element == "fill" || element == "outline" || element == "property" || element == "node";
+}
+
+struct Reader {
+    CDrawModel& model;
+    size_t depth = 0;
+
+    void ReadObject(const pugi::xml_node& element, const WNodeHandle& parent) {
+        if (++depth > 256) throw BadContent("groups nested too deep");
+        ObjectType type = ObjectTypeOf(element.name());
+        NodeData data;
+        data.treeType = type == OBJ_GROUP ? TREE_GROUP : TREE_OBJECT;
+        data.objectType = type;
+        data.name = Text(element, "name");
+        data.flags = ParseFlags(element);
+        std::istringstream matrix(element.attribute("matrix").value());
+        if (element.attribute("matrix")) {
+            double v[6];
+            for (double& value : v) {
+                std::string word;
+                if (!(matrix >> word)) throw BadContent("bad matrix");
+                auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+                if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value))
+                    throw BadContent("bad matrix");
+            }
+            data.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+        }
+        Geometry& g = data.geometry;
+        switch (type) {
+        case OBJ_ELLIPSE:
+            g.cx = ParseNumber(element, "cx"), g.cy = ParseNumber(element, "cy");
+            g.rx = ParseNumber(element, "rx"), g.ry = ParseNumber(element, "ry");
+            break;
+        case OBJ_CURVE:
+            g.closed = std::string_view(element.attribute("closed").value()) == "1";
+            for (pugi::xml_node node : element.children("node")) {
+                CurveNode point{ParseNumber(node, "x"), ParseNumber(node, "y"), CurveNode::Move};
+                std::string_view kind = node.attribute("kind").value();
+                bool known = false;
+                for (int k = 0; k < 4; ++k)
+                    if (kind == kCurveKinds[k]) point.kind = static_cast<CurveNode::Kind>(k), known = true;
+                if (!known) throw BadContent("bad curve node kind");
+                g.nodes.push_back(point);
+            }
+            break;
+        case OBJ_TEXT:
+            g.size = ParseNumber(element, "size");
+            g.font = Text(element, "font");
+            g.text = QvoString::FromUtf8(element.text().get());
+            break;
+        case OBJ_BITMAP: {
+            double width = ParseNumber(element, "width"), height = ParseNumber(element, "height");
+            if (width < 0 || height < 0 || width > 65535 || height > 65535 || width != std::floor(width) ||
+                height != std::floor(height))
+                throw BadContent("bad bitmap size");
+            g.pixelWidth = static_cast<int>(width), g.pixelHeight = static_cast<int>(height);
+            std::string_view hex = element.attribute("pixels").value();
+            size_t count = static_cast<size_t>(g.pixelWidth) * static_cast<size_t>(g.pixelHeight);
+            if (hex.size() != count * 8) throw BadContent("bitmap pixels do not match its size");
+            g.pixels.resize(count);
+            for (size_t i = 0; i < count; ++i)
+                if (std::from_chars(hex.data() + 8 * i, hex.data() + 8 * i + 8, g.pixels[i], 16).ptr !=
+                    hex.data() + 8 * i + 8)
+                    throw BadContent("bad bitmap pixels");
+            break;
+        }
+        case OBJ_GUIDELINE:
+            g.x = ParseNumber(element, "x"), g.y = ParseNumber(element, "y"), g.angle = ParseNumber(element, "angle");
+            break;
+        case OBJ_GROUP:
+            break;
+        default:
+            g.x = ParseNumber(element, "x"), g.y = ParseNumber(element, "y");
+            g.w = ParseNumber(element, "w"), g.h = ParseNumber(element, "h");
+            g.radius = ParseNumber(element, "radius");
+            break;
+        }
+        if (pugi::xml_node fill = element.child("fill")) {
+            std::string_view kind = fill.attribute("kind").value();
+            if (kind == "solid") data.fill = {Fill::Solid, ParseColor(fill)};
+            else if (kind != "none") throw BadContent("bad fill kind");
+        }
+        if (pugi::xml_node outline = element.child("outline"))
+            data.outline = {ParseNumber(outline, "width"), ParseColor(outline)};
+        for (pugi::xml_node property : element.children("property"))
+            data.properties[Text(property, "name").c_str()] = Text(property, "value");
+        std::vector<pugi::xml_node> children;
+        for (pugi::xml_node child : element.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (type == OBJ_GROUP && ObjectTypeOf(child.name()) != OBJ_NONE) children.push_back(child);
+            else if (!IsKnownPart(child.name())) data.unknownXml.push_back(Serialise(child));
+        }
+        WNodeHandle node = model.AppendLoaded(parent, std::move(data));
+        if (node.IsNull()) throw BadContent("misplaced object");
+        for (const pugi::xml_node& child : children) ReadObject(child, node);
+        --depth;
+    }
+};
+
+}  // namespace
+
+NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
+    NativeXmlReadResult result;
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        result.error = std::string("document.xml is not well-formed: ") + parsed.description();
+        return result;
+    }
+    pugi::xml_node root = document.child("document");
+    if (!root) {
+        result.error = "document.xml has no document element";
+        return result;
+    }
+    try {
+        std::string_view version = root.attribute("version").value();
+        int major = 0;
+        if (std::from_chars(version.data(), version.data() + version.size(), major).ec != std::errc() || major < 1)
+            throw BadContent("document.xml has no version");
+        if (major > 1) throw BadContent("document.xml is of a newer major version");
+        auto model = std::make_unique<CDrawModel>(CDrawModel::EmptyTag{});
+        Reader reader{*model};
+        NodeData rootData;
+        rootData.treeType = TREE_DOCUMENT;
+        int pages = 0;
+        bool masterSeen = false;
+        WNodeHandle activeLayer;
+        for (pugi::xml_node pageElement : root.children()) {
+            if (pageElement.type() != pugi::node_element) continue;
+            if (std::string_view(pageElement.name()) != "page") {
+                rootData.unknownXml.push_back(Serialise(pageElement));
+                continue;
+            }
+            NodeData pageData;
+            pageData.treeType = TREE_PAGE;
+            pageData.master = std::string_view(pageElement.attribute("master").value()) == "1";
+            pageData.name = Text(pageElement, "name");
+            pageData.flags = ParseFlags(pageElement);
+            if (pageData.master) {
+                if (masterSeen || pages) throw BadContent("the master page must come first, once");
+                masterSeen = true;
+            } else if (++pages > CDrawModel::kMaxPages) {
+                throw BadContent("too many pages");
+            }
+            std::vector<pugi::xml_node> layers;
+            for (pugi::xml_node child : pageElement.children()) {
+                if (child.type() != pugi::node_element) continue;
+                if (std::string_view(child.name()) == "layer") layers.push_back(child);
+                else pageData.unknownXml.push_back(Serialise(child));
+            }
+            WNodeHandle page = model->AppendLoaded(model->GetRoot(), std::move(pageData));
+            for (const pugi::xml_node& layerElement : layers) {
+                NodeData layerData;
+                layerData.treeType = TREE_LAYER;
+                layerData.name = Text(layerElement, "name");
+                layerData.flags = ParseFlags(layerElement);
+                layerData.master = std::string_view(layerElement.attribute("master").value()) == "1";
+                if (auto id = GuidFromString(Text(layerElement, "id").view())) layerData.layerId = *id;
+                std::vector<pugi::xml_node> objects;
+                for (pugi::xml_node child : layerElement.children()) {
+                    if (child.type() != pugi::node_element) continue;
+                    if (ObjectTypeOf(child.name()) != OBJ_NONE) objects.push_back(child);
+                    else layerData.unknownXml.push_back(Serialise(child));
+                }
+                bool active = std::string_view(layerElement.attribute("active").value()) == "1";
+                WNodeHandle layer = model->AppendLoaded(page, std::move(layerData));
+                if (active && activeLayer.IsNull()) activeLayer = layer;
+                for (const pugi::xml_node& object : objects) reader.ReadObject(object, layer);
+            }
+        }
+        if (pages < 1) throw BadContent("a drawing has at least one page");
+        if (!masterSeen) throw BadContent("the drawing has no master page");
+        model->ModifyLoadedRoot(std::move(rootData.unknownXml));
+        if (activeLayer.IsNull()) {
+            WNodeHandle page = model->GetPage(std::clamp(root.attribute("activePage").as_int(1), 1, pages));
+            activeLayer = model->GetFirstChild(page);
+        }
+        model->SetActiveLayerLoaded(activeLayer);
+        result.info.keywords = Text(root, "keywords");
+        result.info.notes = Text(root, "notes");
+        result.model = std::move(model);
+    } catch (const BadContent& error) {
+        result.error = error.what();
+        result.model.reset();
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#include "DocEngine/PageFunctions.h"
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "Transaction/TransactionMgr.h"
+
+WNodeHandle PAGE_GetNode(CDrawlibDoc* document, int index) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return WNodeHandle();
+    return index == -1 ? model->GetActivePage() : model->GetPage(index);
+}
+
+int PAGE_GetNumPages(CDrawlibDoc* document) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? model->GetPageCount() : 0;
+}
+
+WNodeHandle PAGE_CreateNode(CDrawlibDoc* document, const WNodeHandle& previous, int, bool) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return WNodeHandle();
+    int after = previous.IsNull() ? model->GetPageCount() : model->GetPageIndex(previous);
+    if (after < 0) return WNodeHandle();
+    bool own = !model->IsRecording();
+    TRANSACTION* transaction = own ? TRACreateTransaction(document, 0, L"Insert Page") : nullptr;
+    if (own && !transaction) return WNodeHandle();
+    WNodeHandle page = model->InsertPage(after);
+    if (own) TRALogTransaction(transaction);
+    return page;
+}
+
+WNodeHandle GetActiveLayer(CDrawlibDoc* document) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? model->GetActiveLayer() : WNodeHandle();
+}
+
+WNodeHandle GetTopLayer(CDrawlibDoc* document) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? model->GetLastChild(model->GetActivePage()) : WNodeHandle();
+}
+
+WNodeHandle FirstDisplayChild(const WNodeHandle& node) {
+    CDrawModel* model = CDrawModel::ModelOf(node);
+    return model ? model->GetFirstChild(node) : WNodeHandle();
+}

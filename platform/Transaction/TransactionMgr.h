@@ -1,0 +1,123 @@
+// The undo transaction manager of a document: open transactions (nested
+// ones join the outermost), the undo and redo lists with their names, and a
+// journal of what happened to each transaction.
+//
+// A transaction records the document's changes between its creation and
+// its logging; undo and redo replay the recorded states of the touched nodes
+// and of the selection, so a logger only makes its change.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/WNodeHandle.h"
+#include "Platform/QvoString.h"
+
+class CDrawlibDoc;
+class CTransactionMgr;
+
+// One open transaction. Owned by its manager; the pointer stays valid until
+// the transaction is logged or cancelled.
+struct TRANSACTION {
+    CTransactionMgr* manager = nullptr;
+    int type = 0;
+    int subKind = 0;
+    QvoString name;
+};
+
+// One line of the journal.
+struct TransactionJournalEntry {
+    enum Event : int { Logged, Nested, Empty, Cancelled, Undone, Redone, Refused };
+    Event event;
+    int type;
+    QvoString name;
+    size_t nodeCount;  // nodes the step touched
+};
+
+class CTransactionMgr {
+public:
+    static constexpr size_t kDefaultUndoLimit = 100;
+
+    CTransactionMgr(CDrawlibDoc* document, CDrawModel* model);
+    ~CTransactionMgr();
+    CTransactionMgr(const CTransactionMgr&) = delete;
+    CTransactionMgr& operator=(const CTransactionMgr&) = delete;
+
+    CDrawlibDoc* GetDocument() const noexcept { return m_document; }
+    CDrawModel* GetModel() const noexcept { return m_model; }
+
+    // Opens a transaction; inside another it joins that one. Null while
+    // undo or redo runs.
+    TRANSACTION* Create(int type, const QvoString& name = QvoString());
+    // Closes the innermost open transaction (which must be `transaction`);
+    // closing the outermost makes its changes one undo step named after it.
+    bool Log(TRANSACTION* transaction, unsigned flags = 0, const std::vector<WNodeHandle>& nodes = {});
+    // Gives back every change made since the outermost open transaction
+    // began and closes all open transactions: a part of one transaction
+    // cannot be kept without the rest.
+    void Cancel(TRANSACTION* transaction);
+    bool IsOpen() const noexcept { return !m_open.empty(); }
+    int GetOpenDepth() const noexcept { return static_cast<int>(m_open.size()); }
+    TRANSACTION* GetCurrent() const noexcept { return m_open.empty() ? nullptr : m_open.back().get(); }
+
+    bool CanUndo() const noexcept { return !m_undo.empty() && m_open.empty(); }
+    bool CanRedo() const noexcept { return !m_redo.empty() && m_open.empty(); }
+    bool Undo();
+    bool Redo();
+    // Names, the next to undo (or redo) first.
+    std::vector<QvoString> GetUndoNames() const;
+    std::vector<QvoString> GetRedoNames() const;
+    void SetUndoLimit(size_t steps);
+    size_t GetUndoLimit() const noexcept { return m_undoLimit; }
+    void ClearHistory();
+
+    const std::vector<TransactionJournalEntry>& GetJournal() const noexcept { return m_journal; }
+
+private:
+    struct Step {
+        int type;
+        QvoString name;
+        std::unique_ptr<CDrawChangeSet> changes;
+    };
+    void Journal(TransactionJournalEntry::Event event, int type, const QvoString& name, size_t nodes);
+
+    CDrawlibDoc* m_document;
+    CDrawModel* m_model;
+    std::vector<std::unique_ptr<TRANSACTION>> m_open;
+    std::deque<Step> m_undo;  // oldest first
+    std::vector<Step> m_redo;  // next to redo last
+    size_t m_undoLimit = kDefaultUndoLimit;
+    bool m_replaying = false;
+    std::vector<TransactionJournalEntry> m_journal;
+};
+
+// Several transactions made one undo step. Start opens it; Commit logs it;
+// Cancel gives back its changes. A grouper destroyed while running cancels.
+class CTransactionGrouper {
+public:
+    explicit CTransactionGrouper(CTransactionMgr* manager, const QvoString& name = QvoString());
+    virtual ~CTransactionGrouper();
+    CTransactionGrouper(const CTransactionGrouper&) = delete;
+    CTransactionGrouper& operator=(const CTransactionGrouper&) = delete;
+
+    bool Start();
+    bool Commit(unsigned flags = 0);
+    void Cancel();
+    bool IsRunning() const noexcept { return m_transaction != nullptr; }
+
+private:
+    CTransactionMgr* m_manager;
+    QvoString m_name;
+    TRANSACTION* m_transaction = nullptr;
+};
+
+// The engine's transaction functions. Create answers null when the
+// document has no drawing or no transaction could be opened.
+TRANSACTION* TRACreateTransaction(CDrawlibDoc* document, int type, const QvoString& name = QvoString());
+bool TRALogTransaction(TRANSACTION* transaction, unsigned flags = 0, const std::vector<WNodeHandle>& nodes = {});
+void TRACancelTransaction(TRANSACTION* transaction);
+bool TRAUndo(CDrawlibDoc* document);
+bool TRARedo(CDrawlibDoc* document);

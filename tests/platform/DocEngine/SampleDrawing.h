@@ -1,0 +1,88 @@
+// Builds drawings for the engine's tests: one object of every kind, or many
+// rectangles.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace SampleDrawing {
+
+inline NodeData Object(ObjectType type) {
+    NodeData data;
+    data.treeType = type == OBJ_GROUP ? TREE_GROUP : TREE_OBJECT;
+    data.objectType = type;
+    return data;
+}
+
+inline NodeData Rectangle(double x, double y, double w, double h) {
+    NodeData data = Object(OBJ_RECTANGLE);
+    data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
+    data.fill = {Fill::Solid, 0x3366cc};
+    data.outline = {0.5, 0x000000};
+    return data;
+}
+
+// Adds one object of every kind (and a second page and layer) in one
+// transaction.
+inline void AddEveryKind(CDrawlibDoc& document) {
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Every kind");
+    WNodeHandle layer = model.GetActiveLayer();
+    NodeData rectangle = Rectangle(1.5, 2.25, 10, 20);
+    rectangle.geometry.radius = 2;
+    rectangle.name = L"Box «1»";
+    rectangle.matrix = {0.5, 0.25, -0.25, 2, 100.125, -3};
+    rectangle.properties[L"Tag"] = L"value with \"quotes\" & <angles>";
+    model.CreateNode(layer, rectangle);
+    NodeData ellipse = Object(OBJ_ELLIPSE);
+    ellipse.geometry.cx = 5, ellipse.geometry.cy = 6, ellipse.geometry.rx = 7, ellipse.geometry.ry = 0.1;
+    ellipse.flags = NODE_HIDDEN | NODE_LOCKED;
+    model.CreateNode(layer, ellipse);
+    NodeData curve = Object(OBJ_CURVE);
+    curve.geometry.closed = true;
+    curve.geometry.nodes = {{0, 0, CurveNode::Move}, {10, 0, CurveNode::Line}, {12, 1, CurveNode::Control},
+                            {12, 4, CurveNode::Control}, {10, 5, CurveNode::Curve}};
+    WNodeHandle group = model.CreateNode(layer, Object(OBJ_GROUP));
+    model.CreateNode(group, curve);
+    NodeData text = Object(OBJ_TEXT);
+    text.geometry.text = L"  Grüße, 世界  ";
+    text.geometry.font = L"Sans";
+    text.geometry.size = 12;
+    model.CreateNode(group, text);
+    NodeData bitmap = Object(OBJ_BITMAP);
+    bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 2;
+    bitmap.geometry.pixels = {0xff0000ff, 0x00ff00ff, 0x0000ffff, 0x00000000};
+    model.CreateNode(layer, bitmap);
+    NodeData guideline = Object(OBJ_GUIDELINE);
+    guideline.geometry.x = 3, guideline.geometry.y = 4, guideline.geometry.angle = 45;
+    model.CreateNode(model.GetFirstChild(model.GetMasterPage()), guideline);
+    WNodeHandle page2 = model.InsertPage(1, L"Second");
+    model.CreateLayer(page2, L"Top");
+    TRALogTransaction(t);
+}
+
+inline void AddRectangles(CDrawlibDoc& document, int count) {
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 2, L"Rectangles");
+    for (int i = 0; i < count; ++i) model.CreateNode(model.GetActiveLayer(), Rectangle(i % 100, i / 100, 5, 5));
+    TRALogTransaction(t);
+}
+
+// A fresh folder for one test's files.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string pattern = ::testing::TempDir() + "qzengine-XXXXXX";
+        path = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempFolder() {
+        if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());
+    }
+    QvoString File(const char* name) const { return QvoString::FromUtf8(path + "/" + name); }
+};
+
+}  // namespace SampleDrawing

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "../DocEngine/SampleDrawing.h"
+#include "DocEngine/DocFileIO.h"
+#include "Transaction/PageSizeHistory.h"
+#include "Transaction/TransactionMgr.h"
+#include "Utilities/CallJournal.h"
+
+namespace {
+
+// Records the engine's notifications in order.
+class WatchedDocument : public CDrawlibDoc {
+public:
+    std::vector<std::string> calls;
+    void NodeAdded(const WNodeHandle&) override { calls.push_back("NodeAdded"); }
+    void NodeDeleted(const WNodeHandle&, bool undoing) override { calls.push_back(undoing ? "NodeDeleted(undo)" : "NodeDeleted"); }
+    void StartTransaction(int type, int, std::uint64_t) override { calls.push_back("Start " + std::to_string(type)); }
+    void EndTransaction() override { calls.push_back("End"); }
+    void FailedTransaction() override { calls.push_back("Failed"); }
+};
+
+class TransactionMgrTest : public ::testing::Test {
+protected:
+    WatchedDocument document;
+    CDrawModel* model = nullptr;
+    CTransactionMgr* manager = nullptr;
+    void SetUp() override {
+        document.OnNewDocument();
+        model = document.GetDrawModel();
+        manager = document.GetTransactionMgr();
+    }
+    WNodeHandle Add(const wchar_t* name) {
+        TRANSACTION* t = TRACreateTransaction(&document, 1, name);
+        WNodeHandle node = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 1, 1));
+        TRALogTransaction(t);
+        return node;
+    }
+};
+
+TEST_F(TransactionMgrTest, StepsAreNamedAndUndoneInOrder) {
+    Add(L"First");
+    Add(L"Second");
+    EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"Second", L"First"}));
+    EXPECT_TRUE(manager->Undo());
+    EXPECT_EQ(manager->GetRedoNames(), (std::vector<QvoString>{L"Second"}));
+    Add(L"Third");
+    EXPECT_TRUE(manager->GetRedoNames().empty()) << "a new step drops what could be redone";
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(TransactionMgrTest, NestedTransactionsJoinTheOutermost) {
+    TRANSACTION* outer = TRACreateTransaction(&document, 1, L"Outer");
+    TRANSACTION* inner = TRACreateTransaction(&document, 2, L"Inner");
+    model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 1, 1));
+    EXPECT_FALSE(TRALogTransaction(outer)) << "the inner one closes first";
+    EXPECT_TRUE(TRALogTransaction(inner));
+    EXPECT_TRUE(TRALogTransaction(outer));
+    EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"Outer"}));
+}
+
+TEST_F(TransactionMgrTest, AGrouperMakesOneStepAndItsCancelGivesEverythingBack) {
+    std::string before = DocumentToCanonicalXml(&document);
+    {
+        CTransactionGrouper grouper(manager, L"Import");
+        ASSERT_TRUE(grouper.Start());
+        Add(L"a");
+        Add(L"b");
+        grouper.Cancel();
+    }
+    EXPECT_EQ(DocumentToCanonicalXml(&document), before);
+    EXPECT_FALSE(manager->CanUndo());
+    {
+        CTransactionGrouper grouper(manager, L"Import");
+        grouper.Start();
+        Add(L"a");
+        Add(L"b");
+        EXPECT_TRUE(grouper.Commit(0));
+    }
+    EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"Import"}));
+    manager->Undo();
+    EXPECT_EQ(DocumentToCanonicalXml(&document), before);
+}
+
+TEST_F(TransactionMgrTest, AGrouperLeftRunningCancels) {
+    std::string before = DocumentToCanonicalXml(&document);
+    {
+        CTransactionGrouper grouper(manager);
+        grouper.Start();
+        Add(L"a");
+    }
+    EXPECT_EQ(DocumentToCanonicalXml(&document), before);
+    EXPECT_FALSE(manager->IsOpen());
+}
+
+TEST_F(TransactionMgrTest, NotifiesTheDocumentAndKeepsAJournal) {
+    WNodeHandle node = Add(L"Add");
+    TRANSACTION* t = TRACreateTransaction(&document, 7, L"Delete");
+    model->DeleteNode(node);
+    TRACancelTransaction(t);
+    manager->Undo();
+    EXPECT_EQ(document.calls, (std::vector<std::string>{"Start 1", "NodeAdded", "End", "Start 7", "NodeDeleted",
+                                                        "NodeAdded", "Failed", "NodeDeleted(undo)"}));
+    ASSERT_EQ(manager->GetJournal().size(), 3u);
+    EXPECT_EQ(manager->GetJournal()[0].event, TransactionJournalEntry::Logged);
+    EXPECT_EQ(manager->GetJournal()[1].event, TransactionJournalEntry::Cancelled);
+    EXPECT_EQ(manager->GetJournal()[2].event, TransactionJournalEntry::Undone);
+}
+
+TEST_F(TransactionMgrTest, AnEmptyTransactionLogsNoStep) {
+    TRANSACTION* t = TRACreateTransaction(&document, 1);
+    EXPECT_TRUE(TRALogTransaction(t));
+    EXPECT_FALSE(manager->CanUndo());
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(TransactionMgrTest, TheUndoLimitDropsTheOldestSteps) {
+    manager->SetUndoLimit(2);
+    WNodeHandle first = Add(L"1");
+    Add(L"2");
+    Add(L"3");
+    EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"3", L"2"}));
+    while (manager->Undo()) {}
+    EXPECT_TRUE(TRMNodeIsAlive(first));
+}
+
+TEST_F(TransactionMgrTest, NoTransactionForADocumentWithoutADrawingOrWhenCreationFails) {
+    CDrawlibDoc empty;
+    EXPECT_EQ(TRACreateTransaction(&empty, 1), nullptr);
+    EXPECT_EQ(TRACreateTransaction(nullptr, 1), nullptr);
+    QvoUtils::CallJournal::Instance().ArmFailure("TRACreateTransaction");
+    EXPECT_EQ(TRACreateTransaction(&document, 1), nullptr);
+    QvoUtils::CallJournal::Instance().DisarmAll();
+}
+
+}  // namespace
