@@ -441,6 +441,8 @@ private:
     void OnExit();
     void OnWindowNew();
     void OnAbout();
+    // Fills the about information and shows the framework's About box.
+    virtual void ShowAboutBox();
     void OnPerpendicularGuide();
     void OnTangentGuide();
     void OpenOptionsWithUndoHistory(int page);

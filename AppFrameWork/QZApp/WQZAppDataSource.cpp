@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/AboutBox.h"
 #include "AppFramework/IAppFramework.h"
 #include "Component/MessageMgr.h"
 #include "Config/Settings.h"
@@ -270,9 +271,14 @@ void WQZApp::OnWindowNew() {
     if (!IsDocumentAvailable()) return;
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"NewWindowCreated");
 }
-void WQZApp::OnAbout() {
-    std::printf("About QZCore\n");
-    std::fflush(stdout);
+void WQZApp::OnAbout() { ShowAboutBox(); }
+
+void WQZApp::ShowAboutBox() {
+    WAboutInfo info;
+    info.applicationName = GetAppTitle();
+    info.nameText = GetProductNameText();
+    info.titleText = GetProductTitleText();
+    Framework::ShowAboutBox(GetDataContext(), info);
 }
 void WQZApp::OnPerpendicularGuide() { QvoUtils::JournalStep("PerpendicularGuide"); }
 void WQZApp::OnTangentGuide() { QvoUtils::JournalStep("TangentGuide"); }

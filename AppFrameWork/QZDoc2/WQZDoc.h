@@ -3,6 +3,7 @@
 // view and the automation document event.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
@@ -84,7 +85,41 @@ public:
     }
     void ResetColorConversionOptions() { SetColorConversionOptions(nullptr); }
 
+    // ---- the engine's notifications, broadcast as application events ----
+    void NodeAdded(const WNodeHandle& node) override;
+    void NodeDeleted(const WNodeHandle& node, bool flag) override;
+    void PagesChanged() override;
+    void LayerChanged(const GUID& layer, bool flag) override;
+    void StartTransaction(int type, int kind, std::uint64_t owner) override;
+    void EndTransaction() override;
+    void FailedTransaction() override;
+    void PageCountChanged(int before, int after, int count) override;
+    void PagesInsertedOrRemoved(int at, int count) override;
+    void SelectionChanged() override;
+    void PushDocumentState(int state) override;
+    int PopDocumentState() override;
+
+    // ---- selection operations: each announces one "SelectionChange" ----
+    // Mode 0 toggles a selected node off, 1 and 3 add it, 2 makes it the
+    // selection. False when nothing changed.
+    bool SelectNode(const WNodeHandle& node, int mode, int level);
+    void DeselectAll(int level = 3);
+    void SelectAll(int level = 3);
+    void SelectAllOfType(int objectType, int level = 3);
+    void SelectAllOfTypes(const int* types, int count, int level = 3);
+    // While off, select-all takes only the active layer's objects.
+    void SetMultiLayer(bool on) noexcept { m_multiLayer = on; }
+    bool IsMultiLayerOn() const noexcept { return m_multiLayer; }
+
 private:
+    // The document as the events' 64-bit value: its engine interface.
+    std::uint64_t EventDocument() const;
+    // True when the engine's notifications may be broadcast now.
+    bool MayBroadcast() const;
+    template <typename Select>
+    void SelectOverLayers(int level, const Select& wanted);
+
+    bool m_multiLayer = false;
     IDataContext* m_parentContext = nullptr;
     IDataContext* m_ownContext = nullptr;
     bool m_openedAsNew = false;

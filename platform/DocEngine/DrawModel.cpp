@@ -1,6 +1,10 @@
 #include "DocEngine/DrawModel.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <new>
 #include <random>
 #include <unordered_set>
 
@@ -28,13 +32,49 @@ struct Slot {
     DrawNode* node = nullptr;
 };
 
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-std::vector<std::uint32_t>& FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+// The slot table grows in chunks that never move, so a lookup needs no
+// lock while documents on other threads (a task's clone) allocate; the
+// free list and the growth are guarded.
+constexpr std::uint32_t kChunkBits = 16;
+constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+constexpr std::uint32_t kMaxChunks = 1u << 16;
+
+struct SlotTable {
+    std::array<std::atomic<Slot*>, kMaxChunks> chunks{};
+    std::mutex lock;
+    std::uint32_t used = 0;
+    std::vector<std::uint32_t> free;
+
+    Slot* Find(std::uint32_t slot) const {
+        Slot* chunk = chunks[slot >> kChunkBits].load(std::memory_order_acquire);
+        return chunk ? &chunk[slot & (kChunkSize - 1)] : nullptr;
+    }
+    std::uint32_t Allocate() {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!free.empty()) {
+            std::uint32_t slot = free.back();
+            free.pop_back();
+            return slot;
+        }
+        std::uint32_t slot = used++;
+        if ((slot >> kChunkBits) >= kMaxChunks) throw std::bad_alloc();
+        auto& chunk = chunks[slot >> kChunkBits];
+        if (!chunk.load(std::memory_order_relaxed)) chunk.store(new Slot[kChunkSize], std::memory_order_release);
+        return slot;
+    }
+    void Release(std::uint32_t slot) {
+        Slot* entry = Find(slot);
+        entry->node = nullptr;
+        ++entry->generation;
+        if (entry->generation == 0) entry->generation = 1;  // 0 marks handles the engine never issued
+        std::lock_guard<std::mutex> guard(lock);
+        free.push_back(slot);
+    }
+};
+
+SlotTable& Slots() {
+    static SlotTable* table = new SlotTable();  // lives as long as the process
+    return *table;
 }
 
 WNodeHandle HandleFor(std::uint32_t slot, std::uint32_t generation) {
@@ -45,11 +85,9 @@ DrawNode* FindNode(const WNodeHandle& handle) {
     std::uintptr_t id = handle.GetId();
     std::uint32_t low = static_cast<std::uint32_t>(id & 0xffffffffu);
     if (low == 0) return nullptr;
-    std::uint32_t slot = low - 1;
-    std::uint32_t generation = static_cast<std::uint32_t>(id >> 32);
-    auto& slots = Slots();
-    if (slot >= slots.size() || slots[slot].generation != generation) return nullptr;
-    return slots[slot].node;
+    Slot* slot = Slots().Find(low - 1);
+    if (!slot || slot->generation != static_cast<std::uint32_t>(id >> 32)) return nullptr;
+    return slot->node;
 }
 
 NodeData PageData(const QvoString& name, bool master) {
@@ -61,6 +99,8 @@ NodeData PageData(const QvoString& name, bool master) {
 }
 
 GUID NewLayerId() {
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
     static std::mt19937_64 random{std::random_device{}()};
     GUID id{};
     std::uint64_t high = random(), low = random();
@@ -114,33 +154,23 @@ CDrawModel::CDrawModel() : CDrawModel(EmptyTag{}) {
 CDrawModel::~CDrawModel() {
     m_open.reset();
     m_recording = nullptr;
-    auto& slots = Slots();
     for (DrawNode* node : m_nodes) {
-        slots[node->slot].node = nullptr;
-        ++slots[node->slot].generation;
-        FreeSlots().push_back(node->slot);
+        Slots().Release(node->slot);
         delete node;
     }
 }
 
 DrawNode* CDrawModel::NewNode(const NodeData& data) {
-    auto& slots = Slots();
-    std::uint32_t slot;
-    if (!FreeSlots().empty()) {
-        slot = FreeSlots().back();
-        FreeSlots().pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
-    }
+    std::uint32_t slot = Slots().Allocate();
+    Slot* entry = Slots().Find(slot);
     auto* node = new DrawNode();
     node->model = this;
     node->slot = slot;
-    node->handle = HandleFor(slot, slots[slot].generation);
+    node->handle = HandleFor(slot, entry->generation);
     node->data = data;
     node->modelIndex = m_nodes.size();
     m_nodes.push_back(node);
-    slots[slot].node = node;
+    entry->node = node;
     return node;
 }
 
@@ -150,7 +180,6 @@ void CDrawModel::ReleaseNode(DrawNode* node) {
 }
 
 void CDrawModel::FreeSubtree(DrawNode* top) {
-    auto& slots = Slots();
     std::vector<DrawNode*> pending{top};
     while (!pending.empty()) {
         DrawNode* node = pending.back();
@@ -161,9 +190,7 @@ void CDrawModel::FreeSubtree(DrawNode* top) {
             continue;
         }
         for (DrawNode* child = node->first; child; child = child->next) pending.push_back(child);
-        slots[node->slot].node = nullptr;
-        ++slots[node->slot].generation;
-        FreeSlots().push_back(node->slot);
+        Slots().Release(node->slot);
         DrawNode* moved = m_nodes.back();
         m_nodes[node->modelIndex] = moved;
         moved->modelIndex = node->modelIndex;
@@ -419,6 +446,11 @@ void CDrawModel::Apply(const CDrawChangeSet& changes, bool undo) {
     }
     if (changes.m_selectionTouched) RestoreSelection(undo ? changes.m_selectionBefore : changes.m_selectionAfter);
     if (changes.m_activeLayerTouched) m_activeLayer = undo ? changes.m_activeLayerBefore : changes.m_activeLayerAfter;
+    // A node selected after this change was recorded may leave the tree now.
+    size_t selectedBefore = m_selection.size();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (wasInTree[i] && !InTree(list[i].node)) DropFromSelection(list[i].node);
+    bool selectionChanged = changes.m_selectionTouched || m_selection.size() != selectedBefore;
 
     if (!m_listener) return;
     bool pagesTouched = false;
@@ -434,7 +466,7 @@ void CDrawModel::Apply(const CDrawChangeSet& changes, bool undo) {
     int pagesAfter = GetPageCount();
     if (pagesAfter != pagesBefore) m_listener->ModelPageCountChanged(pagesBefore, pagesAfter, pagesAfter - pagesBefore);
     if (pagesTouched) m_listener->ModelPagesChanged();
-    if (changes.m_selectionTouched) m_listener->ModelSelectionChanged();
+    if (selectionChanged) m_listener->ModelSelectionChanged();
 }
 
 // ---- links ----

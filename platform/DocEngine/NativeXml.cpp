@@ -413,6 +413,9 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
             WNodeHandle page = model->GetPage(std::clamp(root.attribute("activePage").as_int(1), 1, pages));
             activeLayer = model->GetFirstChild(page);
         }
+        for (int index = 1; activeLayer.IsNull() && index <= pages; ++index)
+            activeLayer = model->GetFirstChild(model->GetPage(index));
+        if (activeLayer.IsNull()) throw BadContent("the drawing's pages have no layer");
         model->SetActiveLayerLoaded(activeLayer);
         result.info.keywords = Text(root, "keywords");
         result.info.notes = Text(root, "notes");

@@ -78,7 +78,7 @@ Bitmap* NewBitmap(int width, int height) {
     auto* b = new Bitmap;
     b->width = width;
     b->height = height;
-    b->pixels.assign(size_t(width) * size_t(height), 0u);
+    b->pixels.assign(size_t(width) * size_t(height), 0xFF000000u);  // opaque black
     b->surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(b->pixels.data()),
                                                      CAIRO_FORMAT_RGB24, width, height, width * 4);
     if (cairo_surface_status(b->surface) != CAIRO_STATUS_SUCCESS) {

@@ -1,5 +1,7 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
 #include "Win32/Modules.h"
+#include "AppFramework/ConsoleOutput.h"
+#include "Binding/DataSourceAccess.h"
 
 namespace {
 GUID Id(const wchar_t* text) { return GuidFromString(text).value(); }
@@ -191,4 +193,14 @@ TEST_F(WQZAppServices, ExternalConnectionsAreCountedUpAndDown) {
     const long before = WQZApp::GetExternalConnectionCount();
     EXPECT_EQ(made.AddExternalConnection(), before + 1);
     EXPECT_EQ(made.ReleaseExternalConnection(), before);
+}
+
+TEST_F(WQZAppServices, TheAboutCommandShowsTheAboutBoxWithTheProductTitle) {
+    WQZApp& made = CreateApp();
+    std::vector<QvoString> printed;
+    Framework::SetOutputSink([&](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
+    ASSERT_TRUE(Binding::InvokeCommand(made, L"About").ok);
+    Framework::SetOutputSink(nullptr);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].StartsWith((L"[about] " + made.GetProductTitleText()).view()));
 }

@@ -101,6 +101,14 @@ TEST_F(DrawModelTest, UndoOfADeletionGivesBackTheSameHandleInItsPlace) {
     EXPECT_FALSE(TRMNodeIsAlive(b));
 }
 
+TEST_F(DrawModelTest, UndoingTheCreationOfANodeSelectedSinceTakesItOutOfTheSelection) {
+    WNodeHandle node = AddRectangle();
+    model->Select(node);  // outside any transaction
+    TRAUndo(&document);
+    EXPECT_EQ(model->GetSelectionCount(), 0);
+    EXPECT_EQ(model->GetFirstSelected(), WNodeHandle());
+}
+
 TEST_F(DrawModelTest, TheSelectionKeepsItsOrder) {
     WNodeHandle a = AddRectangle(), b = AddRectangle(), c = AddRectangle();
     model->Select(c);

@@ -1,0 +1,13 @@
+#include "AppFramework/AboutBox.h"
+
+#include "AppFramework/ConsoleOutput.h"
+
+namespace Framework {
+
+void ShowAboutBox(IDataContext*, const WAboutInfo& info) {
+    QvoString line = L"[about] " + info.titleText;
+    if (!info.nameText.empty() && !(info.nameText == info.titleText)) line += L" - " + info.nameText;
+    PrintLine(line);
+}
+
+}  // namespace Framework
