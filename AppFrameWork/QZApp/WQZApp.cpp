@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "Binding/DataSourceFactory.h"
+#include "Component/AppInterface.h"
 #include "Graphics/GraphicsEngines.h"
 #include "MFC/ModuleState.h"
 #include "Messaging/InProductMessaging.h"
@@ -106,8 +107,10 @@ WQZApp::~WQZApp() {
     AfxOleTerm(FALSE);
     if (m_initMutex) ReleaseInitialisationMutex();
     m_extensionManager.reset();
-    // Nothing may reach the application through the slot once it is gone.
+    // Nothing may reach the application through the slot or the
+    // application interface once it is gone.
     if (Instance() == this) Instance() = nullptr;
+    if (QvoComponent::GetAppInterface() == this) QvoComponent::SetAppInterface(nullptr);
 }
 
 void WQZApp::PostConstruct() {

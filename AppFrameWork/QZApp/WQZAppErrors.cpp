@@ -5,9 +5,9 @@
 
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
-#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZApp/ModuleHandles.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFramework/Events/EventBroadcaster.h"

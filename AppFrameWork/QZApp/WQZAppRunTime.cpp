@@ -13,6 +13,7 @@
 #include "CommonUtil/UILanguage.h"
 #include "Config/AppStartup.h"
 #include "Config/Folders.h"
+#include "Component/AppInterface.h"
 #include "MFC/ModuleState.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/Preferences/WPreferences.h"
@@ -276,7 +277,7 @@ void WQZApp::OnShutDown() {
 
     // 12.
     UTLShutdownDialogTracking(nullptr, WPreferences::GetIniPathName().c_str(), WPreferences::GetIniTrackingSection().c_str());
-    PendingLayerCall("SetAppInterface(nullptr)");  // TODO: QvoComponent::SetAppInterface(nullptr).
+    QvoComponent::SetAppInterface(nullptr);
 
     // 13.
     if (CDrawPluginHost::GetInstance().ArePluginsLoaded()) CDrawPluginHost::GetInstance().Shutdown(false);

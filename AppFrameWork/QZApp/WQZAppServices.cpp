@@ -12,6 +12,7 @@
 
 #include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFramework/Events/AppEventRegistrar.h"
 #include "AppFramework/IAppFramework.h"
 #include "CommonUtil/WorkspaceManager.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -76,8 +77,8 @@ bool WQZApp::ShowOptionsPage(int page, int argument) {
 
 void WQZApp::RegisterAppEvents(bool on) {
     try {
-        // TODO: WAppEventRegistrar::RegisterAppEvents / UnregisterAppEvents of the framework.
-        QvoUtils::JournalStep(on ? "RegisterAppEvents" : "UnregisterAppEvents");
+        if (on) WAppEventRegistrar::GetInstance().RegisterAppEvents();
+        else WAppEventRegistrar::GetInstance().UnregisterAppEvents();
     } catch (...) {
         // The registrar's failures do not stop start-up or shutdown.
     }

@@ -2,15 +2,15 @@
 // order, serialised between processes by the initialisation mutex.
 #include "AppFrameWork/QZApp/WQZApp.h"
 
-#include "AppFrameWork/QZApp/ModuleHandles.h"
-#include "AppFrameWork/QZApp/StartupPreferenceStep.h"
-
 #include <new>
 
+#include "AppFrameWork/QZApp/ModuleHandles.h"
+#include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "AppFramework/IAppFramework.h"
 #include "CommonUtil/DelayInitRegistrar.h"
 #include "CommonUtil/UILanguage.h"
 #include "CommonUtil/WorkspaceManager.h"
+#include "Component/AppInterface.h"
 #include "Component/MessageMgr.h"
 #include "Automation/ObjectModel/coQZApplication.h"
 #include "Automation/ClassFactory.h"
@@ -140,7 +140,7 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     // 5. The process's application interface and the default preferences.
     reached = 5;
-    PendingLayerCall("SetAppInterface");  // TODO: QvoComponent::SetAppInterface(this).
+    QvoComponent::SetAppInterface(this);
     PendingLayerCall("COSSettings::InitOSSettings");
     PendingLayerCall("WPrefsDoc::InitPrefs");
     PendingLayerCall("WPrefsView::InitPrefs");
@@ -213,7 +213,8 @@ bool WQZApp::StartUpSteps(int& reached) {
 
     reached = 20;
     AfxEnableControlContainer(nullptr);
-    // TODO: register WCtrlContainerList, WCellComboBox and WCmnUISliderCtrl with the controls.
+    for (const wchar_t* control : {L"WCtrlContainerList", L"WCellComboBox", L"WCmnUISliderCtrl"})
+        if (!UIWindowClassExists(control)) UIRegisterWindowClass(control, 0, 0, s_moduleInstance);
 
     reached = 21;
     m_startupFolder = SystemIO::Path::GetCurrentFolder();

@@ -184,12 +184,17 @@ void CDrawModel::FreeSubtree(DrawNode* top) {
     while (!pending.empty()) {
         DrawNode* node = pending.back();
         pending.pop_back();
-        if (node != top && node->refs > 0) {
-            // Still named by a change set: it stays, on its own.
-            Unlink(node);
-            continue;
+        for (DrawNode* child = node->first; child;) {
+            DrawNode* next = child->next;
+            if (child->refs > 0) {
+                // Still named by a change set: it stays, on its own, and goes
+                // when that change set does.
+                child->parent = child->prev = child->next = nullptr;
+            } else {
+                pending.push_back(child);
+            }
+            child = next;
         }
-        for (DrawNode* child = node->first; child; child = child->next) pending.push_back(child);
         Slots().Release(node->slot);
         DrawNode* moved = m_nodes.back();
         m_nodes[node->modelIndex] = moved;

@@ -98,6 +98,8 @@ TEST_P(WQZAppOptionsPages, OpenTheOptionsDialogAtThePageAfterSavingThePreference
     EXPECT_EQ(LastOptionsDialogShowing().count, before + 1);
     EXPECT_EQ(LastOptionsDialogShowing().page, GetParam().page);
     EXPECT_TRUE(InOrder({"WritePreferences", "SaveUserInterfaceState", "OUTUpdateOutlineUnits"}));
+    const auto journal = Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "WritePreferences"), 1);  // written once
     EXPECT_FALSE(IsOptionsDialogOpen());
 }
 

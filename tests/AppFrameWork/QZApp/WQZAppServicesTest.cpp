@@ -1,5 +1,6 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
 #include "Win32/Modules.h"
+#include "AppFramework/Events/AppEventRegistrar.h"
 #include "AppFramework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
 
@@ -203,4 +204,16 @@ TEST_F(WQZAppServices, TheAboutCommandShowsTheAboutBoxWithTheProductTitle) {
     Framework::SetOutputSink(nullptr);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed[0].StartsWith((L"[about] " + made.GetProductTitleText()).view()));
+}
+
+TEST_F(WQZAppServices, TheRegistrarsFailuresNeitherStopStartUpNorShutdown) {
+    WQZApp& made = CreateApp();
+    made.RegisterAppEvents(true);
+    EXPECT_TRUE(WAppEventRegistrar::GetInstance().AreAppEventsRegistered());
+    Arm("WAppEventRegistrar");
+    EXPECT_NO_THROW(made.RegisterAppEvents(false));
+    EXPECT_TRUE(Contains("UnregisterAppEvents"));
+    QvoUtils::CallJournal::Instance().DisarmAll();
+    made.RegisterAppEvents(false);
+    EXPECT_FALSE(WAppEventRegistrar::GetInstance().AreAppEventsRegistered());
 }

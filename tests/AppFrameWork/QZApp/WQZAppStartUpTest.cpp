@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "Component/AppInterface.h"
 #include "AppFrameWork/QZApp/ModuleHandles.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "Ole/OleSupport.h"
@@ -136,4 +137,19 @@ TEST_F(WQZAppStartUp, TheApplicationServesTheModulesResourceLibrary) {
     EXPECT_NE(GetResourceLibraryHandle(), nullptr);
     EXPECT_EQ(made.GetResourceLibrary(), GetResourceLibraryHandle());
     EXPECT_EQ(made.GetResourceLibraryInstance(), GetResourceLibraryHandle());
+}
+
+TEST_F(WQZAppStartUp, RegistersTheThreeControlClasses) {
+    WQZApp& made = CreateApp();
+    ASSERT_TRUE(made.OnStartUp());
+    for (const wchar_t* control : {L"WCtrlContainerList", L"WCellComboBox", L"WCmnUISliderCtrl"})
+        EXPECT_TRUE(UIWindowClassExists(control)) << QvoString(control).ToUtf8();
+}
+
+TEST_F(WQZAppStartUp, TheApplicationIsTheProcesssInterfaceUntilItIsGone) {
+    WQZApp& made = CreateApp();
+    ASSERT_TRUE(made.OnStartUp());
+    EXPECT_EQ(QvoComponent::GetAppInterface(), static_cast<CDrawlibApp*>(&made));
+    DestroyApp();
+    EXPECT_EQ(QvoComponent::GetAppInterface(), nullptr);
 }
