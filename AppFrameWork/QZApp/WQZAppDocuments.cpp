@@ -14,6 +14,7 @@
 #include "AppFrameWork/QZApp/DocumentRecording.h"
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZApp/DeepFreezeScope.h"
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/NewDocumentDialog.h"
@@ -47,17 +48,6 @@ constexpr int kFilterMultiOpen = 1314;
 
 QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
 
-// Deep freeze on for the life of the scope.
-class DeepFreezeScope {
-public:
-    explicit DeepFreezeScope(WQZApp& app) : m_app(app) { m_app.SetDeepFreeze(true); }
-    ~DeepFreezeScope() { m_app.SetDeepFreeze(false); }
-    DeepFreezeScope(const DeepFreezeScope&) = delete;
-    DeepFreezeScope& operator=(const DeepFreezeScope&) = delete;
-
-private:
-    WQZApp& m_app;
-};
 
 bool IsTemplateFile(const QvoString& path) {
     QvoString extension = SystemIO::Path::GetExtension(path);

@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZApp/StartupArguments.h"
 #include "AppFrameWork/QZApp/StartupTempFile.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZApp/DeepFreezeScope.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -30,17 +31,6 @@ QvoString FileOpenWarning(const QvoString& name) {
     return DocumentMessages::Get(DocumentMessages::kFileOpenError) + L"\n" + name;
 }
 
-// Deep freeze on for the life of the scope.
-class DeepFreezeScope {
-public:
-    explicit DeepFreezeScope(WQZApp& app) : m_app(app) { m_app.SetDeepFreeze(true); }
-    ~DeepFreezeScope() { m_app.SetDeepFreeze(false); }
-    DeepFreezeScope(const DeepFreezeScope&) = delete;
-    DeepFreezeScope& operator=(const DeepFreezeScope&) = delete;
-
-private:
-    WQZApp& m_app;
-};
 
 // Removes the temporary file when the scope ends.
 class TempFileGuard {
