@@ -97,6 +97,9 @@ WQZApp::~WQZApp() {
     if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
     m_printUiInstance = nullptr;
     m_printInstance.reset();
+    // Only a start-up that never reached its shutdown still holds the engine.
+    if (m_bitmapEngine) BMBShutdown(m_bitmapEngine);
+    m_bitmapEngine = nullptr;
     FOMShutdown();
     ShutdownDrawlibEngines();
     Messaging::Shutdown();

@@ -130,6 +130,8 @@ bool WQZDoc::SelectNode(const WNodeHandle& node, int mode, int) {
         WNodeHandle layer = model->GetLayerOf(node);
         const NodeData* layerData = model->GetData(layer);
         if ((data.flags & NODE_LOCKED) || (layerData && (layerData->flags & NODE_LOCKED))) return false;
+        // INTEGRATE: ask the current tool state whether it refuses invisible
+        // nodes; until the state machine answers, mode 1 always refuses them.
         if (mode == 1 && (data.flags & NODE_HIDDEN)) return false;
         if (model->GetSelectionCount() == 1 && model->GetFirstSelected() == node) return false;
         if (SymmetryKindOf(node) == kUnselectableSymmetryKind) return false;
@@ -146,6 +148,9 @@ bool WQZDoc::SelectNode(const WNodeHandle& node, int mode, int) {
         break;
     default: break;
     }
+    // INTEGRATE: with views in place, draw or erase the selection handles on
+    // the active view, run the object-type-22 follow-up and
+    // WSmartDupMan_OnUnselect(GetSmartDupMan(), 1) after the enable.
     EnableSelectionChange();
     return changed;
 }

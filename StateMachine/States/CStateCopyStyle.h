@@ -2,9 +2,9 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateCopyStyle : public IDrawState {
+class CStateCopyStyle : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCAC);
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateMoveCenter : public IDrawState, public IDrawStateHint {
+class CStateMoveCenter : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCDA);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_MoveCenter"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_MoveCenter"; }
 };

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateRMBDrag : public IDrawState, public IDrawStateHint {
+class CStateRMBDrag : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCE6);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    // The hint text comes with the state's drag behaviour.
-    QvoString GetHintId() const override { return QvoString(); }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_ButtonRMBDrag"; }
 };

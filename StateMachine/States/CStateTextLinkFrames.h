@@ -2,13 +2,17 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateTextLinkFrames : public IDrawState, public IDrawStateHint, public IPluginSnap {
+class CStateTextLinkFrames : public AuxiliaryDrawState, public IDrawStateHint, public IPluginSnap {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCED);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    // The hint text comes with the frame-linking behaviour.
-    QvoString GetHintId() const override { return QvoString(); }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_LinkParaTextFrames"; }
+    // The frame-linking behaviour answers every message as not consumed.
+    bool OnMessage(const StateMessage& msg) override {
+        IDrawState::OnMessage(msg);
+        return false;
+    }
 };

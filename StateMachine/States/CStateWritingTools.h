@@ -2,9 +2,9 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateWritingTools : public IDrawState {
+class CStateWritingTools : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCF5);
 

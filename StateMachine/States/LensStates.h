@@ -2,20 +2,20 @@
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateLensMoveViewPoint : public IDrawState, public IDrawStateHint {
+class CStateLensMoveViewPoint : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCD6);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_MoveLensViewpoint"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_MoveLensViewpoint"; }
 };
 
-class CStateLensViewPoint : public IDrawState, public IDrawStateHint {
+class CStateLensViewPoint : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCD7);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_AddLensViewpoint"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_AddLensViewpoint"; }
 };

@@ -3,9 +3,9 @@
 
 #include "AppFramework/Events/AppEventListener.h"
 #include "StateMachine/States/StateIdentifiers.h"
-#include "ToolBase/IDrawState.h"
+#include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CStateTextManualKern : public IDrawState,
+class CStateTextManualKern : public AuxiliaryDrawState,
                              public IDrawStateHint,
                              public IStatePropertyBar,
                              public BaseStateTouchBar,
@@ -15,7 +15,7 @@ public:
 
     CStateTextManualKern() : AppEventListener(true) {}
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_NodeEdit_ArtText"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_NodeEdit_ArtText"; }
     // The property bar comes with the kerning behaviour.
     QvoString GetPropertyBarId() const override { return QvoString(); }
     QvoString GetTouchBarId() const override { return L"44d01eb8-b22f-4a2c-8c20-395fc37e75c3"; }
@@ -24,18 +24,18 @@ public:
     void OnNodeSizeChange();
 };
 
-class CStateTextMoveLetter : public IDrawState, public IDrawStateHint {
+class CStateTextMoveLetter : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCEF);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_NodeEdit_ArtText_MovingChars"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_NodeEdit_ArtText_MovingChars"; }
 };
 
-class CStateTextSpacing : public IDrawState, public IDrawStateHint {
+class CStateTextSpacing : public AuxiliaryDrawState, public IDrawStateHint {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCF1);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
-    QvoString GetHintId() const override { return L"HINTS_NodeEdit_ArtText_Spacing"; }
+    QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_NodeEdit_ArtText_Spacing"; }
 };

@@ -4,6 +4,7 @@
 #include "AppFramework/Events/AppEventListener.h"
 #include "StateMachine/States/StateIdentifiers.h"
 #include "ToolBase/IDrawState.h"
+#include "ToolBase/IDrawViewComponent.h"
 
 // What the text-editing states share.
 class BaseTextState : public BaseDrawState,
@@ -13,24 +14,43 @@ class BaseTextState : public BaseDrawState,
                       public BaseStateTouchBar {
 public:
     // Hint and property bar come with each text state's editing behaviour.
-    QvoString GetHintId() const override { return QvoString(); }
+    QvoString GetHint(IDrawViewComponent*) const override { return QvoString(); }
     QvoString GetPropertyBarId() const override { return QvoString(); }
     QvoString GetTouchBarId() const override { return L"58914139-b772-4b41-b475-9cebd28a327a"; }
 };
 
-class CStateTextEdit : public BaseTextState, public IStateQuickPan {
+// The two on-canvas text-editing states: pushed, not base states; they
+// consent to quick pan and hide the caret when it starts.
+class TextEditingStateBase : public BaseTextState, public IStateQuickPan {
+public:
+    bool IsBaseState() const override { return false; }
+    bool QuickPanConsent() const override { return true; }
+    void OnQuickPanStart(IDrawViewComponent* view) override {
+        if (view) view->HideTextCaret();
+    }
+
+protected:
+    // The key only while the view's document has a selected node.
+    static QvoString HintWhenSelected(IDrawViewComponent* view, const wchar_t* key) {
+        return view && view->HasDocument() && view->HasFirstSelectedNode() ? QvoString(key) : QvoString();
+    }
+};
+
+class CStateTextEdit : public TextEditingStateBase {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCE8);
 
     void GetStateId(GUID& id) const override { id = kStateId; }
+    QvoString GetHint(IDrawViewComponent* view) const override { return HintWhenSelected(view, L"HINTS_EditArtText"); }
 };
 
-class CStateTextEditBulkText : public BaseTextState, public IStateQuickPan, public AppEventListener {
+class CStateTextEditBulkText : public TextEditingStateBase, public AppEventListener {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCE9);
 
     CStateTextEditBulkText() : AppEventListener(true) {}
     void GetStateId(GUID& id) const override { id = kStateId; }
+    QvoString GetHint(IDrawViewComponent* view) const override { return HintWhenSelected(view, L"HINTS_EditParaText"); }
 
     void InitEventMap() override;
     void OnViewQualityChange();

@@ -17,7 +17,8 @@ struct DrawNode {
     WNodeHandle handle;
     size_t modelIndex = 0;
     int refs = 0;  // change sets that name the node
-    NodeData data;
+    // Shared with the change sets that recorded it; copied before a change.
+    std::shared_ptr<NodeData> data;
     DrawNode* parent = nullptr;
     DrawNode* prev = nullptr;
     DrawNode* next = nullptr;
@@ -167,7 +168,7 @@ DrawNode* CDrawModel::NewNode(const NodeData& data) {
     node->model = this;
     node->slot = slot;
     node->handle = HandleFor(slot, entry->generation);
-    node->data = data;
+    node->data = std::make_shared<NodeData>(data);
     node->modelIndex = m_nodes.size();
     m_nodes.push_back(node);
     entry->node = node;
@@ -234,7 +235,7 @@ WNodeHandle CDrawModel::GetRoot() const { return m_root->handle; }
 
 const NodeData* CDrawModel::GetData(const WNodeHandle& handle) const {
     DrawNode* node = LiveNode(handle);
-    return node ? &node->data : nullptr;
+    return node ? node->data.get() : nullptr;
 }
 
 namespace {
@@ -287,7 +288,7 @@ size_t CDrawModel::GetObjectCount() const {
     while (!pending.empty()) {
         const DrawNode* node = pending.back();
         pending.pop_back();
-        if (node->data.treeType == TREE_OBJECT || node->data.treeType == TREE_GROUP) ++count;
+        if (node->data->treeType == TREE_OBJECT || node->data->treeType == TREE_GROUP) ++count;
         for (DrawNode* child = node->first; child; child = child->next) pending.push_back(child);
     }
     return count;
@@ -297,14 +298,14 @@ size_t CDrawModel::GetObjectCount() const {
 
 WNodeHandle CDrawModel::GetMasterPage() const {
     for (DrawNode* page = m_root->first; page; page = page->next)
-        if (page->data.master) return page->handle;
+        if (page->data->master) return page->handle;
     return WNodeHandle();
 }
 
 int CDrawModel::GetPageCount() const {
     int count = 0;
     for (DrawNode* page = m_root->first; page; page = page->next)
-        if (!page->data.master) ++count;
+        if (!page->data->master) ++count;
     return count;
 }
 
@@ -312,17 +313,17 @@ WNodeHandle CDrawModel::GetPage(int index) const {
     if (index <= 0) return GetMasterPage();
     int n = 0;
     for (DrawNode* page = m_root->first; page; page = page->next)
-        if (!page->data.master && ++n == index) return page->handle;
+        if (!page->data->master && ++n == index) return page->handle;
     return WNodeHandle();
 }
 
 int CDrawModel::GetPageIndex(const WNodeHandle& h) const {
     DrawNode* target = LiveNode(h);
-    if (!target || target->data.treeType != TREE_PAGE) return -1;
-    if (target->data.master) return 0;
+    if (!target || target->data->treeType != TREE_PAGE) return -1;
+    if (target->data->master) return 0;
     int n = 0;
     for (DrawNode* page = m_root->first; page; page = page->next)
-        if (!page->data.master) {
+        if (!page->data->master) {
             ++n;
             if (page == target) return n;
         }
@@ -331,19 +332,19 @@ int CDrawModel::GetPageIndex(const WNodeHandle& h) const {
 
 WNodeHandle CDrawModel::GetPageOf(const WNodeHandle& h) const {
     for (DrawNode* node = LiveNode(h); node; node = node->parent)
-        if (node->data.treeType == TREE_PAGE) return node->handle;
+        if (node->data->treeType == TREE_PAGE) return node->handle;
     return WNodeHandle();
 }
 
 WNodeHandle CDrawModel::GetLayerOf(const WNodeHandle& h) const {
     for (DrawNode* node = LiveNode(h); node; node = node->parent)
-        if (node->data.treeType == TREE_LAYER) return node->handle;
+        if (node->data->treeType == TREE_LAYER) return node->handle;
     return WNodeHandle();
 }
 
 bool CDrawModel::SetActiveLayer(const WNodeHandle& h) {
     DrawNode* layer = LiveNode(h);
-    if (!layer || layer->data.treeType != TREE_LAYER) return false;
+    if (!layer || layer->data->treeType != TREE_LAYER) return false;
     if (m_activeLayer == h) return true;
     TouchActiveLayer();
     m_activeLayer = h;
@@ -361,7 +362,7 @@ void CDrawModel::RepairActiveLayer() {
     TouchActiveLayer();
     m_activeLayer = WNodeHandle();
     for (DrawNode* page = m_root->first; page && m_activeLayer.IsNull(); page = page->next)
-        if (!page->data.master && page->first) m_activeLayer = page->first->handle;
+        if (!page->data->master && page->first) m_activeLayer = page->first->handle;
 }
 
 // ---- recording ----
@@ -461,7 +462,7 @@ void CDrawModel::Apply(const CDrawChangeSet& changes, bool undo) {
     bool pagesTouched = false;
     for (size_t i = 0; i < list.size(); ++i) {
         bool inTree = InTree(list[i].node);
-        const NodeData& data = list[i].node->data;
+        const NodeData& data = *list[i].node->data;
         if (data.treeType == TREE_PAGE) pagesTouched = true;
         if (inTree == static_cast<bool>(wasInTree[i])) continue;
         if (data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(data.layerId, !inTree);
@@ -510,30 +511,35 @@ bool CDrawModel::MayHoldChild(const NodeData& parent, const NodeData& child) {
 
 WNodeHandle CDrawModel::AppendLoaded(const WNodeHandle& parentHandle, NodeData data) {
     DrawNode* parent = Lookup(parentHandle);
-    if (!parent || !MayHoldChild(parent->data, data)) return WNodeHandle();
+    if (!parent || !MayHoldChild(*parent->data, data)) return WNodeHandle();
     if (data.treeType == TREE_LAYER && data.layerId.IsNull()) data.layerId = NewLayerId();
     DrawNode* node = NewNode(data);
     Link(node, parent, nullptr);
     return node->handle;
 }
 
-void CDrawModel::ModifyLoadedRoot(std::vector<std::string> unknownXml) { m_root->data.unknownXml = std::move(unknownXml); }
+void CDrawModel::ModifyLoadedRoot(std::vector<std::string> unknownXml) { Writable(m_root).unknownXml = std::move(unknownXml); }
+
+NodeData& CDrawModel::Writable(DrawNode* node) {
+    if (node->data.use_count() > 1) node->data = std::make_shared<NodeData>(*node->data);
+    return *node->data;
+}
 
 WNodeHandle CDrawModel::CreateNode(const WNodeHandle& parentHandle, const NodeData& data, const WNodeHandle& beforeHandle) {
     if (!m_recording) return WNodeHandle();
     DrawNode* parent = LiveNode(parentHandle);
-    if (!parent || !MayHoldChild(parent->data, data)) return WNodeHandle();
+    if (!parent || !MayHoldChild(*parent->data, data)) return WNodeHandle();
     if (data.treeType == TREE_PAGE && (data.master || GetPageCount() >= kMaxPages)) return WNodeHandle();
     DrawNode* before = beforeHandle.IsNull() ? nullptr : LiveNode(beforeHandle);
     if (!beforeHandle.IsNull() && (!before || before->parent != parent)) return WNodeHandle();
-    DrawNode* node = NewNode(NodeData{});
-    Touch(node);
+    NodeData content = data;
+    if (content.treeType == TREE_LAYER && content.layerId.IsNull()) content.layerId = NewLayerId();
+    DrawNode* node = NewNode(content);
+    Touch(node);  // recorded out of the tree, with its content shared
     TouchPrevious(before ? before->prev : parent->last);
-    node->data = data;
-    if (data.treeType == TREE_LAYER && node->data.layerId.IsNull()) node->data.layerId = NewLayerId();
     Link(node, parent, before);
     if (m_listener) {
-        if (data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(node->data.layerId, false);
+        if (data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(node->data->layerId, false);
         m_listener->ModelNodeAdded(node->handle);
     }
     return node->handle;
@@ -558,8 +564,8 @@ void CDrawModel::DropFromSelection(DrawNode* top) {
 bool CDrawModel::DeleteNode(const WNodeHandle& h) {
     if (!m_recording) return false;
     DrawNode* node = LiveNode(h);
-    if (!node || node == m_root || node->data.master) return false;
-    if (node->data.treeType == TREE_PAGE && GetPageCount() <= 1) return false;
+    if (!node || node == m_root || node->data->master) return false;
+    if (node->data->treeType == TREE_PAGE && GetPageCount() <= 1) return false;
     int pagesBefore = GetPageCount();
     Touch(node);
     TouchPrevious(node->prev);
@@ -568,9 +574,9 @@ bool CDrawModel::DeleteNode(const WNodeHandle& h) {
     Unlink(node);
     RepairActiveLayer();
     if (m_listener) {
-        if (node->data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(node->data.layerId, true);
+        if (node->data->treeType == TREE_LAYER) m_listener->ModelLayerChanged(node->data->layerId, true);
         m_listener->ModelNodeDeleted(h, false);
-        if (node->data.treeType == TREE_PAGE) {
+        if (node->data->treeType == TREE_PAGE) {
             m_listener->ModelPageCountChanged(pagesBefore, pagesBefore - 1, -1);
             m_listener->ModelPagesChanged();
         }
@@ -583,8 +589,8 @@ bool CDrawModel::MoveNode(const WNodeHandle& h, const WNodeHandle& parentHandle,
     if (!m_recording) return false;
     DrawNode* node = LiveNode(h);
     DrawNode* parent = LiveNode(parentHandle);
-    if (!node || !parent || node == m_root || node->data.treeType == TREE_PAGE) return false;
-    if (!MayHoldChild(parent->data, node->data)) return false;
+    if (!node || !parent || node == m_root || node->data->treeType == TREE_PAGE) return false;
+    if (!MayHoldChild(*parent->data, *node->data)) return false;
     for (DrawNode* up = parent; up; up = up->parent)
         if (up == node) return false;
     DrawNode* before = beforeHandle.IsNull() ? nullptr : LiveNode(beforeHandle);
@@ -602,12 +608,12 @@ bool CDrawModel::ModifyData(const WNodeHandle& h, const std::function<void(NodeD
     DrawNode* node = LiveNode(h);
     if (!node) return false;
     Touch(node);
-    TreeNodeType treeType = node->data.treeType;
-    bool master = node->data.master;
-    change(node->data);
+    TreeNodeType treeType = node->data->treeType;
+    bool master = node->data->master;
+    change(Writable(node));
     // Kind and master role are fixed for a node's life.
-    node->data.treeType = treeType;
-    node->data.master = master;
+    node->data->treeType = treeType;
+    node->data->master = master;
     return true;
 }
 
@@ -655,7 +661,7 @@ WNodeHandle CDrawModel::CreateLayer(const WNodeHandle& page, const QvoString& na
 
 bool CDrawModel::Select(const WNodeHandle& h) {
     DrawNode* node = LiveNode(h);
-    if (!node || (node->data.treeType != TREE_OBJECT && node->data.treeType != TREE_GROUP)) return false;
+    if (!node || (node->data->treeType != TREE_OBJECT && node->data->treeType != TREE_GROUP)) return false;
     if (m_selectionIndex.contains(h.GetId())) return false;
     TouchSelection();
     m_selection.push_back(h);

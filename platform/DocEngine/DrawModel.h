@@ -42,7 +42,7 @@ public:
 struct NodeState {
     WNodeHandle parent;   // null: not in a tree
     WNodeHandle next;     // the sibling it lay before; null: last child
-    NodeData data;
+    std::shared_ptr<NodeData> data;  // shared with the node until it changes
 };
 
 // The changes made between BeginChanges and EndChanges. It keeps the storage
@@ -100,7 +100,8 @@ public:
     // True while the node is part of this or any model's tree.
     static bool IsAlive(const WNodeHandle& node);
     bool Contains(const WNodeHandle& node) const;
-    // The node's content; null for a node that is not alive.
+    // The node's content; null for a node that is not alive. Valid until the
+    // next change of the drawing.
     const NodeData* GetData(const WNodeHandle& node) const;
     WNodeHandle GetParent(const WNodeHandle& node) const;
     WNodeHandle GetFirstChild(const WNodeHandle& node) const;
@@ -170,6 +171,8 @@ private:
     DrawNode* Lookup(const WNodeHandle& node) const;
     DrawNode* LiveNode(const WNodeHandle& node) const;
     DrawNode* NewNode(const NodeData& data);
+    // The node's content, made its own before a change.
+    static NodeData& Writable(DrawNode* node);
     void Touch(DrawNode* node);
     void TouchSelection();
     void TouchPrevious(DrawNode* node);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,26 @@ struct CurveNode {
     friend bool operator==(const CurveNode&, const CurveNode&) = default;
 };
 
+// A bitmap's pixels, shared between the versions of its node that undo
+// keeps (the pixels rarely change when the object does).
+class PixelData {
+public:
+    PixelData() = default;
+    PixelData& operator=(std::vector<std::uint32_t> pixels) {
+        m_pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(pixels));
+        return *this;
+    }
+    const std::vector<std::uint32_t>& get() const {
+        static const std::vector<std::uint32_t> none;
+        return m_pixels ? *m_pixels : none;
+    }
+    size_t size() const { return get().size(); }
+    friend bool operator==(const PixelData& a, const PixelData& b) { return a.m_pixels == b.m_pixels || a.get() == b.get(); }
+
+private:
+    std::shared_ptr<const std::vector<std::uint32_t>> m_pixels;
+};
+
 // The geometry of an object, in its own coordinates (before the matrix).
 // Only the fields of the object's type are meaningful.
 struct Geometry {
@@ -81,7 +102,7 @@ struct Geometry {
     QvoString text, font;                           // text
     double size = 0;                                // text
     int pixelWidth = 0, pixelHeight = 0;            // bitmap
-    std::vector<std::uint32_t> pixels;              // bitmap, RGBA row by row
+    PixelData pixels;                               // bitmap, RGBA row by row
     friend bool operator==(const Geometry&, const Geometry&) = default;
 };
 

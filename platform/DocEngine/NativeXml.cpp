@@ -158,7 +158,7 @@ void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_n
         std::string hex;
         hex.reserve(g.pixels.size() * 8);
         char buffer[9];
-        for (std::uint32_t pixel : g.pixels) {
+        for (std::uint32_t pixel : g.pixels.get()) {
             std::snprintf(buffer, sizeof buffer, "%08x", pixel);
             hex += buffer;
         }
@@ -295,11 +295,12 @@ struct Reader {
             std::string_view hex = element.attribute("pixels").value();
             size_t count = static_cast<size_t>(g.pixelWidth) * static_cast<size_t>(g.pixelHeight);
             if (hex.size() != count * 8) throw BadContent("bitmap pixels do not match its size");
-            g.pixels.resize(count);
+            std::vector<std::uint32_t> pixels(count);
             for (size_t i = 0; i < count; ++i)
-                if (std::from_chars(hex.data() + 8 * i, hex.data() + 8 * i + 8, g.pixels[i], 16).ptr !=
+                if (std::from_chars(hex.data() + 8 * i, hex.data() + 8 * i + 8, pixels[i], 16).ptr !=
                     hex.data() + 8 * i + 8)
                     throw BadContent("bad bitmap pixels");
+            g.pixels = std::move(pixels);
             break;
         }
         case OBJ_GUIDELINE:

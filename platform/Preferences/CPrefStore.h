@@ -17,18 +17,7 @@ struct CPrefStore {
     template <typename T>
     static void Add(GenericPrefs& store, const QvoString& key, const T& defaultValue, unsigned flags,
                     std::shared_ptr<Validator> validator) {
-        if (!store.FindEntry(key)) {
-            Entry entry;
-            entry.current = defaultValue;
-            entry.defaultValue = defaultValue;
-            entry.conversion = std::make_unique<Detail::TypedConversionPolicy<T>>();
-            entry.validator = validator ? std::move(validator) : std::make_shared<NullValidator<T>>();
-            entry.flags = flags;
-            store.AddEntry(key, std::move(entry));
-            if (!store.ApplyPendingValue(key)) store.LoadEntry(key);
-        } else {
-            store.AddEntry(key, Entry{});
-        }
+        store.RegisterPref<T>(key, defaultValue, flags, std::move(validator));
     }
 
     // The entry's value; while the entry is unset, the provider's result when

@@ -17,7 +17,17 @@ std::string AsciiOrThrow(const QvoString& text) {
 }
 }  // namespace
 
+bool IsDecimalNumberString(const QvoString& text) {
+    size_t pos = 0;
+    if (pos < text.length() && (text[pos] == L'+' || text[pos] == L'-')) ++pos;
+    if (pos == text.length()) return false;
+    for (; pos < text.length(); ++pos)
+        if (text[pos] < L'0' || text[pos] > L'9') return false;
+    return true;
+}
+
 long long ParseInteger(const QvoString& text, long long lo, long long hi) {
+    if (!IsDecimalNumberString(text)) throw BadConversion("not a number");
     std::string ascii = AsciiOrThrow(text);
     bool negative = false;
     size_t pos = 0;

@@ -24,6 +24,10 @@ struct BadConversion : std::runtime_error {
     explicit BadConversion(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Not empty, an optional single leading sign, then one or more of the
+// digits 0 to 9 and nothing else (no blanks).
+bool IsDecimalNumberString(const QvoString& text);
+
 // Parses an optional sign followed by at least one digit and nothing else;
 // throws when the text has other characters or the value leaves [lo, hi].
 long long ParseInteger(const QvoString& text, long long lo, long long hi);
@@ -116,6 +120,17 @@ public:
     }
     QvoUtils::Any FromText(const QvoString& text) const override { return QvoUtils::Any(ConversionPolicy<T>::FromText(text)); }
     std::unique_ptr<IConversionPolicy> Clone() const override { return std::make_unique<TypedConversionPolicy>(); }
+    // The held T copied out; false when the value holds another type.
+    static bool ToTyped(const QvoUtils::Any& value, T& out) {
+        const T* typed = QvoUtils::any_cast<T>(&value);
+        if (!typed) return false;
+        out = *typed;
+        return true;
+    }
+    static bool FromTyped(const T& value, QvoUtils::Any& out) {
+        out = value;
+        return true;
+    }
     bool Equals(const QvoUtils::Any& a, const QvoUtils::Any& b) const override {
         if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
         const T* x = QvoUtils::any_cast<T>(&a);

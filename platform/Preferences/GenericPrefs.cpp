@@ -11,8 +11,9 @@ void GenericPrefs::AddEntry(const QvoString& key, Entry&& entry) {
 }
 
 QvoUtils::Any GenericPrefs::ReadStoredValue(const QvoString& key, const Entry& entry) const {
+    const Reader* reader = m_defaults ? m_defaults.get() : m_own.get();
     QvoString text;
-    if (!m_own || !m_own->Read(key, text)) return entry.defaultValue;
+    if (!reader || !reader->Read(key, text)) return entry.defaultValue;
     try {
         QvoUtils::Any value = entry.conversion->FromText(text);
         if (entry.validator) entry.validator->Validate(value, entry.defaultValue);
@@ -49,9 +50,9 @@ void GenericPrefs::LoadEntry(const QvoString& key, const Reader* reader) {
 }
 
 bool GenericPrefs::ApplyPendingValue(const QvoString& key) {
-    Entry& entry = GetEntry(key);
     auto it = m_pending.find(key);
     if (it == m_pending.end()) return false;
+    Entry& entry = GetEntry(key);
     SetEntryFromString(entry, it->second, ReadStoredValue(key, entry));
     entry.notInFile = false;
     m_pending.erase(it);
@@ -63,14 +64,20 @@ void GenericPrefs::ReleaseEntry(const QvoString& key, bool save) {
     if (it == m_entries.end()) return;
     Entry& entry = it->second;
     if (--entry.registrations > 0) return;
-    const bool worth = !entry.unset && !(entry.notInFile && entry.conversion->Equals(entry.current, entry.defaultValue));
-    if (save && worth && m_own) {
-        try {
-            m_own->Write(key, entry.conversion->ToText(entry.current));
-        } catch (const Detail::BadConversion&) {
-        }
-    }
+    if (save && m_own) SaveEntry(key, entry, *m_own);
     m_entries.erase(it);
+}
+
+bool GenericPrefs::SaveEntry(const QvoString& key, Entry& entry, Writer& writer) {
+    if (entry.unset) return true;
+    if (entry.notInFile && entry.conversion->Equals(entry.current, entry.defaultValue)) return true;
+    try {
+        if (!writer.Write(key, entry.conversion->ToText(entry.current))) return false;
+    } catch (const Detail::BadConversion&) {
+        return false;
+    }
+    entry.notInFile = false;
+    return true;
 }
 
 bool GenericPrefs::MatchesRegisteredKey(const QvoString& key) const {
@@ -104,16 +111,8 @@ void GenericPrefs::LoadAll(const Reader& reader, bool collectPending) {
 
 bool GenericPrefs::SaveAll(Writer& writer) {
     bool ok = true;
-    for (auto& [key, entry] : m_entries) {
-        if (entry.unset) continue;
-        if (entry.notInFile && entry.conversion->Equals(entry.current, entry.defaultValue)) continue;
-        try {
-            if (writer.Write(key, entry.conversion->ToText(entry.current))) entry.notInFile = false;
-            else ok = false;
-        } catch (const Detail::BadConversion&) {
-            ok = false;
-        }
-    }
+    for (auto& [key, entry] : m_entries)
+        if (!SaveEntry(key, entry, writer)) ok = false;
     for (const auto& [key, text] : m_pending) {
         if (MatchesRegisteredKey(key)) continue;
         if (!writer.Write(key, text)) ok = false;

@@ -41,6 +41,11 @@ struct Entry {
     int registrations = 0;
     unsigned flags = kEntryNone;
 };
+using PrefEntry = Entry;
+
+// The validator pointer that objects registering without one pass: empty,
+// so that registration gives the entry one that accepts every value.
+inline std::shared_ptr<Validator> MakeNullValidatorPtr() { return {}; }
 
 class GenericPrefs {
 public:
@@ -52,20 +57,51 @@ public:
     // and by LoadOwn/SaveOwn; none means nothing is stored.
     void SetIoPolicy(std::unique_ptr<IoPolicy> policy) { m_own = std::move(policy); }
     IoPolicy* GetIoPolicy() const noexcept { return m_own.get(); }
+    // Where the fallback of an entry comes from (factory or shared settings);
+    // without one the own storage is asked.
+    void SetDefaultsReader(std::unique_ptr<Reader> reader) { m_defaults = std::move(reader); }
+
+    // Registers `key` for a value of type T: a new entry gets the default,
+    // T's conversion and the validator (one that accepts everything when
+    // none is given) and is filled from a pending text when one waits, else
+    // from the own storage. A further registration only counts: it keeps the
+    // first record and the value held, so a change not yet saved survives.
+    template <typename T>
+    void RegisterPref(const QvoString& key, const T& defaultValue, unsigned flags, std::shared_ptr<Validator> validator) {
+        if (FindEntry(key)) {
+            AddEntry(key, Entry{});
+            return;
+        }
+        Entry entry;
+        entry.current = defaultValue;
+        entry.defaultValue = defaultValue;
+        entry.conversion = std::make_unique<Detail::TypedConversionPolicy<T>>();
+        entry.validator = validator ? std::move(validator) : std::make_shared<NullValidator<T>>();
+        entry.flags = flags;
+        AddEntry(key, std::move(entry));
+        if (!ApplyPendingValue(key)) LoadEntry(key);
+    }
 
     // Inserts the entry when the key is new, then counts one registration.
     void AddEntry(const QvoString& key, Entry&& entry);
     // Fills the entry from the reader (the store's own when null).
     void LoadEntry(const QvoString& key, const Reader* reader = nullptr);
-    // Moves a pending text into the registered entry; false when none waits.
+    // Moves a pending text into the registered entry; false when none waits
+    // (the key need not be registered then). Throws PrefNotFound when a text
+    // waits for a key that has no entry.
     bool ApplyPendingValue(const QvoString& key);
     static void SetEntryFromString(Entry& entry, const QvoString& text, const QvoUtils::Any& fallback);
+    // Writes the entry when it holds a value of its own and, while it was
+    // never in the storage, differs from its default. False when the write
+    // failed; the entry then stays as it was for the next try.
+    static bool SaveEntry(const QvoString& key, Entry& entry, Writer& writer);
     // Counts one registration off; at zero the entry goes, written back
     // through the own storage first when `save` is set and it is worth it.
     void ReleaseEntry(const QvoString& key, bool save);
 
-    // What the own storage holds for the key, converted; the default when
-    // nothing (or nothing convertible) is stored.
+    // The fallback of an entry: what the defaults reader (else the own
+    // storage) holds for the key, converted and validated against the
+    // default; the default when nothing (or nothing convertible) is stored.
     QvoUtils::Any ReadStoredValue(const QvoString& key, const Entry& entry) const;
 
     // Reads every entry from the reader. With collectPending, keys the
@@ -99,6 +135,7 @@ private:
     std::map<QvoString, Entry> m_entries;
     std::map<QvoString, QvoString> m_pending;
     std::unique_ptr<IoPolicy> m_own;
+    std::unique_ptr<Reader> m_defaults;
 };
 
 }  // namespace QvoPref

@@ -1,5 +1,6 @@
-// The drawing state machine's state interfaces: IDrawState, the common base
-// BaseDrawState, and the small interfaces that states offer beside it.
+// The drawing state machine's state interfaces: IDrawState with its message
+// record and protocol messages, the common base BaseDrawState, and the small
+// interfaces that states offer beside it (reached by dynamic cast).
 #pragma once
 
 #include <cstdint>
@@ -7,18 +8,35 @@
 #include "Platform/QvoString.h"
 #include "Win32/Guid.h"
 
+class IDrawViewComponent;
+
+// State protocol messages; window messages keep their Win32 numbers and
+// command messages use numbers above 32768.
+inline constexpr uint32_t SM_ENTER = 0x4000;
+inline constexpr uint32_t SM_EXIT = 0x4001;
+inline constexpr uint32_t SM_RESUME = 0x4002;
+inline constexpr uint32_t SM_CANCEL = 0x4003;
+// Asks the active state to redraw its feedback (wParam: the drawing context).
+inline constexpr uint32_t SM_REDRAWFEEDBACK = 0x4005;
+
 // One interactive state of a view's state machine, identified by its GUID.
 class IDrawState {
 public:
+    // The unit of delivery: every message reaches a state in one of these.
+    struct StateMessage {
+        IDrawViewComponent* view = nullptr;
+        uint32_t message = 0;
+        uint64_t wParam = 0;
+        int64_t lParam = 0;
+        GUID stateId{};  // null when the message names no state
+    };
+
     virtual ~IDrawState() = default;
 
-    // Handles one pointer or keyboard message; nonzero when handled.
-    virtual long StateProc(unsigned int message, uint64_t wParam, int64_t lParam) {
-        (void)message, (void)wParam, (void)lParam;
-        return 0;
-    }
-    // Asked before the machine makes the state current.
-    virtual bool CanEnterState() { return true; }
+    // Handles one message; what a state leaves alone goes to SMStandardStateResponse.
+    virtual bool OnMessage(const StateMessage& msg);
+    // True for a tool's base state, false for a pushed auxiliary state.
+    virtual bool IsBaseState() const { return true; }
     // Writes the state's identifier; equals the one its factory is registered under.
     virtual void GetStateId(GUID& id) const = 0;
     virtual QvoString GetStateIdString() const {
@@ -26,21 +44,39 @@ public:
         GetStateId(id);
         return GuidToString(id);
     }
-    virtual void* QueryStateExtension() { return nullptr; }
+    virtual int QueryStateExtension() const { return 0; }
     virtual bool IsTransientState() const { return false; }
+
+    GUID* GetIdentifier(GUID* out) const {
+        GetStateId(*out);
+        return out;
+    }
+    QvoString* GetIdentifierString(QvoString* out) const {
+        *out = GetStateIdString();
+        return out;
+    }
+    GUID Identifier() const {
+        GUID id;
+        GetStateId(id);
+        return id;
+    }
 };
 
-// The tool base library's common base of states.
+// The tool base library's common base of states; owns the process-wide
+// temporary-state mode (0: none; the machine shows hints only in modes 0 and 2).
 class BaseDrawState : public IDrawState {
 public:
     BaseDrawState() = default;
+
+    static int GetTemporaryStateMode() noexcept;
+    static void SetTemporaryStateMode(int mode) noexcept;
 };
 
-// The identifier of the state's hint text (a "HINTS_" name).
+// The state's hint: a "HINTS_" key that the hint library resolves.
 class IDrawStateHint {
 public:
     virtual ~IDrawStateHint() = default;
-    virtual QvoString GetHintId() const = 0;
+    virtual QvoString GetHint(IDrawViewComponent* view) const = 0;
 };
 
 // The identifier, in GUID text form, of the property bar shown for the state.
@@ -59,11 +95,16 @@ public:
 
 class BaseStateTouchBar : public IStateTouchBar {};
 
-// Capabilities that states declare; their operations come with the tools that use them.
+// A state that lets the machine push the quick-pan state over it.
 class IStateQuickPan {
 public:
     virtual ~IStateQuickPan() = default;
+    virtual bool QuickPanConsent() const = 0;
+    // Called just before the machine pushes the quick-pan state.
+    virtual void OnQuickPanStart(IDrawViewComponent* view) { (void)view; }
 };
+
+// Capabilities that states declare; their operations come with the tools that use them.
 class IStateObjectSelection {
 public:
     virtual ~IStateObjectSelection() = default;

@@ -2,45 +2,45 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <vector>
 
 #include "Win32/Messages.h"
 #include "Win32/Timers.h"
+#include "Win32/WindowsInternal.h"
 
-namespace {
+using namespace WindowDetail;
 
-struct ClassRecord {
-    WNDCLASSW wc;
-    QvoString name;
-    ATOM atom = 0;
-};
-
-struct WindowRecord {
-    QvoString className;
-    WNDPROC proc = nullptr;
-    HWND parent = nullptr;
-    HINSTANCE instance = nullptr;
-    QvoString text;
-    bool visible = false;
-    LONG_PTR userData = 0;
-    std::vector<unsigned char> extra;
-    DWORD thread = 0;
-};
-
-struct WindowState {
-    std::recursive_mutex lock;
-    std::vector<ClassRecord> classes;
-    std::map<HWND, WindowRecord> windows;
-    uintptr_t nextHandle = 0x10000;
-    ATOM nextAtom = 0xC000;
-};
+namespace WindowDetail {
 
 WindowState& State() {
     static WindowState* state = new WindowState();  // outlives every static destructor
     return *state;
 }
+
+WindowRecord* FindWindow(WindowState& s, HWND hwnd) {
+    auto it = s.windows.find(hwnd);
+    return it == s.windows.end() ? nullptr : &it->second;
+}
+
+std::vector<HWND>& SiblingsOf(WindowState& s, const WindowRecord& w) {
+    if (w.parent)
+        if (WindowRecord* p = FindWindow(s, w.parent)) return p->children;
+    return s.topLevel;
+}
+
+POINT ScreenOrigin(WindowState& s, HWND hwnd) {
+    POINT origin;
+    for (WindowRecord* w = FindWindow(s, hwnd); w; w = w->parent ? FindWindow(s, w->parent) : nullptr) {
+        origin.x += w->rect.left;
+        origin.y += w->rect.top;
+    }
+    return origin;
+}
+
+}  // namespace WindowDetail
+
+namespace {
 
 ClassRecord* FindClass(WindowState& s, HINSTANCE instance, std::wstring_view name) {
     for (ClassRecord& c : s.classes)
@@ -50,9 +50,24 @@ ClassRecord* FindClass(WindowState& s, HINSTANCE instance, std::wstring_view nam
     return nullptr;
 }
 
-WindowRecord* FindWindow(WindowState& s, HWND hwnd) {
-    auto it = s.windows.find(hwnd);
-    return it == s.windows.end() ? nullptr : &it->second;
+// Windows' own classes, found from every module.
+LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void RegisterSystemClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASSW wc;
+        wc.style = CS_GLOBALCLASS;
+        wc.lpfnWndProc = &ScrollBarProc;
+        wc.lpszClassName = WC_SCROLLBARW;
+        RegisterClassW(&wc);
+    });
+}
+
+void Unlink(WindowState& s, HWND hwnd, WindowRecord& w) {
+    std::erase(SiblingsOf(s, w), hwnd);
 }
 
 }  // namespace
@@ -84,6 +99,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance) {
 
 BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR className, WNDCLASSW* wc) {
     if (!className) return FALSE;
+    RegisterSystemClasses();
     WindowState& s = State();
     std::lock_guard guard(s.lock);
     ClassRecord* c = FindClass(s, instance, className);
@@ -95,9 +111,10 @@ BOOL GetClassInfoW(HINSTANCE instance, LPCWSTR className, WNDCLASSW* wc) {
     return TRUE;
 }
 
-HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR windowName, DWORD style, int, int, int, int, HWND parent,
-                     void*, HINSTANCE instance, void* param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, void* menu, HINSTANCE instance, void* param) {
     if (!className) return nullptr;
+    RegisterSystemClasses();
     WindowState& s = State();
     HWND hwnd = nullptr;
     WNDPROC proc = nullptr;
@@ -108,14 +125,32 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR windowName, DWORD style, 
         if (parent && !FindWindow(s, parent)) return nullptr;
         hwnd = reinterpret_cast<HWND>(s.nextHandle);
         s.nextHandle += 4;
+        const bool child = (style & WS_CHILD) && parent;
         WindowRecord record;
         record.className = c->name;
         record.proc = proc = c->wc.lpfnWndProc;
-        record.parent = parent;
+        record.parent = child ? parent : nullptr;
+        record.owner = child ? nullptr : parent;
         record.instance = instance;
         record.text = windowName ? QvoString(windowName) : QvoString();
+        record.style = style;
+        record.exStyle = exStyle;
+        record.id = child ? static_cast<int>(reinterpret_cast<intptr_t>(menu)) : 0;
+        record.rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
         record.extra.assign(static_cast<size_t>(std::max(0, c->wc.cbWndExtra)), 0);
         record.thread = GetCurrentThreadId();
+        record.classCursor = c->wc.hCursor;
+        record.classBackground = c->wc.hbrBackground;
+        record.scroll[SB_HORZ].shown = (style & WS_HSCROLL) != 0;
+        record.scroll[SB_VERT].shown = (style & WS_VSCROLL) != 0;
+        record.scroll[SB_CTL].shown = true;
+        if (style & WS_VISIBLE) {
+            record.hasUpdate = true;
+            record.update = RECT{0, 0, std::max(0, width), std::max(0, height)};
+            record.erasePending = true;
+        }
+        auto& siblings = record.parent ? FindWindow(s, record.parent)->children : s.topLevel;
+        siblings.insert(siblings.begin(), hwnd);
         s.windows.emplace(hwnd, std::move(record));
     }
     CREATESTRUCTW create{param, instance, parent, static_cast<LONG>(style), windowName, className};
@@ -130,18 +165,30 @@ BOOL DestroyWindow(HWND hwnd) {
     WindowState& s = State();
     std::vector<HWND> children;
     WNDPROC proc = nullptr;
+    bool hadCapture = false;
     {
         std::lock_guard guard(s.lock);
         WindowRecord* w = FindWindow(s, hwnd);
-        if (!w) return FALSE;
+        if (!w || w->destroying) return FALSE;
+        w->destroying = true;
         proc = w->proc;
-        for (auto& [child, record] : s.windows)
-            if (record.parent == hwnd) children.push_back(child);
+        children = w->children;
+        for (auto& [owned, record] : s.windows)
+            if (record.owner == hwnd && !record.destroying) children.push_back(owned);
+        hadCapture = s.capture == hwnd;
+        if (hadCapture) s.capture = nullptr;
+        if (s.focus == hwnd) s.focus = nullptr;
+        if (s.active == hwnd) s.active = nullptr;
     }
+    if (hadCapture && proc) proc(hwnd, WM_CAPTURECHANGED, 0, 0);
     for (HWND child : children) DestroyWindow(child);
     if (proc) proc(hwnd, WM_DESTROY, 0, 0);
     QvoWin32::KillWindowTimers(hwnd);
     std::lock_guard guard(s.lock);
+    if (WindowRecord* w = FindWindow(s, hwnd)) {
+        Unlink(s, hwnd, *w);
+        DropSurface(*w);
+    }
     s.windows.erase(hwnd);
     return TRUE;
 }
@@ -156,7 +203,8 @@ HWND GetParent(HWND hwnd) {
     WindowState& s = State();
     std::lock_guard guard(s.lock);
     WindowRecord* w = FindWindow(s, hwnd);
-    return w ? w->parent : nullptr;
+    if (!w) return nullptr;
+    return w->parent ? w->parent : w->owner;
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
@@ -164,16 +212,28 @@ BOOL ShowWindow(HWND hwnd, int command) {
     std::lock_guard guard(s.lock);
     WindowRecord* w = FindWindow(s, hwnd);
     if (!w) return FALSE;
-    BOOL wasVisible = w->visible ? TRUE : FALSE;
-    w->visible = command != SW_HIDE;
-    return wasVisible;
+    const bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    if (command == SW_HIDE) {
+        w->style &= ~WS_VISIBLE;
+    } else {
+        w->style |= WS_VISIBLE;
+        if (!wasVisible) {
+            w->hasUpdate = true;
+            w->update = RECT{0, 0, Width(w->rect), Height(w->rect)};
+            w->erasePending = true;
+        }
+    }
+    return wasVisible ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
     WindowState& s = State();
     std::lock_guard guard(s.lock);
     WindowRecord* w = FindWindow(s, hwnd);
-    return w && w->visible ? TRUE : FALSE;
+    if (!w) return FALSE;
+    for (; w; w = w->parent ? FindWindow(s, w->parent) : nullptr)
+        if (!(w->style & WS_VISIBLE)) return FALSE;
+    return TRUE;
 }
 
 BOOL IsWindowUnicode(HWND hwnd) { return IsWindow(hwnd); }
@@ -201,6 +261,10 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
     if (!w) return 0;
     if (index == GWLP_USERDATA) return w->userData;
     if (index == GWLP_WNDPROC) return reinterpret_cast<LONG_PTR>(w->proc);
+    if (index == GWL_STYLE) return static_cast<LONG_PTR>(w->style);
+    if (index == GWL_EXSTYLE) return static_cast<LONG_PTR>(w->exStyle);
+    if (index == GWLP_ID) return w->id;
+    if (index == GWLP_HWNDPARENT) return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
     if (index < 0 || static_cast<size_t>(index) + sizeof(LONG_PTR) > w->extra.size()) return 0;
     LONG_PTR value = 0;
     std::memcpy(&value, w->extra.data() + index, sizeof value);
@@ -209,6 +273,29 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
 
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     WindowState& s = State();
+    if (index == GWL_STYLE || index == GWL_EXSTYLE) {
+        // The window hears of a style change before and after it is made.
+        STYLESTRUCT change;
+        WNDPROC proc = nullptr;
+        {
+            std::lock_guard guard(s.lock);
+            WindowRecord* w = FindWindow(s, hwnd);
+            if (!w) return 0;
+            change.styleOld = index == GWL_STYLE ? w->style : w->exStyle;
+            change.styleNew = static_cast<DWORD>(value);
+            proc = w->proc;
+        }
+        proc(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+        {
+            std::lock_guard guard(s.lock);
+            WindowRecord* w = FindWindow(s, hwnd);
+            if (!w) return 0;
+            (index == GWL_STYLE ? w->style : w->exStyle) = change.styleNew;
+            proc = w->proc;
+        }
+        proc(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+        return static_cast<LONG_PTR>(change.styleOld);
+    }
     std::lock_guard guard(s.lock);
     WindowRecord* w = FindWindow(s, hwnd);
     if (!w) return 0;
@@ -219,6 +306,9 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     } else if (index == GWLP_WNDPROC) {
         previous = reinterpret_cast<LONG_PTR>(w->proc);
         if (value) w->proc = reinterpret_cast<WNDPROC>(value);
+    } else if (index == GWLP_ID) {
+        previous = w->id;
+        w->id = static_cast<int>(value);
     } else if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
         std::memcpy(&previous, w->extra.data() + index, sizeof previous);
         std::memcpy(w->extra.data() + index, &value, sizeof value);
@@ -226,9 +316,34 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
     return previous;
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM, LPARAM) {
-    if (message == WM_CLOSE) DestroyWindow(hwnd);
-    return 0;
+LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_PAINT:
+        QvoWin32::ValidateWholeWindow(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return QvoWin32::EraseWithClassBrush(hwnd, wParam) ? 1 : 0;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_SETCURSOR: {
+        if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT) return 0;
+        WindowState& s = State();
+        HCURSOR cursor = nullptr;
+        {
+            std::lock_guard guard(s.lock);
+            WindowRecord* w = FindWindow(s, hwnd);
+            if (w) cursor = w->classCursor;
+        }
+        if (cursor) SetCursor(cursor);
+        return cursor ? 1 : 0;
+    }
+    default:
+        (void)wParam;
+        return 0;
+    }
 }
 
 // No session changes reach a headless process; registering only checks the window.

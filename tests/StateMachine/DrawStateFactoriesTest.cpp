@@ -134,7 +134,7 @@ TEST_F(DrawStateFactoriesTest, SecondaryInterfacesAnswerTheirIdentifiers) {
         auto state = Make(c.id);
         auto* hint = dynamic_cast<IDrawStateHint*>(state.get());
         ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->GetHintId(), QvoString(c.hint));
+        EXPECT_EQ(hint->GetHint(nullptr), QvoString(c.hint));
     }
     struct TouchCase {
         GUID id;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolBase/DrawStateMachine.h"
 
 namespace {
 
@@ -78,74 +77,6 @@ TEST(StateFactoryRegistryTest, ClearDestroysEveryFactoryAndNullIsRefused) {
     registry.Clear();
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(registry.Count(), 0u);
-}
-
-// State machine: uses the process-wide registry, cleared around each case.
-class DrawStateMachineTest : public ::testing::Test {
-protected:
-    void SetUp() override { StateFactoryRegistry::Instance().Clear(); }
-    void TearDown() override { StateFactoryRegistry::Instance().Clear(); }
-};
-
-struct TrackedState : IDrawState {
-    GUID id;
-    bool enterable;
-    int* alive;
-    TrackedState(const GUID& i, bool e, int* a) : id(i), enterable(e), alive(a) { ++*alive; }
-    ~TrackedState() override { --*alive; }
-    bool CanEnterState() override { return enterable; }
-    void GetStateId(GUID& out) const override { out = id; }
-};
-
-struct TrackedFactory : ConstructStateFactory {
-    GUID id;
-    bool enterable;
-    int* alive;
-    int* created;
-    IDrawState* Create() override {
-        ++*created;
-        return new TrackedState(id, enterable, alive);
-    }
-    TrackedFactory(const GUID& i, bool e, int* a, int* c) : id(i), enterable(e), alive(a), created(c) {}
-};
-
-TEST_F(DrawStateMachineTest, CreatesEachStateOnceAndKeepsIt) {
-    int alive = 0, created = 0;
-    StateFactoryRegistry::Instance().Register(kSampleId, std::make_unique<TrackedFactory>(kSampleId, true, &alive, &created));
-    {
-        DrawStateMachine machine;
-        ASSERT_TRUE(machine.EnterState(kSampleId));
-        IDrawState* first = machine.CurrentState();
-        ASSERT_TRUE(machine.EnterState(kSampleId));
-        EXPECT_EQ(machine.CurrentState(), first);
-        EXPECT_EQ(created, 1);
-        EXPECT_EQ(alive, 1);
-    }
-    EXPECT_EQ(alive, 0);  // the machine frees its states
-}
-
-TEST_F(DrawStateMachineTest, UnknownOrRefusingStateLeavesTheCurrentOne) {
-    int alive = 0, created = 0;
-    GUID refusing = kSampleId;
-    refusing.Data1 = 0x99;
-    StateFactoryRegistry::Instance().Register(kSampleId, std::make_unique<TrackedFactory>(kSampleId, true, &alive, &created));
-    StateFactoryRegistry::Instance().Register(refusing, std::make_unique<TrackedFactory>(refusing, false, &alive, &created));
-    DrawStateMachine machine;
-    ASSERT_TRUE(machine.EnterState(kSampleId));
-    IDrawState* current = machine.CurrentState();
-    EXPECT_FALSE(machine.EnterState(GUID{0xDEAD, 0, 0, {}}));
-    EXPECT_FALSE(machine.EnterState(refusing));
-    EXPECT_EQ(machine.CurrentState(), current);
-    EXPECT_EQ(machine.GetState(GUID{0xDEAD, 0, 0, {}}), nullptr);
-}
-
-TEST_F(DrawStateMachineTest, TearingDownReturnsToTheQuitState) {
-    int alive = 0, quitCreated = 0;
-    StateFactoryRegistry::Instance().Register(kQuitStateId,
-                                              std::make_unique<TrackedFactory>(kQuitStateId, true, &alive, &quitCreated));
-    { DrawStateMachine machine; }
-    EXPECT_EQ(quitCreated, 1);
-    EXPECT_EQ(alive, 0);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// The table between legacy state numbers and state GUIDs, and the GUIDs of
+// the states the machine itself knows.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Win32/Guid.h"
+
+struct StateIdRow {
+    uint32_t number;
+    GUID id;
+};
+
+std::span<const StateIdRow> StateIdTable();
+// The first row's GUID with that number; the null GUID when none.
+GUID StateGuidFromNumber(uint32_t number);
+// The first row's number with that GUID; 0xFFFFFFFF when none.
+uint32_t StateNumberFromGuid(const GUID& id);
+
+namespace StateIds {
+inline constexpr GUID kPick{0x5F85CCE2, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
+inline constexpr GUID kQuit{0x5F85CCE5, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
+inline constexpr GUID kGrace{0x5F85CCCE, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
+inline constexpr GUID kQuickPan{0xA34B8F68, 0x3A88, 0x4A65, {0x8C, 0xE2, 0x58, 0x08, 0xE9, 0xDB, 0xDE, 0x22}};
+inline constexpr GUID kRollOver{0xCDA96FF1, 0x22A9, 0x11D4, {0xB6, 0xEB, 0x00, 0x90, 0x27, 0x91, 0x2A, 0x42}};
+}  // namespace StateIds
