@@ -1,5 +1,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
@@ -10,7 +12,11 @@
 #include "AppFramework/DataContext.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/PageFunctions.h"
+#include "Resources/Resources.h"
+#include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 
@@ -22,10 +28,118 @@ bool IsInFolder(const QvoString& path, const QvoString& folder) {
     return path.StartsWith(prefix.view());
 }
 
+// Shown when a document could not be initialised.
+constexpr const wchar_t* kCannotCreateDocumentText = L"0d9166d5-430d-4d74-8a0a-2743a1eda071";
+constexpr const wchar_t* kDrawingProfileNameText = L"137b84f8-ba02-4353-979d-82ed432e5aab";
+constexpr int kInternalInitError = 5000;
+constexpr long kDocumentOpenedOrCreatedEvent = 5;
+
+// Document serial numbers: one process-wide counter.
+std::atomic<int> g_nextSerialNumber{0};
+
+QvoString ResourceText(const wchar_t* guid, const wchar_t* fallback) {
+    QvoString text = Framework::Resources::GetString(guid);
+    return text.IsEmpty() ? QvoString(fallback) : text;
+}
+
+std::int64_t LocalFileTimeNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
-WQZDoc::WQZDoc() { SetDataSourceName(GetRegisteredName()); }
-WQZDoc::~WQZDoc() = default;
+WQZDoc::WQZDoc() {
+    SetDataSourceName(GetRegisteredName());
+    QvoUtils::JournalStep("WQZDoc.Bases");
+    m_serialNumber = g_nextSerialNumber.fetch_add(1);
+    m_drawingProfile = std::make_unique<DrawingProfile>(ResourceText(kDrawingProfileNameText, L"Default"));
+    QvoUtils::JournalStep("WQZDoc.DrawingProfile");
+    m_transactionUser = std::make_unique<WTransactionManagerUser>(this);
+    QvoUtils::JournalStep("WQZDoc.TransactionManagerUser");
+    m_selectionInfo = std::make_unique<WSelectionInfo>(this);
+    m_drawingInfo = std::make_unique<DocumentDrawingInfo>(this);
+    QvoUtils::JournalStep("WQZDoc.SelectionInfo");
+    m_creationTime = m_modificationTime = LocalFileTimeNow();
+    m_defaultAttributes = std::make_unique<DefaultGraphicAttributes>();
+    // INTEGRATE: tell the components' document hooks and the symbol manager
+    // of the new document once the component host offers them.
+    m_stringTable = std::make_unique<std::array<QvoString, 14>>();
+    QvoUtils::JournalStep("WQZDoc.SpecialNodes");
+}
+
+WQZDoc::~WQZDoc() {
+    m_selectionInfo.reset();
+    m_drawingInfo.reset();
+    QvoUtils::JournalStep("WQZDoc.~SelectionInfo");
+    m_transactionUser.reset();
+    QvoUtils::JournalStep("WQZDoc.~TransactionManagerUser");
+    m_stringTable.reset();
+    m_defaultAttributes.reset();
+    m_drawingProfile.reset();
+    QvoUtils::JournalStep("WQZDoc.~DrawingProfile");
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"ReleaseAllFillsAndOutlines");
+}
+
+void WQZDoc::SetDrawingProfile(const DrawingProfileRecord& record) {
+    if (m_drawingProfile) {
+        m_drawingProfile->SetAxesAndPlanes(record);
+        m_drawingProfile->SetName(record.name);
+    }
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"DrawingProfileChange");
+}
+
+bool WQZDoc::InitNewDocument(bool loading) {
+    QvoUtils::JournalStep(loading ? "WQZDoc.InitForLoad" : "WQZDoc.InitNew");
+    bool ready = !QvoUtils::FailurePoint("WQZDoc.InitNewDocument") && CDrawlibDoc::OnNewDocument();
+    if (ready && m_selectionInfo) m_selectionInfo->Invalidate();
+    if (!ready) {
+        if (auto* app = dynamic_cast<WQZApp*>(CDrawlibApp::GetDrawlibApp()))
+            app->ReportError(kInternalInitError, QvoString(L"" __FILE__), __LINE__);
+        ShowUserError(ResourceText(kCannotCreateDocumentText, L"The document could not be created."));
+    }
+    return ready;
+}
+
+bool WQZDoc::OnNewDocument() {
+    bool created = InitNewDocument(false);
+    if (created) {
+        SetTitle(GetUniqueDocTitle(L"Graphic"));
+        // A new drawing starts with its master page and one page with one layer.
+        created = GetDrawModel() && PAGE_GetNumPages(this) >= 1;
+        CDrawlibDoc::SetModifiedFlag(false);
+    }
+    if (!created) return false;
+    FireAutomationDocumentEvent(kDocumentOpenedOrCreatedEvent);
+    return true;
+}
+
+bool WQZDoc::OnOpenDocument(const QvoString& path) {
+    OpenRecord record;
+    record.path = path;
+    record.registerWithOle = 1;
+    record.lockFile = 0;
+    if (const ColorConversionOptions* options = GetColorConversionOptions()) record.colorOptions = *options;
+    if (!ReadNativeFile(record)) return false;
+    FinishLoading(record, true);
+    return true;
+}
+
+bool WQZDoc::ReadNativeFile(OpenRecord& record) {
+    QvoUtils::JournalStep("WQZDoc.ReadNativeFile");
+    // A refused read leaves the document as it was, without content.
+    bool read = WIOReadTuzmarFile(this, record.path) == WIO_OK;
+    SetFileLoaded(read);
+    return read;
+}
+
+void WQZDoc::FinishLoading(OpenRecord&, bool) {
+    QvoUtils::JournalStep("WQZDoc.FinishLoading");
+    if (m_selectionInfo) m_selectionInfo->Invalidate();
+    CDrawlibDoc::SetModifiedFlag(false);
+    FireAutomationDocumentEvent(kDocumentOpenedOrCreatedEvent);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"RefreshViewManagerDock");
+}
 
 void WQZDoc::OnCloseDocument() {
     auto* parent = dynamic_cast<Framework::DataContext*>(m_parentContext);
@@ -55,12 +169,6 @@ void WQZDoc::SetModifiedFlag(bool modified) {
     bool changed = modified != IsModified();
     CDrawlibDoc::SetModifiedFlag(modified);
     if (changed) IAppEventBroadcaster::GetInstance().NotifyListeners<bool>(L"DocModifiedFlagChange", modified);
-}
-
-bool WQZDoc::InitNewDocument() {
-    if (!OnNewDocument()) return false;
-    if (GetTitle().IsEmpty()) SetTitle(GetUniqueDocTitle(L"Graphic"));
-    return true;
 }
 
 bool WQZDoc::OpenFile(const QvoString& path, bool addToRecent, bool quiet) {

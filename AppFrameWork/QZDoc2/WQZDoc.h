@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
+#include "AppFrameWork/QZDoc2/DocumentMembers.h"
+#include "AppFrameWork/QZDoc2/DrawingProfile.h"
+#include "AppFrameWork/QZDoc2/OpenRecord.h"
 #include "Binding/DataSourceImpl.h"
+#include "CustomUi/ColorContext.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Platform/QvoString.h"
 
@@ -52,7 +57,38 @@ public:
     // Fires "DocModifiedFlagChange" with the new value when it changes.
     void SetModifiedFlag(bool modified = true) override;
 
-    bool InitNewDocument();
+    // A new, empty drawing with its unique title; false (and the error box)
+    // when it could not be initialised.
+    bool InitNewDocument() { return OnNewDocument(); }
+    bool OnNewDocument() override;
+    // The initialisation shared by new and opened documents. Reports an
+    // internal error and shows the error box on failure.
+    bool InitNewDocument(bool loading);
+    // Reads the native file through an open record.
+    bool OnOpenDocument(const QvoString& path) override;
+    // The open task's read: true when the reader took the file.
+    bool ReadNativeFile(OpenRecord& record);
+    // The work that follows a read.
+    void FinishLoading(OpenRecord& record, bool rebuild);
+
+    // Decides which colour contexts apply to objects arriving from a source
+    // (or, in mode 4, to the document's own settings), asks the user where
+    // the colour-settings dialog wants it, and applies the choice as one
+    // undoable step. False only when the user cancelled.
+    bool ReconcileColorProfiles(int mode, const QvoString& sourceName, const ColorContext* sourceContext,
+                                const std::vector<WNodeHandle>* nodes);
+
+    // ---- per-document services ----
+    int GetSerialNumber() const noexcept { return m_serialNumber; }
+    DrawingProfile* GetDrawingProfile() const noexcept { return m_drawingProfile.get(); }
+    // Copies the record into the profile and broadcasts "DrawingProfileChange".
+    void SetDrawingProfile(const DrawingProfileRecord& record);
+    WSelectionInfo* GetSelectionInfo() const noexcept { return m_selectionInfo.get(); }
+    DocumentDrawingInfo* GetDrawingInfo() const noexcept { return m_drawingInfo.get(); }
+    WTransactionManagerUser* GetTransactionManagerUser() const noexcept { return m_transactionUser.get(); }
+    const DefaultGraphicAttributes* GetDefaultGraphicAttributes() const noexcept { return m_defaultAttributes.get(); }
+    std::int64_t GetCreationTime() const noexcept { return m_creationTime; }
+    std::int64_t GetModificationTime() const noexcept { return m_modificationTime; }
     // Opens the file into the document through the open task. Quiet opens
     // run without user interaction.
     bool OpenFile(const QvoString& path, bool addToRecent, bool quiet);
@@ -118,6 +154,19 @@ private:
     bool MayBroadcast() const;
     template <typename Select>
     void SelectOverLayers(int level, const Select& wanted);
+
+    // Declared in creation order; the destructor takes them down in its own.
+    int m_serialNumber = 0;
+    std::unique_ptr<DrawingProfile> m_drawingProfile;
+    std::unique_ptr<WTransactionManagerUser> m_transactionUser;
+    std::unique_ptr<WSelectionInfo> m_selectionInfo;
+    std::unique_ptr<DocumentDrawingInfo> m_drawingInfo;
+    std::unique_ptr<DefaultGraphicAttributes> m_defaultAttributes;
+    std::unique_ptr<std::array<QvoString, 14>> m_stringTable;
+    std::int64_t m_creationTime = 0;
+    std::int64_t m_modificationTime = 0;
+    // Counters and switches read by the save and view code.
+    int m_counterA = 1, m_counterB = 50, m_counterC = 65535, m_counterD = 3;
 
     bool m_multiLayer = false;
     IDataContext* m_parentContext = nullptr;

@@ -8,8 +8,14 @@
 
 #include "Platform/QvoString.h"
 
+class CDrawlibDoc;
 class IDrawStateMachine;
 class IDrawViewComponent;
+
+// A point in document coordinates.
+struct DocumentPoint {
+    double x = 0, y = 0;
+};
 
 // The view's interactive placement of imported files.
 class IImportPlaceState {
@@ -41,4 +47,12 @@ public:
     // Tells the smart-duplicate manager that the selection is gone.
     virtual void OnSmartDupUnselect() {}
     virtual bool HasFirstSelectedNode() const { return false; }
+
+    // --- what the tools need ---
+    // The engine document the view shows; null without one.
+    virtual CDrawlibDoc* GetDrawlibDocument() const { return nullptr; }
+    // Maps a point in the view's device pixels to document coordinates.
+    virtual DocumentPoint DeviceToDocument(int x, int y) const { return {double(x), double(y)}; }
+    // Asks the view to redraw its whole area.
+    virtual void InvalidateView() {}
 };

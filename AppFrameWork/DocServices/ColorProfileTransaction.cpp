@@ -1,0 +1,60 @@
+#include "AppFrameWork/DocServices/ColorProfileTransaction.h"
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+
+constexpr const wchar_t* kContextProperty = L"ColorContext";
+constexpr const wchar_t* kPackagedProperty = L"PackagedColorContexts";
+constexpr int kSameContextsTransaction = 368;
+constexpr int kOtherContextsTransaction = 369;
+
+QvoString PropertyOf(CDrawlibDoc* document, const WNodeHandle& node, const wchar_t* name) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model && node ? model->GetData(node) : nullptr;
+    if (!data) return QvoString();
+    auto found = data->properties.find(name);
+    return found == data->properties.end() ? QvoString() : found->second;
+}
+
+ColorContext ContextOf(CDrawlibDoc* document, const WNodeHandle& node) {
+    ColorContext context;
+    ColorContext::Unpackage(PropertyOf(document, node, kContextProperty), context);
+    return context;
+}
+
+}  // namespace
+
+ColorContext GetDocumentColorContext(CDrawlibDoc* document) {
+    return document ? ContextOf(document, document->GetRootNode()) : ColorContext();
+}
+
+ColorContext GetObjectColorContext(CDrawlibDoc* document, const WNodeHandle& node) { return ContextOf(document, node); }
+
+QvoString GetPackagedColorContexts(CDrawlibDoc* document) {
+    return document ? PropertyOf(document, document->GetRootNode(), kPackagedProperty) : QvoString();
+}
+
+void SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed) {
+    if (CDrawModel* model = document ? document->GetDrawModel() : nullptr)
+        model->SetProperty(model->GetRoot(), kPackagedProperty, packed);
+}
+
+bool LogApplyColorProfileTransaction(CDrawlibDoc* document, const ColorContextPair& pair) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    const int type = pair.first == pair.second ? kSameContextsTransaction : kOtherContextsTransaction;
+    TRANSACTION* transaction = TRACreateTransaction(document, type, L"Apply Color Profile");
+    if (!transaction) return false;
+    std::vector<WNodeHandle> touched;
+    if (pair.kind == 3) {
+        model->SetProperty(model->GetRoot(), kContextProperty, pair.first.Package());
+        touched.push_back(model->GetRoot());
+    } else {
+        QvoString packed = pair.second.Package();
+        for (const WNodeHandle& node : pair.nodes)
+            if (model->GetData(node) && model->SetProperty(node, kContextProperty, packed)) touched.push_back(node);
+    }
+    return TRALogTransaction(transaction, 0, touched);
+}

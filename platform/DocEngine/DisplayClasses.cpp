@@ -1,0 +1,256 @@
+#include "DocEngine/DisplayClasses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Raster/RIPDraw.h"
+
+namespace {
+
+constexpr COLORREF kWireColour = 0x000000;
+constexpr COLORREF kBitmapBoxColour = 0x808080;
+
+// 0xRRGGBB as stored in fills and outlines to a COLORREF (red low).
+COLORREF ToColorRef(std::uint32_t rgb) { return RGB(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb)); }
+
+struct PointD {
+    double x, y;
+};
+
+PointD Apply(const MATRIX& m, double x, double y) { return {m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f}; }
+
+// Draws device-pixel shapes into the image's raster (rows from the bottom).
+class DevicePainter {
+public:
+    DevicePainter(WOffScreenViewImage& image, bool pattern)
+        : m_image(image), m_raster(image.GetRaster()), m_height(RIPGetHeight(m_raster)), m_pattern(pattern) {}
+
+    PointD ToDevice(const PointD& p) const {
+        return {(p.x - m_image.GetImageAttributes().logical.left) * m_image.ScaleX(),
+                (p.y - m_image.GetImageAttributes().logical.top) * m_image.ScaleY()};
+    }
+
+    // Pixels x0 <= x < x1 of device row y.
+    void Span(int y, int x0, int x1, COLORREF colour) {
+        if (x1 <= x0) return;
+        const int row = m_height - 1 - y;
+        if (!m_pattern) {
+            RIPFastSolidRect(m_raster, {x0, row, x1 - 1, row}, colour);
+            return;
+        }
+        for (int x = x0; x < x1; ++x)
+            if (((x + y) & 1) == 0) RIPFastSolidRect(m_raster, {x, row, x, row}, colour);
+    }
+
+    void Line(const PointD& a, const PointD& b, COLORREF colour) {
+        RIPLine(m_raster, int(std::floor(a.x)), m_height - 1 - int(std::floor(a.y)), int(std::floor(b.x)),
+                m_height - 1 - int(std::floor(b.y)), colour);
+    }
+
+    void Outline(const std::vector<PointD>& polygon, bool closed, COLORREF colour) {
+        for (size_t i = 0; i + 1 < polygon.size(); ++i) Line(polygon[i], polygon[i + 1], colour);
+        if (closed && polygon.size() > 2) Line(polygon.back(), polygon.front(), colour);
+    }
+
+    // Even-odd fill sampled at pixel centres.
+    void FillPolygon(const std::vector<PointD>& polygon, COLORREF colour) {
+        if (polygon.size() < 3) return;
+        double top = polygon[0].y, bottom = polygon[0].y;
+        for (const PointD& p : polygon) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        std::vector<double> crossings;
+        for (int y = int(std::floor(top)); y <= int(std::ceil(bottom)); ++y) {
+            const double cy = y + 0.5;
+            crossings.clear();
+            for (size_t i = 0; i < polygon.size(); ++i) {
+                const PointD& a = polygon[i];
+                const PointD& b = polygon[(i + 1) % polygon.size()];
+                if ((a.y <= cy) == (b.y <= cy)) continue;
+                crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+                Span(y, int(std::ceil(crossings[i] - 0.5)), int(std::ceil(crossings[i + 1] - 0.5)), colour);
+        }
+    }
+
+private:
+    WOffScreenViewImage& m_image;
+    RIPImage* m_raster;
+    int m_height;
+    bool m_pattern;
+};
+
+std::vector<PointD> BoxPolygon(const MATRIX& m, double x, double y, double w, double h) {
+    return {Apply(m, x, y), Apply(m, x + w, y), Apply(m, x + w, y + h), Apply(m, x, y + h)};
+}
+
+std::vector<PointD> EllipsePolygon(const MATRIX& m, const Geometry& g) {
+    constexpr int kSteps = 96;
+    std::vector<PointD> points;
+    points.reserve(kSteps);
+    for (int i = 0; i < kSteps; ++i) {
+        const double t = 2 * M_PI * i / kSteps;
+        points.push_back(Apply(m, g.cx + g.rx * std::cos(t), g.cy + g.ry * std::sin(t)));
+    }
+    return points;
+}
+
+}  // namespace
+
+CScreenDisplay2::CScreenDisplay2(CDrawModel* document, void*, void*, WOffScreenViewImage* image)
+    : m_document(document), m_image(image) {}
+
+bool CScreenDisplay2::IsValid() const {
+    return m_document && m_image && m_image->GetRaster() && m_document->Contains(m_page) && !m_ended;
+}
+
+bool CScreenDisplay2::StartDisplay(__CGIDC* dc) {
+    m_dc = dc;
+    m_started = true;
+    if (!m_next || !m_document || !m_document->Contains(m_next)) m_next = m_page;
+    if (m_next == m_page) m_next = FirstNode();
+    return IsValid();
+}
+
+WNodeHandle CScreenDisplay2::FirstNode() const {
+    return m_document ? m_document->GetNextInTree(m_page, m_page) : WNodeHandle();
+}
+
+WNodeHandle CScreenDisplay2::GetNodeToDisplayAfter(const WNodeHandle& node) {
+    CDrawModel* model = CDrawModel::ModelOf(node);
+    if (!model) return {};
+    return model->GetNextInTree(node, model->GetPageOf(node));
+}
+
+bool CScreenDisplay2::IsShown(const WNodeHandle& node) const {
+    for (WNodeHandle n = node; n && n != m_page; n = m_document->GetParent(n)) {
+        const NodeData* data = m_document->GetData(n);
+        if (!data || (data->flags & NODE_HIDDEN)) return false;
+        if (!m_includeNonPrintables && !(data->flags & NODE_PRINTABLE)) return false;
+    }
+    return true;
+}
+
+MATRIX CScreenDisplay2::WorldMatrix(const WNodeHandle& node) const {
+    MATRIX world;
+    for (WNodeHandle n = node; n && n != m_page; n = m_document->GetParent(n))
+        if (const NodeData* data = m_document->GetData(n)) world = world.Then(data->matrix);
+    return world;
+}
+
+int CScreenDisplay2::DoDisplay(void*) {
+    if (!m_started || !IsValid()) return 1;
+    int drawnInSlice = 0;
+    while (m_next) {
+        if (m_allowAbort && drawnInSlice >= m_nodesPerSlice) return 0;
+        const WNodeHandle node = m_next;
+        m_next = m_document->GetNextInTree(node, m_page);
+        const NodeData* data = m_document->GetData(node);
+        if (!data || data->treeType != TREE_OBJECT || !IsShown(node)) continue;
+        DrawObject(*data, WorldMatrix(node));
+        m_last = node;
+        ++drawnInSlice;
+        ++m_nodesDrawn;
+    }
+    return 1;
+}
+
+void CScreenDisplay2::EndDisplay(__CGIDC*) {
+    m_ended = true;
+    m_dc = nullptr;
+}
+
+void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
+    const int mode = Mode();
+    const bool wire = mode <= 1;
+    DevicePainter painter(*m_image, mode == 6);
+    const Geometry& g = data.geometry;
+
+    auto toDevice = [&](std::vector<PointD> points) {
+        for (PointD& p : points) p = painter.ToDevice(p);
+        return points;
+    };
+    auto paintShape = [&](const std::vector<PointD>& shape, bool closed) {
+        const auto device = toDevice(shape);
+        if (wire) {
+            painter.Outline(device, closed, kWireColour);
+            return;
+        }
+        if (closed && data.fill.kind == Fill::Solid) painter.FillPolygon(device, ToColorRef(data.fill.color));
+        if (data.outline.width > 0) painter.Outline(device, closed, ToColorRef(data.outline.color));
+    };
+
+    switch (data.objectType) {
+    case OBJ_RECTANGLE:
+        paintShape(BoxPolygon(world, g.x, g.y, g.w, g.h), true);
+        break;
+    case OBJ_ELLIPSE:
+        paintShape(EllipsePolygon(world, g), true);
+        break;
+    case OBJ_CURVE: {
+        std::vector<PointD> points;
+        for (const CurveNode& n : g.nodes)
+            if (n.kind != CurveNode::Control) points.push_back(Apply(world, n.x, n.y));
+        paintShape(points, g.closed);
+        break;
+    }
+    case OBJ_TEXT: {
+        // Text shows as its box until text layout comes.
+        const double w = g.w > 0 ? g.w : g.size * 0.6 * g.text.GetLength();
+        const double h = g.h > 0 ? g.h : g.size;
+        painter.Outline(toDevice(BoxPolygon(world, g.x, g.y, w, h)), true,
+                        wire ? kWireColour : ToColorRef(data.fill.kind == Fill::Solid ? data.fill.color : 0));
+        break;
+    }
+    case OBJ_BITMAP: {
+        const auto box = toDevice(BoxPolygon(world, g.x, g.y, g.w, g.h));
+        const auto& pixels = g.pixels.get();
+        const bool drawPixels = !wire && mode != 2 && g.pixelWidth > 0 && g.pixelHeight > 0 &&
+                                pixels.size() == size_t(g.pixelWidth) * g.pixelHeight;
+        if (!drawPixels) {
+            painter.Outline(box, true, wire ? kWireColour : kBitmapBoxColour);
+            break;
+        }
+        double x0 = box[0].x, x1 = box[0].x, y0 = box[0].y, y1 = box[0].y;
+        for (const PointD& p : box) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const bool flipX = box[1].x < box[0].x, flipY = box[3].y < box[0].y;
+        for (int y = int(std::ceil(y0 - 0.5)); y < int(std::ceil(y1 - 0.5)); ++y) {
+            int sy = int((y + 0.5 - y0) / (y1 - y0) * g.pixelHeight);
+            sy = std::clamp(flipY ? g.pixelHeight - 1 - sy : sy, 0, g.pixelHeight - 1);
+            for (int x = int(std::ceil(x0 - 0.5)); x < int(std::ceil(x1 - 0.5)); ++x) {
+                int sx = int((x + 0.5 - x0) / (x1 - x0) * g.pixelWidth);
+                sx = std::clamp(flipX ? g.pixelWidth - 1 - sx : sx, 0, g.pixelWidth - 1);
+                const std::uint32_t rgba = pixels[size_t(sy) * g.pixelWidth + sx];
+                if ((rgba & 0xFF) == 0) continue;  // transparent
+                painter.Span(y, x, x + 1, ToColorRef(rgba >> 8));
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<COffScreenImageDisplay> MakeDisplayForMode(int mode, CDrawModel* document, void* view,
+                                                           WOffScreenViewImage* image, int enhancedValue) {
+    switch (mode) {
+    case 1:
+        return std::make_unique<CWireFrameDisplay>(document, view, nullptr, image);
+    case 3:
+        return std::make_unique<CNormalDisplay>(document, view, nullptr, image);
+    case 4:
+    case 5:
+        return std::make_unique<CEnhancedSeparationsDisplay>(document, view, nullptr, image, enhancedValue);
+    case 6:
+        return std::make_unique<CEnhancedPatternDisplay>(document, view, nullptr, image, enhancedValue);
+    default:
+        return nullptr;
+    }
+}

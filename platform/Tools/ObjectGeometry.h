@@ -1,0 +1,40 @@
+// Where the drawing's objects lie in document coordinates: bounding boxes,
+// hit tests and the objects a marquee encloses, as the pick tool needs them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "DocEngine/DrawModel.h"
+#include "ToolBase/IDrawViewComponent.h"
+
+struct DocumentRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    // The rectangle spanned by two corners in any order.
+    static DocumentRect FromCorners(DocumentPoint a, DocumentPoint b);
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    bool Contains(DocumentPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    bool Encloses(const DocumentRect& r) const {
+        return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+    }
+    DocumentRect Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+};
+
+// The object's box after its matrix; a group's covers its members. Empty for
+// nodes without geometry.
+std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node);
+
+// True when `p` lies on the object, within `tolerance` document units.
+bool HitsObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint p, double tolerance);
+
+// The pickable objects of the active page (the top level of its visible,
+// unlocked layers), bottom to top.
+std::vector<WNodeHandle> PickableObjects(const CDrawModel& model);
+
+// The topmost pickable object under `p`; null when none.
+WNodeHandle TopmostObjectAt(const CDrawModel& model, DocumentPoint p, double tolerance);
+
+// The pickable objects lying wholly inside `area`, bottom to top.
+std::vector<WNodeHandle> ObjectsEnclosedBy(const CDrawModel& model, const DocumentRect& area);

@@ -1,0 +1,60 @@
+#include "Tools/PickState.h"
+
+#include "Tools/ObjectGeometry.h"
+#include "Transaction/TransactionMgr.h"
+
+bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
+    const DocumentPoint at = drag.Start();
+    const double tolerance = PixelsToDocument(drag.View(), 0, 0, kHitTolerancePixels);
+    m_pressed = TopmostObjectAt(*document.GetDrawModel(), at, tolerance);
+    return true;
+}
+
+void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
+    const WNodeHandle pressed = m_pressed;
+    m_pressed = WNodeHandle();
+    if (!drag.IsDrag()) SelectOnly(document, pressed);
+    else if (!pressed.IsNull()) {
+        // Dragging an unselected object moves it alone.
+        if (!document.GetDrawModel()->IsSelected(pressed)) SelectOnly(document, pressed);
+        MoveSelection(document, drag);
+    } else SelectEnclosed(document, drag);
+}
+
+void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
+    CDrawModel& model = *document.GetDrawModel();
+    if (!node.IsNull() ? model.GetSelectionCount() == 1 && model.IsSelected(node) : model.GetSelectionCount() == 0)
+        return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
+    if (!transaction) return;
+    model.DeselectAll();
+    if (!node.IsNull()) model.Select(node);
+    TRALogTransaction(transaction);
+}
+
+void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) {
+    CDrawModel& model = *document.GetDrawModel();
+    const std::vector<WNodeHandle> enclosed =
+        ObjectsEnclosedBy(model, DocumentRect::FromCorners(drag.Start(), drag.Current()));
+    if (enclosed.empty() && model.GetSelectionCount() == 0) return;
+    if (enclosed == model.GetSelection()) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
+    if (!transaction) return;
+    model.DeselectAll();
+    for (const WNodeHandle& node : enclosed) model.Select(node);
+    TRALogTransaction(transaction);
+}
+
+void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag) {
+    CDrawModel& model = *document.GetDrawModel();
+    const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
+    if ((dx == 0 && dy == 0) || model.GetSelectionCount() == 0) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kMove, L"Move");
+    if (!transaction) return;
+    const MATRIX by = MATRIX::Translation(dx, dy);
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (data && !(data->flags & NODE_LOCKED)) model.Transform(node, by);
+    }
+    TRALogTransaction(transaction);
+}

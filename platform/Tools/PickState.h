@@ -1,0 +1,32 @@
+// The pick tool: a click selects the topmost object under the pointer (or
+// clears the selection on empty space), a drag from empty space selects the
+// objects the marquee encloses, a drag from an object moves the selection.
+// Each gesture is one transaction.
+#pragma once
+
+#include "Tools/ToolDrawState.h"
+#include "Tools/ToolStateIds.h"
+
+class CPickState : public ToolDrawState {
+public:
+    static constexpr GUID kStateId = ToolStateIds::kPick;
+    // Device pixels around the pointer that still hit an object.
+    static constexpr int kHitTolerancePixels = 3;
+
+    void GetStateId(GUID& id) const override { id = kStateId; }
+
+    // True while a drag moves the selection (false for a marquee).
+    bool IsMoving() const noexcept { return !m_pressed.IsNull(); }
+
+protected:
+    bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
+    void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
+    void OnCancel() override { m_pressed = WNodeHandle(); }
+
+private:
+    void SelectOnly(CDrawlibDoc& document, const WNodeHandle& node);
+    void SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag);
+    void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag);
+
+    WNodeHandle m_pressed;  // the object the press hit; null: empty space
+};

@@ -1,0 +1,44 @@
+#include "Tools/ShapeDrawState.h"
+
+#include "Transaction/TransactionMgr.h"
+
+NodeData ShapeDrawState::NewObject(ObjectType type) {
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = type;
+    data.outline = {0.5, 0x000000};
+    return data;
+}
+
+void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
+    if (!drag.IsDrag() || drag.DeviceDx() == 0 || drag.DeviceDy() == 0) return;
+    const DocumentRect box = DocumentRect::FromCorners(drag.Start(), drag.Current());
+    if (box.Width() <= 0 || box.Height() <= 0) return;
+    CDrawModel& model = *document.GetDrawModel();
+    const WNodeHandle layer = model.GetActiveLayer();
+    if (!model.GetData(layer)) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kCreate, TransactionName());
+    if (!transaction) return;
+    const WNodeHandle shape = model.CreateNode(layer, MakeShape(box));
+    if (!!shape.IsNull()) {
+        TRACancelTransaction(transaction);
+        return;
+    }
+    model.DeselectAll();
+    model.Select(shape);
+    TRALogTransaction(transaction);
+}
+
+NodeData CRectangleState::MakeShape(const DocumentRect& box) const {
+    NodeData data = NewObject(OBJ_RECTANGLE);
+    data.geometry.x = box.left, data.geometry.y = box.top;
+    data.geometry.w = box.Width(), data.geometry.h = box.Height();
+    return data;
+}
+
+NodeData CEllipseState::MakeShape(const DocumentRect& box) const {
+    NodeData data = NewObject(OBJ_ELLIPSE);
+    data.geometry.cx = (box.left + box.right) / 2, data.geometry.cy = (box.top + box.bottom) / 2;
+    data.geometry.rx = box.Width() / 2, data.geometry.ry = box.Height() / 2;
+    return data;
+}

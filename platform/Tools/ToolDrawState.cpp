@@ -1,0 +1,69 @@
+#include "Tools/ToolDrawState.h"
+
+#include <cmath>
+
+#include "ToolBase/StateMachineFunctions.h"
+#include "Win32/Messages.h"
+
+CDrawlibDoc* ToolDrawState::DocumentOf(IDrawViewComponent* view) {
+    CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
+    return document && document->GetDrawModel() ? document : nullptr;
+}
+
+double ToolDrawState::PixelsToDocument(IDrawViewComponent* view, int x, int y, int pixels) {
+    const DocumentPoint a = view->DeviceToDocument(x, y), b = view->DeviceToDocument(x + pixels, y);
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+void ToolDrawState::Abandon() {
+    if (!m_drag.IsActive()) return;
+    IDrawViewComponent* view = m_drag.View();
+    m_drag.End();
+    OnCancel();
+    if (view) view->InvalidateView();
+}
+
+bool ToolDrawState::OnMessage(const StateMessage& msg) {
+    const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
+    switch (msg.message) {
+    case WM_LBUTTONDOWN: {
+        CDrawlibDoc* document = DocumentOf(msg.view);
+        if (!document) return false;
+        Abandon();
+        m_drag.Begin(msg.view, x, y);
+        if (!OnPress(m_drag, *document)) m_drag.End();
+        return true;
+    }
+    case WM_MOUSEMOVE:
+        if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
+        m_drag.Update(x, y);
+        OnDragMove(m_drag);
+        if (m_drag.IsDrag()) msg.view->InvalidateView();
+        return true;
+    case WM_LBUTTONUP: {
+        if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
+        m_drag.Update(x, y);
+        m_drag.End();
+        // The document may have gone while the button was down.
+        if (CDrawlibDoc* document = DocumentOf(msg.view)) OnRelease(m_drag, *document);
+        else OnCancel();
+        msg.view->InvalidateView();
+        return true;
+    }
+    case WM_KEYDOWN:
+        if (msg.wParam == VK_ESCAPE && m_drag.IsActive()) {
+            Abandon();
+            return true;
+        }
+        break;
+    case SM_CANCEL:
+        Abandon();
+        return true;
+    case SM_EXIT:
+        Abandon();
+        break;
+    default:
+        break;
+    }
+    return SMStandardStateResponse(*this, msg);
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFramework/Events/EventBroadcaster.h"
+#include "DocEngine/DocFileIO.h"
+#include "DocEngine/PageFunctions.h"
+#include "Transaction/TransactionMgr.h"
+#include "platform/DocEngine/SampleDrawing.h"
+
+namespace {
+
+struct RefreshCounter {
+    RefreshCounter() { IAppEventBroadcaster::GetInstance().AddListener<>(L"RefreshViewManagerDock", Listener()); }
+    ~RefreshCounter() { IAppEventBroadcaster::GetInstance().RemoveListener<>(L"RefreshViewManagerDock", Listener()); }
+    RefreshCounter(const RefreshCounter&) = delete;
+    RefreshCounter& operator=(const RefreshCounter&) = delete;
+    void OnRefresh() { ++count; }
+    QvoUtils::Delegate<void()> Listener() { return QvoUtils::Delegate<void()>::FromMember(this, &RefreshCounter::OnRefresh); }
+    int count = 0;
+};
+
+}  // namespace
+
+class DocumentLoading : public DocsTest {
+protected:
+    // A native drawing with one object of every kind, written by the engine.
+    QvoString WriteSample(const char* name, std::string* canonical) {
+        CDrawlibDoc source;
+        source.OnNewDocument();
+        SampleDrawing::AddEveryKind(source);
+        QvoString path = home.Wide(std::string("in/") + name);
+        home.Touch(std::string("in/") + name);
+        EXPECT_EQ(WIOSaveTuzmarFile(&source, path), WIO_OK) << WIOGetLastErrorText().ToUtf8();
+        if (canonical) *canonical = DocumentToCanonicalXml(&source);
+        return path;
+    }
+};
+
+TEST_F(DocumentLoading, ANativeFileWrittenByTheEngineOpensAsADocumentWithItsContent) {
+    std::string expected;
+    QvoString path = WriteSample("every.pxa", &expected);
+    RefreshCounter refreshes;
+    WQZDoc* document = app->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(DocumentToCanonicalXml(document), expected);
+    EXPECT_TRUE(document->DidFileLoad());
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(document->GetTitle(), L"every.pxa");
+    EXPECT_EQ(PAGE_GetNumPages(document), 2);
+    EXPECT_FALSE(document->GetTransactionMgr()->CanUndo()) << "a loaded drawing starts with no history";
+    EXPECT_EQ(refreshes.count, 1);
+    EXPECT_TRUE(InOrder({"WQZDoc.ReadNativeFile", "WQZDoc.FinishLoading"}));
+    EXPECT_EQ(CountMessages(UserMessageKind::Error), 0);
+}
+
+TEST_F(DocumentLoading, ACorruptNativeFileGivesTheErrorMessageAndNoDocument) {
+    QvoString path = WriteSample("broken.pxa", nullptr);
+    {
+        // Cut the container in half: the archive no longer holds together.
+        std::string file = path.ToUtf8();
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size() / 2);
+    }
+    RefreshCounter refreshes;
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(CountMessages(UserMessageKind::Error), 1);
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_EQ(refreshes.count, 0);
+    EXPECT_FALSE(Contains("WQZDoc.FinishLoading"));
+    EXPECT_TRUE(EventsFlow());
+}
+
+TEST_F(DocumentLoading, AFailedReadLeavesTheDocumentWithoutContent) {
+    QvoString path = home.Touch("in/empty.pxa");
+    WQZDoc document;
+    OpenRecord record;
+    record.path = path;
+    EXPECT_FALSE(document.ReadNativeFile(record));
+    EXPECT_FALSE(document.DidFileLoad());
+    EXPECT_EQ(document.GetDrawModel(), nullptr);
+}

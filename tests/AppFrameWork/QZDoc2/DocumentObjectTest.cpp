@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/Events/EventBroadcaster.h"
+#include "DocEngine/PageFunctions.h"
+
+namespace {
+
+struct NamedEventCounter {
+    explicit NamedEventCounter(const wchar_t* event) : name(event) {
+        IAppEventBroadcaster::GetInstance().AddListener<>(name, Listener());
+    }
+    ~NamedEventCounter() { IAppEventBroadcaster::GetInstance().RemoveListener<>(name, Listener()); }
+    NamedEventCounter(const NamedEventCounter&) = delete;
+    NamedEventCounter& operator=(const NamedEventCounter&) = delete;
+    void OnEvent() { ++count; }
+    QvoUtils::Delegate<void()> Listener() { return QvoUtils::Delegate<void()>::FromMember(this, &NamedEventCounter::OnEvent); }
+    const wchar_t* name;
+    int count = 0;
+};
+
+}  // namespace
+
+using DocumentObject = DocsTest;
+
+TEST_F(DocumentObject, CreatesItsServicesWithItself) {
+    auto document = std::make_unique<WQZDoc>();
+    ASSERT_NE(document->GetDrawingProfile(), nullptr);
+    const DrawingProfile& profile = *document->GetDrawingProfile();
+    EXPECT_FALSE(profile.GetName().IsEmpty());
+    EXPECT_EQ(profile.GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 210000000}));
+    for (double scale : profile.GetAxisScales()) EXPECT_DOUBLE_EQ(scale, 0.8165);
+    EXPECT_EQ(profile.GetPlanes()[2].matrix, (std::array<double, 6>{1, 0, 0, 1, 0, 0}));
+
+    ASSERT_NE(document->GetSelectionInfo(), nullptr);
+    ASSERT_NE(document->GetDrawingInfo(), nullptr);
+    EXPECT_TRUE(document->GetDrawingInfo()->GetFlag());
+    ASSERT_NE(document->GetTransactionManagerUser(), nullptr);
+    EXPECT_FALSE(document->GetTransactionManagerUser()->IsOn());
+    ASSERT_NE(document->GetDefaultGraphicAttributes(), nullptr);
+    EXPECT_EQ(document->GetDefaultGraphicAttributes()->lensKind, 5);
+    EXPECT_EQ(document->GetCreationTime(), document->GetModificationTime());
+    EXPECT_TRUE(InOrder({"WQZDoc.Bases", "WQZDoc.DrawingProfile", "WQZDoc.TransactionManagerUser",
+                         "WQZDoc.SelectionInfo", "WQZDoc.SpecialNodes"}));
+}
+
+TEST_F(DocumentObject, DocumentsCreatedOneAfterTheOtherHaveConsecutiveSerialNumbers) {
+    WQZDoc first, second;
+    EXPECT_EQ(second.GetSerialNumber(), first.GetSerialNumber() + 1);
+}
+
+TEST_F(DocumentObject, DestructionTakesTheServicesDownInOrderThenReleasesFillsAndOutlines) {
+    NamedEventCounter released(L"ReleaseAllFillsAndOutlines");
+    auto document = std::make_unique<WQZDoc>();
+    ClearJournal();
+    document.reset();
+    EXPECT_EQ(released.count, 1);
+    EXPECT_TRUE(InOrder({"WQZDoc.~SelectionInfo", "WQZDoc.~TransactionManagerUser", "WQZDoc.~DrawingProfile"}));
+}
+
+TEST_F(DocumentObject, SettingADrawingProfileCopiesItAndAnnouncesTheChange) {
+    NamedEventCounter changed(L"DrawingProfileChange");
+    WQZDoc document;
+    DrawingProfileRecord record;
+    record.name = L"Dimetric";
+    record.axisAngles = {10, 20, 30};
+    record.axisScales = {1, 0.5, 0.25};
+    record.planes[1].matrix = {2, 0, 0, 2, 5, 5};
+    document.SetDrawingProfile(record);
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(document.GetDrawingProfile()->GetName(), L"Dimetric");
+    EXPECT_EQ(document.GetDrawingProfile()->GetAxisAngles(), record.axisAngles);
+    EXPECT_EQ(document.GetDrawingProfile()->GetPlanes()[1].matrix, record.planes[1].matrix);
+}
+
+TEST_F(DocumentObject, TheActiveDocumentFollowsTheActiveView) {
+    EXPECT_EQ(GetActiveDocument(), nullptr) << "no document open";
+    WQZDoc* first = app->CreateBlankDocument();
+    WQZDoc* second = app->CreateBlankDocument();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(GetActiveDocument(), second);
+    app->SetActiveView(first->GetFirstView());
+    EXPECT_EQ(GetActiveDocument(), first);
+    app->SetActiveView(nullptr);
+    EXPECT_EQ(GetActiveDocument(), nullptr);
+}
+
+TEST_F(DocumentObject, ANewDocumentHasAMasterPageAndOnePageWithOneActiveLayer) {
+    WQZDoc* document = app->CreateBlankDocument();
+    ASSERT_NE(document, nullptr);
+    CDrawModel* model = document->GetDrawModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(PAGE_GetNumPages(document), 1);
+    WNodeHandle master = model->GetMasterPage();
+    ASSERT_TRUE(master);
+    WNodeHandle guides = model->GetFirstChild(master);
+    ASSERT_TRUE(guides);
+    EXPECT_EQ(model->GetData(guides)->name, L"Guides");
+    WNodeHandle layer = GetActiveLayer(document);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(model->GetData(layer)->name, L"Layer 1");
+    EXPECT_EQ(model->GetFirstChild(PAGE_GetNode(document, 1)), layer);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(document->HasAnyObject());
+}
+
+TEST_F(DocumentObject, NewDocumentsGetUniqueTitles) {
+    WQZDoc* first = app->CreateBlankDocument();
+    WQZDoc* second = app->CreateBlankDocument();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetTitle(), L"Graphic");
+    EXPECT_EQ(second->GetTitle(), L"Graphic2");
+}
+
+TEST_F(DocumentObject, AFailedInitialisationReportsTheInternalErrorShowsTheErrorBoxAndGivesNoDocument) {
+    Arm("WQZDoc.InitNewDocument");
+    EXPECT_EQ(app->CreateBlankDocument(), nullptr);
+    EXPECT_GE(CountMessages(UserMessageKind::Error), 1);
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_TRUE(EventsFlow());
+}

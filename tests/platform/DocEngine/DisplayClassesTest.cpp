@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "DocEngine/DisplayClasses.h"
+#include "Raster/RIPDraw.h"
+
+namespace {
+
+constexpr int kSize = 100;
+
+NodeData Shape(ObjectType type, std::uint32_t fill) {
+    NodeData data;
+    data.objectType = type;
+    data.fill = {Fill::Solid, fill};
+    return data;
+}
+
+NodeData Box(double x, double y, double w, double h, std::uint32_t fill) {
+    NodeData data = Shape(OBJ_RECTANGLE, fill);
+    data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
+    return data;
+}
+
+class DisplayClassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image.SetImageAttributes({{0, 0, kSize, kSize}, kSize, kSize, 1});
+        ASSERT_TRUE(image.ConvertToType(1));
+        RIPFastSolidRect(image.GetRaster(), RIPGetBounds(image.GetRaster()), 0xFFFFFF);
+        page = model.GetPage(1);
+        layer = model.GetActiveLayer();
+    }
+
+    void Add(const NodeData& data, const WNodeHandle& parent = WNodeHandle()) {
+        ASSERT_TRUE(model.BeginChanges());
+        model.CreateNode(parent ? parent : layer, data);
+        model.EndChanges();
+    }
+
+    // Device pixel (x, y), rows from the top.
+    COLORREF At(int x, int y) const { return RIPGetPixel(image.GetRaster(), x, kSize - 1 - y); }
+
+    int Run(COffScreenImageDisplay& display, bool allowAbort, int slice) {
+        display.SetPage(page);
+        display.SetStartNode(page);
+        display.SetAllowAbort(allowAbort);
+        display.SetNodesPerSlice(slice);
+        EXPECT_TRUE(display.StartDisplay(nullptr));
+        return display.DoDisplay(nullptr);
+    }
+
+    CDrawModel model;
+    WOffScreenViewImage image;
+    WNodeHandle page, layer;
+};
+
+TEST_F(DisplayClassesTest, FilledRectangleShowsItsColourAtItsCentre) {
+    Add(Box(10, 10, 30, 20, 0x3366cc));
+    CNormalDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_EQ(At(25, 20), RGB(0x33, 0x66, 0xcc));
+    EXPECT_EQ(At(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(At(45, 20), 0xFFFFFFu);
+}
+
+TEST_F(DisplayClassesTest, EllipseCurveAndGroupedShapesAreFilled) {
+    NodeData ellipse = Shape(OBJ_ELLIPSE, 0xff0000);
+    ellipse.geometry.cx = 70, ellipse.geometry.cy = 70, ellipse.geometry.rx = 10, ellipse.geometry.ry = 5;
+    Add(ellipse);
+    NodeData triangle = Shape(OBJ_CURVE, 0x00ff00);
+    triangle.geometry.closed = true;
+    triangle.geometry.nodes = {{0, 80, CurveNode::Move}, {20, 80, CurveNode::Line}, {0, 100, CurveNode::Line}};
+    Add(triangle);
+    NodeData group = Shape(OBJ_GROUP, 0);
+    group.treeType = TREE_GROUP;
+    group.matrix = MATRIX::Translation(50, 0);
+    ASSERT_TRUE(model.BeginChanges());
+    WNodeHandle g = model.CreateNode(layer, group);
+    model.CreateNode(g, Box(0, 0, 10, 10, 0x0000ff));
+    model.EndChanges();
+
+    CEnhancedSeparationsDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_EQ(At(70, 70), RGB(0xff, 0, 0));
+    EXPECT_EQ(At(70, 77), 0xFFFFFFu);  // beyond the vertical radius
+    EXPECT_EQ(At(3, 83), RGB(0, 0xff, 0));
+    EXPECT_EQ(At(18, 98), 0xFFFFFFu);  // outside the triangle
+    EXPECT_EQ(At(55, 5), RGB(0, 0, 0xff));  // moved with its group
+    EXPECT_EQ(At(5, 5), 0xFFFFFFu);
+}
+
+TEST_F(DisplayClassesTest, WireframeDrawsOutlinesOnly) {
+    Add(Box(10, 10, 30, 20, 0x3366cc));
+    CWireFrameDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_EQ(At(25, 20), 0xFFFFFFu);
+    EXPECT_EQ(At(25, 10), 0x000000u);
+}
+
+TEST_F(DisplayClassesTest, HiddenObjectsAreNotDrawn) {
+    NodeData hidden = Box(10, 10, 30, 20, 0x3366cc);
+    hidden.flags |= NODE_HIDDEN;
+    Add(hidden);
+    CNormalDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_EQ(At(25, 20), 0xFFFFFFu);
+}
+
+TEST_F(DisplayClassesTest, InterruptedDisplayResumesToTheSamePixels) {
+    for (int i = 0; i < 12; ++i) Add(Box(i * 6, i * 5, 20, 20, 0x101010u * (i + 1)));
+    {
+        CNormalDisplay whole(&model, nullptr, nullptr, &image);
+        ASSERT_EQ(Run(whole, false, 1), 1);
+    }
+    const SkBitmap expected = RIPGetBitmap(image.GetRaster());
+    const std::vector<uint32_t> expectedPixels(static_cast<uint32_t*>(expected.getPixels()),
+                                               static_cast<uint32_t*>(expected.getPixels()) + kSize * kSize);
+    RIPFastSolidRect(image.GetRaster(), RIPGetBounds(image.GetRaster()), 0xFFFFFF);
+
+    // Each slice is a fresh display started after the last node drawn.
+    WNodeHandle resume = page;
+    int slices = 0;
+    for (;;) {
+        CNormalDisplay part(&model, nullptr, nullptr, &image);
+        part.SetPage(page);
+        part.SetStartNode(resume);
+        part.SetAllowAbort(true);
+        part.SetNodesPerSlice(5);
+        ASSERT_TRUE(part.StartDisplay(nullptr));
+        ++slices;
+        if (part.DoDisplay(nullptr)) break;
+        EXPECT_EQ(part.GetNodesDrawn(), 5);
+        resume = CScreenDisplay2::GetNodeToDisplayAfter(part.GetLastNodeDrawn());
+        ASSERT_TRUE(resume);
+        ASSERT_LT(slices, 10);
+    }
+    EXPECT_EQ(slices, 3);
+    const SkBitmap& got = RIPGetBitmap(image.GetRaster());
+    EXPECT_TRUE(std::equal(expectedPixels.begin(), expectedPixels.end(), static_cast<uint32_t*>(got.getPixels())));
+}
+
+TEST_F(DisplayClassesTest, DisplayForModeLeavesOutTheModesDrawnWithoutImage) {
+    struct Case {
+        int mode;
+        bool made;
+    };
+    for (const Case c : {Case{0, false}, {1, true}, {2, false}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false}})
+        EXPECT_EQ(MakeDisplayForMode(c.mode, &model, nullptr, &image, 0) != nullptr, c.made) << c.mode;
+}
+
+TEST_F(DisplayClassesTest, PatternModeFillsEveryOtherPixel) {
+    Add(Box(10, 10, 30, 20, 0x3366cc));
+    CEnhancedPatternDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_NE(At(20, 20), At(21, 20));
+}
+
+TEST_F(DisplayClassesTest, NoRasterMakesTheDisplayInvalid) {
+    WOffScreenViewImage empty;
+    CNormalDisplay display(&model, nullptr, nullptr, &empty);
+    display.SetPage(page);
+    EXPECT_FALSE(display.StartDisplay(nullptr));
+    EXPECT_EQ(display.DoDisplay(nullptr), 1);
+}
+
+}  // namespace
