@@ -36,9 +36,15 @@ QvoString GetPackagedColorContexts(CDrawlibDoc* document) {
     return document ? PropertyOf(document, document->GetRootNode(), kPackagedProperty) : QvoString();
 }
 
-void SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed) {
-    if (CDrawModel* model = document ? document->GetDrawModel() : nullptr)
-        model->SetProperty(model->GetRoot(), kPackagedProperty, packed);
+bool SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    // The drawing changes only inside a transaction: one of its own unless one is open.
+    CTransactionMgr* manager = document->GetTransactionMgr();
+    TRANSACTION* own = manager && !manager->IsOpen() ? TRACreateTransaction(document, 1) : nullptr;
+    bool set = model->SetProperty(model->GetRoot(), kPackagedProperty, packed);
+    if (own) set = TRALogTransaction(own, 0, {model->GetRoot()}) && set;
+    return set;
 }
 
 bool LogApplyColorProfileTransaction(CDrawlibDoc* document, const ColorContextPair& pair) {

@@ -22,7 +22,7 @@ struct ColorContextPair {
 ColorContext GetDocumentColorContext(CDrawlibDoc* document);
 // The contexts the engine holds packaged for the document (empty when none).
 QvoString GetPackagedColorContexts(CDrawlibDoc* document);
-void SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed);
+bool SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed);
 // An object's colour context (empty when it has none of its own).
 ColorContext GetObjectColorContext(CDrawlibDoc* document, const WNodeHandle& node);
 

@@ -32,8 +32,15 @@ bool ImportStyleSheetIntoActiveDocument(const QvoString& path) {
     return WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK;
 }
 
-bool RunOpenTask(WQZDoc* document, const QvoString& path, int, int) {
+bool RunOpenTask(WQZDoc* document, const QvoString& path, int readFlags, int noUserControl) {
     QvoUtils::JournalStep("RunOpenTask");
     if (!document || path.IsEmpty() || !SystemIO::File::Exists(path)) return false;
-    return document->OnOpenDocument(path);
+    OpenRecord record;
+    record.path = path;
+    record.userControl = noUserControl ? 0 : 1;
+    record.readFlags = readFlags;
+    // A file that exists but does not read is a failed open, not a success:
+    // the caller reports it and keeps no empty document.
+    if (!document->OpenWithRecord(record)) return false;
+    return true;
 }

@@ -27,4 +27,4 @@ bool ImportStyleSheetIntoActiveDocument(const QvoString& path);
 
 // Opens the file into the document after checking that it exists; true on
 // success. Fails cleanly (document unchanged) for files the engine cannot read.
-bool RunOpenTask(WQZDoc* document, const QvoString& path, int flags, int options);
+bool RunOpenTask(WQZDoc* document, const QvoString& path, int readFlags, int noUserControl);

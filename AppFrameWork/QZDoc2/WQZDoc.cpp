@@ -12,6 +12,7 @@
 #include "AppFramework/DataContext.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
@@ -33,6 +34,8 @@ constexpr const wchar_t* kCannotCreateDocumentText = L"0d9166d5-430d-4d74-8a0a-2
 constexpr const wchar_t* kDrawingProfileNameText = L"137b84f8-ba02-4353-979d-82ed432e5aab";
 constexpr int kInternalInitError = 5000;
 constexpr long kDocumentOpenedOrCreatedEvent = 5;
+constexpr long kBeforeCloseEvent = 1;
+constexpr long kDocumentClosesEvent = 6;
 
 // Document serial numbers: one process-wide counter.
 std::atomic<int> g_nextSerialNumber{0};
@@ -114,11 +117,29 @@ bool WQZDoc::OnNewDocument() {
     return true;
 }
 
+void WQZDoc::RepairStylesAfterOpen(int repairMode) {
+    // 1 repairs quietly, 2 with the second repair mode; others leave the styles.
+    if (repairMode == 1) RepairBrokenStyles(1);
+    else if (repairMode == 2) RepairBrokenStyles(2);
+}
+
+void WQZDoc::RepairBrokenStyles(int mode) {
+    // INTEGRATE: the styles engine repairs the document's broken styles; the
+    // document has no style list yet.
+    QvoUtils::JournalStep(mode == 2 ? "WQZDoc.RepairBrokenStyles.2" : "WQZDoc.RepairBrokenStyles.1");
+}
+
 bool WQZDoc::OnOpenDocument(const QvoString& path) {
     OpenRecord record;
     record.path = path;
+    record.userControl = 1;
     record.registerWithOle = 1;
+    // A read-only document keeps no lock.
     record.lockFile = 0;
+    return OpenWithRecord(record);
+}
+
+bool WQZDoc::OpenWithRecord(OpenRecord& record) {
     if (const ColorConversionOptions* options = GetColorConversionOptions()) record.colorOptions = *options;
     if (!ReadNativeFile(record)) return false;
     FinishLoading(record, true);
@@ -136,12 +157,14 @@ bool WQZDoc::ReadNativeFile(OpenRecord& record) {
 void WQZDoc::FinishLoading(OpenRecord&, bool) {
     QvoUtils::JournalStep("WQZDoc.FinishLoading");
     if (m_selectionInfo) m_selectionInfo->Invalidate();
+    RepairStylesAfterOpen(QZPrefs::RepairStylesOnOpen.GetValue());
     CDrawlibDoc::SetModifiedFlag(false);
     FireAutomationDocumentEvent(kDocumentOpenedOrCreatedEvent);
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"RefreshViewManagerDock");
 }
 
 void WQZDoc::OnCloseDocument() {
+    FireAutomationDocumentEvent(kDocumentClosesEvent);
     auto* parent = dynamic_cast<Framework::DataContext*>(m_parentContext);
     IDataContext* own = m_ownContext;
     if (!parent || !own) {
@@ -157,12 +180,11 @@ void WQZDoc::SetPathName(const QvoString& path, bool addToRecent) {
     if (m_openedAsNew) return;
     if (IsInFolder(path, SystemIO::Path::GetTempFolder())) {
         SetTitle(GetUniqueDocTitle(L"Graphic"));
-        return;
+    } else if (path.IsEmpty() || FLTFileIsADrawFile(path) || DoesFileTypeMatch(path, kExchangeFilePattern) ||
+               DoesFileTypeMatch(path, L"*" + GetNativeExtension())) {
+        CDrawlibDoc::SetPathName(path, addToRecent);
     }
-    if (!path.IsEmpty() && !FLTFileIsADrawFile(path) && !DoesFileTypeMatch(path, kExchangeFilePattern) &&
-        !DoesFileTypeMatch(path, L"*" + GetNativeExtension()))
-        return;
-    CDrawlibDoc::SetPathName(path, addToRecent);
+    IAppEventBroadcaster::GetInstance().NotifyListenersOnIdle(L"DocumentPathNameChange");
 }
 
 void WQZDoc::SetModifiedFlag(bool modified) {
@@ -196,7 +218,17 @@ bool WQZDoc::AskToSaveChanges() {
     return true;
 }
 
+bool WQZDoc::CanCloseDocument() {
+    // The before-close automation event may cancel: an answer of 1.
+    m_closing = true;
+    bool cancelled = false;
+    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) cancelled = app->FireDocEvent(this, kBeforeCloseEvent, {}) == 1;
+    m_closing = false;
+    return !cancelled;
+}
+
 bool WQZDoc::Close(int mode) {
+    if (!CanCloseDocument()) return false;
     if (mode == 1 && !AskToSaveChanges()) return false;
     OnCloseDocument();
     return true;

@@ -66,10 +66,16 @@ public:
     bool InitNewDocument(bool loading);
     // Reads the native file through an open record.
     bool OnOpenDocument(const QvoString& path) override;
+    // Reads the record's file and finishes the load; false (content
+    // untouched) when the reader refused the file.
+    bool OpenWithRecord(OpenRecord& record);
     // The open task's read: true when the reader took the file.
     bool ReadNativeFile(OpenRecord& record);
     // The work that follows a read.
     void FinishLoading(OpenRecord& record, bool rebuild);
+    // The style repair that follows an open, by the "RepairStylesOnOpen" value.
+    void RepairStylesAfterOpen(int repairMode);
+    void RepairBrokenStyles(int mode);
 
     // Decides which colour contexts apply to objects arriving from a source
     // (or, in mode 4, to the document's own settings), asks the user where
@@ -95,6 +101,9 @@ public:
     // Mode 0 closes without asking, mode 1 asks to save changes first; false
     // when the document stays open. The document is deleted when closed.
     bool Close(int mode);
+    // False when the before-close automation event cancels the close.
+    bool CanCloseDocument();
+    bool IsClosing() const noexcept { return m_closing; }
     bool AskToSaveChanges();
     // True refuses the application's close.
     bool RefusesClose(int reason) const;
@@ -169,6 +178,7 @@ private:
     int m_counterA = 1, m_counterB = 50, m_counterC = 65535, m_counterD = 3;
 
     bool m_multiLayer = false;
+    bool m_closing = false;
     IDataContext* m_parentContext = nullptr;
     IDataContext* m_ownContext = nullptr;
     bool m_openedAsNew = false;

@@ -133,3 +133,11 @@ protected:
 // image (0 simple wireframe, 2 draft) and unknown ones.
 std::unique_ptr<COffScreenImageDisplay> MakeDisplayForMode(int mode, CDrawModel* document, void* view,
                                                            WOffScreenViewImage* image, int enhancedValue);
+
+// A display that draws a page into a navigator's thumbnail raster.
+template <class Display>
+class CThumbDisplay : public Display {
+public:
+    using Display::Display;
+    void SuspendLensEffectForNavigator(int flags) { this->SuspendLensEffect(flags != 0); }
+};

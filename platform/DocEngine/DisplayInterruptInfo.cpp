@@ -41,8 +41,3 @@ void CInterruptedDisplayInfo::ScrollInvalidAreaInfo(int dx, int dy, bool complex
         r.bottom += dy;
     }
 }
-
-void CInterruptedDisplayInfo::InvalidatePendingPaintRegion(bool invalidate, const RECT& client) {
-    if (invalidate) AddInvalidRegion(client);
-    m_paintPending = false;
-}

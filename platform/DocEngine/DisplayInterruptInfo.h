@@ -22,8 +22,13 @@ public:
     void ScrollInvalidAreaInfo(int dx, int dy, bool complexScrollOff);
     int GetPaintPending() const noexcept { return m_paintPending ? 1 : 0; }
     void SetPaintPending(bool pending) noexcept { m_paintPending = pending; }
-    // Turns a pending paint into invalid area (when `invalidate`).
-    void InvalidatePendingPaintRegion(bool invalidate, const RECT& client);
+    // Hands a pending paint to the window: its area stays in the invalid
+    // region; `erase` tells whether the window's background is erased first.
+    void InvalidatePendingPaintRegion(bool erase) noexcept {
+        m_paintPending = false;
+        m_eraseOnRepaint = erase;
+    }
+    bool GetEraseOnRepaint() const noexcept { return m_eraseOnRepaint; }
 
     WNodeHandle resumeNode;
     bool resumeTimerWanted = false;
@@ -39,4 +44,5 @@ public:
 private:
     std::vector<RECT> m_invalid;
     bool m_paintPending = false;
+    bool m_eraseOnRepaint = false;
 };

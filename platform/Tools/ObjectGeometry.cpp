@@ -17,6 +17,15 @@ std::optional<MATRIX> Inverse(const MATRIX& m) {
     return inv;
 }
 
+void Unite(std::optional<DocumentRect>& into, const DocumentRect& r) {
+    if (!into) {
+        into = r;
+        return;
+    }
+    into->left = std::min(into->left, r.left), into->top = std::min(into->top, r.top);
+    into->right = std::max(into->right, r.right), into->bottom = std::max(into->bottom, r.bottom);
+}
+
 // The object's box in its own coordinates.
 std::optional<DocumentRect> LocalBounds(const NodeData& data) {
     const Geometry& g = data.geometry;
@@ -26,31 +35,23 @@ std::optional<DocumentRect> LocalBounds(const NodeData& data) {
     case OBJ_ELLIPSE:
         return DocumentRect{g.cx - std::fabs(g.rx), g.cy - std::fabs(g.ry), g.cx + std::fabs(g.rx), g.cy + std::fabs(g.ry)};
     case OBJ_CURVE: {
-        if (g.nodes.empty()) return std::nullopt;
-        DocumentRect r{g.nodes[0].x, g.nodes[0].y, g.nodes[0].x, g.nodes[0].y};
-        for (const CurveNode& n : g.nodes) {
-            r.left = std::min(r.left, n.x), r.right = std::max(r.right, n.x);
-            r.top = std::min(r.top, n.y), r.bottom = std::max(r.bottom, n.y);
-        }
+        // The box of the points the curve passes through, as the view draws it.
+        std::optional<DocumentRect> r;
+        for (const CurveNode& n : g.nodes)
+            if (n.kind != CurveNode::Control) Unite(r, DocumentRect{n.x, n.y, n.x, n.y});
         return r;
     }
-    case OBJ_BITMAP:
     case OBJ_TEXT: {
-        const double w = g.w != 0 ? g.w : g.pixelWidth, h = g.h != 0 ? g.h : g.pixelHeight;
+        // Text is its box until text layout comes; without one, its estimate.
+        const double w = g.w > 0 ? g.w : g.size * 0.6 * g.text.GetLength();
+        const double h = g.h > 0 ? g.h : g.size;
         return DocumentRect::FromCorners({g.x, g.y}, {g.x + w, g.y + h});
     }
+    case OBJ_BITMAP:
+        return DocumentRect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h});
     default:
         return std::nullopt;
     }
-}
-
-void Unite(std::optional<DocumentRect>& into, const DocumentRect& r) {
-    if (!into) {
-        into = r;
-        return;
-    }
-    into->left = std::min(into->left, r.left), into->top = std::min(into->top, r.top);
-    into->right = std::max(into->right, r.right), into->bottom = std::max(into->bottom, r.bottom);
 }
 
 }  // namespace

@@ -14,11 +14,8 @@ void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     const WNodeHandle pressed = m_pressed;
     m_pressed = WNodeHandle();
     if (!drag.IsDrag()) SelectOnly(document, pressed);
-    else if (!pressed.IsNull()) {
-        // Dragging an unselected object moves it alone.
-        if (!document.GetDrawModel()->IsSelected(pressed)) SelectOnly(document, pressed);
-        MoveSelection(document, drag);
-    } else SelectEnclosed(document, drag);
+    else if (!pressed.IsNull()) MoveSelection(document, drag, pressed);
+    else SelectEnclosed(document, drag);
 }
 
 void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
@@ -45,12 +42,15 @@ void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) 
     TRALogTransaction(transaction);
 }
 
-void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag) {
+void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed) {
     CDrawModel& model = *document.GetDrawModel();
     const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
-    if ((dx == 0 && dy == 0) || model.GetSelectionCount() == 0) return;
+    if (dx == 0 && dy == 0) return;
     TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kMove, L"Move");
     if (!transaction) return;
+    // Dragging an unselected object selects it alone first; the selection
+    // change joins the move, so one undo gives both back.
+    if (!model.IsSelected(grabbed)) SelectOnly(document, grabbed);
     const MATRIX by = MATRIX::Translation(dx, dy);
     for (const WNodeHandle& node : model.GetSelection()) {
         const NodeData* data = model.GetData(node);

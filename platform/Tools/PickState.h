@@ -15,9 +15,6 @@ public:
 
     void GetStateId(GUID& id) const override { id = kStateId; }
 
-    // True while a drag moves the selection (false for a marquee).
-    bool IsMoving() const noexcept { return !m_pressed.IsNull(); }
-
 protected:
     bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
@@ -26,7 +23,7 @@ protected:
 private:
     void SelectOnly(CDrawlibDoc& document, const WNodeHandle& node);
     void SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag);
-    void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag);
+    void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed);
 
     WNodeHandle m_pressed;  // the object the press hit; null: empty space
 };

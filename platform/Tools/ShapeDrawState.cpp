@@ -20,7 +20,7 @@ void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kCreate, TransactionName());
     if (!transaction) return;
     const WNodeHandle shape = model.CreateNode(layer, MakeShape(box));
-    if (!!shape.IsNull()) {
+    if (shape.IsNull()) {
         TRACancelTransaction(transaction);
         return;
     }

@@ -5,9 +5,12 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFramework/Events/EventBroadcaster.h"
+#include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
+#include "Utilities/File.h"
+#include "Utilities/Path.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 namespace {
@@ -84,4 +87,49 @@ TEST_F(DocumentLoading, AFailedReadLeavesTheDocumentWithoutContent) {
     EXPECT_FALSE(document.ReadNativeFile(record));
     EXPECT_FALSE(document.DidFileLoad());
     EXPECT_EQ(document.GetDrawModel(), nullptr);
+}
+
+struct RepairCase {
+    int preference;
+    const char* expectedStep;  // null: no repair runs
+};
+
+class DocumentStyleRepair : public DocumentLoading, public ::testing::WithParamInterface<RepairCase> {
+protected:
+    void TearDown() override {
+        QZPrefs::RepairStylesOnOpen.SetValue(0);
+        DocumentLoading::TearDown();
+    }
+};
+
+TEST_P(DocumentStyleRepair, FollowsRepairStylesOnOpen) {
+    QZPrefs::RepairStylesOnOpen.SetValue(GetParam().preference);
+    ASSERT_NE(app->OpenDocumentFile(WriteSample("styles.pxa", nullptr)), nullptr);
+    EXPECT_EQ(Contains("WQZDoc.RepairBrokenStyles.1"), GetParam().expectedStep &&
+                                                           std::string(GetParam().expectedStep).ends_with(".1"));
+    EXPECT_EQ(Contains("WQZDoc.RepairBrokenStyles.2"), GetParam().expectedStep &&
+                                                           std::string(GetParam().expectedStep).ends_with(".2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DocumentStyleRepair,
+                         ::testing::Values(RepairCase{0, nullptr}, RepairCase{1, "WQZDoc.RepairBrokenStyles.1"},
+                                           RepairCase{2, "WQZDoc.RepairBrokenStyles.2"}, RepairCase{7, nullptr}));
+
+TEST_F(DocumentLoading, AFileFromTheTemporaryFolderOpensUntitledWithAUniqueTitle) {
+    WQZDoc* other = app->CreateBlankDocument();
+    ASSERT_NE(other, nullptr);
+    QvoString temp = SystemIO::Path::AddBackslash(SystemIO::Path::GetTempFolder()) + L"sample.pxa";
+    ASSERT_TRUE(temp.StartsWith(home.Wide().view())) << "the temporary folder lies under the test's home";
+    std::string expected;
+    QvoString written = WriteSample("sample.pxa", &expected);
+    std::string bytes;
+    ASSERT_TRUE(SystemIO::Folder::Create(SystemIO::Path::GetTempFolder()) ||
+                SystemIO::Folder::Exists(SystemIO::Path::GetTempFolder()));
+    ASSERT_TRUE(SystemIO::File::ReadAll(written, bytes));
+    ASSERT_TRUE(SystemIO::File::WriteAll(temp, bytes));
+    WQZDoc* document = app->OpenDocumentFile(temp);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(DocumentToCanonicalXml(document), expected);
+    EXPECT_TRUE(document->GetPathName().IsEmpty());
+    EXPECT_EQ(document->GetTitle(), L"Graphic2");
 }

@@ -127,3 +127,28 @@ TEST_F(DocumentNotifications, AGroupStartsNoTransactionEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ModifiedFlagRecorder {
+    std::vector<bool> values;
+    void OnChange(bool value) { values.push_back(value); }
+    QvoUtils::Delegate<void(bool)> Listener() {
+        return QvoUtils::Delegate<void(bool)>::FromMember(this, &ModifiedFlagRecorder::OnChange);
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentNotifications, TheModifiedFlagIsAnnouncedOnlyWhenItChanges) {
+    ModifiedFlagRecorder recorder;
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    hub.AddListener<bool>(L"DocModifiedFlagChange", recorder.Listener());
+    document->SetModifiedFlag(false);
+    document->SetModifiedFlag(true);
+    document->SetModifiedFlag(true);
+    document->SetModifiedFlag(false);
+    hub.RemoveListener<bool>(L"DocModifiedFlagChange", recorder.Listener());
+    EXPECT_EQ(recorder.values, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(document->IsModified());
+}

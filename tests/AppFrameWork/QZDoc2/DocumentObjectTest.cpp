@@ -122,3 +122,34 @@ TEST_F(DocumentObject, AFailedInitialisationReportsTheInternalErrorShowsTheError
     EXPECT_EQ(DocumentCount(), 0);
     EXPECT_TRUE(EventsFlow());
 }
+
+namespace {
+
+// An engine application whose automation answers the before-close event.
+class CloseAnsweringApp : public CDrawlibApp {
+public:
+    long answer = 0;
+    std::vector<long> fired;
+    long FireDocEvent(CDrawlibDoc*, long eventId, const std::vector<QvoUtils::Any>&) override {
+        fired.push_back(eventId);
+        return eventId == 1 ? answer : 0;
+    }
+};
+
+}  // namespace
+
+TEST(DocumentClose, ABeforeCloseAnswerOfOneKeepsTheDocumentOpen) {
+    CloseAnsweringApp engine;
+    auto* document = new WQZDoc();
+    engine.AddDocument(document);
+    document->OnNewDocument();
+    EXPECT_EQ(engine.fired, (std::vector<long>{5})) << "a new document fires its opened-or-created event";
+    engine.answer = 1;
+    EXPECT_FALSE(document->Close(0));
+    EXPECT_EQ(engine.GetDocumentList().size(), 1u);
+    EXPECT_FALSE(document->IsClosing());
+    engine.answer = 0;
+    EXPECT_TRUE(document->Close(0));
+    EXPECT_TRUE(engine.GetDocumentList().empty());
+    EXPECT_EQ(engine.fired, (std::vector<long>{5, 1, 1, 6})) << "the close fires the document-closes event";
+}

@@ -1,0 +1,65 @@
+// What the view image manager needs of its view: the document and page it
+// shows, the view's mapping and state, and its window.
+#pragma once
+
+#include "AppFrameWork/ViewImage/PageBackgroundGeometry.h"
+#include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
+#include "DocEngine/DisplayInterruptInfo.h"
+#include "DocEngine/DrawModel.h"
+#include "Raster/RIPImage.h"
+
+namespace ViewImage {
+
+class IViewImageHost {
+public:
+    virtual ~IViewImageHost() = default;
+
+    // ---- the document ----
+    virtual CDrawModel* GetDocumentModel() = 0;
+    virtual WNodeHandle GetCurrentPage() = 0;
+    // 0 when the document is ready to be drawn.
+    virtual int GetDocumentState() { return 0; }
+    virtual bool IsPaintingInhibited() { return false; }
+
+    // ---- the view's preferences ----
+    // 0 simple wireframe, 1 wireframe, 2 draft, 3 normal, 4 enhanced, 5 pixels, 6 pattern.
+    virtual int GetDisplayMode() = 0;
+    virtual int GetEnhancedDisplayValue() { return 0; }
+    virtual bool IsInterruptibleDisplay() { return true; }
+    // Off: an interrupted redraw is not resumed by the timer but finished at once.
+    virtual bool AreResumableRedrawsOn() { return true; }
+    virtual bool IsComplexScrollAllowed() { return true; }
+    virtual int GetNodesPerSlice() { return 64; }
+    virtual bool IsFullScreenPreview() { return false; }
+
+    // ---- the mapping ----
+    // The client area that the image covers, device pixels.
+    virtual RECT GetVisibleRect() = 0;
+    virtual void DPtoLP(int x, int y, double* lx, double* ly) = 0;
+    virtual bool IsScrollingActive() { return false; }
+    virtual bool IsPanningActive() { return false; }
+    virtual bool IsZoomingActive() { return false; }
+
+    // ---- the background ----
+    virtual BackgroundColours GetBackgroundColours() = 0;
+    virtual PageBackgroundLayout GetPageBackgroundLayout() = 0;
+
+    // ---- the window ----
+    virtual CInterruptedDisplayInfo* GetInterruptInfo() = 0;
+    // The window's pixels, where the image is blitted.
+    virtual RIPImage* GetWindowSurface() = 0;
+    // The area the window wants painted now.
+    virtual RECT GetUpdateRect() = 0;
+    virtual bool HasUpdateRect() { return !(GetUpdateRect().right <= GetUpdateRect().left); }
+    virtual void ScrollWindow(int /*dx*/, int /*dy*/) {}
+    // Paints the invalid area of the window at once.
+    virtual void UpdateWindowNow() {}
+    virtual void ValidateWindowRect(const RECT&) {}
+    // The window should be painted again (its invalid area is in the record).
+    virtual void RequestRepaint() {}
+    virtual bool SetViewTimer(int /*id*/, int /*milliseconds*/) { return false; }
+    virtual void KillViewTimer(int /*id*/) {}
+    virtual void SendAppEvent(const char* /*name*/) {}
+};
+
+}  // namespace ViewImage

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "ToolBase/DrawStateMachine.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateIds.h"
+#include "Tools/ToolStateRegistration.h"
+#include "ToolTestSupport.h"
+
+namespace {
+
+// The view's messages reach the tools through a real machine over the
+// process registry, as a view forwards them.
+class ToolsThroughStateMachineTest : public ::testing::Test, protected tools_test::ToolFixture {
+protected:
+    struct MachineView : tools_test::FakeToolView {
+        DrawStateMachine* machine = nullptr;
+        IDrawStateMachine* GetDrawStateMachine() override { return machine; }
+    };
+    MachineView machineView;
+    std::unique_ptr<DrawStateMachine> machine;
+
+    void SetUp() override {
+        StateFactoryRegistry::Instance().Clear();
+        ASSERT_TRUE(RegisterToolStates());
+        machineView.document = &document;
+        machine = std::make_unique<DrawStateMachine>(&machineView);
+        machineView.machine = machine.get();
+        machine->Start();
+    }
+    void TearDown() override {
+        machine.reset();
+        SMSetActiveStateMachine(nullptr);
+        StateFactoryRegistry::Instance().Clear();
+    }
+    void Pointer(uint32_t message, int x, int y) { machine->SendStateMessage(message, 0, MAKELPARAM(x, y), nullptr); }
+    void MachineDrag(int x0, int y0, int x1, int y1) {
+        Pointer(WM_LBUTTONDOWN, x0, y0);
+        Pointer(WM_MOUSEMOVE, x1, y1);
+        Pointer(WM_LBUTTONUP, x1, y1);
+    }
+};
+
+TEST_F(ToolsThroughStateMachineTest, DrawWithEachToolThenPickAndMove) {
+    ASSERT_NE(machine->GetState(0), nullptr);
+    EXPECT_EQ(machine->GetState(0)->Identifier(), ToolStateIds::kPick);
+
+    ASSERT_TRUE(machine->EnterState(ToolStateIds::kRectangle));
+    MachineDrag(10, 10, 50, 30);
+    ASSERT_TRUE(machine->EnterState(ToolStateIds::kEllipse));
+    MachineDrag(100, 100, 140, 120);
+    ASSERT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(model->GetData(Objects()[0])->objectType, OBJ_RECTANGLE);
+    EXPECT_EQ(model->GetData(Objects()[1])->objectType, OBJ_ELLIPSE);
+
+    ASSERT_TRUE(machine->EnterState(ToolStateIds::kPick));
+    MachineDrag(20, 20, 30, 25);  // grab the rectangle: 40..100 by 20..60
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{Objects()[0]});
+    EXPECT_EQ(model->GetData(Objects()[0])->matrix, MATRIX::Translation(20, 10));
+    EXPECT_GT(machineView.invalidations, 0);
+    EXPECT_EQ(UndoSteps(), 3u);
+}
+
+}  // namespace
