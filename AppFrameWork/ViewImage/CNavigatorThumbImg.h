@@ -10,6 +10,7 @@
 
 #include "DocEngine/DisplayClasses.h"
 #include "Platform/QvoString.h"
+#include "Win32/GdiTypes.h"
 #include "Win32/Types.h"
 
 namespace ViewImage {

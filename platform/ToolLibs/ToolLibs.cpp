@@ -1,6 +1,7 @@
 #include "ToolLibs/Managers.h"
 #include "ToolLibs/ModuleInit.h"
 #include "ToolLibs/ToolCallbacks.h"
+#include "Tools/ToolStateRegistration.h"
 
 #include <memory>
 
@@ -61,7 +62,10 @@ void InitializeBezierFreehandToolCoreCallbacks() { Step("InitializeBezierFreehan
 void InitializeEYEDROPPERToolCoreCallbacks() { Step("InitializeEYEDROPPERToolCoreCallbacks"); }
 void InitializeFILLToolCoreCallbacks() { Step("InitializeFILLToolCoreCallbacks"); }
 void InitializeNODEEDITToolCoreCallbacks() { Step("InitializeNODEEDITToolCoreCallbacks"); }
-void InitializePICKToolCoreCallbacks() { Step("InitializePICKToolCoreCallbacks"); }
+// The pick tool library brings the pick, rectangle and ellipse states.
+void InitializePICKToolCoreCallbacks() {
+    if (Step("InitializePICKToolCoreCallbacks")) RegisterToolStates();
+}
 void ShutdownBaseToolCoreCallbacks() { Step("ShutdownBaseToolCoreCallbacks"); }
 void ShutdownBezierFreehandToolCoreCallbacks() { Step("ShutdownBezierFreehandToolCoreCallbacks"); }
 void ShutdownEYEDROPPERToolCoreCallbacks() { Step("ShutdownEYEDROPPERToolCoreCallbacks"); }

@@ -4,8 +4,7 @@
 
 #include "ToolBase/StateFactoryRegistry.h"
 
-// INTEGRATE: the application's registration of its state factories calls
-// this once after start-up; WQZView answers GetDrawlibDocument,
-// DeviceToDocument (through its zoom manager) and InvalidateView.
+// The pick tool library's start-up calls it. The tools act once the view
+// answers GetDrawlibDocument, DeviceToDocument and InvalidateView.
 // True when every factory was taken (false when one was registered already).
 bool RegisterToolStates(StateFactoryRegistry& registry = StateFactoryRegistry::Instance());
