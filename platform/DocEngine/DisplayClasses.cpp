@@ -26,9 +26,11 @@ public:
     DevicePainter(WOffScreenViewImage& image, bool pattern)
         : m_image(image), m_raster(image.GetRaster()), m_height(RIPGetHeight(m_raster)), m_pattern(pattern) {}
 
+    // Far-off points are pulled in so that pixel arithmetic stays in range.
     PointD ToDevice(const PointD& p) const {
-        return {(p.x - m_image.GetImageAttributes().logical.left) * m_image.ScaleX(),
-                (p.y - m_image.GetImageAttributes().logical.top) * m_image.ScaleY()};
+        constexpr double kFar = 1e7;
+        return {std::clamp((p.x - m_image.GetImageAttributes().logical.left) * m_image.ScaleX(), -kFar, kFar),
+                std::clamp((p.y - m_image.GetImageAttributes().logical.top) * m_image.ScaleY(), -kFar, kFar)};
     }
 
     // Pixels x0 <= x < x1 of device row y.
@@ -62,7 +64,9 @@ public:
             bottom = std::max(bottom, p.y);
         }
         std::vector<double> crossings;
-        for (int y = int(std::floor(top)); y <= int(std::ceil(bottom)); ++y) {
+        const int firstRow = std::max(0, int(std::floor(top)));
+        const int lastRow = std::min(m_height - 1, int(std::ceil(bottom)));
+        for (int y = firstRow; y <= lastRow; ++y) {
             const double cy = y + 0.5;
             crossings.clear();
             for (size_t i = 0; i < polygon.size(); ++i) {
@@ -72,8 +76,10 @@ public:
                 crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
             }
             std::sort(crossings.begin(), crossings.end());
+            const int width = RIPGetWidth(m_raster);
             for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-                Span(y, int(std::ceil(crossings[i] - 0.5)), int(std::ceil(crossings[i + 1] - 0.5)), colour);
+                Span(y, std::max(0, int(std::ceil(crossings[i] - 0.5))),
+                     std::min(width, int(std::ceil(crossings[i + 1] - 0.5))), colour);
         }
     }
 
@@ -220,10 +226,13 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
         const bool flipX = box[1].x < box[0].x, flipY = box[3].y < box[0].y;
-        for (int y = int(std::ceil(y0 - 0.5)); y < int(std::ceil(y1 - 0.5)); ++y) {
+        const int rasterWidth = RIPGetWidth(m_image->GetRaster()), rasterHeight = RIPGetHeight(m_image->GetRaster());
+        const int firstX = std::max(0, int(std::ceil(x0 - 0.5))), endX = std::min(rasterWidth, int(std::ceil(x1 - 0.5)));
+        const int firstY = std::max(0, int(std::ceil(y0 - 0.5))), endY = std::min(rasterHeight, int(std::ceil(y1 - 0.5)));
+        for (int y = firstY; y < endY; ++y) {
             int sy = int((y + 0.5 - y0) / (y1 - y0) * g.pixelHeight);
             sy = std::clamp(flipY ? g.pixelHeight - 1 - sy : sy, 0, g.pixelHeight - 1);
-            for (int x = int(std::ceil(x0 - 0.5)); x < int(std::ceil(x1 - 0.5)); ++x) {
+            for (int x = firstX; x < endX; ++x) {
                 int sx = int((x + 0.5 - x0) / (x1 - x0) * g.pixelWidth);
                 sx = std::clamp(flipX ? g.pixelWidth - 1 - sx : sx, 0, g.pixelWidth - 1);
                 const std::uint32_t rgba = pixels[size_t(sy) * g.pixelWidth + sx];

@@ -1,4 +1,4 @@
 # The native file container is a zip archive (libzip, through pkg-config:
 # the packaged CMake file asks for the command-line tools too).
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-target_link_libraries(${target} PUBLIC PkgConfig::LIBZIP)
+target_link_libraries(${target} PUBLIC PkgConfig::LIBZIP qz_Raster)

@@ -180,6 +180,40 @@ TEST(WViewImageMgr, RotatedViewRedrawsTheWholeAreaEvenWithoutAnUpdateRegion) {
     EXPECT_EQ(host.WindowPixels(), UninterruptedPixels(3, 30, host.originX, host.originY));
 }
 
+TEST(WViewImageMgr, InterruptedRedrawScrolledBeforeItResumesEndsRight) {
+    for (bool rotated : {false, true}) {
+        TestHost host(kW, kH);
+        host.interruptible = true;
+        host.nodesPerSlice = 6;
+        host.mode = 4;
+        AddBoxes(host, 30);
+        WViewImageMgr manager(&host);
+        if (rotated) manager.NoteTransform({0, 1, -1, 0, 0, 0});
+        manager.Paint(nullptr, false);
+        ASSERT_TRUE(manager.WasLastRedrawInterrupted());
+        manager.Scroll(7, -4);
+        host.update = {0, 0, 0, 0};
+        manager.Paint(nullptr, false);
+        ResumeToCompletion(host, manager);
+        EXPECT_TRUE(manager.GetPendingRects().Empty());
+        EXPECT_EQ(host.WindowPixels(), UninterruptedPixels(4, 30, host.originX, host.originY)) << rotated;
+    }
+}
+
+TEST(WViewImageMgr, EraseBackgroundAnswersWhetherTheImageIsUnused) {
+    TestHost host(kW, kH);
+    WViewImageMgr manager(&host);
+    EXPECT_FALSE(manager.EraseBackground(nullptr));
+    host.mode = 2;
+    EXPECT_TRUE(manager.EraseBackground(nullptr));
+    host.mode = 3;
+    host.info.paintBlocked = true;
+    EXPECT_TRUE(manager.EraseBackground(nullptr));
+    host.info.paintBlocked = false;
+    manager.SetSuppressed(true);
+    EXPECT_FALSE(manager.EraseBackground(nullptr));
+}
+
 TEST(WViewImageMgr, SuppressedOrNestedPaintDoesNothing) {
     TestHost host(kW, kH);
     WViewImageMgr manager(&host);

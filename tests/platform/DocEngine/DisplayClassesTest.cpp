@@ -163,3 +163,27 @@ TEST_F(DisplayClassesTest, NoRasterMakesTheDisplayInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DisplayClassesTest, BitmapPixelsAndFarOffShapes) {
+    NodeData bitmap = Shape(OBJ_BITMAP, 0);
+    bitmap.geometry.x = 60, bitmap.geometry.y = 60, bitmap.geometry.w = 20, bitmap.geometry.h = 20;
+    bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 1;
+    bitmap.geometry.pixels = std::vector<std::uint32_t>{0xff0000ffu, 0x00ff00ffu};  // red, green (RGBA)
+    Add(bitmap);
+    Add(Box(-1e12, -1e12, 2e12, 1e12 + 5, 0x3366cc));  // huge, reaching y = 5
+    CNormalDisplay display(&model, nullptr, nullptr, &image);
+    EXPECT_EQ(Run(display, false, 1), 1);
+    EXPECT_EQ(At(65, 70), RGB(255, 0, 0));
+    EXPECT_EQ(At(75, 70), RGB(0, 255, 0));
+    EXPECT_EQ(At(50, 2), RGB(0x33, 0x66, 0xcc));
+    EXPECT_EQ(At(50, 8), 0xFFFFFFu);
+
+    CDraftDisplay draft(&model, nullptr, nullptr, &image);
+    RIPFastSolidRect(image.GetRaster(), RIPGetBounds(image.GetRaster()), 0xFFFFFF);
+    EXPECT_EQ(Run(draft, false, 1), 1);
+    EXPECT_EQ(At(65, 70), 0xFFFFFFu);  // draft shows bitmaps as boxes
+}
+
+}  // namespace
