@@ -238,7 +238,7 @@ bool WQZDoc::RefusesClose(int) const { return false; }
 
 bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
     auto* view = static_cast<WQZView*>(AddView(std::make_unique<WQZView>(this, viewGuid)));
-    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->SetActiveView(view);
+    if (view) view->Activate();
     return view != nullptr;
 }
 

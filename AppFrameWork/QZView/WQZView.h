@@ -1,16 +1,21 @@
-// The program's view of a document (least form: identity, view kind and the
-// in-place OLE item; windows, painting and input come with the views).
+// The program's view of a document: its drawing state machine, its zoom and
+// the dispatch of its input messages to the machine.
 #pragma once
 
+#include <cstdint>
+
+#include "AppFrameWork/QZView/ViewZoom.h"
 #include "DocEngine/CDrawlibView.h"
-#include "ToolBase/DrawStateMachine.h"
 #include "Platform/QvoString.h"
+#include "ToolBase/DrawStateMachine.h"
+#include "ToolBase/IDrawViewComponent.h"
 
 class WQZDoc;
 
-class WQZView : public CDrawlibView {
+class WQZView : public CDrawlibView, public IDrawViewComponent {
 public:
     explicit WQZView(WQZDoc* document = nullptr, QvoString viewGuid = QvoString());
+    ~WQZView() override;
 
     WQZDoc* GetQZDocument() const;
 
@@ -30,12 +35,40 @@ public:
     bool IsPageSorter() const noexcept { return m_pageSorter; }
     void SetPageSorter(bool on) noexcept { m_pageSorter = on; }
 
-    // The view's drawing state machine (tool states).
-    DrawStateMachine& GetStateMachine() noexcept { return m_stateMachine; }
+    // The view's drawing state machine (tool states), started on first use.
+    DrawStateMachine& GetStateMachine();
+
+    // Makes this the active view (and its document the active document) and
+    // its machine the active state machine.
+    void Activate();
+
+    ViewZoom& GetZoom() noexcept { return m_zoom; }
+    const ViewZoom& GetZoom() const noexcept { return m_zoom; }
+
+    // A window message of the view. Keyboard, mouse, focus, timer, scroll
+    // and size messages go to the state machine as message records; true
+    // when the message was one of those.
+    bool DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lParam);
+    static bool IsStateMachineMessage(uint32_t message) noexcept;
+
+    // Redraw requests since the view was made.
+    int GetInvalidateCount() const noexcept { return m_invalidateCount; }
+
+    // IDrawViewComponent
+    uint32_t GetViewNumber() const override { return m_viewNumber; }
+    IDrawStateMachine* GetDrawStateMachine() override { return &GetStateMachine(); }
+    bool HasDocument() const override { return GetDrawlibDocument() != nullptr; }
+    CDrawlibDoc* GetDrawlibDocument() const override { return CDrawlibView::GetDocument(); }
+    DocumentPoint DeviceToDocument(int x, int y) const override { return m_zoom.DeviceToDocument(x, y); }
+    void InvalidateView() override { ++m_invalidateCount; }
 
 private:
     DrawStateMachine m_stateMachine;
+    ViewZoom m_zoom;
     QvoString m_viewGuid;
+    uint32_t m_viewNumber;
+    int m_invalidateCount = 0;
+    bool m_started = false;
     bool m_inPlaceItemActive = false;
     bool m_documentViewActive = true;
     bool m_pageSorter = false;

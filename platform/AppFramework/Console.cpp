@@ -1,4 +1,5 @@
 #include "AppFramework/Console.h"
+#include "AppFramework/ConsoleVerbs.h"
 
 #include <iostream>
 #include <string>
@@ -60,6 +61,12 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Answer: AnswerQueue::Push(line.answer); return;
     case Kind::Tick: host.AdvanceClock(line.ms); return;
     case Kind::Quit: host.RequestQuit(); return;
+    case Kind::Verb: {
+        const ConsoleVerb* verb = FindConsoleVerb(line.source);
+        QvoString error = verb ? (*verb)(line.words) : QvoString(L"unknown verb");
+        if (!error.empty()) ReportError(line.source + L": " + error);
+        return;
+    }
     case Kind::Command:
     case Kind::Get:
     case Kind::Set: break;

@@ -2,6 +2,8 @@
 
 #include <cwctype>
 
+#include "AppFramework/ConsoleVerbs.h"
+
 namespace Framework {
 
 namespace {
@@ -59,6 +61,12 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
     if (text.empty() || text.StartsWith(L"#")) return line;
     size_t pos = 0;
     QvoString first = NextWord(text, pos);
+    if (FindConsoleVerb(first)) {
+        line.kind = ConsoleLine::Kind::Verb;
+        line.source = first;
+        for (QvoString word = NextWord(text, pos); !word.empty(); word = NextWord(text, pos)) line.words.push_back(word);
+        return line;
+    }
 
     if (first == L"quit") {
         if (!Rest(text, pos).empty()) return Invalid(L"\"quit\" takes no argument");

@@ -9,10 +9,12 @@
 //   answer file <path>                  answer the next file dialog
 //   tick <ms>                           advance the framework clock
 //   quit                                close the main window
+//   <verb> <word>...                    a registered console verb
 //   # comment, or an empty line         nothing
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "AppFramework/Answers.h"
 #include "Platform/QvoString.h"
@@ -20,10 +22,11 @@
 namespace Framework {
 
 struct ConsoleLine {
-    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Invalid };
+    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Verb, Invalid };
 
     Kind kind = Kind::Nothing;
-    QvoString source;  // Command, Get, Set
+    QvoString source;  // Command, Get, Set; the verb's name
+    std::vector<QvoString> words;  // Verb: the words after its name
     QvoString name;    // the command or property
     QvoString value;   // Set
     Answer answer;     // Answer

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "AppFramework/ConsoleOutput.h"
+#include "AppFramework/ConsoleVerbs.h"
 #include "Binding/DataSourceRegistrar.h"
 #include "Config/AppStartup.h"
 #include "Utilities/CallJournal.h"
 #include "Win32/Messages.h"
+#include "Win32/Paint.h"
 #include "Win32/Timers.h"
 #include "Win32/Windows.h"
 
@@ -24,6 +26,17 @@ IFrameworkApp* FrameworkAppOf(IDataSource* source) {
     if (auto* app = dynamic_cast<IFrameworkApp*>(source)) return app;
     return dynamic_cast<IFrameworkApp*>(source->GetDataSourceBase());
 }
+
+// "snapshot <file.png>": the main window with its child windows composited.
+QvoString SnapshotVerb(const std::vector<QvoString>& words) {
+    if (words.size() != 1) return L"needs one file name";
+    HWND frame = HeadlessFramework::Instance().GetMainFrameWindow();
+    if (!frame) return L"there is no main window";
+    if (!QvoWin32::SaveWindowSnapshotPng(frame, words[0].ToUtf8())) return L"cannot write \"" + words[0] + L"\"";
+    return {};
+}
+
+const bool kSnapshotVerbRegistered = (RegisterConsoleVerb(L"snapshot", SnapshotVerb), true);
 
 }  // namespace
 

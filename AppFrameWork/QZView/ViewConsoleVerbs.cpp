@@ -1,0 +1,161 @@
+#include "AppFrameWork/QZView/ViewConsoleVerbs.h"
+
+#include <cwctype>
+#include <map>
+
+#include "AppFramework/ConsoleVerbs.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "Tools/ToolStateIds.h"
+#include "Win32/Environment.h"
+#include "Win32/Messages.h"
+
+namespace ViewConsoleVerbs {
+
+namespace {
+
+bool ParseInt(const QvoString& text, int& out) {
+    if (text.empty() || text.length() > 7) return false;
+    size_t i = text[0] == L'-' ? 1 : 0;
+    if (i == text.length()) return false;
+    int value = 0;
+    for (; i < text.length(); ++i) {
+        if (!std::iswdigit(text[i])) return false;
+        value = value * 10 + (text[i] - L'0');
+    }
+    out = text[0] == L'-' ? -value : value;
+    return true;
+}
+
+// Virtual-key codes of the named keys.
+const std::map<QvoString, uint32_t>& NamedKeys() {
+    static const std::map<QvoString, uint32_t> keys = {
+        {L"backspace", 0x08}, {L"tab", VK_TAB},   {L"enter", VK_RETURN}, {L"return", VK_RETURN},
+        {L"shift", VK_SHIFT}, {L"ctrl", VK_CONTROL}, {L"alt", VK_MENU}, {L"escape", VK_ESCAPE},
+        {L"esc", VK_ESCAPE},  {L"space", 0x20},   {L"pageup", 0x21},     {L"pagedown", 0x22},
+        {L"end", 0x23},       {L"home", 0x24},    {L"left", 0x25},       {L"up", 0x26},
+        {L"right", 0x27},     {L"down", 0x28},    {L"insert", 0x2D},     {L"delete", 0x2E},
+    };
+    return keys;
+}
+
+std::optional<uint32_t> KeyCode(const QvoString& raw) {
+    const QvoString name = raw.ToLower();
+    if (auto it = NamedKeys().find(name); it != NamedKeys().end()) return it->second;
+    if (name.length() == 1 && (std::iswalpha(name[0]) || std::iswdigit(name[0])) && name[0] < 0x80)
+        return uint32_t(std::towupper(name[0]));
+    int number = 0;
+    if (name.length() >= 2 && name[0] == L'f' && ParseInt(name.Mid(1), number) && number >= 1 && number <= 12)
+        return uint32_t(0x70 + number - 1);
+    return std::nullopt;
+}
+
+const std::map<QvoString, GUID>& ToolStates() {
+    static const std::map<QvoString, GUID> tools = {
+        {L"pick", ToolStateIds::kPick}, {L"rectangle", ToolStateIds::kRectangle}, {L"ellipse", ToolStateIds::kEllipse}};
+    return tools;
+}
+
+}  // namespace
+
+std::optional<ViewInput> ParseMouse(const std::vector<QvoString>& words, QvoString& error) {
+    if (words.size() < 3) {
+        error = L"needs down|move|up <x> <y>";
+        return std::nullopt;
+    }
+    int x = 0, y = 0;
+    if (!ParseInt(words[1], x) || !ParseInt(words[2], y)) {
+        error = L"\"" + words[1] + L" " + words[2] + L"\" is not a point";
+        return std::nullopt;
+    }
+    bool right = false, buttonNamed = false, shift = false, ctrl = false;
+    for (size_t i = 3; i < words.size(); ++i) {
+        const QvoString& w = words[i];
+        if (w == L"left" || w == L"right") {
+            right = w == L"right";
+            buttonNamed = true;
+        } else if (w == L"shift") shift = true;
+        else if (w == L"ctrl") ctrl = true;
+        else if (w == L"alt") {}  // held as a key state only
+        else {
+            error = L"unknown mouse option \"" + w + L"\"";
+            return std::nullopt;
+        }
+    }
+    ViewInput input;
+    const QvoString& action = words[0];
+    if (action == L"down") input.message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    else if (action == L"up") input.message = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    else if (action == L"move") input.message = WM_MOUSEMOVE;
+    else {
+        error = L"unknown mouse action \"" + action + L"\" (down, move or up)";
+        return std::nullopt;
+    }
+    // The button's flag: on a press, and on a move that names the held button.
+    if (action == L"down" || (action == L"move" && buttonNamed)) input.wParam |= right ? MK_RBUTTON : MK_LBUTTON;
+    if (shift) input.wParam |= MK_SHIFT;
+    if (ctrl) input.wParam |= MK_CONTROL;
+    input.lParam = int64_t(MAKELPARAM(x, y));
+    return input;
+}
+
+std::optional<ViewInput> ParseKey(const std::vector<QvoString>& words, QvoString& error) {
+    if (words.size() != 1) {
+        error = L"needs one key name";
+        return std::nullopt;
+    }
+    std::optional<uint32_t> code = KeyCode(words[0]);
+    if (!code) {
+        error = L"unknown key \"" + words[0] + L"\"";
+        return std::nullopt;
+    }
+    return ViewInput{WM_KEYDOWN, *code, 1};
+}
+
+QvoString RunTool(WQZView* view, const std::vector<QvoString>& words) {
+    if (words.size() != 1) return L"needs one tool name (pick, rectangle or ellipse)";
+    auto it = ToolStates().find(words[0]);
+    if (it == ToolStates().end()) return L"unknown tool \"" + words[0] + L"\" (pick, rectangle or ellipse)";
+    if (!view) return L"there is no view";
+    if (!view->GetStateMachine().EnterState(it->second)) return L"the view cannot enter the tool \"" + words[0] + L"\"";
+    return {};
+}
+
+QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words) {
+    QvoString error;
+    std::optional<ViewInput> input = ParseMouse(words, error);
+    if (!input) return error;
+    if (!view) return L"there is no view";
+    // Modifiers are also held as key states, where states read alt from.
+    std::vector<int> held;
+    for (size_t i = 3; i < words.size(); ++i) {
+        if (words[i] == L"shift") held.push_back(VK_SHIFT);
+        else if (words[i] == L"ctrl") held.push_back(VK_CONTROL);
+        else if (words[i] == L"alt") held.push_back(VK_MENU);
+    }
+    for (int key : held) QvoWin32::SetKeyDown(key, true);
+    view->DispatchViewMessage(input->message, input->wParam, input->lParam);
+    for (int key : held) QvoWin32::SetKeyDown(key, false);
+    return {};
+}
+
+QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
+    QvoString error;
+    std::optional<ViewInput> input = ParseKey(words, error);
+    if (!input) return error;
+    if (!view) return L"there is no view";
+    view->DispatchViewMessage(WM_KEYDOWN, input->wParam, input->lParam);
+    // Key-up: previous state and transition bits set.
+    view->DispatchViewMessage(WM_KEYUP, input->wParam, int64_t(1 | (1u << 30) | (1u << 31)));
+    return {};
+}
+
+namespace {
+const bool kRegistered = [] {
+    Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); });
+    Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); });
+    Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace ViewConsoleVerbs

@@ -1,0 +1,32 @@
+// The console verbs that act on a view: "tool <name>", "mouse down|move|up
+// <x> <y> [left|right] [shift] [ctrl] [alt]" and "key <name>".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Platform/QvoString.h"
+
+class WQZView;
+
+namespace ViewConsoleVerbs {
+
+// The message record a verb line makes.
+struct ViewInput {
+    uint32_t message = 0;
+    uint64_t wParam = 0;
+    int64_t lParam = 0;
+};
+
+// Parse the words after "mouse" / "key"; an empty optional with `error` set
+// when they are wrong.
+std::optional<ViewInput> ParseMouse(const std::vector<QvoString>& words, QvoString& error);
+std::optional<ViewInput> ParseKey(const std::vector<QvoString>& words, QvoString& error);
+
+// Run a verb on the view (empty text on success, else the error).
+QvoString RunTool(WQZView* view, const std::vector<QvoString>& words);
+QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words);
+QvoString RunKey(WQZView* view, const std::vector<QvoString>& words);
+
+}  // namespace ViewConsoleVerbs

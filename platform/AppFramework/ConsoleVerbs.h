@@ -1,0 +1,22 @@
+// Console verbs that the application adds: a line whose first word is a
+// registered verb ("tool", "mouse", "key", "snapshot") runs its handler
+// with the words after it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Platform/QvoString.h"
+
+namespace Framework {
+
+// Answers an empty text on success, else what went wrong.
+using ConsoleVerb = std::function<QvoString(const std::vector<QvoString>& words)>;
+
+// Replaces a verb of the same name.
+void RegisterConsoleVerb(const QvoString& name, ConsoleVerb verb);
+void UnregisterConsoleVerb(const QvoString& name);
+// Null when no verb of that name is registered.
+const ConsoleVerb* FindConsoleVerb(const QvoString& name);
+
+}  // namespace Framework
