@@ -34,6 +34,21 @@ void RegisterGuidAccessors(Table& table, const QvoString& name, const Binding::G
     Binding::AddProperty<GUID>(table, name, getter, setter);
 }
 
+void RegisterAnyAccessors(Table& table, QvoString name, const Binding::Getter<QvoUtils::Any>& getter,
+                          const Binding::Setter<QvoUtils::Any>& setter) {
+    Binding::AddProperty<QvoUtils::Any>(table, name, getter, setter);
+}
+
+void RegisterListItemAccessors(Table& table, QvoString name, const Binding::Getter<WCmnUI_ListItem>& getter,
+                               const Binding::Setter<WCmnUI_ListItem>& setter) {
+    Binding::AddProperty<WCmnUI_ListItem>(table, name, getter, setter);
+}
+
+void RegisterListAccessors(Table& table, QvoString name, const Binding::Getter<WCmnUI_List>& getter,
+                           const Binding::Setter<WCmnUI_List>& setter) {
+    Binding::AddProperty<WCmnUI_List>(table, name, getter, setter);
+}
+
 void RegisterCommand(Table& table, const QvoString& name, const Binding::Command& command) {
     Binding::AddCommand(table, name, command);
 }

@@ -13,6 +13,8 @@
 
 #include "Binding/IDataSource.h"
 #include "Binding/PropertyDelegates.h"
+#include "Utilities/Any.h"
+#include "datasources/PropertyValueTypes.h"
 #include "Platform/QvoString.h"
 #include "Win32/Guid.h"
 #include "Xml/WXmlNode.h"
@@ -34,6 +36,52 @@ void RegisterDoubleAccessors(Table& table, const QvoString& name, const Binding:
                              const Binding::Setter<double>& setter = {});
 void RegisterGuidAccessors(Table& table, const QvoString& name, const Binding::Getter<GUID>& getter,
                            const Binding::Setter<GUID>& setter = {});
+
+void RegisterAnyAccessors(Table& table, QvoString name, const Binding::Getter<QvoUtils::Any>& getter,
+                          const Binding::Setter<QvoUtils::Any>& setter = {});
+void RegisterListItemAccessors(Table& table, QvoString name, const Binding::Getter<WCmnUI_ListItem>& getter,
+                               const Binding::Setter<WCmnUI_ListItem>& setter = {});
+void RegisterListAccessors(Table& table, QvoString name, const Binding::Getter<WCmnUI_List>& getter,
+                           const Binding::Setter<WCmnUI_List>& setter = {});
+
+using DispatchPtr = QvoUtils::comlike_ptr<IDispatch>;
+
+// Binders: member functions of the data source become the accessors; an
+// absent setter (nullptr) makes the property read-only.
+template <typename T>
+void RegisterDispatchAccessors(Table& table, T* dataSource, QvoString name, DispatchPtr (T::*getter)(),
+                               void (T::*setter)(const DispatchPtr&) = nullptr) {
+    Binding::Setter<DispatchPtr> set;
+    if (setter) set = Binding::Setter<DispatchPtr>::FromMember(dataSource, setter);
+    Binding::AddProperty<DispatchPtr>(table, name, Binding::Getter<DispatchPtr>::FromMember(dataSource, getter), set);
+}
+
+template <typename T>
+void AddAnyProperty(Table& table, T* dataSource, QvoString name, QvoUtils::Any (T::*getter)(),
+                    void (T::*setter)(const QvoUtils::Any&) = nullptr) {
+    Binding::Setter<QvoUtils::Any> set;
+    if (setter) set = Binding::Setter<QvoUtils::Any>::FromMember(dataSource, setter);
+    RegisterAnyAccessors(table, std::move(name), Binding::Getter<QvoUtils::Any>::FromMember(dataSource, getter), set);
+}
+
+template <typename T>
+void AddGuidProperty(Table& table, T* dataSource, QvoString name, WCmnUI_Guid (T::*getter)(),
+                     void (T::*setter)(const WCmnUI_Guid&) = nullptr) {
+    Binding::Setter<WCmnUI_Guid> set;
+    if (setter) set = Binding::Setter<WCmnUI_Guid>::FromMember(dataSource, setter);
+    RegisterGuidAccessors(table, name, Binding::Getter<WCmnUI_Guid>::FromMember(dataSource, getter), set);
+}
+
+// Always read-only.
+template <typename T>
+void AddStringGetter(Table& table, T* dataSource, QvoString name, QvoString (T::*getter)()) {
+    RegisterStringAccessors(table, name, Binding::Getter<QvoString>::FromMember(dataSource, getter));
+}
+
+template <typename T>
+void AddIntGetter(Table& table, T* dataSource, QvoString name, int (T::*getter)()) {
+    RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(dataSource, getter));
+}
 
 void RegisterCommand(Table& table, const QvoString& name, const Binding::Command& command);
 

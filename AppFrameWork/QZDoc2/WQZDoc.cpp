@@ -238,7 +238,10 @@ bool WQZDoc::RefusesClose(int) const { return false; }
 
 bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
     auto* view = static_cast<WQZView*>(AddView(std::make_unique<WQZView>(this, viewGuid)));
-    if (view) view->Activate();
+    if (view) {
+        view->CreateViewWindow();
+        view->Activate();
+    }
     return view != nullptr;
 }
 

@@ -10,6 +10,11 @@ struct DevicePoint {
     int x = 0, y = 0;
 };
 
+// A device rectangle, edges included.
+struct DeviceBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class ViewZoom {
 public:
     double GetScale() const noexcept { return m_scale; }

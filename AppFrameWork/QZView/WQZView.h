@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "AppFrameWork/QZView/ViewZoom.h"
 #include "DocEngine/CDrawlibView.h"
@@ -11,6 +12,7 @@
 #include "ToolBase/IDrawViewComponent.h"
 
 class WQZDoc;
+class ViewWindow;
 
 class WQZView : public CDrawlibView, public IDrawViewComponent {
 public:
@@ -42,14 +44,30 @@ public:
     // its machine the active state machine.
     void Activate();
 
+    // Makes the view's window, a child of the main window; false without one.
+    bool CreateViewWindow();
+    ViewWindow* GetViewWindow() const noexcept { return m_window; }
+    // Called by the window when it is destroyed.
+    void OnViewWindowGone() noexcept { m_window = nullptr; }
+
+    // The device boxes of the active page's objects, bottom to top.
+    std::vector<DeviceBox> GetObjectOutlines() const;
+
     ViewZoom& GetZoom() noexcept { return m_zoom; }
     const ViewZoom& GetZoom() const noexcept { return m_zoom; }
 
     // A window message of the view. Keyboard, mouse, focus, timer, scroll
-    // and size messages go to the state machine as message records; true
-    // when the message was one of those.
-    bool DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lParam);
+    // and size messages go to the state machine as message records (mouse
+    // points rebuilt as (y << 16) | x, focus messages with the view's
+    // window, size and scroll messages with zeros); false when the message
+    // is not one of those or was held back (a click that closes an in-place
+    // item, a move before the document finished loading). `result` gets
+    // the machine's answer.
+    bool DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lParam, int* result = nullptr);
     static bool IsStateMachineMessage(uint32_t message) noexcept;
+
+    // Where the right button last went down (device pixels).
+    DevicePoint GetLastRightButtonPoint() const noexcept { return m_lastRightButton; }
 
     // Redraw requests since the view was made.
     int GetInvalidateCount() const noexcept { return m_invalidateCount; }
@@ -60,14 +78,16 @@ public:
     bool HasDocument() const override { return GetDrawlibDocument() != nullptr; }
     CDrawlibDoc* GetDrawlibDocument() const override { return CDrawlibView::GetDocument(); }
     DocumentPoint DeviceToDocument(int x, int y) const override { return m_zoom.DeviceToDocument(x, y); }
-    void InvalidateView() override { ++m_invalidateCount; }
+    void InvalidateView() override;
 
 private:
     DrawStateMachine m_stateMachine;
     ViewZoom m_zoom;
+    ViewWindow* m_window = nullptr;  // deletes itself with its window
     QvoString m_viewGuid;
     uint32_t m_viewNumber;
     int m_invalidateCount = 0;
+    DevicePoint m_lastRightButton{};
     bool m_started = false;
     bool m_inPlaceItemActive = false;
     bool m_documentViewActive = true;

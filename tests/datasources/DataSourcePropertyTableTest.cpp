@@ -96,3 +96,49 @@ TEST_F(PropertyTableTest, ArgedIntGetterLookup) {
 }
 
 }  // namespace
+
+namespace {
+
+class ViewValueDS : public DataSource<ViewValueDS> {
+public:
+    QvoUtils::Any any;
+    GUID guid{};
+    QvoUtils::Any GetAny() { return any; }
+    void SetAny(const QvoUtils::Any& v) { any = v; }
+    GUID GetGuid() { return guid; }
+    void SetGuid(const GUID& v) { guid = v; }
+    QvoString GetText() { return L"x"; }
+    int GetCount() { return 3; }
+    DataSourcePropertyTable::DispatchPtr GetDispatch() { return {}; }
+};
+
+TEST(ValueTypeRegistrarsTest, EntriesFollowTheSetterRule) {
+    using namespace DataSourcePropertyTable;
+    ViewValueDS ds;
+    auto& table = ds.GetReflectionTable();
+    AddAnyProperty(table, &ds, L"Document", &ViewValueDS::GetAny, &ViewValueDS::SetAny);
+    AddGuidProperty(table, &ds, L"ViewGuid", &ViewValueDS::GetGuid);
+    AddStringGetter(table, &ds, L"ViewTitle", &ViewValueDS::GetText);
+    AddIntGetter(table, &ds, L"DocumentModified", &ViewValueDS::GetCount);
+    RegisterDispatchAccessors(table, &ds, L"AutomationObject", &ViewValueDS::GetDispatch);
+    RegisterListAccessors(table, L"List", Binding::Getter<WCmnUI_List>());
+
+    struct Row { const wchar_t* name; bool writable; const runtime_type_base* type; };
+    const Row rows[] = {
+        {L"Document", true, &runtime_type<QvoUtils::Any>::Instance()},
+        {L"ViewGuid", false, &runtime_type<const GUID>::Instance()},
+        {L"ViewTitle", false, &runtime_type<const QvoString>::Instance()},
+        {L"DocumentModified", false, &runtime_type<const int>::Instance()},
+        {L"AutomationObject", false, &runtime_type<const DispatchPtr>::Instance()},
+        {L"List", false, &runtime_type<const WCmnUI_List>::Instance()},
+    };
+    for (const Row& row : rows) {
+        QvoString name = row.name;
+        EXPECT_NE(table.Find(QvoString(L"get_") + name), nullptr) << row.name;
+        EXPECT_EQ(table.Find(QvoString(L"put_") + name) != nullptr, row.writable) << row.name;
+        EXPECT_EQ(table._GetType(name), row.type) << row.name;
+    }
+    EXPECT_EQ(table.size(), 2u * 6 + 1);
+}
+
+}  // namespace

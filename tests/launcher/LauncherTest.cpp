@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/Utilities/TempHome.h"
+#include "Win32/Gdi.h"
+#include "Win32/GdiPng.h"
 
 namespace {
 
@@ -123,6 +125,57 @@ TEST_F(LauncherTest, AnUnansweredNewDocumentDialogCancels) {
     LaunchResult r = Launch("--script '" + WriteScript("AppDS New\nAppDS get DocumentAvailable\n") + "' --strict");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> Cancel\nAppDS.DocumentAvailable = 0\n");
+}
+
+// The colour of one pixel of a PNG file; white when it cannot be read.
+COLORREF PngPixel(const std::string& path, int x, int y) {
+    HBITMAP bitmap = GdiLoadBitmapPng(path);
+    if (!bitmap) return RGB(255, 255, 255);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return colour;
+}
+
+TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
+    const std::string empty = home.Path() + "/empty.png", drawn = home.Path() + "/drawn.png";
+    LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
+                                                                "AppDS New\n"
+                                                                "snapshot " + empty + "\n"
+                                                                "tool rectangle\n"
+                                                                "mouse down 100 100\n"
+                                                                "mouse move 200 180 left\n"
+                                                                "mouse up 300 250\n"
+                                                                "key escape\n"
+                                                                "snapshot " + drawn + "\n"
+                                                                "answer no\n"
+                                                                "quit\n") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // The page is white; the rectangle's outline is black, its inside still the page.
+    EXPECT_EQ(PngPixel(empty, 100, 150), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 100, 150), RGB(0, 0, 0));
+    EXPECT_EQ(PngPixel(drawn, 200, 250), RGB(0, 0, 0));
+    EXPECT_EQ(PngPixel(drawn, 200, 175), RGB(255, 255, 255));
+}
+
+TEST_F(LauncherTest, ViewVerbsReportWrongNamesAsConsoleErrors) {
+    LaunchResult r = Launch("--script '" + WriteScript("tool rectangle\n"
+                                                       "answer ok\n"
+                                                       "AppDS New\n"
+                                                       "tool lasso\n"
+                                                       "key nosuch\n"
+                                                       "mouse press 1 2\n"
+                                                       "snapshot\n"
+                                                       "answer no\n"
+                                                       "quit\n") + "'");
+    EXPECT_NE(r.output.find("line 1: tool: there is no view"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 4: tool: unknown tool \"lasso\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 5: key: unknown key \"nosuch\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 6: mouse: unknown mouse action \"press\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 7: snapshot: needs one file name"), std::string::npos) << r.output;
 }
 
 }  // namespace
