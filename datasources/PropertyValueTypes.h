@@ -10,7 +10,7 @@
 #include "Platform/QvoString.h"
 #include "Win32/Guid.h"
 
-// INTEGRATE: these belong to the framework layer once it publishes its own list and GUID values.
+// TODO: these belong to the framework layer once it publishes its own list and GUID values.
 using WCmnUI_Guid = GUID;
 
 struct WCmnUI_ListItem {

@@ -35,7 +35,7 @@ public:
 };
 
 // What the bindings need of the view frame manager: its binding members by property identifier.
-// INTEGRATE: the view frame manager (CViewFrameMgr) implements this once it exists.
+// TODO: the view frame manager (CViewFrameMgr) implements this once it exists.
 class IViewFrameMgrBindings : public WCmnUI_Control {
 public:
     enum PropertyId : std::uint32_t { DocumentMember = 0, ViewDSMember = 1 };

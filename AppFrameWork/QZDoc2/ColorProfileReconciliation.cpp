@@ -102,7 +102,7 @@ bool WQZDoc::ReconcileColorProfiles(int mode, const QvoString& sourceName, const
         ApplyColorContexts(this, kReconcileImport, affected, packedNew, source, packedIncoming);
         return true;
     }
-    // INTEGRATE: a colour-source interface of the engine (with its profile
+    // TODO: a colour-source interface of the engine (with its profile
     // provider) decides without the dialog once the engine offers one.
 
     bool cancelled = false;
@@ -149,6 +149,6 @@ bool WQZDoc::ReconcileColorProfiles(int mode, const QvoString& sourceName, const
         }
         QvoUtils::JournalStep("WQZDoc.CloseColorProfileDialogContext");
     }
-    // INTEGRATE: WStyleList::CleanUpLastLoadedInStyles once the document has a style list.
+    // TODO: WStyleList::CleanUpLastLoadedInStyles once the document has a style list.
     return !cancelled;
 }

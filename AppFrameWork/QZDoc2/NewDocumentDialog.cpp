@@ -14,7 +14,7 @@ DialogState& State() {
 }  // namespace
 
 bool ShowNewDocumentDialog(void*) {
-    // INTEGRATE: show "NewDocumentDialog" with the colour-system data source.
+    // TODO: show "NewDocumentDialog" with the colour-system data source.
     return State().runner ? State().runner(State().settings) : false;
 }
 

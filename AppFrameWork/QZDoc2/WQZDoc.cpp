@@ -65,7 +65,7 @@ WQZDoc::WQZDoc() {
     QvoUtils::JournalStep("WQZDoc.SelectionInfo");
     m_creationTime = m_modificationTime = LocalFileTimeNow();
     m_defaultAttributes = std::make_unique<DefaultGraphicAttributes>();
-    // INTEGRATE: tell the components' document hooks and the symbol manager
+    // TODO: tell the components' document hooks and the symbol manager
     // of the new document once the component host offers them.
     m_stringTable = std::make_unique<std::array<QvoString, 14>>();
     QvoUtils::JournalStep("WQZDoc.SpecialNodes");
@@ -124,7 +124,7 @@ void WQZDoc::RepairStylesAfterOpen(int repairMode) {
 }
 
 void WQZDoc::RepairBrokenStyles(int mode) {
-    // INTEGRATE: the styles engine repairs the document's broken styles; the
+    // TODO: the styles engine repairs the document's broken styles; the
     // document has no style list yet.
     QvoUtils::JournalStep(mode == 2 ? "WQZDoc.RepairBrokenStyles.2" : "WQZDoc.RepairBrokenStyles.1");
 }

@@ -68,7 +68,7 @@ void WQZDoc::NodeDeleted(const WNodeHandle& node, bool flag) {
 
 void WQZDoc::PagesChanged() {
     if (!MayBroadcast()) return;
-    // INTEGRATE: with the drawing state machine in place, redraw the active
+    // TODO: with the drawing state machine in place, redraw the active
     // view (flags 16385) while its state is {5F85CCE8-...} or {5F85CCE9-...}.
     Broadcaster().NotifyListeners<std::uint64_t>(L"PagesChanged", EventDocument());
 }
@@ -94,7 +94,7 @@ void WQZDoc::FailedTransaction() {
 }
 
 void WQZDoc::PageCountChanged(int, int, int count) {
-    // INTEGRATE: each engine view of the document receives the call first
+    // TODO: each engine view of the document receives the call first
     // once views implement the engine's view interface.
     if (count != 0) Broadcaster().NotifyListeners(L"PageCountChange");
 }
@@ -130,7 +130,7 @@ bool WQZDoc::SelectNode(const WNodeHandle& node, int mode, int) {
         WNodeHandle layer = model->GetLayerOf(node);
         const NodeData* layerData = model->GetData(layer);
         if ((data.flags & NODE_LOCKED) || (layerData && (layerData->flags & NODE_LOCKED))) return false;
-        // INTEGRATE: ask the current tool state whether it refuses invisible
+        // TODO: ask the current tool state whether it refuses invisible
         // nodes; until the state machine answers, mode 1 always refuses them.
         if (mode == 1 && (data.flags & NODE_HIDDEN)) return false;
         if (model->GetSelectionCount() == 1 && model->GetFirstSelected() == node) return false;
@@ -148,7 +148,7 @@ bool WQZDoc::SelectNode(const WNodeHandle& node, int mode, int) {
         break;
     default: break;
     }
-    // INTEGRATE: with views in place, draw or erase the selection handles on
+    // TODO: with views in place, draw or erase the selection handles on
     // the active view, run the object-type-22 follow-up and
     // WSmartDupMan_OnUnselect(GetSmartDupMan(), 1) after the enable.
     EnableSelectionChange();

@@ -114,7 +114,7 @@ private:
 QvoString ViewDataSourceContextName(bool viewHostFlag);
 
 // Made by the document for each view it opens; none when the view GUID is empty.
-// INTEGRATE: the view context (view class "WQZView", filed under kViewDataSourceId) comes from the
+// TODO: the view context (view class "WQZView", filed under kViewDataSourceId) comes from the
 // document's data context once the view object publishes it; the caller gives its provider here.
 std::unique_ptr<ViewDS> CreateDocumentViewDS(IViewDataSourceDocument* document, const WCmnUI_Guid& viewGuid,
                                              IDataSourceProvider* viewContextProvider);

@@ -87,7 +87,7 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
         Activate();
         [[fallthrough]];
     case WM_KILLFOCUS:
-        // INTEGRATE: focus loss also resets the view's snapping data once snapping is built.
+        // TODO: focus loss also resets the view's snapping data once snapping is built.
         wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewWindowHandle(m_window)));
         lParam = 0;
         break;

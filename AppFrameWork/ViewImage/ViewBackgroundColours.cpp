@@ -9,7 +9,7 @@ COLORREF DesktopColourFromScheme(BYTE red, BYTE green, BYTE blue) { return RGB(r
 COLORREF PaperColour(PaperColourModel model) {
     // White is white in every model once shown; the models differ only in
     // how proofing converts it.
-    // INTEGRATE: spot paper takes the palette manager's Pantone white
+    // TODO: spot paper takes the palette manager's Pantone white
     // (WClrPaletteMgr::GetPantoneWhite) once the colour library has it.
     switch (model) {
     case PaperColourModel::Rgb:

@@ -12,7 +12,7 @@
 class WTrimIntersectWeldState {
 public:
     virtual ~WTrimIntersectWeldState() = default;
-    // INTEGRATE: the picking, feedback and the weld, trim and intersect operations.
+    // TODO: the picking, feedback and the weld, trim and intersect operations.
     virtual void OnEnter(IDrawViewComponent* view, uint64_t wParam, int64_t lParam) { (void)view, (void)wParam, (void)lParam; }
     virtual void OnExit(IDrawViewComponent* view, uint64_t wParam, int64_t lParam) { (void)view, (void)wParam, (void)lParam; }
     virtual void OnButtonDown(IDrawViewComponent* view, uint64_t wParam, int64_t lParam) { (void)view, (void)wParam, (void)lParam; }

@@ -16,7 +16,7 @@
 // The state a machine enters when it is torn down.
 inline constexpr GUID kQuitStateId = StateIds::kQuit;
 
-// INTEGRATE: WQZView constructs its machine with itself as the view, calls
+// TODO: WQZView constructs its machine with itself as the view, calls
 // Start when its window is made, forwards its window and command messages
 // through SendStateMessage and calls SMSetActiveStateMachine when it becomes
 // active; WQZApp installs an IStateMachineApp (hints, status bar, active

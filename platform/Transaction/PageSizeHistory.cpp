@@ -6,7 +6,7 @@
 void PAGE_RegisterPageSize(CDrawlibView*, int) { QvoUtils::JournalStep("PAGE_RegisterPageSize"); }
 
 bool TRMNodeIsAlive(const WNodeHandle& node) {
-    // INTEGRATE: a test of the application still passes a made-up handle
+    // TODO: a test of the application still passes a made-up handle
     // (generation 0, never issued by the engine) as a live node; once it
     // uses a real node, answer CDrawModel::IsAlive alone.
     if (!node.IsNull() && (node.GetId() >> 32) == 0) return true;

@@ -346,7 +346,7 @@ const SuiteProcs<kActionDescriptorSlots>& DescriptorSuite() {
         for (size_t i = 0; i < std::size(slots); ++i) Set(s, i + 1, slots[i]);
         Set(s, 40, Proc(&AsHandle));
         Set(s, 41, Proc(&HandleToDescriptor));
-        // INTEGRATE: slots 42 and 43 (put and get text string) need the text strings of the callback suites.
+        // TODO: slots 42 and 43 (put and get text string) need the text strings of the callback suites.
         Set(s, 44, Proc(&PutData));
         Set(s, 45, Proc(&GetDataLength));
         Set(s, 46, Proc(&GetData));

@@ -50,7 +50,7 @@ int CDrawPluginHost::Start() {
             made->host = this;
             made->message.SPCheck = static_cast<int32_t>(kSPValidSPMessageData);
             made->message.self = module;
-            // INTEGRATE: made->message.basic = the host's basic suite (callback suites).
+            // TODO: made->message.basic = the host's basic suite (callback suites).
             module->resourceNumber = static_cast<uint16_t>(i);
             record = made.get();
             m_messages.push_back(std::move(made));
@@ -80,7 +80,7 @@ int CDrawPluginHost::Shutdown(bool keepFormats) {
 
 void CDrawPluginHost::OnPluginsChanged() {
     QvoUtils::JournalStep("PluginHost::OnPluginsChanged");
-    // INTEGRATE: replace the "Plugins" list of the registered PluginDataSource by an empty
+    // TODO: replace the "Plugins" list of the registered PluginDataSource by an empty
     // "placeholderData" node and announce "Plugins,PluginItems" (plug-in data source and menu).
 }
 
@@ -88,11 +88,11 @@ void CDrawPluginHost::GetForegroundColor(RGBColor& color) { color = {0, 0, 0}; }
 
 void CDrawPluginHost::GetBackgroundColor(RGBColor& color) { color = {255, 255, 255}; }
 
-// INTEGRATE: the current thread's main window and the active window once the framework has windows.
+// TODO: the current thread's main window and the active window once the framework has windows.
 HWND CDrawPluginHost::GetMainWindow() { return nullptr; }
 HWND CDrawPluginHost::GetActiveWindow() { return nullptr; }
 
-// INTEGRATE: the document engine's display.
+// TODO: the document engine's display.
 void* CDrawPluginHost::GetDisplay() { return nullptr; }
 
 OSErr CDrawPluginHost::SetProperty(uint32_t, uint32_t key, int32_t, intptr_t simple, Handle) {
@@ -119,11 +119,11 @@ void CDrawPluginHost::UpdateProgress(int32_t done, int32_t total) {
     m_progressTask->SetPercent(static_cast<int>(part * 100 / total));
 }
 
-// INTEGRATE: the data context of the progress owner's data source, else the application data source's.
+// TODO: the data context of the progress owner's data source, else the application data source's.
 IDataContext* CDrawPluginHost::GetDataContext() { return nullptr; }
 
 int CDrawPluginHost::GetSelectedImageSource(void*) {
-    // INTEGRATE: with a progress owner, its first selected bitmap (not a single external one) with
+    // TODO: with a progress owner, its first selected bitmap (not a single external one) with
     // its mask fills the source (filter invocation, document selection).
     return 1;
 }

@@ -51,7 +51,7 @@ constexpr ResultMapping kResultMappings[] = {
 
 CPluginHost::CPluginHost() {
     // Port operations plug-ins may ask for by name; their functions arrive with the callback suites.
-    // INTEGRATE: the callback records, suite tables and these operations' functions (callback suites).
+    // TODO: the callback records, suite tables and these operations' functions (callback suites).
     for (const char* name : {"Photoshop Gaussian Blur Filter", "Photoshop Minimum Filter", "Photoshop Maximum Filter",
                              "Photoshop Median Filter"}) {
         m_operations.emplace(name, nullptr);
@@ -175,7 +175,7 @@ OSErr CPluginHost::GetProperty(uint32_t signature, uint32_t key, int32_t index, 
 OSErr CPluginHost::SetProperty(uint32_t, uint32_t, int32_t, intptr_t, Handle) { return noErr; }
 
 OSErr CPluginHost::HandleHostCall(int16_t, void*) {
-    // INTEGRATE: the host-call selectors come with the filter callbacks.
+    // TODO: the host-call selectors come with the filter callbacks.
     return errPlugInHostInsufficient;
 }
 
