@@ -2,7 +2,7 @@
 
 namespace {
 
-// The page the docker shows until the criteria pages come (a later issue).
+// The page the docker shows until the criteria pages exist.
 class FindObjectsPage : public IFRWFindPage {};
 
 struct PageFactoryInstaller {
