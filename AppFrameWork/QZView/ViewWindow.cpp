@@ -1,5 +1,8 @@
 #include "AppFrameWork/QZView/ViewWindow.h"
 
+#include <cstdint>
+
+#include "AppFrameWork/QZView/ViewPagePainter.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Win32/Gdi.h"
 #include "Win32/Windows.h"
@@ -63,10 +66,27 @@ void ViewWindow::OnDraw(HDC dc) {
     FillRect(dc, &page, white);
     DeleteObject(white);
 
-    if (!m_view) return;
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    for (const DeviceBox& box : m_view->GetObjectOutlines()) Rectangle(dc, box.left, box.top, box.right + 1, box.bottom + 1);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+    if (m_view) PaintPageObjects(dc, client.right - client.left, client.bottom - client.top);
+}
+
+void ViewWindow::PaintPageObjects(HDC dc, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // The engine draws over a copy of what the window shows, in a top-down
+    // section, which then goes back to the window in one blit.
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!section) return;
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = memory ? SelectObject(memory, section) : nullptr;
+    if (old) {
+        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+        if (PaintViewPage(*m_view, width, height, static_cast<std::uint32_t*>(bits)))
+            BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+    }
+    if (memory) DeleteDC(memory);
+    DeleteObject(section);
 }

@@ -25,5 +25,8 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    // The document's objects, drawn by the engine over what the DC shows.
+    void PaintPageObjects(HDC dc, int width, int height);
+
     WQZView* m_view;
 };

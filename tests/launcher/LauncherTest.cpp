@@ -161,6 +161,31 @@ TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
     EXPECT_EQ(PngPixel(drawn, 200, 175), RGB(255, 255, 255));
 }
 
+// The view paints objects through the engine, so an ellipse shows as an
+// ellipse, not as the box around it.
+TEST_F(LauncherTest, AnEllipseDrawnWithTheMouseShowsAsAnEllipse) {
+    const std::string drawn = home.Path() + "/ellipse.png";
+    LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
+                                                                "AppDS New\n"
+                                                                "tool ellipse\n"
+                                                                "mouse down 100 100\n"
+                                                                "mouse move 200 180 left\n"
+                                                                "mouse up 300 250\n"
+                                                                "key escape\n"
+                                                                "snapshot " + drawn + "\n"
+                                                                "answer no\n"
+                                                                "quit\n") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    auto dark = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
+    // The box runs from (100, 100) to (300, 250): its leftmost and lowest
+    // points are on the outline, its corners and its inside are the page.
+    EXPECT_TRUE(dark(PngPixel(drawn, 100, 175)));
+    EXPECT_TRUE(dark(PngPixel(drawn, 200, 250)));
+    EXPECT_EQ(PngPixel(drawn, 100, 100), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 300, 250), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 200, 175), RGB(255, 255, 255));
+}
+
 TEST_F(LauncherTest, ViewVerbsReportWrongNamesAsConsoleErrors) {
     LaunchResult r = Launch("--script '" + WriteScript("tool rectangle\n"
                                                        "answer ok\n"
