@@ -21,6 +21,7 @@
 #include "PenTablet/PenTablet.h"
 #include "Platform/QvoString.h"
 #include "ToolBase/DrawStateFactory.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Guid.h"
 #include "Win32/Messages.h"
 #include "Xml/WXmlDoc.h"
@@ -201,8 +202,9 @@ public:
     void ReleaseApcHostLinks();
 
     // The state machine of the active view (views set it as they activate).
-    void SetActiveDrawStateMachine(DrawStateMachine* machine) noexcept { m_activeStateMachine = machine; }
-    DrawStateMachine* GetActiveDrawStateMachine() const noexcept { return m_activeStateMachine; }
+    // The active view's machine is kept once, by the tool base.
+    void SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept { SMSetActiveStateMachine(machine); }
+    IDrawStateMachine* GetActiveDrawStateMachine() const noexcept { return SMGetActiveStateMachine(); }
 
     // ---- members other parts read ----
     WTimer& GetApplicationTimer() noexcept { return m_timer; }
@@ -504,7 +506,6 @@ private:
 
     std::shared_ptr<IPrintAppInstance> m_printInstance;
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
-    DrawStateMachine* m_activeStateMachine = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
     void* m_statusBar = nullptr;
     bool m_closeRequested = false;

@@ -63,11 +63,11 @@ bool MatchesAny(const QvoString& path, std::initializer_list<const wchar_t*> pat
 }  // namespace
 
 void WQZApp::SwitchToDefaultToolState() {
-    DrawStateMachine* machine = GetActiveDrawStateMachine();
+    IDrawStateMachine* machine = GetActiveDrawStateMachine();
     if (!machine)
         if (WQZView* view = GetActiveQZView()) machine = &view->GetStateMachine();
     if (!machine) return;
-    IDrawState* state = machine->CurrentState();
+    IDrawState* state = machine->GetState(0);
     GUID current{};
     if (state) state->GetStateId(current);
     if (!state || current != kDefaultToolState) machine->EnterState(kPickToolState);

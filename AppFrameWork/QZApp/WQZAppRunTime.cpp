@@ -308,8 +308,9 @@ bool WQZApp::PumpMessage(MSG* message) {
     if (!message) return false;
     if (m_messageFilter && m_messageFilter->PreTranslateMessage(*message)) return true;
 
-    if (m_activeStateMachine && message->message == kWmSysKeyDown) {
-        IDrawState* state = m_activeStateMachine->CurrentState();
+    IDrawStateMachine* machine = GetActiveDrawStateMachine();
+    if (machine && message->message == kWmSysKeyDown) {
+        IDrawState* state = machine->GetState(0);
         GUID id{};
         if (state) state->GetStateId(id);
         if (state && id == kBezierStateId && (KeyContext::IsKeyDown(L'C') || KeyContext::IsKeyDown(L'S')))
