@@ -1,21 +1,20 @@
 // Snapping to the document grid, with its on-screen feedback.
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "AppFramework/Events/AppShutdownNotifier.h"
 
 class CGridSnap {
 public:
     class CGridSnapFeedBack {
     public:
         // Listens for the application's shutdown; created once, from load time, by Instance().
-        class NotifyShutdown : public AppEventListener {
+        class NotifyShutdown : public AppShutdownNotifier<NotifyShutdown> {
         public:
-            static NotifyShutdown& Instance();
-            void InitEventMap() override;
             void OnAppShuttingDown();
 
         private:
-            NotifyShutdown() : AppEventListener(true) {}
+            friend AppShutdownNotifier;
+            NotifyShutdown() = default;
         };
     };
 };

@@ -1,18 +1,17 @@
 // Snapping to device pixels.
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "AppFramework/Events/AppShutdownNotifier.h"
 
 class PixelSnap {
 public:
     // Listens for the application's shutdown; created once, from load time, by Instance().
-    class NotifyShutdown : public AppEventListener {
+    class NotifyShutdown : public AppShutdownNotifier<NotifyShutdown> {
     public:
-        static NotifyShutdown& Instance();
-        void InitEventMap() override;
         void OnAppShuttingDown();
 
     private:
-        NotifyShutdown() : AppEventListener(true) {}
+        friend AppShutdownNotifier;
+        NotifyShutdown() = default;
     };
 };

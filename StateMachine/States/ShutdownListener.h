@@ -2,15 +2,13 @@
 // Created once, from load time, by ShutdownListener::Instance().
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "AppFramework/Events/AppShutdownNotifier.h"
 
-class ShutdownListener : public AppEventListener {
+class ShutdownListener : public AppShutdownNotifier<ShutdownListener> {
 public:
-    static ShutdownListener& Instance();
-
-    void InitEventMap() override;
     void OnAppShuttingDown();
 
 private:
-    ShutdownListener() : AppEventListener(true) {}
+    friend AppShutdownNotifier;
+    ShutdownListener() = default;
 };
