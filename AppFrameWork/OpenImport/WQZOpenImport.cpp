@@ -4,17 +4,51 @@
 #include <optional>
 #include <set>
 
+#include "AppFrameWork/DocServices/DocumentMessages.h"
+#include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/OpenImport/FileErrorReport.h"
+#include "AppFrameWork/OpenImport/ImportRecording.h"
+#include "AppFrameWork/OpenImport/StartupArgumentApply.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/MessageBox.h"
+#include "AppFramework/Warnings/WarningManager.h"
+#include "Win32/Environment.h"
+#include "Resources/Resources.h"
+#include "Utilities/Path.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/DocumentKinds.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFramework/Events/EventBroadcaster.h"
+#include "DocEngine/DocFileIO.h"
+#include "Clipboard/QvoClip.h"
+#include "Filter/WDrawFilterManager.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
+#include "Win32/Clipboard.h"
+#include "macros/MacroScriptWriter.h"
+
+#include <sys/stat.h>
 
 namespace {
 
 struct OpenImportSettings {
     std::optional<ColorConversionOptions> colorOptions;
     unsigned codePage = 1252;
+    QvoString lastImportFolder;
     std::multiset<int> disabledFilters;
     WQZOpenImport::OpenDialogRunner dialog;
 };
+
+constexpr const wchar_t* kComponentSourceDropText = L"f8595523-9cf4-4a26-bb64-23b2c8b23fdf";
+constexpr const wchar_t* kImportFailedText = L"62dbc6df-82c4-4563-a591-731afa7d26c6";
+constexpr const wchar_t* kImportDialogTitleText = L"99fc1068-57af-47a4-b324-cc19d3e5f0be";
+
+QvoString TextOf(const wchar_t* id, const wchar_t* fallback) {
+    QvoString text = Framework::Resources::GetString(id);
+    return text.IsEmpty() ? QvoString(fallback) : text;
+}
+
+QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
 
 OpenImportSettings& Settings() {
     static OpenImportSettings settings;
@@ -30,21 +64,82 @@ bool WQZOpenImport::ShowOpenDialog(OpenDialogResult& result) {
 
 void WQZOpenImport::SetOpenDialogRunner(OpenDialogRunner runner) { Settings().dialog = std::move(runner); }
 
-WQZDoc* WQZOpenImport::OpenFile(const QvoString& path, bool, int, int, int* status, const ColorConversionOptions*,
-                                const QvoString&) {
+WQZDoc* WQZOpenImport::OpenFile(const QvoString& path, bool userControl, int fileTypeIndex, int, int* status,
+                                const ColorConversionOptions* options, const QvoString& viewGuid) {
     QvoUtils::JournalStep("WQZOpenImport::OpenFile");
-    // No import filter can read the file yet; no filter ran, so none reported.
-    (void)path;
     if (status) *status = 0;
-    return nullptr;
+    WQZApp* app = WQZApp::Get();
+    if (!app || path.IsEmpty()) return nullptr;
+    WQZDoc* document = nullptr;
+    if (TUZ_DDEIsZeroLengthFile(path)) {
+        // An empty file is a new drawing that will be saved there.
+        document = app->CreateDocument(QvoString(), viewGuid, false);
+        if (document) {
+            document->SetPathName(path);
+            document->SetModifiedFlag(false);
+            Hub().NotifyListeners(L"NewDocument");
+        }
+    } else if (FLTFileIsADrawFile(path)) {
+        document = app->OpenDocumentFile(path, fileTypeIndex, options, viewGuid, !userControl);
+    } else {
+        document = app->CreateDocument(QvoString(), viewGuid, false);
+        if (!document) return nullptr;
+        int error = 0;
+        if (!ImportIntoDocument(document, path, &error)) {
+            if (status) *status = error;
+            // The filter's reason reaches the user; a failed import leaves no document.
+            ReportFileError(error == WIO_FORMAT_UNSUPPORTED ? 5 : 2, path);
+            document->Close(0);
+            return nullptr;
+        }
+        if (DoesFileTypeMatch(path, kExchangeFilePattern)) {
+            document->SetPathName(path);
+            document->SetModifiedFlag(false);
+        }
+        Hub().NotifyListeners(L"NewDocument");
+    }
+    if (document) Hub().NotifyListeners(L"SignalWelcomeScreenClose");
+    return document;
 }
 
-bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path) {
+bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error) {
     QvoUtils::JournalStep("WQZOpenImport::ImportIntoDocument");
-    // No import filter can read the file yet.
-    (void)document;
-    (void)path;
-    return false;
+    if (error) *error = 0;
+    WDrawFilterManager* filters = WDrawFMHandler::GetDrawFMHandle(document);
+    if (!filters) {
+        if (error) *error = WIO_BAD_ARGUMENT;
+        return false;
+    }
+    filters->SetClipDataFileName(path);
+    std::vector<WNodeHandle> nodes;
+    int result = filters->Import(&nodes);
+    filters->EndImport();
+    // The manager is released on every way out.
+    std::unique_ptr<WDrawFilterManager, void (*)(WDrawFilterManager*)> release(filters,
+                                                                               &WDrawFMHandler::ReleaseDrawFMHandle);
+    if (result != WIO_OK) {
+        if (error) *error = result;
+        return false;
+    }
+    // A recorded macro repeats the import with the same options.
+    if (MacroRecorder::GetActiveScriptWriter())
+        RecordImportStatements(filters, document, path, filters->GetClipDataFilterID(), false, 0, 0, nodes, false);
+    return true;
+}
+
+int WQZOpenImport::ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error) {
+    if (error) *error = 0;
+    if (TUZ_DDEIsZeroLengthFile(path)) return 1;
+    if (!document) {
+        WQZApp* app = WQZApp::Get();
+        document = app ? app->CreateDocument(QvoString(), QvoString(), false) : nullptr;
+        if (!document) return 0;
+        Hub().NotifyListeners(L"NewDocument");
+    }
+    int code = 0;
+    bool imported = ImportIntoDocument(document, path, &code);
+    if (!imported && error) *error = code ? code : WIO_READ_ERROR;
+    return imported ? 1 : 0;
 }
 
 void WQZOpenImport::SetColorConversionOptions(const ColorConversionOptions* options) {
@@ -89,4 +184,116 @@ std::vector<QvoString> WQZOpenImport::SplitNameList(const std::vector<wchar_t>& 
     QvoString folder = cut == std::wstring_view::npos ? QvoString() : entries[0].Left(cut + 1);
     for (size_t i = 1; i < entries.size(); ++i) paths.push_back(namesAreFull ? entries[i] : folder + entries[i]);
     return paths;
+}
+
+bool TUZ_DDEIsZeroLengthFile(const QvoString& path) {
+    struct stat st{};
+    return !path.IsEmpty() && ::stat(path.ToUtf8().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+int GetImportFilterForClipboardFormat(unsigned clipboardFormat) {
+    struct Row {
+        unsigned format;
+        int filterId;
+    };
+    // Built once, on first use (thread-safe static).
+    static const std::vector<Row> table = {
+        {QvoClip::formats::EPS(), 1289},
+        {QvoClip::formats::PDF(), 1333},
+        // INTEGRATE: the clipboard layer's getter of scalable vector graphics data.
+        {RegisterClipboardFormatW(L"image/svg+xml"), 1345},
+        {QvoClip::formats::PNG(), 802},
+        {QvoClip::formats::TIFF(), 772},
+    };
+    if (clipboardFormat == 0) return 0;
+    for (const Row& row : table)
+        if (row.format == clipboardFormat) return row.filterId;
+    return 0;
+}
+
+int WQZOpenImport::ImportFiles(WQZView* view, const std::vector<DroppedFileRecord>& files, long x, long y, int, int,
+                               int* handedToPlacement, bool singleFileFlag) {
+    if (handedToPlacement) *handedToPlacement = 0;
+    WQZDoc* document = view ? view->GetQZDocument() : nullptr;
+    if (!document) return 0;
+    // INTEGRATE: the document's drop-placement mode and a text frame under the
+    // point hand all files to the interactive placement of dropped files
+    // (FilterImportableDropFiles, FindTextFrameAtPoint) once the states offer it.
+    const bool single = singleFileFlag && files.size() == 1;
+    int taken = 0;
+    for (const DroppedFileRecord& file : files) {
+        FLTTrackFileFormatUse(file.path);
+        if (!IsFileImportable(file.path)) continue;
+        if (!file.component.IsEmpty() &&
+            Framework::WarningManager::GetWarningEnabled(DocumentMessages::kComponentWarningName) &&
+            AskUser(TextOf(kComponentSourceDropText, L"The file carries a component source. Import it?"), 1,
+                    DocumentMessages::kComponentWarningName) != kAnswerOk)
+            continue;
+        if (!ApplyStartupArgumentToDocument(view, file, double(x), double(y), true, single) &&
+            !SystemIO::Path::GetExtension(file.path).EqualsNoCase(L".wav"))
+            ShowUserWarning(TextOf(kImportFailedText, L"The file could not be imported."));
+        taken = 1;
+    }
+    if (taken) {
+        if (document->GetFirstImportTime() == 0) document->SetFirstImportTime(LocalFileTimeNow100ns());
+        document->SetModifiedFlag(true);
+    }
+    return taken;
+}
+
+bool WQZOpenImport::IsFileImportable(const QvoString& path) {
+    return FLTGetFilterIdFromExtension(path, false) != FILTER_UNKNOWN || FLTAutosenseFile(path) != FILTER_UNKNOWN;
+}
+
+QvoString WQZOpenImport::GetLastImportFolder() { return Settings().lastImportFolder; }
+void WQZOpenImport::SetLastImportFolder(const QvoString& folder) { Settings().lastImportFolder = folder; }
+
+bool WQZOpenImport::RunImportDialog(ImportDialogResult& result) {
+    result = ImportDialogResult{};
+    constexpr int kDialogHiddenFilter = 1314;
+    DisableFilter(kDialogHiddenFilter);
+    QvoString path = GetLastImportFolder();
+    const bool chosen = Framework::FileDialog::AskOpenFile(TextOf(kImportDialogTitleText, L"Import"), path) &&
+                        !path.IsEmpty();
+    EnableFilter(kDialogHiddenFilter);
+    if (!chosen) return false;
+    result.files = {path};
+    result.filterId = FLTGetFilterIdFromExtension(path, false);
+    if (result.filterId == FILTER_UNKNOWN) result.filterId = FLTAutosenseFile(path);
+    SetCodePage(GetACP());
+    SetLastImportFolder(SystemIO::Path::AddBackslash(SystemIO::Path::GetFolderName(path)));
+    return true;
+}
+
+int WQZOpenImport::ImportWithRequest(WQZView* view, int) {
+    WQZDoc* document = view ? view->GetQZDocument() : nullptr;
+    if (!document) return 0;
+    ImportDialogResult chosen;
+    if (!RunImportDialog(chosen)) return 0;
+    int imported = 0;
+    for (const QvoString& file : chosen.files) {
+        int error = 0;
+        if (ImportIntoDocument(document, file, &error)) {
+            imported = 1;
+        } else {
+            ReportFileError(error == WIO_FORMAT_UNSUPPORTED ? 5 : 2, file);
+        }
+    }
+    return imported;
+}
+
+int CountObjectsBelow(const CDrawModel& model, const WNodeHandle& node) {
+    int count = 0;
+    for (const WNodeHandle& child : model.GetChildren(node)) {
+        const NodeData* data = model.GetData(child);
+        if (!data) continue;
+        switch (data->treeType) {
+        case TREE_OBJECT: ++count; break;
+        case TREE_GROUP:
+        case TREE_LAYER:
+        case TREE_PAGE: count += CountObjectsBelow(model, child); break;
+        default: break;
+        }
+    }
+    return count;
 }

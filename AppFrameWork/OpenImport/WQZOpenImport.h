@@ -12,6 +12,25 @@
 
 class WQZDoc;
 
+// One dropped or pasted file with what comes with it.
+struct DroppedFileRecord {
+    QvoString path;
+    QvoString watermark;  // a watermark content definition, or empty
+    QvoString component;  // a component-source text stored on the placed object, or empty
+    // A drop onto a selected fillable object: 0 full colour, 1 bitmap, other
+    // values a fill container or a fill made from the file.
+    int fillKind = 6;
+};
+
+// The import filter for a clipboard format (EPS, PDF, SVG, PNG, TIFF); 0
+// for any other.
+int GetImportFilterForClipboardFormat(unsigned clipboardFormat);
+// The objects below a node: each object child counts one; groups, layers
+// and pages are counted through; other nodes count nothing.
+int CountObjectsBelow(const class CDrawModel& model, const class WNodeHandle& node);
+// A file of no bytes (regular, existing).
+bool TUZ_DDEIsZeroLengthFile(const QvoString& path);
+
 class WQZOpenImport {
 public:
     // What the open dialog returned.
@@ -24,12 +43,23 @@ public:
     // Shows the open dialog; false when cancelled.
     bool ShowOpenDialog(OpenDialogResult& result);
 
-    // Opens the file as a new document through an import; null when it
-    // cannot. `status` (when given) is set to the filter's status word.
+    // Opens the file as a document: a zero-length file becomes a new
+    // document carrying the path, a native drawing is opened, any other file
+    // is imported into a new document (closed again when the import fails).
+    // Null when nothing opened; `status` (when given) takes the import's error.
     static WQZDoc* OpenFile(const QvoString& path, bool userControl, int fileTypeIndex, int reserved, int* status,
                             const ColorConversionOptions* options, const QvoString& viewGuid);
-    // Imports the file into the document; false when it cannot.
-    static bool ImportIntoDocument(WQZDoc* document, const QvoString& path);
+    // Imports the file into the document through its filter manager as one
+    // undoable step; false (document unchanged, `error` set) when it cannot.
+    static bool ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error = nullptr);
+    // Imports one file into the document, creating a document when none is
+    // given. A zero-length file succeeds with nothing imported. Non-zero on
+    // success; `error` takes the import's error code.
+    static int ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error);
+    // Imports each file at the point of the view (the drop and paste road);
+    // 1 when at least one file was taken.
+    static int ImportFiles(class WQZView* view, const std::vector<struct DroppedFileRecord>& files, long x, long y, int,
+                           int, int* handedToPlacement, bool singleFileFlag);
 
     // Settings the next open hands to the filters.
     static void SetColorConversionOptions(const ColorConversionOptions* options);
@@ -40,6 +70,26 @@ public:
     static void DisableFilter(int filterId);
     static void EnableFilter(int filterId);
     static bool IsFilterEnabled(int filterId);
+    // What the import-file dialog returned.
+    struct ImportDialogResult {
+        std::vector<QvoString> files;
+        int firstFileIndex = 0;
+        bool layers = false;  // keep the file's layers
+        int filterId = 0;
+    };
+    // The import-file dialog (answered by the framework's file dialog); on
+    // success its folder becomes the last import folder. Filter 1314 is off
+    // while it shows. False when cancelled.
+    static bool RunImportDialog(ImportDialogResult& result);
+    // The document's import command: the dialog, then each chosen file
+    // imported into the view's document (and recorded). 1 when one imported.
+    static int ImportWithRequest(class WQZView* view, int dialogKind);
+    // The folder the import dialog starts in (with a trailing separator).
+    static QvoString GetLastImportFolder();
+    static void SetLastImportFolder(const QvoString& folder);
+
+    // True for a file an import filter takes (by its extension or its content).
+    static bool IsFileImportable(const QvoString& path);
     // True when the path names a file that can be opened with the file type.
     static bool IsValidFileOpen(const QvoString& path, int fileTypeIndex);
 

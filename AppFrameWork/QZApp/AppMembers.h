@@ -72,19 +72,18 @@ private:
     WTBItemsInfo* m_info;
 };
 
-// A dynamic command category of the customisation dialog.
+// A dynamic command category of the customisation dialog: items found by
+// name, each with caption, description, image, state and invocation.
 class WCmnUI_DynamicCategory {
 public:
-    explicit WCmnUI_DynamicCategory(QvoString caption = QvoString()) : m_caption(std::move(caption)) {}
     virtual ~WCmnUI_DynamicCategory() = default;
-    const QvoString& Caption() const noexcept { return m_caption; }
-
-private:
-    QvoString m_caption;
+    virtual QvoString GetCategoryId() const = 0;
+    virtual QvoString GetCategoryName() const = 0;
+    virtual std::vector<QvoString> GetItemNames() const = 0;
+    virtual QvoString GetItemCaption(const QvoString& name) const = 0;
+    virtual QvoString GetItemDescription(const QvoString& name) const = 0;
+    virtual QvoString GetItemImageId(const QvoString& name) const = 0;
+    virtual long GetItemState(const QvoString& name, unsigned& flags) = 0;
+    virtual long InvokeItem(const QvoString& name) = 0;
 };
 
-// The category of the add-on plug-ins' commands.
-class WVBAPluginCategory : public WCmnUI_DynamicCategory {
-public:
-    WVBAPluginCategory() : WCmnUI_DynamicCategory(L"Add-ons") {}
-};

@@ -59,20 +59,3 @@ void RecordCreateDocumentFromTemplate(WQZDoc* document, const QvoString& path, b
     TellRecorderOfDocument(*recorder, document);
 }
 
-void RecordNewDocument(WQZDoc* document, bool withOptions) {
-    IDrawMacroRecorder* recorder = Recorder();
-    if (!recorder) return;
-    if (withOptions) {
-        recorder->CreateStructure(L"CreateStructCreateOptions", L"createopt", L"StructCreateOptions");
-        recorder->BeginStatement();
-        recorder->MethodName(L"CreateDocumentEx");
-        recorder->BeginArgumentList();
-        recorder->VariableArgument(L"createopt");
-        recorder->EndStatement();
-    } else {
-        recorder->BeginStatement();
-        recorder->MethodName(L"CreateDocument");
-        recorder->EndStatement();
-    }
-    TellRecorderOfDocument(*recorder, document);
-}

@@ -11,5 +11,4 @@ class WQZDoc;
 void RecordOpenDocument(WQZDoc* document, const QvoString& path);
 // "CreateDocumentFromTemplate" with the path and the with-contents flag.
 void RecordCreateDocumentFromTemplate(WQZDoc* document, const QvoString& path, bool withContents);
-// "CreateDocument", or with options "createopt" and "CreateDocumentEx".
-void RecordNewDocument(WQZDoc* document, bool withOptions);
+

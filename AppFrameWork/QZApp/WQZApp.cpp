@@ -14,6 +14,8 @@
 #include "Utilities/CallJournal.h"
 #include "Utilities/InterProcessMutex.h"
 #include "services/Components/ComponentManager.h"
+#include "datasources/Constraints/ConstraintManager.h"
+#include "macros/WVBAPluginCategory.h"
 #include "services/Presets/DrawPresetManager.h"
 
 // The "AppDS" factory: the data-binding registrar creates the application

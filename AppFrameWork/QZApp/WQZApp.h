@@ -34,6 +34,8 @@ class COleTemplateServer2;
 class DrawStateMachine;
 class IDragDropHandler;
 class IDrawPresetManager;
+class IConstraintManager;
+class WVBAPluginCategory;
 class IPrintAppInstance;
 class WQZDoc;
 class WorkspaceManager;
@@ -145,6 +147,16 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
     WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
     IDrawPresetManager* GetPresetManager() const;
+    // ---- constraint keys ----
+    // The constraint manager, made on first use and refilled whenever the
+    // engine's constraint mode has changed since the last call.
+    IConstraintManager* GetConstraintManager();
+    // The command category of the add-on plug-ins.
+    WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
+    // The extension manager service, once the add-ons were initialised.
+    std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const { return m_extensionManager; }
+    // Registers the constraint keys of the current mode.
+    void RegisterConstraintSnowflakes();
     bool ShowOptionsPage(int page, int argument);
     void RegisterAppEvents(bool on);
     void DisableSelectionChangeEvent();
@@ -492,6 +504,7 @@ private:
     int m_disableCounter = 0;
     IDragDropHandler* m_dragDropHandler = nullptr;
     CDrawPresetManager* m_presetManager = nullptr;
+    std::unique_ptr<IConstraintManager> m_constraintManager;
     void* m_componentInterfaces[2] = {};
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};
@@ -514,4 +527,10 @@ private:
     bool m_assetTrayDocker = false;
     int m_shutDownResult = 0;
     HMODULE m_resourceLibrary = nullptr;
+
+    // ---- symbol libraries ----
+public:
+    // The symbol manager's file request: asks for the "*.hvq" file to import
+    // or export (see ImportExportSymbolLibrary).
+    bool SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path);
 };

@@ -8,6 +8,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "MFC/ModuleState.h"
 #include "Utilities/CallJournal.h"
+#include "macros/CVBAPluginManager.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ bool DeactivateAllOleObjects(WQZDoc& document) {
 
 bool WQZApp::QueryClose(int) {
     // Macros may object to the close (automation event 5 answers "cancel").
-    // TODO: the macro integration's and the add-on plug-ins' part.
+    // TODO: the macro integration's part.
+    CVBAPluginManager::GetInstance().DeactivateAll();
     return !FireQueryEvent(kQueryCloseEvent, {});
 }
 

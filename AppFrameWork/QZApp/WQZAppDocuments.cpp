@@ -139,7 +139,7 @@ WQZDoc* WQZApp::CreateNewDocument(bool record, bool dialog, const QvoString& vie
     WQZDoc* document = CreateDocument(templatePath, viewGuid, false);
     if (!document) return nullptr;
     if (dialog) ApplyNewDocumentSettings(document);
-    if (record) RecordNewDocument(document, dialog);
+    if (record) RecordNewDocumentCreation(nullptr, document, dialog);
     PAGE_RegisterPageSize(nullptr, 0);
     return document;
 }

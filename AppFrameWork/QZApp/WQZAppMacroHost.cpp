@@ -5,6 +5,8 @@
 
 #include <new>
 
+#include "Component/Extensions.h"
+#include "DocEngine/DrawAppInterface.h"
 #include "Utilities/CallJournal.h"
 #include "macros/CVBAPluginManager.h"
 #include "services/Components/ComponentManager.h"
@@ -30,8 +32,9 @@ int WQZApp::InitAddOns() {
     delete m_addonComponents;
     m_addonComponents = manager;
     if (!m_addonComponents->LoadAddonComponents()) return 0;
-    // TODO: GetServiceExtensionManager(application interface, {5F3D1849-...}) once the
-    // extension layer exists; without the service nothing is registered.
+    // The extension manager is a service of the application interface.
+    if (!m_extensionManager && DRAWGetAppInterface())
+        m_extensionManager = std::make_shared<QvoComponent::CExtensionManager>();
     m_addonComponents->RegisterAddonPackageInstaller(m_extensionManager);
     CVBAPluginManager::GetInstance().ScanPlugins();
     return 1;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "AppFrameWork/OpenImport/DdeCommands.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "AppFramework/IAppFramework.h"
@@ -340,6 +341,6 @@ bool WQZApp::PumpMessage(MSG* message) {
 }
 
 int WQZApp::ExecuteDdeCommand(const QvoString& command) {
-    // TODO: the document subsystem's DDE command handler, inside this library's module state.
-    return DDEServerExecuteCommand(command, nullptr);
+    AFX_MAINTAIN_STATE2 moduleState(AfxGetStaticModuleState());
+    return ExecuteDdeCommandText(command);
 }

@@ -143,8 +143,7 @@ bool WQZApp::GetAttribute(const GUID& id, QvoUtils::Any& value) {
         return true;
     }
     if (id == kExtensionManagerAttribute) {
-        // TODO: QvoComponent::MakeExtensionManager once the extension layer exists;
-        // without a manager the attribute yields nothing.
+        // The manager exists once the add-ons were initialised.
         if (!m_extensionManager) return false;
         value = m_extensionManager;
         return true;

@@ -124,6 +124,8 @@ bool WQZApp::StartUpSteps(int& reached) {
         // Started without StartApp (embedded, tests): this load is the module's handle.
         if (!GetResourceLibraryHandle()) SetResourceLibraryHandle(m_resourceLibrary);
         Framework::Resources::AddLegacyComponent(L"QZCoreIntl", GetResourceLibraryHandle());
+        // The core's own legacy texts (mail messages, template names) live in the same library.
+        Framework::Resources::AddLegacyComponent(L"QZCore", GetResourceLibraryHandle());
     }
     UTLHelpInit();
     IGLB_UILanguage::GetInst().InitLanguage();
@@ -282,10 +284,10 @@ bool WQZApp::StartUpSteps(int& reached) {
     InitializePICKToolCoreCallbacks();
     m_dragDropHandler = CreateDragDropHandler();
     if (m_coreComponents && m_addonComponents && !m_componentInterfaces[0] && !m_componentInterfaces[1]) {
-        IDrawComponent* core = m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
+        IDrawCoreComponent* core = m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
         IDrawComponent* addon = m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
-        if (core) m_componentInterfaces[0] = core->QueryComponentInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
-        if (addon) m_componentInterfaces[1] = addon->QueryComponentInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"));
+        if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &m_componentInterfaces[0]);
+        if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &m_componentInterfaces[1]);
         if (m_componentInterfaces[0] && m_componentInterfaces[1])
             static_cast<IComponentConnection*>(m_componentInterfaces[1])->Connect(m_componentInterfaces[0]);
     }

@@ -1,7 +1,11 @@
 // The start-up arguments and the initial action of the application object.
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/OpenImport/SingleInstance.h"
+#include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "AppFramework/IAppFramework.h"
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/StartupArguments.h"
 #include "AppFrameWork/QZApp/StartupTempFile.h"
@@ -45,6 +49,13 @@ public:
 
 void WQZApp::OnOpenWelcomeScreen() {
     const StartupCommandLine commandLine = ReadStartupCommandLine();
+    // A second launch hands its files to the instance already running and ends.
+    if (!commandLine.fileArguments.empty() &&
+        HandOverToRunningInstance(BuildStartupRequests(commandLine.fileArguments))) {
+        if (IAppFramework* framework = IAppFramework::GetInstance()) framework->CloseApplication(0);
+        return;
+    }
+    StartRunningInstanceServices();
     // TODO: the framework manager's main data context for the welcome
     // screen and the template source.
     if (!commandLine.fileArguments.empty()) {
@@ -59,7 +70,7 @@ void WQZApp::OnOpenWelcomeScreen() {
     inputs.minimizedSwitch = commandLine.minimized;
     inputs.hasDownloadParameters = !commandLine.downloadParameters.empty();
     inputs.messagingState = Messaging::LastApplicationState();
-    inputs.recoveredFiles = RecoverBackupFilesAtStartup();
+    inputs.recoveredFiles = AutoBackupTask::RecoverBackupFilesAtStartup() > 0;
     InitialActionDecision decision = DecideInitialAction(inputs);
     if (decision.resetPreference) {
         preference.SetValue(0);
@@ -117,6 +128,9 @@ void WQZApp::NewDocumentFromComponentSource(const QvoString& second, const QvoSt
     if (WQZView* view = document->GetFirstQZView()) {
         StartupDocumentRequest request{second, QvoString(), first, kStartupRequestKind};
         ApplyStartupArgumentToDocument(view, request, kStartupRequestKind, 0, 0, 0, 0);
+        // The file is imported at the origin with the component source on it.
+        ApplyStartupArgumentToDocument(view, DroppedFileRecord{second, QvoString(), first, kStartupRequestKind}, 0,
+                                       0, false, false);
     }
     // TODO: the frame-window hook and MenuBarDS::UpdateMenuBarMode.
     Hub().NotifyListeners(L"NewDocument");
@@ -131,6 +145,8 @@ void WQZApp::NewDocumentWithWatermark(const QvoString& second, const QvoString& 
         // of `first` (IPMGetAssetBadge) and tell the PASM system when there is one.
         StartupDocumentRequest request{second, first, QvoString(), kStartupRequestKind};
         ApplyStartupArgumentToDocument(view, request, kStartupRequestKind, 0, 0, 0, 0);
+        ApplyStartupArgumentToDocument(view, DroppedFileRecord{second, first, QvoString(), kStartupRequestKind}, 0,
+                                       0, false, false);
     }
     Hub().NotifyListeners(L"NewDocument");
 }

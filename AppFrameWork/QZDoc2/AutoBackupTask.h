@@ -1,22 +1,61 @@
-// Automatic backup of open documents: the application timer's tick, the
-// forced run and the clean-up of recovery files at exit. The backup step
-// itself (writing the native file) comes with the engine's writer.
+// Automatic backup of modified documents into backup files, the records of
+// those files for recovery after a crash, the recovery offer at start-up
+// and the clean-up at exit.
 #pragma once
 
-class AutoBackupTask {
-public:
-    // The 60-second tick: checks the preference and the active document;
-    // runs one backup step when both allow it.
-    static void Tick();
-    // Runs a backup step now; false when there was nothing to back up.
-    static bool Run();
-    // True when automatic backup is on and a document is active.
-    static bool CanRunAutoBackup();
-    // Deletes the automatic-backup files at exit.
-    static void CleanUpRecoveryFiles();
+#include "DocEngine/DocTask.h"
+#include "Platform/QvoString.h"
 
-    // The application preference "automatic backup on" (false without an application).
+class WQZDoc;
+namespace QvoUtl {
+class ITaskProgress;
+}
+
+class AutoBackupTask : public PxaCore::DocTask {
+public:
+    AutoBackupTask(WQZDoc* document, QvoUtl::ITaskProgress* progress, const QvoString& backupPath, bool forced);
+    ~AutoBackupTask() override;
+
+    const char* taskName() const override { return "auto backup"; }
+    // The backup writes a copy, so the work may run on a worker.
+    bool WantsClone() const override { return true; }
+    void OnSuccess() override;
+    void OnCleanup() override;
+
+    // False while a run is in progress, without an active view of this
+    // program, while that view holds the mouse capture and during the
+    // full-screen preview.
+    static bool CanRunAutoBackup();
+    // The application's one-minute tick: runs an interactive backup when
+    // the automatic backup is on and may run now.
+    static void Tick();
+    // Starts a backup task for each document that is due; the number started.
+    static int Run(bool interactive, bool forced);
+    // Offers each recorded backup file for opening; the number reopened.
+    static int RecoverBackupFilesAtStartup();
+    // At exit with no other instance running: deletes the recorded backup
+    // files (only those inside the backup folder) and the records; the
+    // number of files deleted.
+    static int CleanUpRecoveryFiles();
+    // A normal close: deletes the document's backup file (unless it is to
+    // be kept) and its record.
+    static void RemoveDocumentBackup(WQZDoc* document);
+
+    // The automatic-backup switch of the application preferences.
     static bool IsAutoBackupEnabled();
-    // Number of backup steps run so far (for the status of the task).
+    // Backup tasks started so far (all runs of the process).
     static int StepsRun() noexcept;
+
+protected:
+    bool DoTask() override;
+
+private:
+    WQZDoc* m_document;
+    QvoUtl::ITaskProgress* m_progress;
+    QvoString m_path;
+    bool m_forced;
 };
+
+// The name instances of the application register under: the product name
+// and the major version.
+QvoString ApplicationInstanceName();

@@ -1,5 +1,6 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DocFileIO.h"
@@ -11,7 +12,7 @@ WQZDoc* GetActiveDocument() {
     return view ? view->GetQZDocument() : nullptr;
 }
 
-bool RecoverBackupFilesAtStartup() { return false; }
+bool RecoverBackupFilesAtStartup() { return AutoBackupTask::RecoverBackupFilesAtStartup() > 0; }
 
 void ApplyStartupArgumentToDocument(WQZView* view, const StartupDocumentRequest& request, int kind, int, int, int,
                                     int) {

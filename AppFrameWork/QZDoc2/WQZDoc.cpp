@@ -4,6 +4,8 @@
 #include <chrono>
 #include <memory>
 
+#include "AppFrameWork/DocTasks/OpenTask.h"
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/OpenImport/FileErrorReport.h"
@@ -141,9 +143,12 @@ bool WQZDoc::OnOpenDocument(const QvoString& path) {
 
 bool WQZDoc::OpenWithRecord(OpenRecord& record) {
     if (const ColorConversionOptions* options = GetColorConversionOptions()) record.colorOptions = *options;
-    if (!ReadNativeFile(record)) return false;
-    FinishLoading(record, true);
-    return true;
+    // The read runs as an open task; its clean-up finishes the load.
+    return RunOpenTaskWithRecord(this, record);
+}
+
+void WQZDoc::CompleteOpen(OpenRecord& record, bool success) {
+    if (success) FinishLoading(record, true);
 }
 
 bool WQZDoc::ReadNativeFile(OpenRecord& record) {
@@ -165,6 +170,8 @@ void WQZDoc::FinishLoading(OpenRecord&, bool) {
 
 void WQZDoc::OnCloseDocument() {
     FireAutomationDocumentEvent(kDocumentClosesEvent);
+    // A normal close: the backup file is no longer needed for recovery.
+    AutoBackupTask::RemoveDocumentBackup(this);
     auto* parent = dynamic_cast<Framework::DataContext*>(m_parentContext);
     IDataContext* own = m_ownContext;
     if (!parent || !own) {
@@ -190,6 +197,8 @@ void WQZDoc::SetPathName(const QvoString& path, bool addToRecent) {
 void WQZDoc::SetModifiedFlag(bool modified) {
     bool changed = modified != IsModified();
     CDrawlibDoc::SetModifiedFlag(modified);
+    // A change makes the document due for its next automatic backup.
+    if (modified) m_backupState.MarkChangedSinceBackup(LocalFileTimeNow100ns());
     if (changed) IAppEventBroadcaster::GetInstance().NotifyListeners<bool>(L"DocModifiedFlagChange", modified);
 }
 

@@ -7,13 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "AppFrameWork/Backup/DocumentBackupState.h"
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
 #include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "AppFrameWork/QZDoc2/OpenRecord.h"
+#include "AppFrameWork/DocSave/SaveRecord.h"
+#include "Utilities/Any.h"
 #include "Binding/DataSourceImpl.h"
 #include "CustomUi/ColorContext.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocPrefs.h"
+#include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Platform/QvoString.h"
 
 class WQZView;
@@ -185,4 +190,110 @@ private:
     bool m_hasColorOptions = false;
     ColorConversionOptions m_colorOptions;
     std::vector<StartupDocumentRequest> m_startupRequests;
+
+    // ---- document tasks and automatic backup ----
+public:
+    DocumentBackupState& GetBackupState() noexcept { return m_backupState; }
+    const DocumentBackupState& GetBackupState() const noexcept { return m_backupState; }
+    // The open task sets the loaded state back when it fails.
+    void SetFileLoadedState(bool loaded) noexcept { SetFileLoaded(loaded); }
+    // The open task's completion: finishes the load when it succeeded.
+    void CompleteOpen(OpenRecord& record, bool success);
+    // When files were first imported into the document (file time; 0: never).
+    std::int64_t GetFirstImportTime() const noexcept { return m_firstImportTime; }
+    void SetFirstImportTime(std::int64_t time) noexcept { m_firstImportTime = time; }
+
+private:
+    DocumentBackupState m_backupState;
+    std::int64_t m_firstImportTime = 0;
+
+    // ---- new-document settings and document information ----
+public:
+    // The engine preferences of this document (page, units, resolution...).
+    CDocPrefs& GetDocPrefs() noexcept { return m_docPrefs; }
+    const CDocPrefs& GetDocPrefs() const noexcept { return m_docPrefs; }
+    const DocumentMetadata& GetMetadata() const noexcept { return m_metadata; }
+    // Stores the document information's edited values (title, subject,
+    // rating, keywords, notes, author, copyright) and marks the document modified.
+    void ApplyMetadata(const std::vector<QvoString>& values);
+
+private:
+    CDocPrefs m_docPrefs;
+    DocumentMetadata m_metadata;
+
+    // ---- saving, save-as and export (AppFrameWork/DocSave) ----
+public:
+    // The framework's save: the document's own path and format. True when written.
+    bool OnSaveDocument();
+    // The whole save flow: 1 when the document was written or exported, else
+    // 0. `filters` are the filters the save dialog offers (empty: all).
+    int DoSaveAs(bool saveAs, std::vector<int> filters = {});
+    // The save task's write step: writes the native file and, unless a copy
+    // or only the selection was saved, keeps the written file as its own.
+    virtual bool WriteNativeFile(StringPairWithList& record);
+    // Saves to the path without dialog, recorder or notifications.
+    bool SaveToPath(const QvoString& path);
+    // After a successful write: path, recent files, modified flag, time, version.
+    virtual void OnSaveCompleted(const StringPairWithList& record, int versionTimes100);
+    // The close-time question; false keeps the document open.
+    bool SaveModified();
+    bool GetLastSaveSucceeded() const noexcept { return m_lastSaveSucceeded; }
+    bool GetSavedThroughDialog() const noexcept { return m_savedThroughDialog; }
+    void SetSavedThroughDialog(bool on) noexcept { m_savedThroughDialog = on; }
+    bool HasFile() const noexcept { return m_hasFile; }
+    std::int64_t GetLastSavedTime() const noexcept { return m_lastSavedTime; }
+    void SetClosingFlag(bool closing) noexcept { m_closing = closing; }
+    void StampLastSavedTime(std::int64_t time) noexcept { m_lastSavedTime = time; }
+    // The end of a write step: the last-save-succeeded flag, and after a
+    // successful write the lock, the path and the version of the file.
+    void OnFileWritten(const StringPairWithList& record, bool written);
+
+    // ---- the engine's GUID-keyed requests and attributes (AppFrameWork/DocRequests) ----
+    bool Request(const GUID& key, const QvoUtils::Any& argument, QvoUtils::Any& result) override;
+    bool CanRequest(const GUID& key) const override;
+    bool HasAttribute(const GUID& key) const override;
+    bool GetAttribute(const GUID& key, QvoUtils::Any& value) const override;
+    bool SetAttribute(const GUID& key, const QvoUtils::Any& value) override;
+    bool RemoveAttribute(const GUID& key) override;
+
+    // ---- further document services (AppFrameWork/DocObject) ----
+    // Marks the selection analysis stale.
+    void InvalidateSelectionInfo();
+    // Stores the current time as the modification time, once until the
+    // stamp is cleared.
+    void StampModificationTime();
+    void ClearModificationStamp() noexcept { m_modificationStamped = false; }
+    // A node's object-data value under the name, or "name:index" when the
+    // index is 0 or more. False when the node is not in the drawing (or,
+    // getting, when it holds no such value).
+    bool GetObjectDataValue(const WNodeHandle& node, const QvoString& name, long index, QvoString& value) const;
+    bool SetObjectDataValue(const WNodeHandle& node, const QvoString& name, long index, const QvoString& value);
+    // Looks on every page (master page first; the active page skipped when
+    // asked) for the layer with the identifier. When none is found and `ask`
+    // is set, asks once (`asked` remembers it): the answer is true unless Cancel.
+    bool FindGuidOnPages(const GUID& id, bool ask, bool skipCurrent, bool& asked);
+
+    // The automation document events (an answer of 1 to a query cancels).
+    long FireDocumentQuery(long eventId);
+    long FireDocumentEvent(long eventId, const std::vector<QvoUtils::Any>& arguments);
+
+private:
+    bool m_lastSaveSucceeded = false;
+    bool m_savedThroughDialog = false;
+    bool m_hasFile = false;
+    std::int64_t m_lastSavedTime = 0;
+    bool m_modificationStamped = false;
+
+    // ---- pick-state display (AppFunctionalCore/PickDisplay/WQZDocPickDisplay.cpp) ----
+public:
+    // The record the display of the selection reads (made on first use).
+    struct SelectionBoxRecordHolder;
+    SelectionBoxRecordHolder& GetSelectionBoxRecordHolder();
+    // 1 scale, 2 rotate and skew, 3 the third mode, 4 none.
+    int GetDistortMode() const noexcept { return m_distortMode; }
+    void SetDistortMode(int mode) noexcept { m_distortMode = mode; }
+
+private:
+    std::shared_ptr<SelectionBoxRecordHolder> m_selectionBoxRecord;
+    int m_distortMode = 1;
 };

@@ -5,6 +5,8 @@
 
 #include "AppFramework/ConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "Transaction/TransactionMgr.h"
 #include "Tools/ToolStateIds.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
@@ -149,11 +151,41 @@ QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
     return {};
 }
 
+QvoString RunZoom(WQZView* view, const std::vector<QvoString>& words) {
+    using Zoom = bool (WQZView::*)();
+    static const std::map<QvoString, Zoom> zooms = {
+        {L"in", &WQZView::ZoomIn},         {L"out", &WQZView::ZoomOut},
+        {L"page", &WQZView::ZoomToPage},   {L"selection", &WQZView::ZoomToSelection},
+        {L"actual", &WQZView::ZoomActualSize}, {L"previous", &WQZView::ZoomPrevious},
+        {L"next", &WQZView::ZoomNext}};
+    const QvoString names = L"in, out, page, selection, actual, previous or next";
+    if (words.size() != 1) return L"needs one zoom (" + names + L")";
+    auto it = zooms.find(words[0]);
+    if (it == zooms.end()) return L"unknown zoom \"" + words[0] + L"\" (" + names + L")";
+    if (!view) return L"there is no view";
+    // A zoom that changes nothing (no selection, no history) is no error.
+    (view->*(it->second))();
+    return {};
+}
+
+QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo) {
+    if (!words.empty()) return L"takes no arguments";
+    CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
+    if (!document) return L"there is no document";
+    if (!(redo ? TRARedo(document) : TRAUndo(document))) return redo ? L"nothing to redo" : L"nothing to undo";
+    for (const auto& each : document->GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(each.get())) qzView->InvalidateView();
+    return {};
+}
+
 namespace {
 const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); });
     Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); });
     Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); });
+    Framework::RegisterConsoleVerb(L"zoom", [](const std::vector<QvoString>& w) { return RunZoom(GetActiveQZView(), w); });
+    Framework::RegisterConsoleVerb(L"undo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, false); });
+    Framework::RegisterConsoleVerb(L"redo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, true); });
     return true;
 }();
 }  // namespace

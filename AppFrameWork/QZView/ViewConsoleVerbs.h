@@ -1,5 +1,7 @@
 // The console verbs that act on a view: "tool <name>", "mouse down|move|up
-// <x> <y> [left|right] [shift] [ctrl] [alt]" and "key <name>".
+// <x> <y> [left|right] [shift] [ctrl] [alt]", "key <name>", "zoom
+// in|out|page|selection|actual|previous|next", and "undo" / "redo" of the
+// view's document (the Edit menu's commands).
 #pragma once
 
 #include <cstdint>
@@ -28,5 +30,8 @@ std::optional<ViewInput> ParseKey(const std::vector<QvoString>& words, QvoString
 QvoString RunTool(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunKey(WQZView* view, const std::vector<QvoString>& words);
+QvoString RunZoom(WQZView* view, const std::vector<QvoString>& words);
+// `redo` false undoes.
+QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo);
 
 }  // namespace ViewConsoleVerbs

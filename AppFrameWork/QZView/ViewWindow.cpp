@@ -2,15 +2,24 @@
 
 #include <cstdint>
 
-#include "AppFrameWork/QZView/ViewPagePainter.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Win32/Gdi.h"
+#include "Win32/Timers.h"
 #include "Win32/Windows.h"
+
+namespace {
+
+void ViewTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    auto* window = dynamic_cast<ViewWindow*>(CWnd::FromHandlePermanent(hwnd));
+    if (window && window->GetView()) window->GetView()->OnViewTimer(id);
+}
+
+}  // namespace
 
 ViewWindow* CreateViewWindowIn(WQZView& view, HWND parent) {
     auto* window = new ViewWindow(view);
     if (window->CreateIn(parent)) return window;
-    delete window;
+    // A refused creation destroys the window, which deletes its object.
     return nullptr;
 }
 
@@ -24,7 +33,19 @@ void InvalidateViewWindow(ViewWindow* window) {
     if (window) window->Invalidate(FALSE);
 }
 
+void InvalidateViewWindowRect(ViewWindow* window, const RECT* rect, bool erase) {
+    if (window && window->m_hWnd) ::InvalidateRect(window->m_hWnd, rect, erase ? TRUE : FALSE);
+}
+
 HWND GetViewWindowHandle(const ViewWindow* window) { return window ? window->GetSafeHwnd() : nullptr; }
+
+void StartViewWindowTimer(ViewWindow* window, uint64_t id, unsigned milliseconds) {
+    if (window && window->m_hWnd) ::SetTimer(window->m_hWnd, UINT_PTR(id), milliseconds, &ViewTimerProc);
+}
+
+void StopViewWindowTimer(ViewWindow* window, uint64_t id) {
+    if (window && window->m_hWnd) ::KillTimer(window->m_hWnd, UINT_PTR(id));
+}
 
 bool ViewWindow::CreateIn(HWND parent) {
     RECT area{0, 0, 640, 480};
@@ -34,11 +55,26 @@ bool ViewWindow::CreateIn(HWND parent) {
 }
 
 LRESULT ViewWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Arrows, tab, every key and characters reach the tools.
-    if (message == WM_GETDLGCODE) return 0x87;
-    if (message == WM_CONTEXTMENU) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        // Arrows, tab, every key and characters reach the tools.
+        return 0x87;
+    case kTabletQueryGestureStatus:
+        return kTabletGestureStatus;
+    case WM_CONTEXTMENU:
         if (m_view) m_view->DispatchViewMessage(message, wParam, lParam);
         return 1;
+    case WM_SETCURSOR:
+        if (m_view && LOWORD(lParam) == HTCLIENT) {
+            m_view->UpdateCursor();
+            return 1;
+        }
+        break;
+    case WM_SIZE: case WM_HSCROLL: case WM_VSCROLL:
+        // Their handlers tell the state machine after their own steps.
+        return CView2::WindowProc(message, wParam, lParam);
+    default:
+        break;
     }
     if (m_view && WQZView::IsStateMachineMessage(message)) {
         int result = 0;
@@ -48,45 +84,50 @@ LRESULT ViewWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CView2::WindowProc(message, wParam, lParam);
 }
 
-void ViewWindow::PostNcDestroy() {
-    if (m_view) m_view->OnViewWindowGone();
-    CView2::PostNcDestroy();
+int ViewWindow::OnCreate(CREATESTRUCTW* create) {
+    if (CView2::OnCreate(create) == -1) return -1;
+    return m_view ? m_view->OnWindowCreate(this, this) : 0;
+}
+
+void ViewWindow::OnDestroy() {
+    if (m_view) m_view->OnWindowDestroy();
+    CView2::OnDestroy();
+}
+
+void ViewWindow::OnSize(UINT type, int cx, int cy) {
+    CView2::OnSize(type, cx, cy);
+    if (m_view) m_view->OnWindowSize(cx, cy);
+}
+
+void ViewWindow::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    if (m_view) m_view->OnWindowScroll(WM_HSCROLL, int(code), int(pos));
+    CView2::OnHScroll(code, pos, bar);
+}
+
+void ViewWindow::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    if (m_view) m_view->OnWindowScroll(WM_VSCROLL, int(code), int(pos));
+    CView2::OnVScroll(code, pos, bar);
+}
+
+BOOL ViewWindow::OnEraseBkgnd(HDC dc) {
+    if (m_view && m_view->OnEraseBackground(dc)) return TRUE;
+    return CView2::OnEraseBkgnd(dc);
+}
+
+void ViewWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    if (dc && m_view) m_view->PaintWindow(dc, paint.rcPaint);
+    ::EndPaint(m_hWnd, &paint);
 }
 
 void ViewWindow::OnDraw(HDC dc) {
     RECT client{};
     GetClientRect(&client);
-    // The pasteboard around a white page; the page is the area the document
-    // shows at the device origin.
-    HBRUSH pasteboard = CreateSolidBrush(RGB(200, 200, 200));
-    FillRect(dc, &client, pasteboard);
-    DeleteObject(pasteboard);
-    RECT page{16, 16, client.right - 16, client.bottom - 16};
-    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(dc, &page, white);
-    DeleteObject(white);
-
-    if (m_view) PaintPageObjects(dc, client.right - client.left, client.bottom - client.top);
+    if (m_view) m_view->PaintWindow(dc, client);
 }
 
-void ViewWindow::PaintPageObjects(HDC dc, int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    // The engine draws over a copy of what the window shows, in a top-down
-    // section, which then goes back to the window in one blit.
-    BITMAPINFO info{};
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!section) return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = memory ? SelectObject(memory, section) : nullptr;
-    if (old) {
-        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-        if (PaintViewPage(*m_view, width, height, static_cast<std::uint32_t*>(bits)))
-            BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-    }
-    if (memory) DeleteDC(memory);
-    DeleteObject(section);
+void ViewWindow::PostNcDestroy() {
+    if (m_view) m_view->OnViewWindowGone();
+    CView2::PostNcDestroy();
 }

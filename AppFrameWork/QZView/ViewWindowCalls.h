@@ -2,6 +2,8 @@
 // (they clash with the document engine's).
 #pragma once
 
+#include <cstdint>
+
 #include "Win32/Windows.h"
 
 class ViewWindow;
@@ -12,5 +14,11 @@ ViewWindow* CreateViewWindowIn(WQZView& view, HWND parent);
 // Destroys the window (which deletes its object); null is ignored.
 void DestroyViewWindow(ViewWindow* window);
 void InvalidateViewWindow(ViewWindow* window);
+// A null rectangle invalidates the whole client area.
+void InvalidateViewWindowRect(ViewWindow* window, const RECT* rect, bool erase);
 // The window's platform handle; null without a window.
 HWND GetViewWindowHandle(const ViewWindow* window);
+// A window timer whose ticks reach the view's timer of that id; nothing
+// without a window.
+void StartViewWindowTimer(ViewWindow* window, uint64_t id, unsigned milliseconds);
+void StopViewWindowTimer(ViewWindow* window, uint64_t id);

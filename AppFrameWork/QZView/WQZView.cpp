@@ -1,30 +1,120 @@
 #include "AppFrameWork/QZView/WQZView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/ViewImageHost.h"
 #include "AppFrameWork/QZView/ViewWindowCalls.h"
+#include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFramework/IAppFramework.h"
-#include "Tools/ObjectGeometry.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "Raster/CgiDC.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ObjectGeometry.h"
 #include "Win32/Messages.h"
+#include "Win32/Paint.h"
+#include "Win32/Windows.h"
 
 namespace {
+
 uint32_t NextViewNumber() {
     static uint32_t next = 0;
     return ++next;
 }
+
+// Serial numbers are never reused within a process.
+uint32_t NextSerialNumber() {
+    static uint32_t next = 0;
+    return next++;
+}
+
+// The keys of Middle-Eastern keyboards held down, shared by all views.
+uint32_t g_shiftFlags = 0;
+
+constexpr uint32_t kStateMachineCallMessage = 16389;
+
 }  // namespace
 
+// What the zoom manager asks of the view.
+class WQZView::ZoomHost : public IZoomManagerHost {
+public:
+    explicit ZoomHost(WQZView& view) : m_view(view) {}
+    void GetClientSize(int* width, int* height) override { m_view.GetClientSize(width, height); }
+    HWND GetScrollBarCtrl(int bar) override { return m_view.GetScrollBarCtrl(bar); }
+    ZoomRect GetDisplayArea() override {
+        CDrawlibDoc* document = m_view.GetDrawlibDocument();
+        return ViewDisplayArea(document ? document->GetDrawModel() : nullptr);
+    }
+    bool StartViewTimer(uint64_t id, unsigned milliseconds) override {
+        WQZView& view = m_view;
+        return m_view.StartViewTimer(id, milliseconds, [&view, id] {
+            WQZZoomManager& zoom = view.GetZoom();
+            if (id == WQZZoomManager::kRepeatTimerId)
+                zoom.FlushScrollPaint();
+            else
+                zoom.PostEndScroll();
+        }) != 0;
+    }
+    bool StopViewTimer(uint64_t id) override { return m_view.StopViewTimer(id) != 0; }
+    void InvalidateWholeView(bool erase) override { m_view.InvalidateRect(nullptr, erase); }
+    int GetRedrawDepth() override { return m_view.m_imageHost->GetInterruptInfo()->paintDepth; }
+    void MarkRedrawInterrupted() override { m_view.m_imageHost->GetInterruptInfo()->interrupted = true; }
+    void AddPendingScroll(int dx, int dy) override {
+        m_pendingX += dx;
+        m_pendingY += dy;
+    }
+    void ScrollImage(int dx, int dy) override { m_view.m_imageMgr->Scroll(dx, dy); }
+    bool HasPendingPaint() override { return m_view.m_imageHost->GetInterruptInfo()->GetPaintPending() == 1; }
+    void RepaintPendingNow() override {
+        m_view.m_imageHost->GetInterruptInfo()->InvalidatePendingPaintRegion(false);
+        m_view.m_imageHost->RequestRepaint();
+        m_view.m_imageHost->UpdateWindowNow();
+    }
+    // INTEGRATE: the rulers (their scale and origin) follow the zoom once the
+    // frame's ruler set takes them.
+    void UpdateRulers() override {}
+    void PostViewMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (HWND window = m_view.GetViewHandle()) ::PostMessageW(window, message, wParam, lParam);
+    }
+    void OnZoomChanged() override { m_view.InvalidateRect(nullptr, true); }
+
+    // Pans owed while a redraw was under way; taken after the paint.
+    POINT TakePendingScroll() {
+        const POINT owed{m_pendingX, m_pendingY};
+        m_pendingX = m_pendingY = 0;
+        return owed;
+    }
+
+private:
+    WQZView& m_view;
+    int m_pendingX = 0, m_pendingY = 0;
+};
+
 WQZView::WQZView(WQZDoc* document, QvoString viewGuid)
-    : CDrawlibView(document), m_stateMachine(this), m_viewGuid(std::move(viewGuid)), m_viewNumber(NextViewNumber()) {}
+    : CDrawlibView(document),
+      m_zoomHost(std::make_unique<ZoomHost>(*this)),
+      m_viewGuid(std::move(viewGuid)),
+      m_viewNumber(NextViewNumber()),
+      m_serialNumber(NextSerialNumber()),
+      m_stateMachine(this) {
+    m_imageHost = std::make_unique<ViewImageHost>(*this);
+    m_imageMgr = std::make_unique<ViewImage::WViewImageMgr>(m_imageHost.get());
+}
 
 WQZView::~WQZView() {
+    // The sorter goes while the view it draws in is whole.
+    if (GetPageImageManager()) LeavePageSorter();
     DestroyViewWindow(std::exchange(m_window, nullptr));
+    if (m_frame) m_frame->SetQZView(nullptr);
+    m_ownedFrame.reset();
+    m_frame = nullptr;
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp(); app && app->GetActiveView() == this) app->SetActiveView(nullptr);
     if (SMGetActiveStateMachine() == &m_stateMachine) SMSetActiveStateMachine(nullptr);
+    m_timers.clear();
 }
 
 WQZDoc* WQZView::GetQZDocument() const { return dynamic_cast<WQZDoc*>(CDrawlibView::GetDocument()); }
@@ -33,32 +123,272 @@ void WQZView::CloseInPlaceOleItem() { m_inPlaceItemActive = false; }
 
 void WQZView::DeactivateDocumentView(int, int, void*) { m_documentViewActive = false; }
 
+void WQZView::StartStateMachine() {
+    if (m_started) return;
+    m_started = true;
+    m_stateMachine.Start();
+}
+
 DrawStateMachine& WQZView::GetStateMachine() {
-    if (!m_started) {
-        m_started = true;
-        m_stateMachine.Start();
-    }
+    StartStateMachine();
     return m_stateMachine;
 }
+
+void WQZView::EnsureZoom() {
+    if (!m_zoom) m_zoom = std::make_unique<WQZZoomManager>(m_zoomHost.get());
+}
+
+WQZZoomManager& WQZView::GetZoom() {
+    EnsureZoom();
+    return *m_zoom;
+}
+
+HWND WQZView::GetViewHandle() const { return GetViewWindowHandle(m_window); }
 
 bool WQZView::CreateViewWindow() {
     if (m_window) return true;
     IAppFramework* framework = IAppFramework::GetInstance();
-    HWND frame = framework ? framework->GetMainFrameWindow() : nullptr;
-    if (!frame) return false;
-    m_window = CreateViewWindowIn(*this, frame);
-    return m_window != nullptr;
+    HWND main = framework ? framework->GetMainFrameWindow() : nullptr;
+    if (!main) return false;
+    // The frame holds the view; made here, it goes with the view.
+    auto frame = std::make_unique<CViewFrameMgr>();
+    frame->SetDocumentBinding(QvoUtils::Any(GetQZDocument()));
+    try {
+        if (!frame->CreateItemIn(main)) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    RECT area{};
+    ::GetClientRect(main, &area);
+    frame->MoveWindow(0, 0, area.right - area.left, area.bottom - area.top);
+    m_ownedFrame = std::move(frame);
+    return m_ownedFrame->HostView(*this);
+}
+
+bool WQZView::CreateWindowIn(CViewFrameMgr& frame) {
+    if (m_window) return true;
+    m_frame = &frame;
+    ViewWindow* window = CreateViewWindowIn(*this, frame.GetSafeHwnd());
+    if (!window) {
+        m_window = nullptr;
+        m_frame = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void WQZView::GetClientSize(int* width, int* height) const {
+    RECT client{};
+    if (HWND window = GetViewHandle()) ::GetClientRect(window, &client);
+    *width = client.right - client.left;
+    *height = client.bottom - client.top;
+}
+
+HWND WQZView::GetScrollBarCtrl(int bar) const { return m_frame ? m_frame->GetScrollBarHandle(bar) : nullptr; }
+
+// ---- window messages ----
+
+int WQZView::OnWindowCreate(ViewWindow* window, CWnd* asWindow) {
+    m_window = window;
+    EnsureZoom();
+    StartStateMachine();
+    m_zoom->CalculateZoom();
+    for (int bar : {SB_HORZ, SB_VERT})
+        if (HWND control = GetScrollBarCtrl(bar)) ::SetScrollRange(control, SB_CTL, 0, 10000, FALSE);
+    if (!m_frame) {
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(kNoFrameError, L"AppFrameWork/QZViewCmds", 959);
+        return -1;
+    }
+    m_frame->SetQZView(this, asWindow);
+    m_zoom->CalculateZoom();
+    m_zoom->UpdateScrollBars(true, true);
+    return 0;
+}
+
+void WQZView::OnWindowDestroy() {
+    CDrawlibDoc* document = GetDrawlibDocument();
+    if (document) document->PushDocumentState(0);
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    WQZView* next = nullptr;
+    if (document && app && app->GetActiveView() == this)
+        for (const auto& view : document->GetViews())
+            if (view.get() != this)
+                if ((next = dynamic_cast<WQZView*>(view.get()))) break;
+
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        StopViewWindowTimer(m_window, it->first);
+        it = m_timers.erase(it);
+    }
+    if (app && app->GetActiveView() == this) {
+        if (next) {
+            next->Activate();
+        } else {
+            app->SetActiveView(nullptr);
+            if (SMGetActiveStateMachine() == &m_stateMachine) SMSetActiveStateMachine(nullptr);
+        }
+    }
+    if (!next && m_started) m_stateMachine.EnterState(StateIds::kPick);
+    if (m_frame) m_frame->SetQZView(nullptr);
+    if (document) document->PopDocumentState();
+}
+
+void WQZView::OnWindowSize(int width, int height) {
+    const RECT now{0, 0, width, height};
+    const bool unchanged = m_clientRectKnown && now.left == m_clientRect.left && now.top == m_clientRect.top &&
+                           now.right == m_clientRect.right && now.bottom == m_clientRect.bottom;
+    EnsureZoom();
+    const WOffScreenViewImage::ImageAttributes& image = m_imageMgr->GetOffScreenImage()->GetImageAttributes();
+    const int oldWidth = m_clientRect.right - m_clientRect.left, oldHeight = m_clientRect.bottom - m_clientRect.top;
+    // The same client area again (a frame relayout): the view stays centred
+    // where it was. A remembered area without size has no centre to keep.
+    if (unchanged && oldWidth > 0 && oldHeight > 0 && image.width == oldWidth && image.height == oldHeight) {
+        const ZoomRect shown = m_zoom->GetRealZoomRect();
+        const ZoomPoint centre = shown.Center();
+        const double halfWidth = shown.Width() / 2 * width / oldWidth;
+        const double halfHeight = shown.Height() / 2 * height / oldHeight;
+        const ZoomRect keep{double(std::lround(centre.x - halfWidth)), double(std::lround(centre.y + halfHeight)),
+                            double(std::lround(centre.x + halfWidth)), double(std::lround(centre.y - halfHeight))};
+        m_zoom->RefreshClientSize();
+        m_zoom->ZoomToRect(keep, false);
+    }
+    m_clientRect = now;
+    m_clientRectKnown = true;
+    m_zoom->CalculateZoom();
+    m_zoom->UpdateScrollBars(true, true);
+    DispatchViewMessage(WM_SIZE, 0, 0);
+    m_refreshPending = true;
+}
+
+void WQZView::OnWindowScroll(uint32_t message, int code, int position) {
+    GetZoom().OnScroll(message, code, position, false);
+    DispatchViewMessage(message, 0, 0);
+}
+
+bool WQZView::OnEraseBackground(HDC dc) {
+    __CGIDC* context = CgiAttachHDC(dc);
+    const bool notUsingImage = m_imageMgr->EraseBackground(context);
+    if (context) CgiDeleteDC(context);
+    return !notUsingImage;
+}
+
+void WQZView::PaintWindow(HDC dc, const RECT& update) {
+    EnsureZoom();
+    m_zoom->RefreshClientSize();
+    m_imageHost->SetUpdateRect(update);
+    __CGIDC* context = CgiAttachHDC(dc);
+    m_imageMgr->Paint(context, false);
+    if (context) CgiDeleteDC(context);
+    m_imageHost->ShowOnWindow(dc);
+    const POINT owed = m_zoomHost->TakePendingScroll();
+    if (owed.x != 0 || owed.y != 0) m_zoom->ScrollBy(owed.x, owed.y);
+}
+
+void WQZView::InvalidateRect(const RECT* rect, bool erase) {
+    if (!m_imageMgr) return;
+    m_imageMgr->SetImageDirty(true);
+    CInterruptedDisplayInfo* info = m_imageHost->GetInterruptInfo();
+    // An erase starts an interrupted redraw again.
+    if (erase) info->resumeNode = {};
+    InvalidateViewWindowRect(m_window, rect, erase);
 }
 
 void WQZView::InvalidateView() {
     ++m_invalidateCount;
-    InvalidateViewWindow(m_window);
+    InvalidateRect(nullptr, false);
+}
+
+// ---- zoom commands ----
+
+bool WQZView::ZoomIn() {
+    GetZoom().RefreshClientSize();
+    return GetZoom().ZoomIn();
+}
+
+bool WQZView::ZoomOut() {
+    GetZoom().RefreshClientSize();
+    return GetZoom().ZoomOut();
+}
+
+bool WQZView::ZoomToPage() {
+    GetZoom().RefreshClientSize();
+    return GetZoom().ZoomToFit(DefaultPageRect());
+}
+
+bool WQZView::ZoomToSelection() {
+    CDrawlibDoc* document = GetDrawlibDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    std::optional<DocumentRect> all;
+    for (const WNodeHandle& node : model->GetSelection()) {
+        std::optional<DocumentRect> box = ObjectBounds(*model, node);
+        if (!box) continue;
+        if (!all)
+            all = box;
+        else
+            all = DocumentRect{std::min(all->left, box->left), std::min(all->top, box->top),
+                               std::max(all->right, box->right), std::max(all->bottom, box->bottom)};
+    }
+    if (!all) return false;
+    GetZoom().RefreshClientSize();
+    return GetZoom().ZoomToFit(ZoomRect::FromCorners({all->left, all->top}, {all->right, all->bottom}));
+}
+
+bool WQZView::ZoomActualSize() {
+    GetZoom().RefreshClientSize();
+    return GetZoom().ZoomActualSize();
+}
+
+bool WQZView::ZoomPrevious() { return GetZoom().ZoomPrevious(); }
+
+bool WQZView::ZoomNext() { return GetZoom().ZoomNext(); }
+
+// ---- timers ----
+
+uint64_t WQZView::StartViewTimer(uint64_t id, unsigned milliseconds, std::function<void()> tick) {
+    if (m_timers.count(id) && !StopViewTimer(id)) return 0;
+    m_timers.emplace(id, std::move(tick));
+    StartViewWindowTimer(m_window, id, milliseconds);
+    return id;
+}
+
+int WQZView::StopViewTimer(uint64_t id) {
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) return 0;
+    StopViewWindowTimer(m_window, id);
+    m_timers.erase(it);
+    return 1;
+}
+
+void WQZView::OnViewTimer(uint64_t id) {
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) return;
+    // The tick may stop or restart its own timer.
+    std::function<void()> tick = it->second;
+    if (tick) tick();
+}
+
+// ---- cursor and state-machine calls ----
+
+const QvoString& WQZView::SetCursorText(const QvoString& text) {
+    m_cursorText = text;
+    UpdateCursor();
+    return m_cursorText;
+}
+
+QvoString WQZView::UpdateCursor() {
+    // The tools do not set cursors of their own yet: the arrow.
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    return L"IDC_ARROW";
+}
+
+int WQZView::SendStateMachineMessage(uint64_t argument) {
+    return GetStateMachine().SendStateMessage(kStateMachineCallMessage, argument, 0, nullptr);
 }
 
 void WQZView::Activate() {
-    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->SetActiveView(this);
-    SMSetActiveStateMachine(&GetStateMachine());
-    m_documentViewActive = true;
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    WQZView* previous = app ? dynamic_cast<WQZView*>(app->GetActiveView()) : nullptr;
+    OnActivateView(true, this, previous);
 }
 
 bool WQZView::IsStateMachineMessage(uint32_t message) noexcept {
@@ -84,11 +414,15 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
     if (!IsStateMachineMessage(message)) return false;
     switch (message) {
     case WM_SETFOCUS:
+        g_shiftFlags = 0;
         Activate();
-        [[fallthrough]];
+        wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewHandle()));
+        lParam = 0;
+        break;
     case WM_KILLFOCUS:
+        g_shiftFlags = 0;
         // TODO: focus loss also resets the view's snapping data once snapping is built.
-        wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewWindowHandle(m_window)));
+        wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewHandle()));
         lParam = 0;
         break;
     case WM_SIZE: case WM_HSCROLL: case WM_VSCROLL: case WM_CAPTURECHANGED:
@@ -114,8 +448,16 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
             return false;
         }
         if (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK) m_lastRightButton = {x, y};
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_RBUTTONUP ||
+            message == WM_MBUTTONUP)
+            m_refreshPending = true;
     }
     const int answer = GetStateMachine().SendStateMessage(message, wParam, lParam, nullptr);
+    if (message == WM_MOUSEMOVE) {
+        HWND window = GetViewHandle();
+        if (window && ::GetCapture() == window) UpdateCursor();
+        m_refreshPending = false;
+    }
     if (result) *result = answer;
     return true;
 }
@@ -125,11 +467,12 @@ std::vector<DeviceBox> WQZView::GetObjectOutlines() const {
     CDrawlibDoc* document = GetDrawlibDocument();
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return boxes;
+    const WQZZoomManager& zoom = GetZoom();
     for (const WNodeHandle& node : PickableObjects(*model)) {
         std::optional<DocumentRect> box = ObjectBounds(*model, node);
         if (!box) continue;
-        DevicePoint a = m_zoom.DocumentToDevice({box->left, box->top});
-        DevicePoint b = m_zoom.DocumentToDevice({box->right, box->bottom});
+        DevicePoint a = zoom.DocumentToDevice({box->left, box->top});
+        DevicePoint b = zoom.DocumentToDevice({box->right, box->bottom});
         boxes.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
     }
     return boxes;

@@ -1,25 +1,42 @@
-// The program's view of a document: its drawing state machine, its zoom and
-// the dispatch of its input messages to the machine.
+// The program's view of a document: its window (ViewWindow) inside its
+// frame (CViewFrameMgr), its zoom and scroll manager, its drawing state
+// machine, its off-screen image manager and the dispatch of its window
+// messages into the machine.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
-#include "AppFrameWork/QZView/ViewZoom.h"
+#include "AppFrameWork/QZView/WQZZoomManager.h"
 #include "DocEngine/CDrawlibView.h"
 #include "Platform/QvoString.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolBase/IDrawViewComponent.h"
+#include "Win32/GdiTypes.h"
 
 class WQZDoc;
 class ViewWindow;
+class ViewImageHost;
+class CViewFrameMgr;
+class CWnd;
+namespace ViewImage {
+class WViewImageMgr;
+}
 
 class WQZView : public CDrawlibView, public IDrawViewComponent {
 public:
+    // Error reported when a view window is made outside a frame.
+    static constexpr int kNoFrameError = 3005;
+    static constexpr uint64_t kResumeTimerId = 8;
+
     explicit WQZView(WQZDoc* document = nullptr, QvoString viewGuid = QvoString());
     ~WQZView() override;
 
     WQZDoc* GetQZDocument() const;
+    WQZDoc* GetQZDoc() const { return GetQZDocument(); }
 
     // The GUID of the view kind ("ViewGuid"); new documents take it from the
     // active view when they are given none.
@@ -36,6 +53,7 @@ public:
 
     bool IsPageSorter() const noexcept { return m_pageSorter; }
     void SetPageSorter(bool on) noexcept { m_pageSorter = on; }
+    bool IsPageSorterShown() const noexcept { return m_pageSorter; }
 
     // The view's drawing state machine (tool states), started on first use.
     DrawStateMachine& GetStateMachine();
@@ -44,17 +62,81 @@ public:
     // its machine the active state machine.
     void Activate();
 
-    // Makes the view's window, a child of the main window; false without one.
+    // ---- window behaviour ----
+    // Activation moving from `deactivated` to `activated` (either may be
+    // null): "ActiveViewChange" when the active view changes, "SelectionChange"
+    // and "GuidelineChange" when the document does, "DocUnitChange" (on idle)
+    // when the two documents' units differ.
+    void OnActivateView(bool activate, WQZView* activated, WQZView* deactivated);
+    // The view's own scroll: the low byte of `codes` is the horizontal code,
+    // the next byte the vertical one. Answers whether scrolling is on.
+    bool OnScroll(unsigned codes, int position, bool doScroll);
+    // The page sorter in place of the drawing, and back.
+    void ShowPageSorter();
+    void HidePageSorter();
+    int GetPageSorterThumbnailSize() const noexcept { return m_pageSorterThumbnail; }
+    // The frame's tab title: the document title with "&" doubled, and
+    // ":<number>" when the document has more than one view; the tooltip is
+    // the path formatted the same way (the title without a path).
+    void UpdateFrameTabText(int viewNumber);
+    // Redraws after the document's page count changed: the page tabs follow.
+    // INTEGRATE: WQZDoc::PageCountChanged and PagesInsertedOrRemoved call it
+    // on each view of the document before they broadcast "PageCountChange".
+    void OnPageCountChanged();
+    // Drawing off hides the selection and clears flag B; on sets A and B,
+    // clears C and redraws everything.
+    void EnableDrawing(bool on);
+    // The display mode (0 simple wireframe, 1 wireframe, 2 draft, 3 normal,
+    // 4 enhanced, 5 pixels, 6 pattern): a change is remembered, announced as
+    // "ViewQualityChange" and answered true.
+    bool ChangeViewQuality(int quality);
+    int GetViewQuality() const;
+    int GetPreviousViewQuality() const noexcept { return m_previousQuality; }
+    // Changes the quality and redraws the whole view at it.
+    void SetViewQuality(int quality);
+
+    // Makes the view's frame (a child of the main window) and the view's
+    // window in it; false without a main window.
     bool CreateViewWindow();
     ViewWindow* GetViewWindow() const noexcept { return m_window; }
+    HWND GetViewHandle() const;
     // Called by the window when it is destroyed.
     void OnViewWindowGone() noexcept { m_window = nullptr; }
+    // The frame that holds the view (not owned unless the view made it).
+    CViewFrameMgr* GetFrameManager() const noexcept { return m_frame; }
+    void SetFrameManager(CViewFrameMgr* frame) noexcept { m_frame = frame; }
+    // Makes the view's window inside the frame.
+    bool CreateWindowIn(CViewFrameMgr& frame);
 
     // The device boxes of the active page's objects, bottom to top.
     std::vector<DeviceBox> GetObjectOutlines() const;
 
-    ViewZoom& GetZoom() noexcept { return m_zoom; }
-    const ViewZoom& GetZoom() const noexcept { return m_zoom; }
+    // The zoom and scroll manager (made with the window, or on first use).
+    WQZZoomManager& GetZoom();
+    const WQZZoomManager& GetZoom() const { return const_cast<WQZView*>(this)->GetZoom(); }
+    WQZZoomManager& ZoomMgr() { return GetZoom(); }
+    // Zoom commands; false when nothing changed.
+    bool ZoomIn();
+    bool ZoomOut();
+    bool ZoomToPage();
+    bool ZoomToSelection();
+    bool ZoomActualSize();
+    bool ZoomPrevious();
+    bool ZoomNext();
+
+    ViewImage::WViewImageMgr* GetViewImageManager() const noexcept { return m_imageMgr.get(); }
+
+    // ---- window messages (the window's message map calls these) ----
+    // WM_CREATE after the default creation: -1 refuses the window.
+    int OnWindowCreate(ViewWindow* window, CWnd* asWindow);
+    void OnWindowDestroy();
+    void OnWindowSize(int width, int height);
+    // WM_HSCROLL / WM_VSCROLL from the frame's bars.
+    void OnWindowScroll(uint32_t message, int code, int position);
+    // WM_ERASEBKGND: true when the background counts as erased.
+    bool OnEraseBackground(HDC dc);
+    // WM_PAINT: draws the update area through the image manager.
+    void PaintWindow(HDC dc, const RECT& update);
 
     // A window message of the view. Keyboard, mouse, focus, timer, scroll
     // and size messages go to the state machine as message records (mouse
@@ -68,30 +150,121 @@ public:
 
     // Where the right button last went down (device pixels).
     DevicePoint GetLastRightButtonPoint() const noexcept { return m_lastRightButton; }
+    // The client rectangle the size handler remembered.
+    RECT GetRememberedClientRect() const noexcept { return m_clientRect; }
 
     // Redraw requests since the view was made.
     int GetInvalidateCount() const noexcept { return m_invalidateCount; }
+    // Redraws the whole view (the image is drawn again from the document).
+    void InvalidateRect(const RECT* rect, bool erase);
+
+    // ---- timers ----
+    // Starts (or restarts) the view timer of that id; answers the id, 0 on failure.
+    uint64_t StartViewTimer(uint64_t id, unsigned milliseconds, std::function<void()> tick);
+    // 0 when no timer of that id runs.
+    int StopViewTimer(uint64_t id);
+    bool IsViewTimerRunning(uint64_t id) const { return m_timers.count(id) != 0; }
+    // A tick of the timer (the window's timer procedure calls it).
+    void OnViewTimer(uint64_t id);
+
+    // ---- per-view values ----
+    uint32_t GetViewSerialNumber() const noexcept { return m_serialNumber; }
+    bool GetStateFlagA() const noexcept { return m_flagA; }
+    void SetStateFlagA(bool on) noexcept { m_flagA = on; }
+    bool GetStateFlagB() const noexcept { return m_flagB; }
+    // Ignored while the page sorter is shown.
+    void SetStateFlagB(bool on) noexcept {
+        if (!IsPageSorterShown()) m_flagB = on;
+    }
+    bool GetStateFlagC() const noexcept { return m_flagC; }
+    void SetStateFlagC(bool on) noexcept { m_flagC = on; }
+    bool GetStateFlagD() const noexcept { return m_flagD; }
+    void SetStateFlagD(bool on) noexcept { m_flagD = on; }
+    bool GetStateFlagE() const noexcept { return m_flagE; }
+    const QvoString& GetCursorText() const noexcept { return m_cursorText; }
+    const QvoString& SetCursorText(const QvoString& text);
+    // The cursor for the client area: the name set (e.g. "IDC_ARROW").
+    QvoString UpdateCursor();
+    // Sends message 16389 with the argument to the state machine.
+    int SendStateMachineMessage(uint64_t argument);
+
+    // ---- page sorter (defined in AppFrameWork/PageSorter/WQZViewPageSorter.cpp) ----
+    // The view's page-sorter manager while the sorter is shown, else null.
+    class IPageImageManager* GetPageImageManager() const;
+    // Makes the page sorter (thumbnails of the current zoom level's size)
+    // and fires "PageSorterViewStateChanged"; false when it cannot.
+    bool EnterPageSorter();
+    // Only while the sorter is shown: destroys it, gives drawing back to
+    // the view and fires "PageSorterViewStateChanged".
+    void LeavePageSorter();
 
     // IDrawViewComponent
     uint32_t GetViewNumber() const override { return m_viewNumber; }
     IDrawStateMachine* GetDrawStateMachine() override { return &GetStateMachine(); }
     bool HasDocument() const override { return GetDrawlibDocument() != nullptr; }
     CDrawlibDoc* GetDrawlibDocument() const override { return CDrawlibView::GetDocument(); }
-    DocumentPoint DeviceToDocument(int x, int y) const override { return m_zoom.DeviceToDocument(x, y); }
+    DocumentPoint DeviceToDocument(int x, int y) const override { return GetZoom().DeviceToDocument(x, y); }
     void InvalidateView() override;
 
+    // ---- what the window's children and the zoom manager ask ----
+    void GetClientSize(int* width, int* height) const;
+    HWND GetScrollBarCtrl(int bar) const;
+
 private:
-    DrawStateMachine m_stateMachine;
-    ViewZoom m_zoom;
+    class ZoomHost;
+    void StartStateMachine();
+    void EnsureZoom();
+
+    std::unique_ptr<ZoomHost> m_zoomHost;
+    std::unique_ptr<WQZZoomManager> m_zoom;
+    std::unique_ptr<ViewImageHost> m_imageHost;
+    std::unique_ptr<ViewImage::WViewImageMgr> m_imageMgr;
     ViewWindow* m_window = nullptr;  // deletes itself with its window
+    CViewFrameMgr* m_frame = nullptr;
+    std::unique_ptr<CViewFrameMgr> m_ownedFrame;
+    std::map<uint64_t, std::function<void()>> m_timers;
     QvoString m_viewGuid;
+    QvoString m_cursorText;
     uint32_t m_viewNumber;
+    uint32_t m_serialNumber;
     int m_invalidateCount = 0;
     DevicePoint m_lastRightButton{};
+    RECT m_clientRect{};
+    bool m_clientRectKnown = false;
+    bool m_refreshPending = true;
     bool m_started = false;
     bool m_inPlaceItemActive = false;
     bool m_documentViewActive = true;
     bool m_pageSorter = false;
+    bool m_flagA = false, m_flagB = false, m_flagC = false, m_flagD = true, m_flagE = true;
+    int m_pageSorterThumbnail = 0;
+    int m_previousQuality = 3;
+    // Last, so that it goes first: its states still reach the view's parts.
+    DrawStateMachine m_stateMachine;
+
+    // ---- view companions and pick feedback (AppFrameWork/QZView/WQZViewCompanions.cpp,
+    // AppFunctionalCore/PickDisplay/WQZViewPickDisplay.cpp) ----
+public:
+    class Companions;
+    // The cross hair, the right-button commands, the navigator thumbnail and
+    // the touch and live-resize handling, made on first use.
+    Companions& GetCompanions();
+    // Shows the navigator centred on the pointer's screen position; false when it cannot.
+    bool ShowNavigator(POINT screenPoint);
+    // Fills the document's selection-box record for the distort mode and
+    // shows (or hides) the box; nothing while the selection is hidden.
+    void SetPickDisplay(int mode, bool show, bool update, bool noDisplay);
+    // Shows or hides the selection box of the record (handles and centre mark).
+    void DisplaySelectionBox(bool show, bool refresh);
+    bool IsSelectionBoxShown() const noexcept { return m_selectionBoxShown; }
+    // Draws the selection box and the cross hair over a paint of the view,
+    // on the window's context or on the window's pixels.
+    void DrawViewFeedback(HDC dc);
+    void DrawViewFeedback(struct RIPImage* window);
+
+private:
+    std::shared_ptr<Companions> m_companions;
+    bool m_selectionBoxShown = false;
 };
 
 // The active view when it is one of this program's views, else null.

@@ -60,6 +60,20 @@ public:
     virtual bool SetViewTimer(int /*id*/, int /*milliseconds*/) { return false; }
     virtual void KillViewTimer(int /*id*/) {}
     virtual void SendAppEvent(const char* /*name*/) {}
+
+    // ---- the on-screen feedback (selection handles, tool feedback) ----
+    // The tools that draw their own feedback take it off the window.
+    virtual void HideToolFeedback() {}
+    // Draws the selection feedback over the window's pixels.
+    virtual void DrawSelectionFeedback(RIPImage* /*window*/) {}
+    virtual void ShowToolFeedback() {}
+    virtual bool ShowsSelectionFeedback() { return true; }
+    virtual bool AreSelectionHighlightsOn() { return true; }
+    virtual bool IsNodeSelected(const WNodeHandle& /*node*/) { return false; }
+    // Draws one node's highlight over the window's pixels.
+    virtual void DrawNodeHighlight(RIPImage* /*window*/, const WNodeHandle& /*node*/) {}
+    // Automation runs with its drawing held back.
+    virtual bool IsAutomationOptimised() { return false; }
 };
 
 }  // namespace ViewImage

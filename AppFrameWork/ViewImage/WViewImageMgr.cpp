@@ -132,10 +132,46 @@ void WViewImageMgr::DrawBackgroundInto(const RECT& rect) {
     DrawPageBackgroundIntoImage(m_image->GetRaster(), rect);
 }
 
-bool WViewImageMgr::BlitImage(__CGIDC*, bool) { return m_image->BlitToDC(m_view->GetWindowSurface()); }
+bool WViewImageMgr::BlitImage(__CGIDC*, bool keepFeedback) {
+    if (!keepFeedback) HideFeedback();
+    const bool blitted = m_image->BlitToDC(m_view->GetWindowSurface());
+    if (!keepFeedback) ShowFeedback();
+    return blitted;
+}
 
 bool WViewImageMgr::BlitImageRect(__CGIDC*, const RECT& rect) {
-    return m_image->BlitRectToDC(m_view->GetWindowSurface(), rect);
+    HideFeedback();
+    const bool blitted = m_image->BlitRectToDC(m_view->GetWindowSurface(), rect);
+    ShowFeedback();
+    return blitted;
+}
+
+void WViewImageMgr::HideFeedback() {
+    CInterruptedDisplayInfo* info = m_view->GetInterruptInfo();
+    if (m_view->IsFullScreenPreview() || info->feedbackHidden) return;
+    m_view->HideToolFeedback();
+    info->feedbackHidden = true;
+}
+
+void WViewImageMgr::ShowFeedback() {
+    CInterruptedDisplayInfo* info = m_view->GetInterruptInfo();
+    if (info->feedbackHidden) {
+        // The blit drew over the feedback: it goes back on the new pixels.
+        DrawSelectionFeedback(true);
+        m_view->ShowToolFeedback();
+    }
+    info->feedbackHidden = false;
+}
+
+void WViewImageMgr::DrawSelectionFeedback(bool) {
+    if (!m_view->ShowsSelectionFeedback()) return;
+    m_view->DrawSelectionFeedback(m_view->GetWindowSurface());
+}
+
+void WViewImageMgr::HighlightNode(const WNodeHandle& node) {
+    if (m_view->IsAutomationOptimised() || m_suppressed || !m_view->AreSelectionHighlightsOn()) return;
+    if (!m_view->IsNodeSelected(node) || !m_view->ShowsSelectionFeedback()) return;
+    m_view->DrawNodeHighlight(m_view->GetWindowSurface(), node);
 }
 
 void WViewImageMgr::DropKeptDisplay() {
@@ -352,7 +388,7 @@ void WViewImageMgr::RedrawLoop(__CGIDC* dc, bool incremental) {
     if (m_image->GetComplexScroll()) {
         FinishComplexScroll();
     } else if (incremental || !m_imageDirty) {
-        BlitImage(dc, true);
+        BlitImage(dc, false);
         return;
     } else if (!m_skipUpdateRegion) {
         m_pending.Queue(IntersectRects(m_view->GetUpdateRect(), visible), true);
@@ -364,6 +400,7 @@ void WViewImageMgr::RedrawLoop(__CGIDC* dc, bool incremental) {
     const bool allowAbort = m_view->IsInterruptibleDisplay() || fullScreen;
     RIPImage* raster = m_image->GetRaster();
     bool interrupted = false;
+    HideFeedback();
     while (!m_pending.Empty()) {
         const RECT rect = m_pending.Front().rect;
         if (IsEmptyRect(rect) || !uses || !raster) {
@@ -404,6 +441,8 @@ void WViewImageMgr::RedrawLoop(__CGIDC* dc, bool incremental) {
         m_lastRedrawInterrupted = true;
     }
     BlitImage(dc, true);
+    // An interrupted redraw keeps the feedback off until it completes.
+    if (!interrupted) ShowFeedback();
     m_scrollPreviewShown = false;
     m_skipUpdateRegion = false;
 }

@@ -47,7 +47,12 @@ public:
     bool FillImageWithDesktop();
     bool FillImageRectWithDesktop(const RECT& rect);
     void DrawPageBackgroundIntoImage(RIPImage* raster, const RECT& rect);
+    // Unless `keepFeedback`, the feedback is taken off and put back around the blit.
     bool BlitImage(__CGIDC* dc, bool keepFeedback);
+    // The selection highlight of one node, straight on the window.
+    void HighlightNode(const WNodeHandle& node);
+    // Selection outlines and highlights over the window.
+    void DrawSelectionFeedback(bool all);
     bool BlitImageRect(__CGIDC* dc, const RECT& rect);
     bool UsesOffScreenImage();
     void SetSuppressed(bool suppressed) noexcept { m_suppressed = suppressed; }
@@ -69,6 +74,8 @@ public:
     POINT GetPendingScroll() const noexcept { return {m_pendingScrollX, m_pendingScrollY}; }
 
 private:
+    void HideFeedback();
+    void ShowFeedback();
     bool ComplexScrollAllowed();
     void ApplyPendingScroll();
     void RedrawLoop(__CGIDC* dc, bool incremental);

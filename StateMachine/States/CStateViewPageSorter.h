@@ -1,6 +1,9 @@
 // The page sorter view.
 #pragma once
 
+#include <vector>
+
+#include "DocEngine/WNodeHandle.h"
 #include "StateMachine/States/StateIdentifiers.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawViewComponent.h"
@@ -19,4 +22,17 @@ public:
     bool QuickPanConsent() const override { return false; }
     QvoString GetPropertyBarId() const override { return L"6c03e767-a719-4b3c-8e58-1bb3f19aa8c8"; }
     QvoString GetTouchBarId() const override { return L"9e0a3846-800e-462b-9b75-45b6305f15f2"; }
+
+    // Pointer messages go to the view's page-sorter manager; entering and
+    // leaving switch the view into and out of the sorter; the page commands
+    // (34010 insert after, 34011 insert before, 34012 delete, 34017 turn)
+    // act on the sorter's pages; undo and redo stay within the page changes.
+    bool OnMessage(const StateMessage& msg) override;
+
+private:
+    void Enter(const StateMessage& msg);
+    void Leave(const StateMessage& msg);
+
+    std::vector<WNodeHandle> m_savedSelection;
+    uint32_t m_savedStateFlags = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "Resources/Resources.h"
 #include "Utilities/CallJournal.h"
+#include "Utilities/Path.h"
 
 namespace {
 
@@ -42,6 +43,20 @@ HMODULE IGLB_UILanguage::LoadResourceLibrary(const QvoString& fileName) {
 }
 
 void IGLB_UILanguage::FreeResourceLibrary(HMODULE library) { Framework::Resources::FreeResourceLibrary(library); }
+
+HMODULE IGLB_UILanguage::LoadResourceLibraryFromPath(const QvoString& path) {
+    return Framework::Resources::LoadResourceLibraryFromPath(path);
+}
+
+HMODULE IGLB_UILanguage::LoadLocalizedResourceLibrary(const QvoString& fileName, const QvoString& folder) {
+    const QvoString extension = SystemIO::Path::GetExtension(fileName);
+    const QvoString stem(fileName.view().substr(0, fileName.length() - extension.length()));
+    const QvoString localized = SystemIO::Path::Combine(folder, stem + L"." + GetLanguageCode() + extension);
+    if (HMODULE module = Framework::Resources::LoadResourceLibraryFromPath(localized)) return module;
+    return Framework::Resources::LoadResourceLibraryFromPath(SystemIO::Path::Combine(folder, fileName));
+}
+
+void IGLB_UILanguage::RefreshResources() { QvoUtils::JournalStep("IGLB_UILanguage.RefreshResources"); }
 
 QvoString IGLB_UILanguage::GetLanguageCode() const { return m_code.empty() ? QvoString(L"EN") : m_code; }
 

@@ -16,6 +16,13 @@ public:
     // null when it is missing. Each load needs a FreeResourceLibrary.
     virtual HMODULE LoadResourceLibrary(const QvoString& fileName);
     virtual void FreeResourceLibrary(HMODULE library);
+    // A resource library at a path of its own.
+    virtual HMODULE LoadResourceLibraryFromPath(const QvoString& path);
+    // The library of that file name in the folder, in the chosen language
+    // when the folder has that variant ("<name>.<code>"), else the plain one.
+    virtual HMODULE LoadLocalizedResourceLibrary(const QvoString& fileName, const QvoString& folder);
+    // Makes the interface pick up libraries added since.
+    virtual void RefreshResources();
     // Two-letter upper-case code of the interface language ("EN").
     virtual QvoString GetLanguageCode() const;
     // The code the resources are written in; empty before InitLanguage.

@@ -26,6 +26,7 @@ bool TitleInUse(const QvoString& title, const CDrawlibDoc* except) {
 CDrawlibDoc::CDrawlibDoc() : m_treeMgr(this) {}
 
 CDrawlibDoc::~CDrawlibDoc() {
+    UnlockFile();
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
     m_transactions.reset();
     m_model.reset();

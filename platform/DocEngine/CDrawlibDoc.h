@@ -11,13 +11,14 @@
 
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
 #include "DocEngine/TreeMgr.h"
 #include "Win32/Guid.h"
 
 class CTransactionMgr;
 
-class CDrawlibDoc : public IDrawDocComponent, public IDrawModelListener {
+class CDrawlibDoc : public IDrawDocComponent, public IDrawModelListener, public IMavikCmn_BaseImpl {
 public:
     CDrawlibDoc();
     ~CDrawlibDoc() override;
@@ -97,6 +98,46 @@ public:
     // deletes the document.
     virtual void OnCloseDocument();
 
+    // ---- the document's file: lock, stored time, versions (DocFileLock.cpp) ----
+    // Holds an advisory lock on the file while the document keeps it open,
+    // so other processes see it in use. False when it cannot be opened.
+    virtual bool LockFile(const QvoString& path);
+    // Releases the lock; false when none was held.
+    virtual bool UnlockFile();
+    bool IsFileLocked() const noexcept { return m_lockFd >= 0; }
+    QvoString GetLockedPath() const { return m_lockedPath; }
+    // Rebuilds the file's index after an unlock when the file needs it; the
+    // native container needs none.
+    virtual void ReindexIfNecessary() {}
+    // The last write time of the document's own file when it was read or
+    // written, in microseconds; 0 when none.
+    std::int64_t GetStoredFileTime() const noexcept { return m_storedFileTime; }
+    void SetStoredFileTime(std::int64_t microseconds) noexcept { m_storedFileTime = microseconds; }
+    // The file version the next save writes (a file-version identifier) and
+    // the version (times 100) of the file the document came from or was
+    // last saved as.
+    std::uint32_t GetSaveVersion() const noexcept { return m_saveVersion; }
+    void SetSaveVersion(std::uint32_t version) noexcept { m_saveVersion = version; }
+    int GetFormatVersion() const noexcept { return m_formatVersion; }
+    void SetFormatVersion(int versionTimes100) noexcept { m_formatVersion = versionTimes100; }
+    // Saving writes only the selected objects while set.
+    bool GetSaveSelectionOnly() const noexcept { return m_saveSelectionOnly; }
+    void SetSaveSelectionOnly(bool on) noexcept { m_saveSelectionOnly = on; }
+
+    // The suspended state (document initialisation uses it): nested begin
+    // and end pairs.
+    void BeginSuspended() noexcept { ++m_suspended; }
+    void EndSuspended() noexcept {
+        if (m_suspended > 0) --m_suspended;
+    }
+    bool IsSuspended() const noexcept { return m_suspended > 0; }
+
+    // The style-sheet file the document's styles last came from or went to.
+    QvoString GetCurStyleSheetName() const { return m_curStyleSheetName; }
+    void SetCurStyleSheetName(const QvoString& path) { m_curStyleSheetName = path; }
+    // True when the document's style sheet holds any style (DrawStyles.h).
+    bool GetStyleSheetContents() const;
+
     // Views, owned by the document.
     CDrawlibView* AddView(std::unique_ptr<CDrawlibView> view);
     void RemoveView(CDrawlibView* view);
@@ -124,6 +165,14 @@ private:
     bool m_temporary = true;
     bool m_fileLoaded = false;
     bool m_markNewDocumentDirty = false;
+    QvoString m_curStyleSheetName;
+    int m_suspended = 0;
+    int m_lockFd = -1;
+    QvoString m_lockedPath;
+    std::int64_t m_storedFileTime = 0;
+    std::uint32_t m_saveVersion = 0;
+    int m_formatVersion = 0;
+    bool m_saveSelectionOnly = false;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
     std::vector<int> m_stateStack;
     // The history names the model's nodes: it is declared after the model so

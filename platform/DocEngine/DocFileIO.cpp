@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,35 @@ NativeXmlReadResult ReadNative(const QvoString& path, int& code) {
 
 QvoString WIOGetLastErrorText() { return t_lastError; }
 
+std::int64_t WIOGetFileWriteTime(const QvoString& path) {
+    struct stat info{};
+    if (path.IsEmpty() || ::stat(path.ToUtf8().c_str(), &info) != 0) return 0;
+    return std::int64_t(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000;
+}
+
+bool WIOCheckPath(const QvoString& path) {
+    if (path.IsEmpty()) return false;
+    const std::string native = path.ToUtf8();
+    struct stat info{};
+    if (::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
+    const size_t slash = native.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool WIOCheckBackupPath(const QvoString& path) {
+    // A save writes its temporary file beside the target: make sure one can
+    // be made there (a full or read-only file system refuses it even when
+    // the folder's permissions allow it).
+    if (QvoUtils::FailurePoint("WIOCheckBackupPath") || !WIOCheckPath(path)) return false;
+    std::string probe = path.ToUtf8() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     QvoUtils::JournalStep("WIOReadTuzmarFile");
     t_lastError.Empty();
@@ -62,6 +92,7 @@ int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     document->ResetDrawing(std::move(read.model));
     document->SetKeywords(read.info.keywords);
     document->SetNotes(read.info.notes);
+    document->SetStoredFileTime(WIOGetFileWriteTime(path));
     return WIO_OK;
 }
 
@@ -81,7 +112,9 @@ int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
         {"document.xml", DocumentToCanonicalXml(document), false},
     };
     std::string error;
+    if (QvoUtils::FailurePoint("WIOSaveTuzmarFile")) return Fail(WIO_WRITE_ERROR, "the file cannot be written");
     if (!NativeContainer::WriteAtomically(path.ToUtf8(), entries, error)) return Fail(WIO_WRITE_ERROR, error);
+    document->SetStoredFileTime(WIOGetFileWriteTime(path));
     return WIO_OK;
 }
 

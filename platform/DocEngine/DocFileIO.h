@@ -5,6 +5,7 @@
 // read leaves the document as it was; a failed save leaves the previous file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Platform/QvoString.h"
@@ -26,6 +27,14 @@ int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path);
 // Writes the document as a native drawing; WIO_FORMAT_UNSUPPORTED for a
 // document that holds no drawing.
 int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path);
+// The file's last write time in microseconds; 0 when it cannot be read.
+// A successful read or save stores it in the document (GetStoredFileTime).
+std::int64_t WIOGetFileWriteTime(const QvoString& path);
+// True when the engine may write a file at the path: its folder exists and
+// may be written, and the path names no folder.
+bool WIOCheckPath(const QvoString& path);
+// A save's temporary file can be made beside the target.
+bool WIOCheckBackupPath(const QvoString& path);
 // Why the last read or save of this thread failed (empty after success).
 QvoString WIOGetLastErrorText();
 // The document's drawing as the native XML: equal content, equal text.

@@ -520,6 +520,10 @@ WNodeHandle CDrawModel::AppendLoaded(const WNodeHandle& parentHandle, NodeData d
 
 void CDrawModel::ModifyLoadedRoot(std::vector<std::string> unknownXml) { Writable(m_root).unknownXml = std::move(unknownXml); }
 
+void CDrawModel::SetLoadedRootProperties(std::map<std::wstring, QvoString> properties) {
+    Writable(m_root).properties = std::move(properties);
+}
+
 NodeData& CDrawModel::Writable(DrawNode* node) {
     if (node->data.use_count() > 1) node->data = std::make_shared<NodeData>(*node->data);
     return *node->data;

@@ -165,6 +165,7 @@ public:
     WNodeHandle AppendLoaded(const WNodeHandle& parent, NodeData data);
     void SetActiveLayerLoaded(const WNodeHandle& layer) noexcept { m_activeLayer = layer; }
     void ModifyLoadedRoot(std::vector<std::string> unknownXml);
+    void SetLoadedRootProperties(std::map<std::wstring, QvoString> properties);
 
 private:
     friend class CDrawChangeSet;

@@ -202,6 +202,12 @@ std::string DrawModelToXml(const CDrawModel& model, const NativeDocumentInfo& in
     root.append_attribute("activePage").set_value(std::max(model.GetPageIndex(model.GetActivePage()), 1));
     SetText(root, "keywords", info.keywords);
     SetText(root, "notes", info.notes);
+    // Document-wide values (the style sheet among them) come before the pages.
+    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties) {
+        pugi::xml_node property = root.append_child("property");
+        property.append_attribute("name").set_value(QvoString(key.c_str()).ToUtf8().c_str());
+        property.append_attribute("value").set_value(value.ToUtf8().c_str());
+    }
     for (WNodeHandle page = model.GetFirstChild(model.GetRoot()); page; page = model.GetNext(page)) {
         const NodeData& pageData = *model.GetData(page);
         pugi::xml_node pageElement = root.append_child("page");
@@ -366,6 +372,10 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
         WNodeHandle activeLayer;
         for (pugi::xml_node pageElement : root.children()) {
             if (pageElement.type() != pugi::node_element) continue;
+            if (std::string_view(pageElement.name()) == "property") {
+                rootData.properties[Text(pageElement, "name").c_str()] = Text(pageElement, "value");
+                continue;
+            }
             if (std::string_view(pageElement.name()) != "page") {
                 rootData.unknownXml.push_back(Serialise(pageElement));
                 continue;
@@ -410,6 +420,7 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
         if (pages < 1) throw BadContent("a drawing has at least one page");
         if (!masterSeen) throw BadContent("the drawing has no master page");
         model->ModifyLoadedRoot(std::move(rootData.unknownXml));
+        model->SetLoadedRootProperties(std::move(rootData.properties));
         if (activeLayer.IsNull()) {
             WNodeHandle page = model->GetPage(std::clamp(root.attribute("activePage").as_int(1), 1, pages));
             activeLayer = model->GetFirstChild(page);

@@ -1,5 +1,5 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup.
+// reads so far): automatic backup and background saving.
 #pragma once
 
 class WAppPrefs {
@@ -13,7 +13,12 @@ public:
     bool GetBackupAfterPreview() const noexcept { return m_backupAfterPreview; }
     void SetBackupAfterPreview(bool on) noexcept { m_backupAfterPreview = on; }
 
+    // Long document operations (saves) may run in the background.
+    bool GetMultiTasking() const noexcept { return m_multiTasking; }
+    void SetMultiTasking(bool on) noexcept { m_multiTasking = on; }
+
 private:
+    bool m_multiTasking = false;
     bool m_autoBackup = true;
     unsigned m_autoBackupMinutes = 20;
     bool m_backupAfterPreview = false;

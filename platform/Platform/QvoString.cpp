@@ -312,11 +312,41 @@ QvoStringT<wchar_t> QvoStringT<wchar_t>::Tokenize(std::wstring_view separators, 
     return QvoStringT(v.substr(b, e - b));
 }
 
-QvoStringT<wchar_t> QvoStringT<wchar_t>::Format(const wchar_t* format, ...) {
+namespace {
+
+// Texts written for the original platform's wide printf use "%s" and "%c"
+// for wide strings and characters; the C library reads them as narrow ones.
+// Give every such conversion without a length modifier its "l".
+std::wstring WideConversions(const wchar_t* format) {
+    std::wstring out;
+    for (const wchar_t* p = format; *p; ++p) {
+        out += *p;
+        if (*p != L'%') continue;
+        if (p[1] == L'%') {
+            out += *++p;
+            continue;
+        }
+        const wchar_t* q = p + 1;
+        while (*q && std::wcschr(L"-+ #0123456789.*", *q)) ++q;
+        if (*q == L's' || *q == L'c') {
+            out.append(p + 1, q);
+            out += L'l';
+            out += *q;
+            p = q;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QvoStringT<wchar_t> QvoStringT<wchar_t>::Format(const wchar_t* formatText, ...) {
+    const std::wstring converted = WideConversions(formatText ? formatText : L"");
+    const wchar_t* format = converted.c_str();
     std::vector<wchar_t> buf(256);
     while (true) {
         va_list args;
-        va_start(args, format);
+        va_start(args, formatText);
         int n = std::vswprintf(buf.data(), buf.size(), format, args);
         va_end(args);
         if (n >= 0 && static_cast<size_t>(n) < buf.size()) return QvoStringT(buf.data(), static_cast<size_t>(n));

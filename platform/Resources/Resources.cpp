@@ -17,6 +17,7 @@ namespace {
 
 struct ResourceLibrary {
     QvoString name;
+    QvoString path;  // empty for the libraries of the resource folder
     int uses = 0;
     std::map<QvoString, QvoString> strings;  // lower-case GUID text -> text
     std::map<int, QvoString> legacy;         // legacy number -> GUID text
@@ -131,6 +132,26 @@ HMODULE LoadResourceLibrary(const QvoString& fileName) {
     library->name = stem;
     library->uses = 1;
     if (!Parse(SystemIO::Path::Combine(GetResourceFolder(), stem + L".strings"), *library)) return nullptr;
+    s.libraries.push_back(std::move(library));
+    return reinterpret_cast<HMODULE>(s.libraries.back().get());
+}
+
+HMODULE LoadResourceLibraryFromPath(const QvoString& path) {
+    State& s = Resources();
+    std::lock_guard guard(s.lock);
+    const QvoString stem = LibraryStem(SystemIO::Path::GetFileName(path));
+    if (stem.empty()) return nullptr;
+    const QvoString file = SystemIO::Path::Combine(SystemIO::Path::GetFolderName(path), stem + L".strings");
+    for (auto& library : s.libraries)
+        if (library->path == file) {
+            ++library->uses;
+            return reinterpret_cast<HMODULE>(library.get());
+        }
+    auto library = std::make_unique<ResourceLibrary>();
+    library->name = stem;
+    library->path = file;
+    library->uses = 1;
+    if (!Parse(file, *library)) return nullptr;
     s.libraries.push_back(std::move(library));
     return reinterpret_cast<HMODULE>(s.libraries.back().get());
 }

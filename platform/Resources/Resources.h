@@ -52,6 +52,9 @@ QvoString GetResourceFolder();
 // Loads (or counts one more use of) a resource library; null when its file is
 // missing or unreadable.
 HMODULE LoadResourceLibrary(const QvoString& fileName);
+// The library at a path of its own: the ".strings" file of the path's stem
+// in the path's folder ("res/AddOnIntl.dll" reads "res/AddOnIntl.strings").
+HMODULE LoadResourceLibraryFromPath(const QvoString& path);
 void FreeResourceLibrary(HMODULE library);
 bool IsResourceLibrary(HMODULE module);
 

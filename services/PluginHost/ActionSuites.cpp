@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "services/PluginHost/CallbackSuites.h"
 #include "services/PluginHost/DescriptorCallbacks.h"
 #include "services/PluginHost/DescriptorStore.h"
 #include "services/PluginHost/PluginHandles.h"
@@ -142,6 +143,17 @@ SPErr GetUnitFloat(PIActionDescriptor d, DescriptorKeyID key, DescriptorUnitID* 
     if (!found || !value) return kFail16;
     if (unit) *unit = found->unit;
     *value = found->value;
+    return 0;
+}
+SPErr PutTextString(PIActionDescriptor d, DescriptorKeyID key, const void* string) {
+    QvoString text;
+    if (!CallbackSuites::TextOfTextString(string, text)) return kRefused;
+    return PutValue(d, key, text, kRefused);
+}
+SPErr GetTextString(PIActionDescriptor d, DescriptorKeyID key, void** string) {
+    const auto* found = Value<QvoString>(d, key);
+    if (!found || !string) return kFail16;
+    *string = CallbackSuites::MakeTextString(*found);
     return 0;
 }
 SPErr GetStringLength(PIActionDescriptor d, DescriptorKeyID key, uint32_t* length) {
@@ -346,7 +358,8 @@ const SuiteProcs<kActionDescriptorSlots>& DescriptorSuite() {
         for (size_t i = 0; i < std::size(slots); ++i) Set(s, i + 1, slots[i]);
         Set(s, 40, Proc(&AsHandle));
         Set(s, 41, Proc(&HandleToDescriptor));
-        // TODO: slots 42 and 43 (put and get text string) need the text strings of the callback suites.
+        Set(s, 42, Proc(&PutTextString));
+        Set(s, 43, Proc(&GetTextString));
         Set(s, 44, Proc(&PutData));
         Set(s, 45, Proc(&GetDataLength));
         Set(s, 46, Proc(&GetData));

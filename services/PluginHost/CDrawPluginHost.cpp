@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/IDrawDocComponent.h"
+#include "Graphics/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"
+#include "Win32/Windows.h"
+#include "services/PluginHost/CallbackSuites.h"
+#include "services/PluginHost/FilterInvocation.h"
+#include "services/PluginHost/PluginDataSource.h"
 #include "services/PluginHost/PluginFolders.h"
 
 using namespace FilterPluginApi;
@@ -24,9 +31,14 @@ void SendMessage(CPluginModule* module, const char* caller, const char* selector
 
 CDrawPluginHost& CDrawPluginHost::GetInstance() { return s_pluginHost; }
 
+CDrawPluginHost& CDrawPluginHost::GetCurrent() {
+    auto* host = dynamic_cast<CDrawPluginHost*>(CPluginHost::GetHost());
+    return host ? *host : s_pluginHost;
+}
+
 CDrawPluginHost::~CDrawPluginHost() { Shutdown(false); }
 
-int StartPluginHost() { return CDrawPluginHost::GetInstance().Start(); }
+int StartPluginHost() { return CDrawPluginHost::GetCurrent().Start(); }
 
 int CDrawPluginHost::Start() {
     if (m_pluginsLoaded) return 1;
@@ -50,7 +62,7 @@ int CDrawPluginHost::Start() {
             made->host = this;
             made->message.SPCheck = static_cast<int32_t>(kSPValidSPMessageData);
             made->message.self = module;
-            // TODO: made->message.basic = the host's basic suite (callback suites).
+            made->message.basic = CallbackSuites::BasicSuite();
             module->resourceNumber = static_cast<uint16_t>(i);
             record = made.get();
             m_messages.push_back(std::move(made));
@@ -80,17 +92,16 @@ int CDrawPluginHost::Shutdown(bool keepFormats) {
 
 void CDrawPluginHost::OnPluginsChanged() {
     QvoUtils::JournalStep("PluginHost::OnPluginsChanged");
-    // TODO: replace the "Plugins" list of the registered PluginDataSource by an empty
-    // "placeholderData" node and announce "Plugins,PluginItems" (plug-in data source and menu).
+    if (PluginDataSource* source = PluginDataSource::GetLiveInstance()) source->OnPluginsChanged();
 }
 
 void CDrawPluginHost::GetForegroundColor(RGBColor& color) { color = {0, 0, 0}; }
 
 void CDrawPluginHost::GetBackgroundColor(RGBColor& color) { color = {255, 255, 255}; }
 
-// TODO: the current thread's main window and the active window once the framework has windows.
+// TODO: the current thread's main window once the framework offers it.
 HWND CDrawPluginHost::GetMainWindow() { return nullptr; }
-HWND CDrawPluginHost::GetActiveWindow() { return nullptr; }
+HWND CDrawPluginHost::GetActiveWindow() { return ::GetActiveWindow(); }
 
 // TODO: the document engine's display.
 void* CDrawPluginHost::GetDisplay() { return nullptr; }
@@ -122,8 +133,22 @@ void CDrawPluginHost::UpdateProgress(int32_t done, int32_t total) {
 // TODO: the data context of the progress owner's data source, else the application data source's.
 IDataContext* CDrawPluginHost::GetDataContext() { return nullptr; }
 
-int CDrawPluginHost::GetSelectedImageSource(void*) {
-    // TODO: with a progress owner, its first selected bitmap (not a single external one) with
-    // its mask fills the source (filter invocation, document selection).
+int CDrawPluginHost::GetSelectedImageSource(FilterInvocation& record) {
+    CDrawlibDoc* document = m_progressOwner ? m_progressOwner->GetDrawlibDoc() : nullptr;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(model->GetFirstSelected()) : nullptr;
+    // This engine links no external bitmaps, so every selected bitmap is usable.
+    if (!data || data->objectType != OBJ_BITMAP) return 1;
+    RIPSampleImage* image = UDIIMGGetBaseImage(data->geometry);
+    if (!image) return 1;
+    record.sourceImage = image;  // the caller's from now on
+    record.maskImage = record.softMaskImage = nullptr;
+    record.width = RIPGetWidth(image);
+    record.height = RIPGetHeight(image);
+    record.firstRect = record.secondRect = {0, record.height - 1, record.width - 1, 0};
+    record.sourceCopy = nullptr;
+    record.hResolution = RIPGetHRes(image);
+    record.vResolution = RIPGetVRes(image);
+    record.destinationImage = record.destinationMask = nullptr;
     return 1;
 }

@@ -12,6 +12,8 @@ public:
 
     // The process-wide host.
     static CDrawPluginHost& GetInstance();
+    // The host callbacks reach (the process-wide one unless a newer one exists, as in tests).
+    static CDrawPluginHost& GetCurrent();
 
     // Stops the automation plug-ins and destroys the modules (the format
     // modules survive when keepFormats is set); always 1.
@@ -32,7 +34,7 @@ public:
     bool IsAbortRequested() override { return m_abortRequested != 0; }
     IDataContext* GetDataContext() override;
     // Fills the image source from the progress owner's selected bitmap; always 1.
-    virtual int GetSelectedImageSource(void* source);
+    virtual int GetSelectedImageSource(FilterInvocation& record);
 
     // Finds and starts the plug-ins of this host once; 1 when they are loaded.
     int Start();

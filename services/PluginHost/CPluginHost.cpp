@@ -8,6 +8,9 @@
 #include "Config/Settings.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/Path.h"
+#include "services/PluginHost/ChannelPorts.h"
+#include "services/PluginHost/DescriptorCallbacks.h"
+#include "services/PluginHost/FilterInvocation.h"
 #include "services/PluginHost/PluginFile.h"
 #include "services/PluginHost/PluginFolders.h"
 #include "services/PluginHost/PluginHandles.h"
@@ -50,17 +53,18 @@ constexpr ResultMapping kResultMappings[] = {
 }  // namespace
 
 CPluginHost::CPluginHost() {
-    // Port operations plug-ins may ask for by name; their functions arrive with the callback suites.
-    // TODO: the callback records, suite tables and these operations' functions (callback suites).
+    // Port operations plug-ins may ask for by name; this host lists them but performs none.
     for (const char* name : {"Photoshop Gaussian Blur Filter", "Photoshop Minimum Filter", "Photoshop Maximum Filter",
                              "Photoshop Median Filter"}) {
-        m_operations.emplace(name, nullptr);
+        m_operations.emplace(name, reinterpret_cast<void*>(&ChannelPorts::UnsupportedPortOperation));
     }
+    m_descriptorParameters = DescriptorCallbacks::MakeDescriptorParameters();
     m_previousHost = g_host;
     g_host = this;
 }
 
 CPluginHost::~CPluginHost() {
+    ReplaceDescriptorHandle(nullptr);
     if (m_progressTask) m_progressTask->End();
     m_progressTask.reset();
     m_messages.clear();
@@ -69,6 +73,14 @@ CPluginHost::~CPluginHost() {
 }
 
 CPluginHost* CPluginHost::GetHost() noexcept { return g_host; }
+
+void CPluginHost::ReplaceDescriptorHandle(Handle handle) noexcept {
+    if (m_ownDescriptorHandle && m_descriptorParameters.descriptor == m_ownDescriptorHandle) {
+        PluginHandles::Dispose(m_ownDescriptorHandle);
+    }
+    m_descriptorParameters.descriptor = handle;
+    m_ownDescriptorHandle = handle;
+}
 
 void CPluginHost::DestroyList(PluginKind kind) { GetList(kind).clear(); }
 
@@ -174,9 +186,36 @@ OSErr CPluginHost::GetProperty(uint32_t signature, uint32_t key, int32_t index, 
 
 OSErr CPluginHost::SetProperty(uint32_t, uint32_t, int32_t, intptr_t, Handle) { return noErr; }
 
-OSErr CPluginHost::HandleHostCall(int16_t, void*) {
-    // TODO: the host-call selectors come with the filter callbacks.
-    return errPlugInHostInsufficient;
+OSErr CPluginHost::HandleHostCall(int16_t selector, void* data) {
+    auto* call = static_cast<HostCallRecord*>(data);
+    if (!call) return 1;
+    if (selector == 1) {
+        call->display = GetDisplay();
+        const FilterInvocation* record = m_currentInvocation;
+        if (!record || !record->sourceImage) return 1;
+        RIPSampleImage* copy = QvoUtils::FailurePoint("PluginHost::HostCallCopy")
+                                   ? nullptr
+                                   : RIPCreateSampleImage(RIPGetImageType(record->sourceImage), record->width,
+                                                          record->height, record->hResolution, record->vResolution);
+        if (copy && !RIPStretchBlitInContext(record->sourceImage, RIPGetBounds(record->sourceImage), copy)) {
+            RIPDestroyImage(copy);
+            copy = nullptr;
+        }
+        if (!copy) return 1;
+        call->sourceCopy = copy;
+        call->maskImage = record->maskImage;
+        const RasterRect* rects[] = {&record->firstRect, &record->secondRect};
+        int32_t* targets[] = {call->firstRect, call->secondRect};
+        for (int i = 0; i < 2; ++i) {
+            targets[i][0] = rects[i]->left, targets[i][1] = rects[i]->top;
+            targets[i][2] = rects[i]->right, targets[i][3] = rects[i]->bottom;
+        }
+        call->softMaskImage = record->softMaskImage;
+    } else if (selector == 4) {
+        RIPDestroyImage(static_cast<RIPSampleImage*>(call->sourceCopy));
+        call->sourceCopy = nullptr;
+    }
+    return 1;
 }
 
 Handle CPluginHost::NewHandle(int32_t size) {

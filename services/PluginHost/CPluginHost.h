@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FilterPluginApi/DescriptorRecords.h"
 #include "FilterPluginApi/HostRecords.h"
 #include "FilterPluginApi/PluginComponent.h"
 #include "Platform/QvoString.h"
@@ -19,6 +20,7 @@
 
 class IDrawDocComponent;
 class IDataContext;
+class FilterInvocation;
 class PluginProgressTask;
 class PluginProgressService;
 
@@ -74,6 +76,16 @@ public:
     void SetPickerBusy(bool busy) noexcept { m_pickerBusy = busy ? 1 : 0; }
     CFilterPlugin* GetCurrentFilter() const noexcept { return m_currentFilter; }
     void SetCurrentFilter(CFilterPlugin* filter) noexcept { m_currentFilter = filter; }
+    // The record of the filter being run; callbacks find it here.
+    FilterInvocation* GetCurrentInvocation() const noexcept { return m_currentInvocation; }
+    void SetCurrentInvocation(FilterInvocation* record) noexcept { m_currentInvocation = record; }
+    // The descriptor parameters every filter run is handed; their handle is replaced for each run.
+    FilterPluginApi::PIDescriptorParameters& GetDescriptorParameters() noexcept { return m_descriptorParameters; }
+    // Gives the descriptor parameters a new handle; the host's previous one
+    // is released unless the plug-in put its own in its place.
+    void ReplaceDescriptorHandle(FilterPluginApi::Handle handle) noexcept;
+    // The field platform data points plug-ins at.
+    uint64_t* GetMainWindowHandleField() noexcept { return &m_mainWindowHandle; }
     uint64_t GetMainWindowHandle() const noexcept { return m_mainWindowHandle; }
     void SetMainWindowHandle(uint64_t handle) noexcept { m_mainWindowHandle = handle; }
     // Named port operations offered to plug-ins; their functions come with the suites.
@@ -125,7 +137,9 @@ protected:
     int32_t m_acceptsPhotoshopHost = 1;
     int32_t m_imageMode = 0;
     int32_t m_pickerBusy = 0;
-    void* m_currentInvocation = nullptr;
+    FilterInvocation* m_currentInvocation = nullptr;
+    FilterPluginApi::PIDescriptorParameters m_descriptorParameters;
+    FilterPluginApi::Handle m_ownDescriptorHandle = nullptr;
     uint64_t m_mainWindowHandle = 0;
     CFilterPlugin* m_currentFilter = nullptr;
     std::map<std::string, void*> m_operations;

@@ -1,6 +1,7 @@
 #include "services/PluginHost/PluginHandles.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 struct FilterPluginApi::HandleRecord {
@@ -41,5 +42,15 @@ void Unlock(FilterPluginApi::Handle handle) noexcept {
 }
 
 int32_t GetSize(FilterPluginApi::Handle handle) noexcept { return handle ? handle->size : 0; }
+
+bool Resize(FilterPluginApi::Handle handle, int32_t size) noexcept {
+    if (!handle || size < 0) return false;
+    auto* block = static_cast<char*>(std::realloc(handle->block, static_cast<size_t>(size) + 1));
+    if (!block) return false;
+    if (size > handle->size) std::memset(block + handle->size, 0, static_cast<size_t>(size - handle->size) + 1);
+    handle->block = block;
+    handle->size = size;
+    return true;
+}
 
 }  // namespace PluginHandles

@@ -16,5 +16,8 @@ void Dispose(FilterPluginApi::Handle handle) noexcept;
 char* Lock(FilterPluginApi::Handle handle) noexcept;
 void Unlock(FilterPluginApi::Handle handle) noexcept;
 int32_t GetSize(FilterPluginApi::Handle handle) noexcept;
+// Gives the block the new size, keeping its bytes (new bytes zero); false
+// for a null handle, a negative size or no memory (the block then stays).
+bool Resize(FilterPluginApi::Handle handle, int32_t size) noexcept;
 
 }  // namespace PluginHandles

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MFC/Dc.h"
+#include "WindowSkin/WindowPainter.h"
 
 namespace Framework {
 
@@ -85,13 +86,31 @@ void WSheetTabWnd::OnPaint() {
 WTabView::WTabView() = default;
 WTabView::~WTabView() = default;
 
-BOOL WTabView::CreateTabView(CWnd* parent, UINT id) {
-    if (!CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(), parent, id)) return FALSE;
+BOOL WTabView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                      UINT id, void*) {
+    if (!CreateEx(0, className, windowName ? windowName : L"", style | WS_CHILD, rect, parent, id)) return FALSE;
     m_ownSheet = std::make_unique<WSheetTabWnd>();
     if (!m_ownSheet->Create(nullptr, L"", WS_VISIBLE, CRect(), this, WSheetTabWnd::kControlId)) return FALSE;
     m_sheet = m_ownSheet.get();
+    m_scrollBar = CreateWindowExW(0, WC_SCROLLBARW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, m_hWnd,
+                                  reinterpret_cast<void*>(uintptr_t(kScrollBarId)), nullptr, nullptr);
+    if (!m_scrollBar) return FALSE;
     RecalcLayout();
     return TRUE;
+}
+
+BOOL WTabView::CreateTabView(CWnd* parent, UINT id) {
+    return Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), parent, id);
+}
+
+int WTabView::GetTabControlHeight() const {
+    return WindowPainter::MetricsOf(m_hWnd).PhysicalY(kLogicalHeight);
+}
+
+void WTabView::OnHScroll(UINT, UINT, CScrollBar*) {
+    // The strip's bar is the frame's horizontal bar: its messages are the frame's.
+    const MSG* msg = GetCurrentMessage();
+    if (HWND parent = ::GetParent(m_hWnd)) ::SendMessageW(parent, WM_HSCROLL, msg->wParam, msg->lParam);
 }
 
 WSheetTabWnd* WTabView::ReplaceSheetTabWnd(WSheetTabWnd* sheet) {
@@ -159,7 +178,11 @@ void WTabView::RecalcLayout() {
     RECT client;
     GetClientRect(&client);
     const int left = m_dragShown ? kDragWidth : 0;
-    m_sheet->MoveWindow(left, 0, std::max<int>(0, client.right - left), client.bottom);
+    const int rest = std::max<int>(0, client.right - left);
+    // Shown tabs take two fifths of what the drag handle leaves, the bar the rest.
+    const int sheetWidth = m_tabsShown ? rest * 2 / 5 : 0;
+    m_sheet->MoveWindow(left, 0, sheetWidth, client.bottom);
+    if (m_scrollBar) ::MoveWindow(m_scrollBar, left + sheetWidth, 0, rest - sheetWidth, client.bottom, TRUE);
     Invalidate(FALSE);
 }
 

@@ -44,24 +44,56 @@ private:
     int m_selected = -1;
 };
 
-class WTabView : public CWnd {
+// The framework's interface of a page-tab strip.
+class IAppTabView {
 public:
+    virtual ~IAppTabView() = default;
+    virtual void ShowTabs() = 0;
+    virtual void HideTabs() = 0;
+    virtual bool TabsShown() const = 0;
+    virtual void ShowDrag() = 0;
+    virtual void HideDrag() = 0;
+    virtual bool DragShown() const = 0;
+};
+
+// The tab strip: a drag handle, the tab sheet and, at its right, its own
+// horizontal scroll bar, which stands in the frame for the horizontal bar.
+// Scroll messages of that bar go on to the strip's parent.
+class WTabView : public CWnd, public IAppTabView {
+public:
+    // Control id of the strip's own horizontal scroll bar.
+    static constexpr UINT kScrollBarId = 59907;
+    // Height of the strip in logical units (that of a scroll bar).
+    static constexpr int kLogicalHeight = 16;
+
     WTabView();
     ~WTabView() override;
 
-    // Creates the window and its tab sheet.
+    // Creates the window, its tab sheet and its scroll bar.
+    BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                void* context = nullptr) override;
     BOOL CreateTabView(CWnd* parent, UINT id);
+    // The strip's own bar for SB_HORZ; null for other bars.
+    HWND GetScrollBarCtrl(int bar) const { return bar == SB_HORZ ? m_scrollBar : nullptr; }
+    // The height the frame gives the strip, in pixels of the strip's display.
+    int GetTabControlHeight() const;
+    // An option of the frame handed on before the strip is created.
+    void SetTabOption(int option) { m_tabOption = option; }
+    int GetTabOption() const { return m_tabOption; }
+    void SetUpdateTabBehavior(std::shared_ptr<WUpdateTabBehavior> tabs) { SetTabBehavior(std::move(tabs)); }
+    bool TabsShown() const override { return m_tabsShown; }
+    bool DragShown() const override { return m_dragShown; }
     WSheetTabWnd* GetSheetTabWnd() const { return m_sheet; }
     // Puts another sheet (a child window of this one, owned by the caller) in
     // place of the current one, hiding that; null brings back the own sheet.
     // Answers the sheet it replaces.
     WSheetTabWnd* ReplaceSheetTabWnd(WSheetTabWnd* sheet);
 
-    void ShowTabs();
-    void HideTabs();
+    void ShowTabs() override;
+    void HideTabs() override;
     bool AreTabsShown() const { return m_tabsShown; }
-    void ShowDrag();
-    void HideDrag();
+    void ShowDrag() override;
+    void HideDrag() override;
     bool IsDragShown() const { return m_dragShown; }
     // Below this width the scroll arrows of the tabs (flippers) stay hidden.
     void SetFlipperShowingThreshold(int width) { m_flipperThreshold = width; }
@@ -86,9 +118,12 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
 
 private:
     std::unique_ptr<WSheetTabWnd> m_ownSheet;
+    HWND m_scrollBar = nullptr;
+    int m_tabOption = 1;
     WSheetTabWnd* m_sheet = nullptr;
     bool m_tabsShown = true;
     bool m_dragShown = true;

@@ -14,7 +14,10 @@ TEST_F(DocumentsOpening, AMissingFileReportsAReadErrorAndGivesNothing) {
 }
 
 TEST_F(DocumentsOpening, AFileThatNoFilterReadsReportsAReadError) {
-    EXPECT_EQ(app->OpenDocumentFile(home.Touch("in/picture.png")), nullptr);
+    // Not empty (an empty file opens as a new document), and no picture inside.
+    QvoString path = home.Touch("in/picture.png");
+    ASSERT_TRUE(SystemIO::File::WriteAll(path, "not a picture"));
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
     EXPECT_EQ(CountMessages(UserMessageKind::Error), 1);
     EXPECT_EQ(DocumentCount(), 0);
     EXPECT_TRUE(EventsFlow());
@@ -90,7 +93,7 @@ TEST_F(DocumentsOpening, UniquePathsAcceptBackslashFolders) {
 
 TEST_F(DocumentsOpening, TheOpenCommandReportsAnInvalidFileAndGoesOnWithTheOthers) {
     QvoString folder = home.Wide("pick/");
-    home.Touch("pick/b.png");
+    ASSERT_TRUE(SystemIO::File::WriteAll(home.Touch("pick/b.png"), "not a picture"));
     WQZOpenImport::SetOpenDialogRunner([&](WQZOpenImport::OpenDialogResult& result) {
         std::wstring list = folder.wstr();
         list.push_back(L'\0');

@@ -55,8 +55,14 @@ protected:
 
 TEST_F(DocumentsRecording, ANewDocumentFromTheDialogIsRecordedWithOptions) {
     app->NewDocumentFromDialog(L"", L"");
-    EXPECT_EQ(recorderOut.lines, (std::vector<QvoString>{L"Dim createopt As StructCreateOptions = CreateStructCreateOptions()",
-                                                         L"CreateDocumentEx createopt"}));
+    // The structure carries the dialog's choices (the default preset here).
+    EXPECT_EQ(recorderOut.lines,
+              (std::vector<QvoString>{L"Dim createopt As StructCreateOptions = CreateStructCreateOptions()",
+                                      L"createopt.Name = \"Graphic\"", L"createopt.Units = \"pxaUnit(1)\"",
+                                      L"createopt.PageWidth = \"8.5\"", L"createopt.PageHeight = \"11\"",
+                                      L"createopt.Resolution = \"300\"",
+                                      L"createopt.ColorContext = \"sRGB IEC61966-2.1|U.S. Web Coated (SWOP) v2|Dot Gain 20%|1\"",
+                                      L"CreateDocumentEx createopt"}));
     EXPECT_EQ(recorderOut.notifications, 3);
 }
 

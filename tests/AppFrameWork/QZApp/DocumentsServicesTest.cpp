@@ -2,6 +2,8 @@
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "Utilities/Path.h"
+#include "Win32/Timers.h"
+#include "platform/DocEngine/SampleDrawing.h"
 
 namespace {
 
@@ -28,7 +30,12 @@ TEST_F(DocumentsServices, TheBackupTickNeedsThePreferenceAndAnActiveDocument) {
     int before = AutoBackupTask::StepsRun();
     AutoBackupTask::Tick();
     EXPECT_EQ(AutoBackupTask::StepsRun(), before);
-    app->CreateBlankDocument();
+    // A document due for backup: modified, with objects, its interval passed.
+    WQZDoc* document = app->CreateBlankDocument();
+    SampleDrawing::AddRectangles(*document, 1);
+    document->SetModifiedFlag(true);
+    app->GetAppPrefs().SetAutoBackupInterval(1);
+    QvoWin32::FrameworkClock::Advance(60000);
     app->GetAppPrefs().SetAutoBackup(false);
     AutoBackupTask::Tick();
     EXPECT_EQ(AutoBackupTask::StepsRun(), before);

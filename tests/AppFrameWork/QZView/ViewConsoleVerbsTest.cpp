@@ -72,12 +72,17 @@ TEST(ViewConsoleVerbs, KeyNamesBecomeVirtualKeys) {
 }
 
 TEST(ViewConsoleVerbs, VerbsAreRegisteredAndNeedAView) {
-    for (const wchar_t* verb : {L"tool", L"mouse", L"key", L"snapshot"})
+    for (const wchar_t* verb : {L"tool", L"mouse", L"key", L"snapshot", L"zoom", L"undo", L"redo"})
         EXPECT_NE(Framework::FindConsoleVerb(verb), nullptr) << QvoString(verb).ToUtf8();
     EXPECT_EQ(ViewConsoleVerbs::RunTool(nullptr, Words({L"rectangle"})), L"there is no view");
     EXPECT_NE(ViewConsoleVerbs::RunTool(nullptr, Words({L"lasso"})).ToUtf8().find("unknown tool"), std::string::npos);
     EXPECT_EQ(ViewConsoleVerbs::RunMouse(nullptr, Words({L"down", L"1", L"2"})), L"there is no view");
     EXPECT_EQ(ViewConsoleVerbs::RunKey(nullptr, Words({L"escape"})), L"there is no view");
+    EXPECT_EQ(ViewConsoleVerbs::RunZoom(nullptr, Words({L"in"})), L"there is no view");
+    EXPECT_NE(ViewConsoleVerbs::RunZoom(nullptr, Words({L"sideways"})).ToUtf8().find("unknown zoom"), std::string::npos);
+    EXPECT_NE(ViewConsoleVerbs::RunZoom(nullptr, Words({})).ToUtf8().find("needs one zoom"), std::string::npos);
+    EXPECT_EQ(ViewConsoleVerbs::RunUndo(nullptr, Words({}), false), L"there is no document");
+    EXPECT_EQ(ViewConsoleVerbs::RunUndo(nullptr, Words({L"twice"}), true), L"takes no arguments");
 }
 
 }  // namespace

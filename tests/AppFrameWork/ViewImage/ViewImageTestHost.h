@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "AppFrameWork/ViewImage/IViewImageHost.h"
@@ -59,6 +60,12 @@ public:
         return timerWorks;
     }
 
+    void HideToolFeedback() override { events.push_back("hide"); }
+    void DrawSelectionFeedback(RIPImage*) override { events.push_back("draw"); }
+    void ShowToolFeedback() override { events.push_back("show"); }
+    bool IsNodeSelected(const WNodeHandle& node) override { return model.IsSelected(node); }
+    void DrawNodeHighlight(RIPImage*, const WNodeHandle&) override { events.push_back("highlight"); }
+
     std::vector<uint32_t> WindowPixels() const {
         const SkBitmap& b = RIPGetBitmap(window);
         const auto* p = static_cast<const uint32_t*>(b.getPixels());
@@ -82,6 +89,7 @@ public:
     int repaintRequests = 0;
     int timerId = 0, timerMs = 0;
     bool timerWorks = true;
+    std::vector<std::string> events;  // feedback calls in order
 };
 
 inline NodeData Box(double x, double y, double w, double h, std::uint32_t fill) {

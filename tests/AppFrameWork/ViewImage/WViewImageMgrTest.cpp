@@ -243,3 +243,52 @@ TEST(WViewImageMgr, ValidateClientAreaWidensByThePendingScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(WViewImageMgrFeedback, ComesOffForTheRedrawAndBackOverTheNewPixels) {
+    TestHost host(kW, kH);
+    host.Add(Box(20, 20, 20, 10, 0x3366cc));
+    WViewImageMgr manager(&host);
+    manager.Paint(nullptr, false);
+    EXPECT_EQ(host.events, (Events{"hide", "draw", "show"}));
+    EXPECT_FALSE(host.info.feedbackHidden);
+    // A paint that only blits puts the feedback back over the blit too.
+    host.events.clear();
+    manager.Paint(nullptr, true);
+    EXPECT_EQ(host.events, (Events{"hide", "draw", "show"}));
+}
+
+TEST(WViewImageMgrFeedback, StaysOffWhileAnInterruptedRedrawIsOwed) {
+    TestHost host(kW, kH);
+    host.interruptible = true;
+    host.nodesPerSlice = 2;
+    AddBoxes(host, 5);
+    WViewImageMgr manager(&host);
+    manager.Paint(nullptr, false);
+    ASSERT_TRUE(manager.WasLastRedrawInterrupted());
+    EXPECT_EQ(host.events, (Events{"hide"}));
+    EXPECT_TRUE(host.info.feedbackHidden);
+    ResumeToCompletion(host, manager);
+    EXPECT_EQ(host.events, (Events{"hide", "draw", "show"}));
+}
+
+TEST(WViewImageMgrFeedback, OnlyASelectedNodeIsHighlighted) {
+    TestHost host(kW, kH);
+    host.Add(Box(20, 20, 20, 10, 0x3366cc));
+    const WNodeHandle node = host.model.GetLastChild(host.layer);
+    WViewImageMgr manager(&host);
+    manager.HighlightNode(node);
+    EXPECT_TRUE(host.events.empty());
+    host.model.Select(node);
+    manager.SetSuppressed(true);
+    manager.HighlightNode(node);
+    EXPECT_TRUE(host.events.empty());
+    manager.SetSuppressed(false);
+    manager.HighlightNode(node);
+    EXPECT_EQ(host.events, (Events{"highlight"}));
+}
+
+}  // namespace

@@ -68,3 +68,14 @@ TEST(QvoString, SubstringsAndTrimming) {
     EXPECT_EQ(r.Replace(L"%", L"%25"), 2u);
     EXPECT_EQ(r, L"a%25b%25c");
 }
+
+TEST(QvoString, FormatReadsPercentSAsAWideText) {
+    const struct {
+        const wchar_t* format;
+        const wchar_t* expected;
+    } cases[] = {{L"Delete %s?", L"Delete a.pst?"},      {L"[%6s]", L"[ a.pst]"},
+                 {L"[%-6s]", L"[a.pst ]"},               {L"%ls", L"a.pst"},
+                 {L"100%% %s", L"100% a.pst"},           {L"%%s", L"%s"}};
+    for (const auto& c : cases) EXPECT_EQ(QvoString::Format(c.format, L"a.pst"), c.expected) << c.format;
+    EXPECT_EQ(QvoString::Format(L"%c%d", L'x', 5), L"x5");
+}

@@ -2,6 +2,7 @@
 // previous value put back.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,17 @@ public:
     const std::string& Path() const { return m_path; }
     QvoString WidePath() const { return QvoString::FromUtf8(m_path); }
     QvoString File(const char* name) const { return QvoString::FromUtf8(m_path + "/" + name); }
+    QvoString Wide(const std::string& relative = "") const {
+        return QvoString::FromUtf8(relative.empty() ? m_path : m_path + "/" + relative);
+    }
+    // Creates an empty file (and its folders) under the home.
+    QvoString Touch(const std::string& relative) const {
+        std::filesystem::path file = std::filesystem::path(m_path) / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        if (f) std::fclose(f);
+        return QvoString::FromUtf8(file.string());
+    }
 
 private:
     std::string m_path;

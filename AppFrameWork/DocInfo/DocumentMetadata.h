@@ -1,0 +1,13 @@
+// A document's descriptive metadata, shown and edited in the document
+// information (keywords and notes are the engine document's own).
+#pragma once
+
+#include "Platform/QvoString.h"
+
+struct DocumentMetadata {
+    QvoString title;
+    QvoString subject;
+    int rating = 0;
+    QvoString author;
+    QvoString copyright;
+};

@@ -1,0 +1,76 @@
+// A view as a drop target: files dropped on it are imported at the drop
+// point, other data is pasted there in its best format; a right-button drop
+// asks first through a menu (import, move, copy, link, paste as a format).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Clipboard/QvoClip.h"
+#include "Component/MenuMgr.h"
+#include "Win32/Types.h"
+
+class WQZView;
+
+inline constexpr uint32_t DROPEFFECT_NONE = 0;
+inline constexpr uint32_t DROPEFFECT_COPY = 1;
+inline constexpr uint32_t DROPEFFECT_MOVE = 2;
+inline constexpr uint32_t DROPEFFECT_LINK = 4;
+inline constexpr uint32_t DROPEFFECT_SCROLL = 0x80000000;
+
+// Commands of the right-button drop menu.
+namespace DropMenuCommand {
+inline constexpr UINT kCancel = 0;
+inline constexpr UINT kMove = 1;
+inline constexpr UINT kCopy = 2;
+inline constexpr UINT kLink = 3;
+inline constexpr UINT kImport = 5;
+// Paste-special entries count from here, clear of the import's command.
+inline constexpr UINT kFirstPasteFormat = 16;
+}  // namespace DropMenuCommand
+
+class WQZViewDropTarget {
+public:
+    explicit WQZViewDropTarget(WQZView* view) : m_view(view) {}
+
+    uint32_t OnDragEnter(const QvoClip::DataPtr& data, uint32_t keyState, POINT point);
+    uint32_t OnDragOver(const QvoClip::DataPtr& data, uint32_t keyState, POINT point);
+    // True when the drop was taken.
+    bool OnDrop(const QvoClip::DataPtr& data, uint32_t effect, POINT point);
+    // The right-button drop: the effect carried out.
+    uint32_t OnDropEx(const QvoClip::DataPtr& data, uint32_t defaultEffect, uint32_t allowedEffects, POINT point);
+    void OnDragLeave();
+    // DROPEFFECT_SCROLL except while a docker, menu or private drag is over the view.
+    uint32_t OnDragScroll(uint32_t keyState, POINT point) const;
+
+    // The right-button drop menu for the data, and the format each
+    // paste-special command stands for.
+    std::vector<QvoComponent::MenuItem> BuildDropMenu(const QvoClip::DataPtr& data, std::vector<UINT>& pasteFormats) const;
+
+    bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
+    RECT GetFeedbackRect() const noexcept { return m_feedbackRect; }
+    static bool IsDragInProgress();
+
+private:
+    // What the data offers a drop: files to import, a format to paste, an
+    // embedding; none when nothing can take it.
+    bool IsAcceptable(const QvoClip::DataPtr& data) const;
+    bool DropFiles(const std::vector<QvoString>& files, POINT point);
+    bool PasteAt(const QvoClip::DataPtr& data, POINT point, UINT format);
+    void ShowFeedback(POINT point);
+    void RemoveFeedback();
+
+    WQZView* m_view;
+    bool m_feedbackShown = false;
+    RECT m_feedbackRect{};
+};
+
+// The drop target of a view (made on first use, gone with the view).
+// INTEGRATE: the view registers it as its window's drop target when the
+// window is made, and forgets it when it goes.
+WQZViewDropTarget* GetViewDropTarget(WQZView* view);
+void ForgetViewDropTarget(WQZView* view);
+
+// Drops files on the view at a device point as a file manager would: drag
+// enter, drag over and drop. Answers whether the drop was taken.
+bool DropFilesOnView(WQZView* view, POINT point, const std::vector<QvoString>& files);

@@ -1,0 +1,66 @@
+#include "AppFrameWork/Paste/PasteFormats.h"
+
+#include <cstring>
+#include <unistd.h>
+
+using namespace QvoClip;
+
+const std::vector<UINT>& PasteFormatPriority() {
+    static const std::vector<UINT> list = {
+        formats::MavikGlyph(),      formats::MavikBRIMSEL(), formats::BUDI64(),  formats::BUDI32(),
+        formats::BUDI16(),          formats::VintrelJVQ(),   formats::ZGP(),     formats::MetafilePicture(),
+        formats::RTF(),             formats::DIB(),          formats::Bitmap(),  formats::PNG(),
+        formats::TIFF(),            formats::UnicodeText(),  formats::Text(),
+    };
+    return list;
+}
+
+std::shared_ptr<const DataObject> PasteDataOf(const DataPtr& holder) {
+    return holder.GetDataObject() ? holder.GetShared() : GetClipboardDataObject();
+}
+
+DataPtr PasteHolderOf(const DataPtr& holder) {
+    return holder.GetDataObject() ? holder : DataPtr(GetClipboardDataObject());
+}
+
+UINT BuildPasteFormatList(const DataPtr& holder) {
+    const DataPtr data = PasteHolderOf(holder);
+    const MimeDataView* view = data.GetMimeDataView();
+    return view ? view->GetFirstFormatSupported(PasteFormatPriority()) : 0;
+}
+
+bool CanPasteFromDataObject(const DataPtr& holder) {
+    const DataPtr data = PasteHolderOf(holder);
+    const MimeDataView* view = data.GetMimeDataView();
+    if (!view) return false;
+    if (view->HasFormat(formats::Tessaline())) return true;
+    // INTEGRATE: an embedded object of one of the application's compatible
+    // class identifiers (GetClipboardObjectClsid, "CompatibleObjects").
+    return false;
+}
+
+namespace {
+bool Offers(const DataPtr& holder, UINT format) {
+    if (const MimeDataView* view = holder.GetMimeDataView()) return view->GetFirstFormatSupported({format}) != 0;
+    return IsClipboardFormatAvailable(format);
+}
+}  // namespace
+
+bool IsBrimselClipboardFormatAvailable(const DataPtr& holder) { return Offers(holder, formats::MavikBRIMSEL()); }
+bool IsVintrelClipboardFormatAvailable(const DataPtr& holder) { return Offers(holder, formats::VintrelJVQ()); }
+
+bool IsDataFromThisProcess(const DataPtr& holder) {
+    const std::shared_ptr<const DataObject> data = PasteDataOf(holder);
+    const Bytes* descriptor = data ? data->GetData(formats::AppDescriptor()) : nullptr;
+    if (!descriptor || descriptor->size() < 4) return false;
+    std::uint32_t id = 0;
+    std::memcpy(&id, descriptor->data(), 4);
+    return id == std::uint32_t(::getpid());
+}
+
+Bytes MakeAppDescriptorOfThisProcess() {
+    const std::uint32_t id = std::uint32_t(::getpid());
+    Bytes bytes(4);
+    std::memcpy(bytes.data(), &id, 4);
+    return bytes;
+}

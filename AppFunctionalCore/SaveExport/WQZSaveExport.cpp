@@ -1,0 +1,52 @@
+#include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
+
+#include <algorithm>
+
+#include "AppFrameWork/DocSave/SaveRecord.h"
+#include "AppFramework/MessageBox.h"
+#include "DocEngine/DocFileIO.h"
+#include "Filter/WDrawFilterManager.h"
+#include "Utilities/CallJournal.h"
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+
+bool Offered(const WQZSaveExport& driver, int filterId) {
+    const auto& filters = driver.Filters();
+    return filters.empty() || std::find(filters.begin(), filters.end(), filterId) != filters.end();
+}
+
+}  // namespace
+
+bool RunExportDialog(CDrawlibDoc*, HWND, StringPairWithList& record, SaveExportOptions*, WQZSaveExport& driver) {
+    QvoUtils::JournalStep("RunExportDialog");
+    QvoString path = record.targetPath;
+    if (!Framework::FileDialog::AskSaveFile(L"Save Drawing", path) || path.IsEmpty()) {
+        record.targetPath.Empty();
+        return false;
+    }
+    // The format follows the extension; a name without an offered one gets
+    // the extension of the first offered format (a drawing when all are).
+    int filterId = FLTGetFilterIdFromExtension(path, true);
+    if (!filterId || !Offered(driver, filterId)) {
+        const auto& offered = driver.Filters();
+        filterId = offered.empty() ? int(FILTER_DRAWING) : offered.front();
+        path += L"." + FLTGetDefaultExtension(filterId);
+    }
+    record.targetPath = path;
+    record.saveAsCompleted = true;
+    driver.SetFilterId(filterId);
+    driver.SetCompleted(true);
+    return true;
+}
+
+int ExportWithFilter(WQZSaveExport&, CDrawlibDoc* document, WDrawFilterManager* manager,
+                     const ExportWithFilterValues& values) {
+    if (!document || !manager) return WIO_BAD_ARGUMENT;
+    FilterExportOptions options;
+    options.pages = values.pages;
+    options.selectionOnly = values.selectionOnly;
+    options.pixelsPerUnit = values.resolutionX > 0 ? values.resolutionX / kScreenDpi : 1.0;
+    return manager->Export(options);
+}

@@ -1,0 +1,58 @@
+// The save/export dialog's driver and the export worker that runs a
+// foreign-format export through the filter manager. Headless, the dialog is
+// the framework's save-file question: a queued "answer file <path>" accepts
+// it, and the filter follows the chosen file's extension.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Platform/QvoString.h"
+#include "Win32/Types.h"
+
+class CDrawlibDoc;
+class WDrawFilterManager;
+struct StringPairWithList;
+
+// The dialog's answers beyond the path and the filter.
+struct SaveExportOptions {
+    std::vector<int> pages;  // chosen pages (1-based); empty: the default
+    bool selectionOnly = false;
+};
+
+class WQZSaveExport {
+public:
+    int GetFilterId() const noexcept { return m_filterId; }
+    void SetFilterId(int filterId) noexcept { m_filterId = filterId; }
+    // True when the user chose a path, format or version in the dialog.
+    bool GetCompleted() const noexcept { return m_completed; }
+    void SetCompleted(bool completed) noexcept { m_completed = completed; }
+    // The filters the dialog offers; empty: every filter that can write.
+    std::vector<int>& Filters() noexcept { return m_filters; }
+    const std::vector<int>& Filters() const noexcept { return m_filters; }
+
+private:
+    int m_filterId = 0;
+    bool m_completed = false;
+    std::vector<int> m_filters;
+};
+
+// Shows the save/export dialog for the record's target path. True when
+// accepted: the record's target path, the driver's filter and completion
+// flag and the options are filled. A cancelled dialog empties the target.
+bool RunExportDialog(CDrawlibDoc* document, HWND parent, StringPairWithList& record, SaveExportOptions* options,
+                     WQZSaveExport& driver);
+
+// The export worker's values.
+struct ExportWithFilterValues {
+    bool multiPage = false;
+    bool selectionOnly = false;
+    int resolutionX = 300, resolutionY = 300;
+    int colourDepth = 8;
+    std::vector<int> pages;
+};
+
+// Runs the export of the filter manager's clip data (file, filter, flags).
+// Returns the engine's result: 0 (WIO_OK) when the file was written.
+int ExportWithFilter(WQZSaveExport& driver, CDrawlibDoc* document, WDrawFilterManager* manager,
+                     const ExportWithFilterValues& values);

@@ -1,0 +1,5 @@
+#include "Config/UserProfileConfig.h"
+
+#include "Utilities/UserFolders.h"
+
+QvoString GetUserProfileConfigDir() { return SystemIO::UserFolders::Config(); }

@@ -1,0 +1,78 @@
+// A document's preferences of the engine: paper, page size and orientation,
+// units, resolution, drawing scale, preview and page layout. The
+// application keeps one set as the defaults of new documents.
+#pragma once
+
+#include "CommonUtil/Units.h"
+
+class CDocPrefs {
+public:
+    int GetPaperType() const noexcept { return m_paperType; }
+    void SetPaperType(int type) noexcept { m_paperType = type; }
+    double GetPageWidth() const noexcept { return m_pageWidth; }
+    double GetPageHeight() const noexcept { return m_pageHeight; }
+    void SetPageSize(double width, double height) noexcept { m_pageWidth = width, m_pageHeight = height; }
+    bool GetLandscape() const noexcept { return m_landscape; }
+    void SetLandscape(bool landscape) noexcept { m_landscape = landscape; }
+
+    // The unit of the rulers and of the drawing; the two settings usually agree.
+    int GetUnit() const noexcept { return m_unit; }
+    int GetDrawingUnit() const noexcept { return m_drawingUnit; }
+    void SetUnit(int unit) noexcept { m_unit = unit; }
+    void SetDrawingUnit(int unit) noexcept { m_drawingUnit = unit; }
+    // The 16-bit unit setting of the page and the nudge unit, which follows
+    // the page unit when the document says so.
+    short GetPageUnit16() const noexcept { return m_pageUnit16; }
+    void SetPageUnit16(short unit) noexcept { m_pageUnit16 = unit; }
+    int GetOutlineUnit() const noexcept { return m_outlineUnit; }
+    void SetOutlineUnit(int unit) noexcept { m_outlineUnit = unit; }
+    bool GetNudgeFollowsUnit() const noexcept { return m_nudgeFollowsUnit; }
+    void SetNudgeFollowsUnit(bool on) noexcept { m_nudgeFollowsUnit = on; }
+    short GetNudgeUnit16() const noexcept { return m_nudgeUnit16; }
+    void SetNudgeUnit16(short unit) noexcept { m_nudgeUnit16 = unit; }
+
+    // Engine resolution values (dots per inch x 100000 / 2.54); `changed`
+    // tells the engine the user chose them.
+    double GetResolutionX() const noexcept { return m_resolutionX; }
+    double GetResolutionY() const noexcept { return m_resolutionY; }
+    void SetResolutionX(double value, bool changed) noexcept { m_resolutionX = value, m_resolutionChanged |= changed; }
+    void SetResolutionY(double value, bool changed) noexcept { m_resolutionY = value, m_resolutionChanged |= changed; }
+    bool GetResolutionChanged() const noexcept { return m_resolutionChanged; }
+
+    double GetDrawingScale() const noexcept { return m_scale; }
+    void SetDrawingScale(double scale) noexcept { m_scale = scale; }
+    bool GetPixelPreview() const noexcept { return m_pixelPreview; }
+    void SetPixelPreview(bool on) noexcept { m_pixelPreview = on; }
+    // The view quality new views of the document start with.
+    int GetPreviewMode() const noexcept { return m_previewMode; }
+    void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
+
+    short GetPageLayoutType() const noexcept { return m_layoutType; }
+    void SetPageLayoutType(short type) noexcept { m_layoutType = type; }
+    bool GetFacingPages() const noexcept { return m_facingPages; }
+    void SetFacingPages(bool on) noexcept { m_facingPages = on; }
+    // 1: facing pages start on the left side; 0: on the right.
+    int GetFacingPagesStartOn() const noexcept { return m_facingStartOn; }
+    void SetFacingPagesStartOn(int side) noexcept { m_facingStartOn = side; }
+
+private:
+    int m_paperType = 2;  // Letter
+    double m_pageWidth = 8.5 * kInternalUnitsPerInch;
+    double m_pageHeight = 11.0 * kInternalUnitsPerInch;
+    bool m_landscape = false;
+    int m_unit = UNIT_INCHES;
+    int m_drawingUnit = UNIT_INCHES;
+    short m_pageUnit16 = UNIT_INCHES;
+    int m_outlineUnit = UNIT_POINTS;
+    bool m_nudgeFollowsUnit = false;
+    short m_nudgeUnit16 = UNIT_INCHES;
+    double m_resolutionX = 11811024;  // 300 dots per inch
+    double m_resolutionY = 11811024;
+    bool m_resolutionChanged = false;
+    double m_scale = 1.0;
+    bool m_pixelPreview = false;
+    int m_previewMode = 4;
+    short m_layoutType = 0;
+    bool m_facingPages = false;
+    int m_facingStartOn = 0;
+};

@@ -1,0 +1,34 @@
+// Page operations of the page sorter: reordering, renaming, inserting and
+// deleting pages, each one undoable transaction of the document.
+#pragma once
+
+#include "DocEngine/WNodeHandle.h"
+#include "Platform/QvoString.h"
+
+class CDrawlibDoc;
+
+// Transaction kinds of the page changes.
+namespace PageTransactionKind {
+inline constexpr int kRename = 152;
+inline constexpr int kCreate = 160;
+inline constexpr int kDelete = 161;
+inline constexpr int kReorder = 249;
+}  // namespace PageTransactionKind
+
+// The page's name; empty for a page without one or a page that is not there.
+QvoString PAGE_GetName(CDrawlibDoc* document, int page);
+// Renames page `page` (1-based); an empty name clears it. False for a page
+// that is not there or when the transaction could not be made.
+bool RenamePage(CDrawlibDoc* document, int page, const QvoString& name);
+// Deletes `count` pages from `page` on; the last page is never deleted.
+bool LogPageDeleteTransaction(CDrawlibDoc* document, int page, int count);
+// Inserts `count` new pages before (or after) page `page`; false when none
+// could be made (the document holds the most pages already).
+bool InsertPages(CDrawlibDoc* document, int page, bool before, int count);
+// Moves page `from` before (or after) page `to`. The page keeps its name and
+// its layers with their objects; its node is a new one.
+bool MovePageTo(CDrawlibDoc* document, int from, int to, bool before);
+// Makes the page the active one (its top layer the active layer).
+bool SetActivePageNumber(CDrawlibDoc* document, int page);
+// The active page's number (0 without a drawing).
+int GetActivePageNumber(CDrawlibDoc* document);

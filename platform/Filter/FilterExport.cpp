@@ -1,0 +1,277 @@
+#include "Filter/FilterExport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DisplayClasses.h"
+#include "DocEngine/DocFileIO.h"
+#include "Filter/BitmapCodec.h"
+#include "Filter/FilterIds.h"
+#include "Filter/PdfPageDrawing.h"
+#include "Raster/RIPImage.h"
+#include "Tools/ObjectGeometry.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/File.h"
+
+namespace {
+
+constexpr int kNormalDisplayMode = 3;
+constexpr double kPdfPointsPerUnit = 72.0 / 96.0;
+constexpr double kLargestCoordinate = 1e9;
+
+FilterExportResult Fail(int status, const std::string& why) {
+    FilterExportResult result;
+    result.status = status;
+    result.error = QvoString::FromUtf8(why);
+    return result;
+}
+
+bool IsShownObject(const NodeData* data) {
+    return data && !(data->flags & NODE_HIDDEN) && (data->treeType == TREE_OBJECT || data->treeType == TREE_GROUP) &&
+           data->objectType != OBJ_GUIDELINE;
+}
+
+void Unite(std::optional<DocumentRect>& all, const DocumentRect& box, double grow) {
+    const DocumentRect grown = box.Grown(grow);
+    if (!all) {
+        all = grown;
+        return;
+    }
+    all->left = std::min(all->left, grown.left), all->right = std::max(all->right, grown.right);
+    all->top = std::min(all->top, grown.top), all->bottom = std::max(all->bottom, grown.bottom);
+}
+
+// The objects a page export draws: the shown top-level objects of the
+// page's shown layers, or the selected objects on it.
+std::vector<WNodeHandle> ExportedObjects(const CDrawModel& model, const WNodeHandle& page, bool selectionOnly) {
+    std::vector<WNodeHandle> objects;
+    for (const WNodeHandle& layer : model.GetChildren(page)) {
+        const NodeData* layerData = model.GetData(layer);
+        if (!layerData || layerData->treeType != TREE_LAYER || (layerData->flags & NODE_HIDDEN)) continue;
+        for (const WNodeHandle& object : model.GetChildren(layer))
+            if (IsShownObject(model.GetData(object)) && (!selectionOnly || model.IsSelected(object)))
+                objects.push_back(object);
+    }
+    return objects;
+}
+
+std::optional<DocumentRect> AreaOf(const CDrawModel& model, const std::vector<WNodeHandle>& objects) {
+    std::optional<DocumentRect> all;
+    for (const WNodeHandle& object : objects)
+        if (auto box = ObjectBounds(model, object)) Unite(all, *box, model.GetData(object)->outline.width / 2);
+    if (!all) return all;
+    // Whole units, so that equal drawings give equal pixels.
+    all->left = std::floor(all->left), all->top = std::floor(all->top);
+    all->right = std::max(std::ceil(all->right), all->left + 1);
+    all->bottom = std::max(std::ceil(all->bottom), all->top + 1);
+    for (double edge : {all->left, all->top, all->right, all->bottom})
+        if (!(std::fabs(edge) <= kLargestCoordinate)) return std::nullopt;
+    return all;
+}
+
+ExportArea ToExportArea(const DocumentRect& r) { return {r.left, r.bottom, r.right, r.top}; }
+
+int PageIndexOf(const CDrawModel& model, int page) {
+    if (page >= 1 && page <= model.GetPageCount()) return page;
+    return std::max(1, model.GetPageIndex(model.GetActivePage()));
+}
+
+// A drawing of the selected objects alone, for selection-only exports.
+std::unique_ptr<CDrawModel> SelectionDrawing(const CDrawModel& model, const WNodeHandle& page) {
+    auto copy = std::make_unique<CDrawModel>();
+    if (!copy->BeginChanges()) return nullptr;
+    std::function<bool(const WNodeHandle&, const WNodeHandle&)> clone = [&](const WNodeHandle& node,
+                                                                             const WNodeHandle& parent) {
+        const WNodeHandle made = copy->CreateNode(parent, *model.GetData(node));
+        if (made.IsNull()) return false;
+        for (const WNodeHandle& child : model.GetChildren(node))
+            if (!clone(child, made)) return false;
+        return true;
+    };
+    bool copied = true;
+    for (const WNodeHandle& object : ExportedObjects(model, page, true))
+        copied = copied && clone(object, copy->GetActiveLayer());
+    copy->EndChanges();
+    return copied ? std::move(copy) : nullptr;
+}
+
+// Renders the area of the page through the engine's normal display over a
+// background colour: 0xRRGGBB pixels, top row first.
+bool RenderPage(CDrawModel& model, const WNodeHandle& page, const ExportArea& area, int width, int height,
+                COLORREF background, std::vector<std::uint32_t>& out) {
+    RIPImage* raster = RIPCreateImageEx(1, width, height, 96, 96, 2, background);
+    if (!raster) return false;
+    WOffScreenViewImage::ImageAttributes attributes{
+        {LONG(area.left), LONG(area.top), LONG(area.right), LONG(area.bottom)}, width, height, 1};
+    WOffScreenViewImage image(raster, attributes);
+    std::unique_ptr<COffScreenImageDisplay> display =
+        MakeDisplayForMode(kNormalDisplayMode, &model, nullptr, &image, 0);
+    if (!display) return false;
+    display->SetPage(page);
+    display->SetStartNode(page);
+    display->SetSingleRect(true);
+    display->SetAllowAbort(false);
+    display->SetIncludeNonPrintables(false);
+    display->StartDisplay(nullptr);
+    if (display->IsValid()) {
+        image.PreDisplay();
+        display->DoDisplay(nullptr);
+        image.PostDisplay();
+    }
+    display->EndDisplay(nullptr);
+    const auto* pixels = static_cast<const std::uint32_t*>(RIPGetBitmap(raster).getPixels());
+    out.assign(pixels, pixels + size_t(width) * height);
+    for (std::uint32_t& p : out) p &= 0xFFFFFFu;
+    return true;
+}
+
+// The page as RGBA pixels. With alpha, the background is found by drawing
+// over white and over black: objects are opaque, so only the background
+// differs between the two.
+bool RenderPageRgba(CDrawModel& model, const WNodeHandle& page, const ExportArea& area, double pixelsPerUnit,
+                    bool alpha, DecodedBitmap& out, std::string& error) {
+    const double w = std::ceil((area.right - area.left) * pixelsPerUnit);
+    const double h = std::ceil((area.top - area.bottom) * pixelsPerUnit);
+    if (!(w >= 1 && h >= 1 && w <= kLargestBitmapSide && h <= kLargestBitmapSide)) {
+        error = "the exported image would be too large";
+        return false;
+    }
+    out.width = int(w), out.height = int(h);
+    std::vector<std::uint32_t> white, black;
+    if (!RenderPage(model, page, area, out.width, out.height, 0xFFFFFF, white) ||
+        (alpha && !RenderPage(model, page, area, out.width, out.height, 0x000000, black))) {
+        error = "the page cannot be drawn";
+        return false;
+    }
+    out.pixels.resize(white.size());
+    for (size_t i = 0; i < white.size(); ++i) {
+        const bool background = alpha && white[i] != black[i];
+        out.pixels[i] = background ? 0u : (white[i] << 8) | 0xFFu;
+    }
+    return true;
+}
+
+bool WriteBitmap(int filterId, const QvoString& path, const DecodedBitmap& bitmap, int quality, std::string& error) {
+    return filterId == FILTER_JPEG ? EncodeJpegFile(path, bitmap, quality, error) : EncodePngFile(path, bitmap, error);
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// One PDF page per document page, drawn as vectors, each of the size of
+// the area that holds every exported page's objects.
+FilterExportResult ExportPdf(CDrawModel& model, const QvoString& path, const std::vector<int>& pages,
+                             const ExportArea& area) {
+    const double widthPt = (area.right - area.left) * kPdfPointsPerUnit;
+    const double heightPt = (area.top - area.bottom) * kPdfPointsPerUnit;
+    std::string bytes;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, widthPt, heightPt);
+    cairo_t* cr = cairo_create(surface);
+    FilterExportResult result;
+    std::string error;
+    for (int page : pages) {
+        DrawPageVectors(cr, model, model.GetPage(page), area, kPdfPointsPerUnit);
+        cairo_show_page(cr);
+        ++result.pagesWritten;
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!finished) return Fail(WIO_WRITE_ERROR, "the PDF writer failed");
+    if (!SystemIO::File::WriteAtomic(path, bytes, &error))
+        return Fail(WIO_WRITE_ERROR, error.empty() ? "the file cannot be written" : error);
+    return result;
+}
+
+}  // namespace
+
+bool FLTComputeExportArea(CDrawlibDoc* document, int page, bool selectionOnly, ExportArea& area) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    const auto box = AreaOf(*model, ExportedObjects(*model, model->GetPage(PageIndexOf(*model, page)), selectionOnly));
+    if (!box) return false;
+    area = ToExportArea(*box);
+    return true;
+}
+
+bool FLTAnythingToExport(CDrawlibDoc* document, bool selectionOnly) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    for (int page = 1; page <= model->GetPageCount(); ++page)
+        if (!ExportedObjects(*model, model->GetPage(page), selectionOnly).empty()) return true;
+    return false;
+}
+
+bool FLTRenderPage(CDrawlibDoc* document, int page, const ExportArea& area, double pixelsPerUnit, bool alpha,
+                   DecodedBitmap& out, QvoString* error) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    std::string why;
+    if (!model || page < 1 || page > model->GetPageCount()) why = "no such page";
+    else if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) why = "the resolution is not positive";
+    else if (!(area.right > area.left && area.top > area.bottom)) why = "the area is empty";
+    else if (RenderPageRgba(*model, model->GetPage(page), area, pixelsPerUnit, alpha, out, why)) return true;
+    if (error) *error = QvoString::FromUtf8(why);
+    return false;
+}
+
+FilterExportResult FLTExportFile(CDrawlibDoc* document, const QvoString& path, const FilterExportOptions& options) {
+    QvoUtils::JournalStep("FLTExportFile");
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no file");
+    if (QvoUtils::FailurePoint("FLTExportFile")) return Fail(WIO_WRITE_ERROR, "the export failed");
+    const int filterId = options.filterId ? options.filterId : FLTGetFilterIdFromExtension(path, true);
+    const FilterInfo* info = FLTGetFilterInfo(filterId);
+    if (!info || !info->canExport || FLTIsNativeFilter(filterId))
+        return Fail(WIO_FORMAT_UNSUPPORTED, "no export filter for this format");
+    if (!(options.pixelsPerUnit > 0) || !std::isfinite(options.pixelsPerUnit))
+        return Fail(WIO_BAD_ARGUMENT, "the resolution is not positive");
+
+    std::vector<int> pages = options.pages;
+    if (pages.empty()) {
+        if (info->multiPage)
+            for (int page = 1; page <= model->GetPageCount(); ++page) pages.push_back(page);
+        else
+            pages.push_back(PageIndexOf(*model, 0));
+    }
+    for (int page : pages)
+        if (page < 1 || page > model->GetPageCount()) return Fail(WIO_BAD_ARGUMENT, "no such page");
+    if (!info->multiPage) pages.resize(1);
+
+    // Selection-only exports draw a drawing of the selected objects alone.
+    std::unique_ptr<CDrawModel> selection;
+    CDrawModel* drawing = model;
+    if (options.selectionOnly) {
+        selection = SelectionDrawing(*model, model->GetPage(pages.front()));
+        if (!selection) return Fail(WIO_WRITE_ERROR, "the selection cannot be copied");
+        drawing = selection.get();
+        pages = {1};
+    }
+
+    std::optional<DocumentRect> all;
+    for (int page : pages)
+        if (auto box = AreaOf(*drawing, ExportedObjects(*drawing, drawing->GetPage(page), false)))
+            Unite(all, *box, 0);
+    if (!all) return Fail(WIO_FORMAT_UNSUPPORTED, "there is nothing to export");
+    const ExportArea area = ToExportArea(*all);
+
+    if (filterId == FILTER_PDF) return ExportPdf(*drawing, path, pages, area);
+    DecodedBitmap bitmap;
+    std::string error;
+    if (!RenderPageRgba(*drawing, drawing->GetPage(pages.front()), area, options.pixelsPerUnit,
+                        options.alpha && filterId == FILTER_PNG, bitmap, error) ||
+        !WriteBitmap(filterId, path, bitmap, options.jpegQuality, error))
+        return Fail(WIO_WRITE_ERROR, error);
+    FilterExportResult result;
+    result.pagesWritten = 1;
+    return result;
+}

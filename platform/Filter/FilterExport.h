@@ -1,0 +1,46 @@
+// Writing a document in a foreign format: PNG and JPEG (one page rendered
+// through the engine's normal display) and PDF (one PDF page per document
+// page). The file is written to a temporary file beside the target and
+// renamed over it, so a failed export leaves any previous file intact.
+#pragma once
+
+#include <vector>
+
+#include "Platform/QvoString.h"
+
+class CDrawlibDoc;
+
+struct FilterExportOptions {
+    int filterId = 0;  // 0: from the path's extension
+    // The pages to write (1-based); empty: the active page for bitmaps,
+    // every page for multi-page formats.
+    std::vector<int> pages;
+    bool selectionOnly = false;
+    bool alpha = false;         // bitmaps: transparent background (PNG)
+    double pixelsPerUnit = 1.0; // bitmaps: device pixels per document unit
+    int jpegQuality = 90;
+};
+
+struct FilterExportResult {
+    int status = 0;  // WIOResult
+    QvoString error;
+    int pagesWritten = 0;
+    bool ok() const { return status == 0; }
+};
+
+// The area to export: the bounds of the page's shown objects (or of the
+// selection); false when there is nothing to export there.
+struct ExportArea {
+    double left = 0, top = 0, right = 0, bottom = 0;  // document units, top > bottom
+};
+bool FLTComputeExportArea(CDrawlibDoc* document, int page, bool selectionOnly, ExportArea& area);
+// True when the document has anything a foreign format could show.
+bool FLTAnythingToExport(CDrawlibDoc* document, bool selectionOnly);
+
+// Draws the page's shown objects in the area over a white page (or a
+// transparent one with `alpha`) at the scale; false with the reason.
+struct DecodedBitmap;
+bool FLTRenderPage(CDrawlibDoc* document, int page, const ExportArea& area, double pixelsPerUnit, bool alpha,
+                   DecodedBitmap& out, QvoString* error = nullptr);
+
+FilterExportResult FLTExportFile(CDrawlibDoc* document, const QvoString& path, const FilterExportOptions& options);

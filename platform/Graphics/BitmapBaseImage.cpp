@@ -1,0 +1,49 @@
+#include "Graphics/BitmapBaseImage.h"
+
+#include <vector>
+
+namespace {
+
+bool HasPixels(const Geometry& bitmap) {
+    return bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 &&
+           bitmap.pixels.size() == size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight);
+}
+
+}  // namespace
+
+RIPSampleImage* UDIIMGGetBaseImage(const Geometry& bitmap) {
+    if (!HasPixels(bitmap)) return nullptr;
+    RIPSampleImage* image = RIPCreateSampleImage(RIP_TYPE_RGB, bitmap.pixelWidth, bitmap.pixelHeight,
+                                                 kBitmapDefaultResolution, kBitmapDefaultResolution);
+    if (!image) return nullptr;
+    const auto& pixels = bitmap.pixels.get();
+    for (int row = 0; row < bitmap.pixelHeight; ++row) {
+        // The object's rows run top-down, the raster's bottom-up.
+        uint8_t* samples = RIPGetSampleRow(image, bitmap.pixelHeight - 1 - row);
+        for (int x = 0; x < bitmap.pixelWidth; ++x) {
+            const uint32_t rgba = pixels[size_t(row) * size_t(bitmap.pixelWidth) + size_t(x)];
+            samples[3 * x + 0] = uint8_t(rgba >> 8);   // blue
+            samples[3 * x + 1] = uint8_t(rgba >> 16);  // green
+            samples[3 * x + 2] = uint8_t(rgba >> 24);  // red
+        }
+    }
+    return image;
+}
+
+bool UDIIMGSetBaseImage(const RIPSampleImage* image, Geometry& bitmap) {
+    if (!image || RIPGetImageType(image) != RIP_TYPE_RGB || !HasPixels(bitmap) ||
+        RIPGetWidth(image) != bitmap.pixelWidth || RIPGetHeight(image) != bitmap.pixelHeight) {
+        return false;
+    }
+    std::vector<uint32_t> pixels = bitmap.pixels.get();
+    for (int row = 0; row < bitmap.pixelHeight; ++row) {
+        const uint8_t* samples = RIPGetSampleRow(image, bitmap.pixelHeight - 1 - row);
+        for (int x = 0; x < bitmap.pixelWidth; ++x) {
+            uint32_t& rgba = pixels[size_t(row) * size_t(bitmap.pixelWidth) + size_t(x)];
+            rgba = (uint32_t(samples[3 * x + 2]) << 24) | (uint32_t(samples[3 * x + 1]) << 16) |
+                   (uint32_t(samples[3 * x]) << 8) | (rgba & 0xFFu);
+        }
+    }
+    bitmap.pixels = std::move(pixels);
+    return true;
+}

@@ -1,0 +1,16 @@
+// The base image of a bitmap object: its pixels as an RGB raster image, and
+// the raster written back into the object.
+#pragma once
+
+#include "DocEngine/DrawTypes.h"
+#include "Raster/RIPSampleImage.h"
+
+// 72 dots per inch in the raster resolution unit (dots per 1000 m).
+inline constexpr int kBitmapDefaultResolution = 2834646;
+
+// A new RGB image of the bitmap's pixels; null when the geometry holds no
+// complete pixel array or no memory is left.
+RIPSampleImage* UDIIMGGetBaseImage(const Geometry& bitmap);
+// Writes the image's colours into the bitmap's pixels, keeping their alpha;
+// false when the image is not RGB or its size differs.
+bool UDIIMGSetBaseImage(const RIPSampleImage* image, Geometry& bitmap);

@@ -1,0 +1,54 @@
+// Display metrics of a window and the logical sizes of the window skin.
+// Headless, every display has 96 dots per inch unless a test sets another
+// density; logical sizes are made physical through the metrics.
+#pragma once
+
+#include <algorithm>
+
+#include "Win32/Types.h"
+
+namespace WindowPainter {
+
+// What code that scales sizes asks of a display.
+class IMetrics {
+public:
+    virtual ~IMetrics() = default;
+    virtual int DpiX() const = 0;
+    virtual int DpiY() const = 0;
+};
+
+class Metrics : public IMetrics {
+public:
+    explicit Metrics(int dpiX = 96, int dpiY = 96) : m_dpiX(dpiX), m_dpiY(dpiY) {}
+    int DpiX() const override { return m_dpiX; }
+    int DpiY() const override { return m_dpiY; }
+
+    // A logical size at this density: 0 and -1 (the "none" and "default"
+    // markers) stay as they are; any other becomes at least one pixel.
+    static int ToPhysical(int logical, int dpi) {
+        if (logical == 0 || logical == -1) return logical;
+        return std::max(1, static_cast<int>(static_cast<long long>(logical) * dpi / 96));
+    }
+    int PhysicalX(int logical) const { return ToPhysical(logical, m_dpiX); }
+    int PhysicalY(int logical) const { return ToPhysical(logical, m_dpiY); }
+
+private:
+    int m_dpiX;
+    int m_dpiY;
+};
+
+// The density every display reports (tests may change it; 96 by default).
+inline int& DisplayDpi() {
+    static int dpi = 96;
+    return dpi;
+}
+// The metrics of the display a window is on.
+inline Metrics MetricsOf(HWND) { return Metrics(DisplayDpi(), DisplayDpi()); }
+inline Metrics MetricsPrimaryDisplay() { return Metrics(DisplayDpi(), DisplayDpi()); }
+
+// Sizes of the skin's parts in logical units (96 dots per inch).
+struct LogicalDimensions {
+    static constexpr int ScrollbarThickness = 16;
+};
+
+}  // namespace WindowPainter

@@ -1,0 +1,58 @@
+#include "snapping/Guidelines/CreateGuideline.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+
+// The master page's first layer holds the guides.
+WNodeHandle GuidesLayer(const CDrawModel& model) {
+    const WNodeHandle master = model.GetMasterPage();
+    for (const WNodeHandle& layer : model.GetChildren(master)) {
+        const NodeData* data = model.GetData(layer);
+        if (data && data->treeType == TREE_LAYER) return layer;
+    }
+    return WNodeHandle();
+}
+
+NodeData GuidelineData(const GuidelineRecord& record) {
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = OBJ_GUIDELINE;
+    data.name = L"Guideline";
+    data.geometry.x = record.start.x;
+    data.geometry.y = record.start.y;
+    const double dx = record.end.x - record.start.x, dy = record.end.y - record.start.y;
+    if (dx != 0 || dy != 0)
+        data.geometry.angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    else
+        data.geometry.angle = record.orientation == 1 ? 90.0 : 0.0;
+    return data;
+}
+
+}  // namespace
+
+bool CreateGuideline(CDrawlibDoc* document, const WNodeHandle& parent, const GuidelineRecord& record,
+                     WNodeHandle* created) {
+    if (created) *created = WNodeHandle();
+    if (!document || !document->GetDrawModel()) return false;
+    CDrawModel& model = *document->GetDrawModel();
+    const WNodeHandle layer = parent.IsNull() ? GuidesLayer(model) : parent;
+    if (!model.GetData(layer)) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, kTransactionObjectCreation, L"Create Guideline");
+    if (!transaction) return false;
+    const WNodeHandle guideline = model.CreateNode(layer, GuidelineData(record));
+    if (guideline.IsNull()) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model.DeselectAll();
+    model.Select(guideline);
+    if (!TRALogTransaction(transaction)) return false;
+    if (created) *created = guideline;
+    return true;
+}

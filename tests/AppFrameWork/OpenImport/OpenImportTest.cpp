@@ -1,0 +1,191 @@
+#include <future>
+
+#include "AppFrameWork/OpenImport/DdeCommands.h"
+#include "AppFrameWork/OpenImport/SingleInstance.h"
+#include "AppFrameWork/OpenImport/StartupArgumentApply.h"
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFramework/Answers.h"
+#include "Dde/DdeCommand.h"
+#include "DocEngine/DocFileIO.h"
+#include "Filter/BitmapCodec.h"
+#include "Tools/ObjectGeometry.h"
+#include "Utilities/File.h"
+#include "Win32/Clipboard.h"
+#include "platform/DocEngine/SampleDrawing.h"
+
+namespace {
+
+class OpenImport : public DocsTest {
+protected:
+    // A native drawing with two rectangles, saved under the home.
+    QvoString SavedDrawing(const char* name) {
+        auto* source = new WQZDoc();
+        source->InitNewDocument();
+        SampleDrawing::AddRectangles(*source, 2);
+        QvoString path = home.Wide(name);
+        EXPECT_EQ(WIOSaveTuzmarFile(source, path), WIO_OK);
+        delete source;
+        return path;
+    }
+    // A 4 x 2 PNG.
+    QvoString Picture(const char* name) {
+        DecodedBitmap bitmap;
+        bitmap.width = 4, bitmap.height = 2;
+        bitmap.pixels.assign(8, 0xff0000ffu);
+        std::string error;
+        QvoString path = home.Wide(name);
+        EXPECT_TRUE(EncodePngFile(path, bitmap, error)) << error;
+        return path;
+    }
+    // Serves the channel on this thread while another sends, as a second launch would.
+    std::optional<int> SendWhileServing(SingleInstanceServer& server, const QvoString& command) {
+        auto reply = std::async(std::launch::async, [&] {
+            return QvoDde::DdeChannelClient::Send(command, server.Channel().GetPath());
+        });
+        while (reply.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) server.Poll();
+        return reply.get();
+    }
+};
+
+}  // namespace
+
+TEST_F(OpenImport, ASecondLaunchsOpenRequestReachesTheRunningInstance) {
+    const QvoString path = SavedDrawing("sent.pxa");
+    SingleInstanceServer server;
+    ASSERT_TRUE(server.Start());
+    std::vector<StartupRequest> requests = BuildStartupRequests({path});
+    std::vector<QvoString> commands = BuildHandOverCommands(requests);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(SendWhileServing(server, commands[0]), 1);
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(app->GetDocumentList()[0]->GetPathName(), path);
+    EXPECT_EQ(app->GetActiveDocument(), app->GetDocumentList()[0]);
+
+    // The same file again is activated, not opened twice.
+    EXPECT_EQ(SendWhileServing(server, commands[0]), 1);
+    EXPECT_EQ(DocumentCount(), 1);
+}
+
+TEST_F(OpenImport, ACommandFromAnotherUserOpensNothing) {
+    const QvoString path = SavedDrawing("foreign.pxa");
+    SingleInstanceServer server;
+    ASSERT_TRUE(server.Start());
+    server.Channel().SetPeerCheck([](uid_t) { return false; });
+    EXPECT_EQ(SendWhileServing(server, QvoDde::FormatDdeCommand(QvoDde::kDdeOpen, path)), QvoDde::kChannelRefused);
+    EXPECT_EQ(DocumentCount(), 0);
+}
+
+TEST_F(OpenImport, HandOverNeedsARunningInstanceAndSendsAbsolutePaths) {
+    EXPECT_FALSE(HandOverToRunningInstance({}));
+    std::vector<QvoString> commands =
+        BuildHandOverCommands(BuildStartupRequests({L"rel/a.pxa", L"COMPSOURCE=Parts;/d/src.pxa"}));
+    ASSERT_EQ(commands.size(), 2u);
+    std::vector<QvoDde::DdeVerbCall> calls;
+    ASSERT_TRUE(QvoDde::ParseDdeCommand(commands[0] + commands[1], calls));
+    EXPECT_EQ(calls[0].index, QvoDde::kDdeOpen);
+    EXPECT_TRUE(calls[0].argument.StartsWith(L"/"));
+    EXPECT_TRUE(calls[0].argument.EndsWith(L"/rel/a.pxa"));
+    EXPECT_EQ(calls[1].index, QvoDde::kDdeComponentSource);
+    EXPECT_EQ(calls[1].argument, L"/d/src.pxa;Parts");
+}
+
+TEST_F(OpenImport, VerbsThatDoNothingAnswerDoneAndAMalformedPrintToPrintsNothing) {
+    for (int index : {2, 4, 5, 6, 7, 9, 13, 99}) EXPECT_EQ(ExecuteDdeCommand(index, L"x"), 1) << index;
+    SetUnderUserControl(true);
+    for (const wchar_t* argument : {L"a.pxa,printer,driver", L"a.pxa,p,d,o,x"}) {
+        ClearJournal();
+        EXPECT_EQ(ExecuteDdeCommand(QvoDde::kDdePrintTo, argument), 1);
+        EXPECT_FALSE(Contains("PrintDocumentToPrinterForCommand"));
+    }
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_EQ(ExecuteDdeCommandText(L"[open(\"x\""), 0);
+}
+
+TEST_F(OpenImport, AnEmptyFileOpensAsANewDocumentAndImportsAsNothing) {
+    const QvoString empty = home.Touch("empty.png");
+    WQZDoc* document = WQZOpenImport::OpenFile(empty, true, 0, 0, nullptr, nullptr, QvoString());
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(recorder->newDocuments, 1);
+    int error = -1;
+    EXPECT_EQ(WQZOpenImport::ImportFile(document, empty, 0, 0, &error), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(document->HasAnyObject());
+}
+
+TEST_F(OpenImport, AFileThatDoesNotImportLeavesNoDocumentBehind) {
+    const QvoString broken = home.Touch("broken.png");
+    ASSERT_TRUE(SystemIO::File::WriteAll(broken, "no picture here"));
+    int status = 0;
+    EXPECT_EQ(WQZOpenImport::OpenFile(broken, true, 0, 0, &status, nullptr, QvoString()), nullptr);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(DocumentCount(), 0);
+    EXPECT_EQ(CountMessages(UserMessageKind::Error), 1);
+}
+
+TEST_F(OpenImport, ImportingByCommandPutsThePictureIntoTheActiveDocument) {
+    WQZDoc* document = app->CreateBlankDocument();
+    EXPECT_EQ(ExecuteDdeCommand(QvoDde::kDdeImport, Picture("in.png")), 1);
+    EXPECT_EQ(DocumentCount(), 1);
+    EXPECT_TRUE(document->HasAnyObject());
+    EXPECT_EQ(ExecuteDdeCommand(QvoDde::kDdeImport, home.Wide("missing.png")), 0);
+}
+
+TEST_F(OpenImport, AStartupArgumentNamingAFolderShowsTheFolderText) {
+    WQZDoc* document = app->CreateBlankDocument();
+    SystemIO::Folder::Create(home.Wide("folder"));
+    EXPECT_EQ(ApplyStartupArgumentToDocument(document->GetFirstQZView(), DroppedFileRecord{home.Wide("folder"), L"", L"", 6}, 0, 0, false, false), 0);
+    EXPECT_EQ(ApplyStartupArgumentToDocument(document->GetFirstQZView(), DroppedFileRecord{home.Wide("none.png"), L"", L"", 6}, 0, 0, false, false),
+              0);
+    ASSERT_EQ(CountMessages(UserMessageKind::Error), 2);
+    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"folder"));
+    EXPECT_TRUE(ShownUserMessages()[1].text.Contains(L"none.png"));
+}
+
+TEST_F(OpenImport, AnAppliedFileKeepsItsSizeIsCentredOnThePointAndCarriesItsComponentSource) {
+    WQZDoc* document = app->CreateBlankDocument();
+    DroppedFileRecord file{Picture("part.png"), L"Draft", L"Parts", 6};
+    ASSERT_EQ(ApplyStartupArgumentToDocument(document->GetFirstQZView(), file, 100, 50, false, false), 1);
+    CDrawModel& model = *document->GetDrawModel();
+    WNodeHandle placed = model.GetFirstSelected();
+    ASSERT_FALSE(placed.IsNull());
+    std::optional<DocumentRect> box = ObjectBounds(model, placed);
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ((box->left + box->right) / 2, 100);
+    EXPECT_DOUBLE_EQ((box->top + box->bottom) / 2, 50);
+    EXPECT_DOUBLE_EQ(box->Width(), 4);
+    EXPECT_DOUBLE_EQ(box->Height(), 2);
+    const NodeData* data = model.GetData(placed);
+    // With both texts present only the component source is stored.
+    EXPECT_EQ(data->properties.at(kComponentSourceProperty), L"Parts");
+    EXPECT_EQ(data->properties.count(kWatermarkProperty), 0u);
+}
+
+TEST_F(OpenImport, ClipboardFormatsOutsideTheTableMapToNoFilter) {
+    EXPECT_EQ(GetImportFilterForClipboardFormat(RegisterClipboardFormatW(L"PNG")), 802);
+    EXPECT_EQ(GetImportFilterForClipboardFormat(6), 772);
+    EXPECT_EQ(GetImportFilterForClipboardFormat(RegisterClipboardFormatW(L"Something else")), 0);
+    EXPECT_EQ(GetImportFilterForClipboardFormat(0), 0);
+}
+
+TEST_F(OpenImport, TheImportCommandImportsTheChosenFileAndRemembersItsFolder) {
+    WQZDoc* document = app->CreateBlankDocument();
+    Framework::AnswerQueue::Clear();
+    EXPECT_EQ(WQZOpenImport::ImportWithRequest(document->GetFirstQZView(), 0), 0);  // nobody chose a file
+    const QvoString picture = Picture("chosen.png");
+    Framework::AnswerQueue::Push({Framework::AnswerKind::File, picture});
+    EXPECT_EQ(WQZOpenImport::ImportWithRequest(document->GetFirstQZView(), 0), 1);
+    EXPECT_TRUE(document->HasAnyObject());
+    EXPECT_EQ(WQZOpenImport::GetLastImportFolder(), home.Wide() + L"/");
+    EXPECT_TRUE(WQZOpenImport::IsFilterEnabled(1314));
+}
+
+TEST_F(OpenImport, ObjectsAreCountedThroughGroupsLayersAndPages) {
+    WQZDoc* document = app->CreateBlankDocument();
+    SampleDrawing::AddEveryKind(*document);
+    const CDrawModel& model = *document->GetDrawModel();
+    // Rectangle, ellipse, bitmap, the group's curve and text, and the master layer's guideline.
+    EXPECT_EQ(CountObjectsBelow(model, model.GetRoot()), 6);
+    EXPECT_EQ(CountObjectsBelow(model, model.GetActiveLayer()), 5);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "AppFrameWork/PageSorter/ViewPageSorter.h"
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/QZView/WindowPixels.h"
+#include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateRegistration.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+
+HWND MakeParentWindow() {
+    static const bool registered = [] {
+        WNDCLASSW wc;
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = L"PageSorterTestParent";
+        return RegisterClassW(&wc) != 0;
+    }();
+    (void)registered;
+    return CreateWindowExW(0, L"PageSorterTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// A view in a frame of 400 x 300 under a window of its own.
+class PageSorterWindow : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        StateFactoryRegistry::Instance().Clear();
+        ASSERT_TRUE(RegisterToolStates());
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        parent = MakeParentWindow();
+        frame = std::make_unique<CViewFrameMgr>();
+        frame->SetDocumentBinding(QvoUtils::Any(document));
+        ASSERT_TRUE(frame->CreateItemIn(parent));
+        frame->MoveWindow(0, 0, 400, 300);
+        view = frame->CreateView();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        frame.reset();
+        if (parent) ::DestroyWindow(parent);
+        DocsTest::TearDown();
+        SMSetActiveStateMachine(nullptr);
+        StateFactoryRegistry::Instance().Clear();
+    }
+    WQZDoc* document = nullptr;
+    HWND parent = nullptr;
+    std::unique_ptr<CViewFrameMgr> frame;
+    WQZView* view = nullptr;
+};
+
+TEST_F(PageSorterWindow, TheSnapshotShowsTheThumbnailsOverTheView) {
+    // A box over the top-left quarter of the page (16..976 x -16..-736).
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
+    NodeData box;
+    box.objectType = OBJ_RECTANGLE;
+    box.geometry.x = 16, box.geometry.y = -376, box.geometry.w = 480, box.geometry.h = 360;
+    box.fill = {Fill::Solid, 0x3366CC};
+    model.CreateNode(model.GetActiveLayer(), box);
+    TRALogTransaction(t);
+    ASSERT_TRUE(view->EnterPageSorter());
+    const WindowPixels shown = SnapshotPixels(view->GetViewHandle());
+    ASSERT_GT(shown.width, 200);
+    ASSERT_GT(shown.height, 200);
+    EXPECT_EQ(shown.At(5, 5), 0xE6E6E6u);      // the sorter's background
+    // The 250-pixel thumbnail of the landscape page: 246 x 184 from (50, 81).
+    EXPECT_EQ(shown.At(250, 200), 0xFFFFFFu);  // the first page's paper
+    EXPECT_EQ(shown.At(80, 110), 0x3366CCu);   // and its box
+    view->LeavePageSorter();
+    EXPECT_EQ(ViewPageSorter::GetManager(view), nullptr);
+    EXPECT_FALSE(view->IsPageSorter());
+    const WindowPixels after = SnapshotPixels(view->GetViewHandle());
+    EXPECT_NE(after.At(5, 5), 0xE6E6E6u);
+}
+
+TEST(PageSorterZoom, EachLevelHasItsThumbnailSize) {
+    EXPECT_EQ(ViewPageSorter::ThumbnailSizeForLevel(L"a9622ae5-e590-44c0-b978-92437f6db148"), 150);
+    EXPECT_EQ(ViewPageSorter::ThumbnailSizeForLevel(L"C0CBD79F-D500-4281-8CD4-C6C8DC6C8D47"), 250);
+    EXPECT_EQ(ViewPageSorter::ThumbnailSizeForLevel(L"59aed862-f406-4421-9d5d-f5494b38cde9"), 350);
+    EXPECT_EQ(ViewPageSorter::ThumbnailSizeForLevel(L"other"), 250);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/Rulers/CDrawRulers.h"
+#include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
+#include "AppFrameWork/Rulers/RulerBehaviors.h"
+#include "AppFrameWork/Rulers/RulerFrameView.h"
+#include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateRegistration.h"
+#include "Transaction/TransactionMgr.h"
+#include "Win32/Clipboard.h"
+#include "platform/ToolBase/StateMachineTestSupport.h"
+#include "services/OptionsDialog/OptionsDialog.h"
+
+namespace {
+
+using QZRulers::CDrawGuidelineBehavior;
+using QZRulers::CDrawOriginBehavior;
+
+HWND MakeParentWindow() {
+    static const bool registered = [] {
+        WNDCLASSW wc;
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = L"RulerDropTestParent";
+        return RegisterClassW(&wc) != 0;
+    }();
+    (void)registered;
+    return CreateWindowExW(0, L"RulerDropTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// The frame itself as the rulers' provider.
+class FrameProvider : public Framework::IRulerInfoProvider {
+public:
+    explicit FrameProvider(CWnd* frame) : m_frame(frame) {}
+    CWnd* GetWindow() override { return m_frame; }
+    RECT GetLayoutRect() override { return RECT{}; }
+    const WindowPainter::IMetrics& GetMetrics() override { return m_metrics; }
+
+private:
+    CWnd* m_frame;
+    WindowPainter::Metrics m_metrics;
+};
+
+// A document shown in a 400 x 300 frame, with rulers of its own over the view.
+class RulerDropTest : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        StateFactoryRegistry::Instance().Clear();
+        ASSERT_TRUE(RegisterToolStates());
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        parent = MakeParentWindow();
+        frame = std::make_unique<CViewFrameMgr>();
+        frame->SetDocumentBinding(QvoUtils::Any(document));
+        ASSERT_TRUE(frame->CreateItemIn(parent));
+        frame->MoveWindow(0, 0, 400, 300);
+        view = frame->CreateView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(QZRulers::ViewOfFrame(frame.get()), view);
+        provider = std::make_unique<FrameProvider>(frame.get());
+        rulers = std::make_unique<CDrawRulers>(frame.get());
+        ASSERT_TRUE(rulers->Create(provider.get(), CWnd::FromHandle(view->GetViewHandle())));
+        rulers->SetDropBehavior(0, std::make_shared<CDrawGuidelineBehavior>(frame.get(), 0));
+        rulers->SetDropBehavior(1, std::make_shared<CDrawGuidelineBehavior>(frame.get(), 1));
+        rulers->SetOriginBehavior(std::make_shared<CDrawOriginBehavior>(frame.get()));
+    }
+    void TearDown() override {
+        rulers.reset();
+        frame.reset();
+        if (parent) ::DestroyWindow(parent);
+        DocsTest::TearDown();
+        SMSetActiveStateMachine(nullptr);
+        StateFactoryRegistry::Instance().Clear();
+    }
+    std::vector<WNodeHandle> Guidelines() const {
+        std::vector<WNodeHandle> found;
+        CDrawModel* model = document->GetDrawModel();
+        const WNodeHandle master = model->GetMasterPage();
+        for (WNodeHandle node = model->GetFirstChild(master); !node.IsNull(); node = model->GetNextInTree(node, master)) {
+            const NodeData* data = model->GetData(node);
+            if (data && data->objectType == OBJ_GUIDELINE) found.push_back(node);
+        }
+        return found;
+    }
+    // The view point of a ruler window's client point.
+    POINT ViewPointOf(CWnd& ruler, POINT point) const {
+        ::MapWindowPoints(ruler.m_hWnd, view->GetViewHandle(), &point, 1);
+        return point;
+    }
+    static void Drag(CWnd& window, POINT from, POINT to) {
+        window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        window.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        window.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    }
+
+    WQZDoc* document = nullptr;
+    HWND parent = nullptr;
+    std::unique_ptr<CViewFrameMgr> frame;
+    WQZView* view = nullptr;
+    std::unique_ptr<FrameProvider> provider;
+    std::unique_ptr<CDrawRulers> rulers;
+};
+
+TEST_F(RulerDropTest, ADragFromTheHorizontalRulerMakesAGuidelineAsOneUndoStep) {
+    const POINT release{120, 100};
+    const POINT at = ViewPointOf(rulers->Horizontal(), release);
+    const size_t stepsBefore = document->GetTransactionMgr()->GetUndoNames().size();
+    Drag(rulers->Horizontal(), POINT{120, 5}, release);
+
+    const std::vector<WNodeHandle> guidelines = Guidelines();
+    ASSERT_EQ(guidelines.size(), 1u);
+    const NodeData* data = document->GetDrawModel()->GetData(guidelines[0]);
+    EXPECT_DOUBLE_EQ(data->geometry.angle, 0.0);
+    EXPECT_DOUBLE_EQ(data->geometry.y, view->DeviceToDocument(at.x, at.y).y);
+    EXPECT_TRUE(document->GetDrawModel()->IsSelected(guidelines[0]));
+    EXPECT_TRUE(document->IsModified());
+    const auto names = document->GetTransactionMgr()->GetUndoNames();
+    ASSERT_EQ(names.size(), stepsBefore + 1);
+    EXPECT_EQ(names.front(), L"Create Guideline");
+
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_TRUE(Guidelines().empty());
+    ASSERT_TRUE(TRARedo(document));
+    EXPECT_EQ(Guidelines().size(), 1u);
+}
+
+TEST_F(RulerDropTest, TheVerticalBehaviourMakesAVerticalGuidelineAndAPointOutsideTheViewNone) {
+    CDrawGuidelineBehavior vertical(frame.get(), CDrawGuidelineBehavior::kVertical);
+    EXPECT_EQ(vertical.Drop(POINT{40, 30}), 1);
+    ASSERT_EQ(Guidelines().size(), 1u);
+    const NodeData* data = document->GetDrawModel()->GetData(Guidelines()[0]);
+    EXPECT_DOUBLE_EQ(data->geometry.angle, 90.0);
+    EXPECT_DOUBLE_EQ(data->geometry.x, view->DeviceToDocument(40, 30).x);
+
+    const size_t steps = document->GetTransactionMgr()->GetUndoNames().size();
+    EXPECT_EQ(vertical.Drop(POINT{-5, 30}), 0);
+    EXPECT_EQ(CDrawGuidelineBehavior(frame.get(), 7).Drop(POINT{40, 30}), 0);  // no such orientation
+    EXPECT_EQ(CDrawGuidelineBehavior(nullptr, 0).Drop(POINT{40, 30}), 0);      // no view
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), steps);
+    EXPECT_EQ(Guidelines().size(), 1u);
+}
+
+TEST_F(RulerDropTest, DroppingTheCornerMovesTheOriginTheRulersCountFrom) {
+    const POINT release{150, 80};
+    const POINT at = ViewPointOf(rulers->Corner(), release);
+    Drag(rulers->Corner(), POINT{5, 5}, release);
+    const DocumentPoint expected = view->DeviceToDocument(at.x, at.y);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, expected.x);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, expected.y);
+    EXPECT_TRUE(Guidelines().empty());
+
+    // The rulers follow the document's origin through the view's zoom.
+    UpdateRulersFromView(*rulers, *view);
+    EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 0), at.x);
+    EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisVertical, 0), at.y);
+    // One inch of the document's unit is as many pixels as the zoom shows it.
+    const double inch = 254000 * view->GetZoom().GetScale();
+    EXPECT_NEAR(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 1.0) - at.x, inch, 1.0);
+
+    EXPECT_EQ(rulers->OnCornerDoubleClick(), 1);  // back to the page's corner
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, 0);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, 0);
+}
+
+TEST_F(RulerDropTest, TheSettingsOpenTheOptionsPages) {
+    const int before = LastOptionsDialogShowing().count;
+    EXPECT_EQ(rulers->RulerSetupDialog(), 1);
+    EXPECT_EQ(LastOptionsDialogShowing().page, CDrawRulers::kRulerOptionsPage);
+    EXPECT_EQ(rulers->GridSetupDialog(), 1);
+    EXPECT_EQ(LastOptionsDialogShowing().page, CDrawRulers::kGridOptionsPage);
+    EXPECT_EQ(LastOptionsDialogShowing().count, before + 2);
+    // Text edits change nothing while no text attribute service takes them.
+    EXPECT_EQ(rulers->SetTabs(Framework::RulerTabs{}), 0);
+}
+
+TEST_F(RulerDropTest, AGuidelineDropFirstLeavesTheSubStatesOfItsBaseState) {
+    const GUID subState = sm_test::TestId(7);
+    auto& registry = StateFactoryRegistry::Instance();
+    registry.Register(QZRulers::kGuidelineBaseState, std::make_unique<sm_test::LambdaFactory>([] {
+        return new sm_test::RecordingState(QZRulers::kGuidelineBaseState, true);
+    }));
+    registry.Register(subState, std::make_unique<sm_test::LambdaFactory>([subState] {
+        return new sm_test::RecordingState(subState, false);
+    }));
+    DrawStateMachine& machine = view->GetStateMachine();
+    ASSERT_TRUE(machine.EnterState(QZRulers::kGuidelineBaseState));
+    ASSERT_TRUE(machine.PushState(subState, 0, 0, 0));
+    ASSERT_EQ(machine.GetStackDepth(), 2);
+
+    EXPECT_EQ(CDrawGuidelineBehavior(frame.get(), 0).Drop(POINT{40, 30}), 1);
+    ASSERT_NE(machine.CurrentState(), nullptr);
+    GUID top{};
+    machine.CurrentState()->GetStateId(top);
+    EXPECT_EQ(top, QZRulers::kGuidelineBaseState);
+    EXPECT_EQ(Guidelines().size(), 1u);
+}
+
+TEST_F(RulerDropTest, ARulerTakesTheDragsTheViewTakes) {
+    auto text = std::make_shared<QvoClip::DataObject>(false);
+    text->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(L"dropped"));
+    auto unknown = std::make_shared<QvoClip::DataObject>(false);
+    unknown->SetData(RegisterClipboardFormatW(L"Ruler Test Stuff"), {1});
+    EXPECT_EQ(rulers->OnDragEnter(QvoClip::DataPtr(text), 0, POINT{30, 30}), DROPEFFECT_COPY);
+    EXPECT_EQ(rulers->OnDragOver(QvoClip::DataPtr(text), 0, POINT{31, 30}), DROPEFFECT_COPY);
+    rulers->OnDragLeave();
+    EXPECT_EQ(rulers->OnDragEnter(QvoClip::DataPtr(unknown), 0, POINT{30, 30}), DROPEFFECT_NONE);
+    rulers->OnDragLeave();
+    EXPECT_EQ(CDrawRulers(nullptr).OnDragEnter(QvoClip::DataPtr(text), 0, POINT{30, 30}), DROPEFFECT_NONE);
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/ViewImageHost.h"
+#include "AppFrameWork/QZView/ViewWindowCalls.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/QZView/WindowPixels.h"
+#include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "AppFrameWork/ViewFrame/FrameBehaviors.h"
+#include "AppFrameWork/ViewImage/PageBackgroundGeometry.h"
+#include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
+#include "DocEngine/PageFunctions.h"
+#include "DocEngine/PageOrder.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateRegistration.h"
+
+namespace {
+
+HWND MakeParentWindow() {
+    static const bool registered = [] {
+        WNDCLASSW wc;
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = L"ViewFrameTestParent";
+        return RegisterClassW(&wc) != 0;
+    }();
+    (void)registered;
+    return CreateWindowExW(0, L"ViewFrameTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// A document shown in a frame of 400 × 300 under a window of its own.
+class ViewFrameTest : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        StateFactoryRegistry::Instance().Clear();
+        ASSERT_TRUE(RegisterToolStates());
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        parent = MakeParentWindow();
+        ASSERT_NE(parent, nullptr);
+        frame = std::make_unique<CViewFrameMgr>();
+        frame->SetDocumentBinding(QvoUtils::Any(document));
+        ASSERT_TRUE(frame->CreateItemIn(parent));
+        frame->MoveWindow(0, 0, 400, 300);
+        view = frame->CreateView();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        frame.reset();
+        if (parent) ::DestroyWindow(parent);
+        DocsTest::TearDown();
+        SMSetActiveStateMachine(nullptr);
+        StateFactoryRegistry::Instance().Clear();
+    }
+    void AddBox(double x, double y, double w, double h, std::uint32_t fill) {
+        CDrawModel* model = document->GetDrawModel();
+        NodeData data;
+        data.objectType = OBJ_RECTANGLE;
+        data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
+        data.fill = {Fill::Solid, fill};
+        data.outline = {1, 0x000000};
+        model->BeginChanges();
+        model->CreateNode(model->GetActiveLayer(), data);
+        model->EndChanges();
+    }
+    void HidePage(int page) {
+        CDrawModel* model = document->GetDrawModel();
+        model->BeginChanges();
+        model->ModifyData(model->GetPage(page), [](NodeData& d) { d.flags |= NODE_HIDDEN; });
+        model->EndChanges();
+    }
+    Framework::WSheetTabWnd* Sheet() const { return frame->GetTabView()->GetSheetTabWnd(); }
+
+    WQZDoc* document = nullptr;
+    HWND parent = nullptr;
+    std::unique_ptr<CViewFrameMgr> frame;
+    WQZView* view = nullptr;
+};
+
+TEST_F(ViewFrameTest, TheFrameMakesTheDocumentsViewInsideItself) {
+    bool listed = false;
+    for (const auto& each : document->GetViews()) listed |= each.get() == view;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(view->GetFrameManager(), frame.get());
+    EXPECT_EQ(frame->GetQZView(), view);
+    EXPECT_EQ(::GetParent(view->GetViewHandle()), frame->GetSafeHwnd());
+    int width = 0, height = 0;
+    view->GetClientSize(&width, &height);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    // The first size of the window keeps the drawing's top-left in place.
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().x, 0);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().y, 0);
+}
+
+TEST_F(ViewFrameTest, TheFramesBarsFollowTheZoomAndTheirScrollsPanTheView) {
+    HWND bar = frame->GetScrollBarHandle(SB_VERT);
+    ASSERT_NE(bar, nullptr);
+    SCROLLINFO before;
+    before.fMask = SIF_ALL;
+    ::GetScrollInfo(bar, SB_CTL, &before);
+    ASSERT_TRUE(view->ZoomIn());
+    SCROLLINFO zoomed;
+    zoomed.fMask = SIF_ALL;
+    ::GetScrollInfo(bar, SB_CTL, &zoomed);
+    EXPECT_LT(zoomed.nPage, before.nPage);
+    EXPECT_GT(zoomed.nPage, 0u);
+    // A line down from the bar moves the view down a tenth of its height.
+    int width = 0, height = 0;
+    view->GetClientSize(&width, &height);
+    const double top = view->GetZoom().GetOrigin().y;
+    ::SendMessageW(view->GetViewHandle(), WM_VSCROLL, 1, LPARAM(bar));
+    EXPECT_NEAR(top - view->GetZoom().GetOrigin().y, std::lround(height * 0.1) / 2.0, 1e-9);
+}
+
+TEST_F(ViewFrameTest, ClosingTheDocumentClosesItsViewsAndTheirWindows) {
+    HWND window = view->GetViewHandle();
+    ASSERT_TRUE(::IsWindow(window));
+    ASSERT_TRUE(document->Close(0));
+    document = nullptr;
+    view = nullptr;
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(frame->GetQZView(), nullptr);
+}
+
+TEST_F(ViewFrameTest, ADocumentBindingOfAnotherTypeIsAFault) {
+    CViewFrameMgr other;
+    other.SetDocumentBinding(QvoUtils::Any(42));
+    EXPECT_THROW(other.GetBoundDocument(), std::bad_cast);
+    CViewFrameMgr empty;
+    EXPECT_EQ(empty.GetBoundDocument(), nullptr);
+}
+
+TEST_F(ViewFrameTest, AViewWindowOutsideAFrameIsRefused) {
+    WQZView loose(document);
+    EXPECT_EQ(CreateViewWindowIn(loose, parent), nullptr);
+    EXPECT_EQ(loose.GetViewWindow(), nullptr);
+}
+
+TEST_F(ViewFrameTest, ClosingTheFrameHandsActivationToTheDocumentsOtherView) {
+    view->Activate();
+    ASSERT_EQ(GetActiveQZView(), view);
+    WQZView* other = document->GetFirstQZView();
+    ASSERT_NE(other, view);
+    frame.reset();
+    EXPECT_EQ(GetActiveQZView(), other);
+    EXPECT_EQ(view->GetViewWindow(), nullptr);
+    EXPECT_EQ(view->GetFrameManager(), nullptr);
+}
+
+TEST_F(ViewFrameTest, TheViewPaintsPageBorderShadowAndShapesThroughItsImage) {
+    // A quarter scale: the page (16..976 × 16..736 pixels at 1:1) lies at 4..243 × 4..183.
+    ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+    AddBox(40, -240, 200, 200, 0x3366CC);
+    view->InvalidateView();
+    const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
+    ASSERT_GT(pixels.width, 250);
+    const COLORREF desktop = kViewDesktopColour;
+    auto rgb = [](COLORREF c) { return (std::uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    EXPECT_EQ(pixels.At(2, 2), rgb(desktop));
+    EXPECT_EQ(pixels.At(4, 100), rgb(ViewImage::PageBorderColour()));
+    EXPECT_EQ(pixels.At(243, 100), rgb(ViewImage::PageBorderColour()));
+    EXPECT_EQ(pixels.At(246, 100), rgb(ViewImage::PageShadowColour(desktop, false)));
+    EXPECT_EQ(pixels.At(200, 150), 0xFFFFFFu);
+    EXPECT_EQ(pixels.At(35, 35), 0x3366CCu);
+    EXPECT_EQ(pixels.At(255, 100), rgb(desktop));
+}
+
+TEST_F(ViewFrameTest, AnUnchangedClientAreaKeepsTheCentreAndNoSizeDividesNothing) {
+    int width = 0, height = 0;
+    view->GetClientSize(&width, &height);
+    ASSERT_TRUE(view->ZoomIn());
+    const ZoomPoint centre = view->GetZoom().GetZoomCenter();
+    view->OnWindowSize(width, height);
+    EXPECT_NEAR(view->GetZoom().GetZoomCenter().x, centre.x, 0.5);
+    EXPECT_NEAR(view->GetZoom().GetZoomCenter().y, centre.y, 0.5);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), 2);
+    view->OnWindowSize(0, 0);
+    view->OnWindowSize(0, 0);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), 2);
+}
+
+TEST_F(ViewFrameTest, HiddenPagesGetNoTabAndTabsMapToTheShownPages) {
+    ASSERT_TRUE(InsertPages(document, 1, false, 4));
+    for (int page = 1; page <= 5; ++page) ASSERT_TRUE(RenamePage(document, page, L""));
+    HidePage(2);
+    HidePage(3);
+    frame->UpdateTabs();
+    ASSERT_EQ(Sheet()->GetItemCount(), 3);
+    EXPECT_EQ(Sheet()->GetItemText(2).ToUtf8(), "Page3");
+    // The active page 4 is the second tab, not tab "4 - 1".
+    ASSERT_TRUE(SetActivePageNumber(document, 4));
+    frame->UpdateTabs();
+    EXPECT_EQ(Sheet()->GetCurSel(), 1);
+    // Picking the third tab goes to page 5.
+    Sheet()->SetCurSel(2);
+    frame->UpdateTabs();
+    EXPECT_EQ(GetActivePageNumber(document), 5);
+}
+
+TEST_F(ViewFrameTest, ANamedPageShowsItsNameOnItsTab) {
+    ASSERT_TRUE(RenamePage(document, 1, L"Cover"));
+    frame->UpdateTabs();
+    EXPECT_EQ(Sheet()->GetItemText(0), L"1: Cover");
+}
+
+TEST_F(ViewFrameTest, TabDragsAndInsertButtonsActOnPages) {
+    EXPECT_EQ(frame->GetTabBehavior()->DoPageTabMoveOrCopy(0, 0, 8), 0);
+    WDrawInsertPageAfterBehavior after(*frame);
+    EXPECT_EQ(after.Insert(0xFFFFFFFFu), 1);
+    EXPECT_EQ(PAGE_GetNumPages(document), 2);
+    ASSERT_TRUE(InsertPages(document, 2, false, CDrawModel::kMaxPages - 3));
+    ASSERT_EQ(PAGE_GetNumPages(document), CDrawModel::kMaxPages - 1);
+    EXPECT_TRUE(after.IsAvailable());
+    EXPECT_EQ(after.Insert(0xFFFFFFFFu), 1);
+    EXPECT_FALSE(after.IsAvailable());
+    EXPECT_EQ(after.Insert(0xFFFFFFFFu), 0);
+    EXPECT_EQ(PAGE_GetNumPages(document), CDrawModel::kMaxPages);
+}
+
+TEST_F(ViewFrameTest, HidingTheCornerButtonRestoresTheCornersOwnProcedure) {
+    HWND corner = frame->GetSizeBox();
+    ASSERT_NE(corner, nullptr);
+    const LONG_PTR subclassed = ::GetWindowLongPtrW(corner, GWLP_WNDPROC);
+    frame->HideCornerButton();
+    const LONG_PTR own = ::GetWindowLongPtrW(corner, GWLP_WNDPROC);
+    EXPECT_NE(own, subclassed);
+    frame->ShowCornerButton();
+    EXPECT_EQ(::GetWindowLongPtrW(corner, GWLP_WNDPROC), subclassed);
+    frame->HideCornerButton();
+    EXPECT_EQ(::GetWindowLongPtrW(corner, GWLP_WNDPROC), own);
+}
+
+TEST_F(ViewFrameTest, ViewTimersReplaceTheirNamesakeAndStopOnlyWhatRuns) {
+    int first = 0, second = 0;
+    EXPECT_EQ(view->StartViewTimer(5, 100, [&] { ++first; }), 5u);
+    EXPECT_EQ(view->StartViewTimer(5, 100, [&] { ++second; }), 5u);
+    view->OnViewTimer(5);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(view->StopViewTimer(6), 0);
+    EXPECT_EQ(view->StopViewTimer(5), 1);
+    EXPECT_FALSE(view->IsViewTimerRunning(5));
+}
+
+TEST_F(ViewFrameTest, SerialNumbersDifferAndFlagBWaitsForThePageSorter) {
+    EXPECT_NE(view->GetViewSerialNumber(), document->GetFirstQZView()->GetViewSerialNumber());
+    view->SetPageSorter(true);
+    view->SetStateFlagB(true);
+    EXPECT_FALSE(view->GetStateFlagB());
+    view->SetPageSorter(false);
+    view->SetStateFlagB(true);
+    EXPECT_TRUE(view->GetStateFlagB());
+}
+
+TEST_F(ViewFrameTest, TheTabTitleDoublesAmpersandsAndNumbersTheViews) {
+    document->SetTitle(L"Salt & Pepper");
+    view->UpdateFrameTabText(2);
+    // The document has its first view and this one.
+    EXPECT_EQ(frame->GetTabTitle().ToUtf8(), "Salt && Pepper:2");
+    EXPECT_EQ(frame->GetTabTooltip().ToUtf8(), "Salt && Pepper:2");
+}
+
+// Counts one application event.
+class EventCount {
+public:
+    explicit EventCount(const wchar_t* name) : m_name(name) {
+        IAppEventBroadcaster::GetInstance().AddListener<>(m_name, QvoUtils::Delegate<void()>::FromMember(this, &EventCount::On));
+    }
+    ~EventCount() {
+        IAppEventBroadcaster::GetInstance().RemoveListener<>(m_name, QvoUtils::Delegate<void()>::FromMember(this, &EventCount::On));
+    }
+    void On() { ++count; }
+    int count = 0;
+
+private:
+    QvoString m_name;
+};
+
+TEST_F(ViewFrameTest, OnlyAChangeOfTheActiveViewIsAnnounced) {
+    view->Activate();
+    EventCount changes(L"ActiveViewChange");
+    view->Activate();
+    EXPECT_EQ(changes.count, 0);
+    document->GetFirstQZView()->Activate();
+    EXPECT_EQ(changes.count, 1);
+}
+
+TEST_F(ViewFrameTest, AWireframeViewDrawsOutlinesOnlyAndEachChangeIsAnnounced) {
+    ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+    AddBox(40, -240, 200, 200, 0x3366CC);
+    EventCount changes(L"ViewQualityChange");
+    view->SetViewQuality(1);
+    view->SetViewQuality(1);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(view->GetPreviousViewQuality(), 3);
+    const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
+    ASSERT_GT(pixels.width, 60);
+    EXPECT_EQ(pixels.At(35, 35), 0xFFFFFFu) << "no fill in wireframe";
+    view->SetViewQuality(3);
+    EXPECT_EQ(SnapshotPixels(view->GetViewHandle()).At(35, 35), 0x3366CCu);
+}
+
+TEST_F(ViewFrameTest, ThePageSorterHidesTheTabsAndTheImageUntilItGoes) {
+    view->ShowPageSorter();
+    EXPECT_TRUE(view->IsPageSorterShown());
+    EXPECT_EQ(view->GetPageSorterThumbnailSize(), 250);
+    EXPECT_FALSE(frame->GetTabView()->TabsShown());
+    view->HidePageSorter();
+    EXPECT_FALSE(view->IsPageSorterShown());
+    EXPECT_TRUE(frame->GetTabView()->TabsShown());
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Writes native drawings for the launcher's tests, apart from the drawing
+// layer's headers (they clash with the document engine's).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A new drawing with one filled rectangle (document units, top-left corner,
+// y growing upwards) saved by the engine as a native file; false when the
+// file cannot be written.
+bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
+                               std::uint32_t rgb);

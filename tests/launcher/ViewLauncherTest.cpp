@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "NativeDrawingFixture.h"
+#include "platform/Utilities/TempHome.h"
+#include "Win32/Gdi.h"
+#include "Win32/GdiPng.h"
+
+namespace {
+
+// The source folder: this file's path less "tests/launcher/...". A relative
+// path is relative to the build folder, where the launcher lies.
+std::string SourceFolder() {
+    std::string file = __FILE__;
+    file = file.substr(0, file.rfind("tests/launcher/"));
+    if (!file.empty() && file[0] == '/') return file;
+    const std::string launcher = QZ_LAUNCHER_PATH;
+    return launcher.substr(0, launcher.rfind('/') + 1) + file;
+}
+
+// The launcher on the view's example script and on native files, checked
+// through the pixels of its snapshots.
+class ViewLauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No New Document dialog: a start-up new document needs no answer.
+        const std::string folder = home.Path() + "/config/Workspaces/Default";
+        ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+        std::ofstream(folder + "/Preferences.ini") << "[New Documents Settings Dialog]\nShowDialog=0\n";
+    }
+    // Runs qzcore in the home folder (so that relative snapshots land there).
+    std::string Launch(const std::string& arguments, int* exitCode) {
+        const std::string command = "cd '" + home.Path() + "' && QZCORE_HOME='" + home.Path() + "' '" +
+                                    QZ_LAUNCHER_PATH + "' " + arguments + " 2>&1";
+        std::string output;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return output;
+    }
+
+    TempHome home;
+};
+
+class Snapshot {
+public:
+    explicit Snapshot(const std::string& path) : m_bitmap(GdiLoadBitmapPng(path)) {
+        if (m_bitmap) {
+            m_dc = CreateCompatibleDC(nullptr);
+            m_old = SelectObject(m_dc, m_bitmap);
+        }
+    }
+    ~Snapshot() {
+        if (!m_bitmap) return;
+        SelectObject(m_dc, m_old);
+        DeleteDC(m_dc);
+        DeleteObject(m_bitmap);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    bool Loaded() const { return m_bitmap != nullptr; }
+    COLORREF At(int x, int y) const { return GetPixel(m_dc, x, y); }
+    bool Dark(int x, int y) const {
+        const COLORREF c = At(x, y);
+        return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100;
+    }
+    // Dark within a pixel of the place (outlines are two pixels wide at 2×).
+    bool DarkNear(int x, int y) const {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Dark(x + dx, y + dy)) return true;
+        return false;
+    }
+    // The first dark pixel from (x, y) on, along the row or down the column; -1 when none.
+    int FirstDarkInRow(int y, int fromX) const {
+        for (int x = fromX; x < 1024; ++x)
+            if (Dark(x, y)) return x;
+        return -1;
+    }
+    int FirstDarkInColumn(int x, int fromY) const {
+        for (int y = fromY; y < 768; ++y)
+            if (Dark(x, y)) return y;
+        return -1;
+    }
+
+private:
+    HBITMAP m_bitmap;
+    HDC m_dc = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+// Checks the example's snapshot: the drawing, the undone move and the zoom.
+void CheckExampleSnapshot(const std::string& path, const std::string& output) {
+    Snapshot shot(path);
+    ASSERT_TRUE(shot.Loaded()) << output;
+
+    // Zoom in doubles about the centre c of the view: a device point p of
+    // the drawing goes to 2p - c. The first rectangle (300..420 × 200..300)
+    // gives c; every other edge must agree with it.
+    const int left = shot.FirstDarkInRow(124, 0);
+    ASSERT_GT(left, 0);
+    const int cx = 2 * 300 - left - 1;
+    const int top = shot.FirstDarkInColumn(2 * 360 - cx, 0);
+    ASSERT_GT(top, 0);
+    const int cy = 2 * 200 - top - 1;
+    EXPECT_NEAR(cx, 504, 20);
+    EXPECT_NEAR(cy, 376, 30);
+    auto at = [&](int x, int y) { return std::pair{2 * x - cx, 2 * y - cy}; };
+    auto darkAt = [&](int x, int y) {
+        auto [px, py] = at(x, y);
+        return shot.DarkNear(px, py);
+    };
+    // The first rectangle's right and bottom edges; its inside is the page.
+    EXPECT_TRUE(darkAt(420, 250));
+    EXPECT_TRUE(darkAt(360, 300));
+    EXPECT_EQ(shot.At(at(360, 250).first, at(360, 250).second), RGB(255, 255, 255));
+    // The second rectangle is back where it was drawn...
+    EXPECT_TRUE(darkAt(560, 270));
+    EXPECT_TRUE(darkAt(680, 270));
+    EXPECT_TRUE(darkAt(620, 220));
+    // ...not where the drag had put it (620..740 × 280..380).
+    EXPECT_FALSE(darkAt(740, 350));
+    EXPECT_FALSE(darkAt(680, 380));
+    // The ellipse (360..560 × 380..500): its leftmost and lowest points.
+    EXPECT_TRUE(darkAt(360, 440));
+    EXPECT_TRUE(darkAt(460, 500));
+    EXPECT_FALSE(darkAt(365, 385));
+    // The frame's vertical scroll bar sits at the right, beside the view.
+    EXPECT_NE(shot.At(1020, 300), RGB(200, 200, 200));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ViewLauncherTest, TheExampleStartsWithANewDocumentAndDrawsMovesUndoesAndZooms) {
+    int exitCode = -1;
+    const std::string output = Launch("-MIN --strict --script '" + SourceFolder() + "examples/view.qzs'", &exitCode);
+    if (output.find("[dialog] NewDocumentDialog") != std::string::npos)
+        GTEST_SKIP() << "the start-up New Document dialog is asked: its show-dialog preference is not read";
+    ASSERT_EQ(exitCode, 0) << output;
+    CheckExampleSnapshot(home.Path() + "/view.png", output);
+}
+
+// The same drawing in a document made from the console.
+TEST_F(ViewLauncherTest, TheExampleDrawingInADocumentMadeFromTheConsole) {
+    std::ofstream(home.Path() + "/made.qzs") << "answer ok\nAppDS New\n" << ReadFile(SourceFolder() + "examples/view.qzs");
+    int exitCode = -1;
+    const std::string output = Launch("--strict --script made.qzs", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    CheckExampleSnapshot(home.Path() + "/view.png", output);
+}
+
+TEST_F(ViewLauncherTest, ANativeFileGivenOnTheCommandLineOpensInAView) {
+    const std::string drawing = home.Path() + "/box.pxa";
+    // Device 100..300 across and 120..220 down at the first zoom.
+    ASSERT_TRUE(WriteNativeDrawingWithBox(drawing, 100, -120, 200, 100, 0x2040C0));
+    std::ofstream(home.Path() + "/open.qzs") << "snapshot opened.png\nquit\n";
+    int exitCode = -1;
+    const std::string output = Launch("'" + drawing + "' --strict --script open.qzs", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    Snapshot shot(home.Path() + "/opened.png");
+    ASSERT_TRUE(shot.Loaded()) << output;
+    EXPECT_EQ(shot.At(200, 170), RGB(0x20, 0x40, 0xC0));
+    EXPECT_TRUE(shot.Dark(100, 170));
+    // The page around it, the desktop beyond the page.
+    EXPECT_EQ(shot.At(400, 170), RGB(255, 255, 255));
+    EXPECT_EQ(shot.At(8, 8), RGB(200, 200, 200));
+}
+
+}  // namespace

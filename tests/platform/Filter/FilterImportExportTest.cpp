@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppFrameWork/QZApp/TempHome.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocFileIO.h"
+#include "Filter/BitmapCodec.h"
+#include "Filter/FilterExport.h"
+#include "Filter/FilterImport.h"
+#include "Filter/WDrawFilterManager.h"
+#include "Transaction/TransactionMgr.h"
+#include "Utilities/CallJournal.h"
+#include "Utilities/File.h"
+#include "platform/DocEngine/SampleDrawing.h"
+
+namespace {
+
+// 3 x 2 pixels: red, green, blue / white, black, half-transparent grey.
+DecodedBitmap SmallBitmap() {
+    return {3, 2, {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu, 0x000000FFu, 0x80808080u}};
+}
+
+class FilterFiles : public ::testing::Test {
+protected:
+    void SetUp() override { document.OnNewDocument(); }
+
+    // A filled rectangle without outline, in document coordinates (y up).
+    void AddRectangle(double x, double y, double w, double h, std::uint32_t colour, int page = 1) {
+        CDrawModel& model = *document.GetDrawModel();
+        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Add");
+        WNodeHandle layer = model.GetFirstChild(model.GetPage(page));
+        while (layer && model.GetData(layer)->treeType != TREE_LAYER) layer = model.GetNext(layer);
+        NodeData data = SampleDrawing::Rectangle(x, y, w, h);
+        data.fill = {Fill::Solid, colour};
+        data.outline = {};
+        model.CreateNode(layer, data);
+        TRALogTransaction(t);
+    }
+
+    TempHome home;
+    CDrawlibDoc document;
+};
+
+std::uint32_t PixelAt(const DecodedBitmap& image, int x, int y) { return image.pixels[size_t(y) * image.width + x]; }
+
+int CountOccurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(FilterFiles, PngAndJpegImportGiveOneSelectedBitmapOfTheImageSizeAndPixels) {
+    const QvoString png = home.Wide("small.png"), jpeg = home.Wide("small.jpg");
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(png, SmallBitmap(), error)) << error;
+    DecodedBitmap flat{4, 4, std::vector<std::uint32_t>(16, 0x2050C0FFu)};
+    ASSERT_TRUE(EncodeJpegFile(jpeg, flat, 100, error)) << error;
+
+    FilterImportOptions at;
+    at.x = 10, at.y = 20;
+    FilterImportResult fromPng = FLTImportFile(&document, png, at);
+    ASSERT_TRUE(fromPng.ok()) << fromPng.error.ToUtf8();
+    ASSERT_EQ(fromPng.nodes.size(), 1u);
+    EXPECT_EQ(fromPng.filterId, FILTER_PNG);
+    const NodeData* bitmap = document.GetDrawModel()->GetData(fromPng.nodes[0]);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->objectType, OBJ_BITMAP);
+    EXPECT_EQ(bitmap->geometry.pixelWidth, 3);
+    EXPECT_EQ(bitmap->geometry.pixelHeight, 2);
+    EXPECT_EQ(bitmap->geometry.pixels.get(), SmallBitmap().pixels) << "alpha included";
+    EXPECT_DOUBLE_EQ(bitmap->geometry.x, 10);
+    EXPECT_DOUBLE_EQ(bitmap->geometry.y + bitmap->geometry.h, 20) << "the top-left corner at the point";
+    EXPECT_TRUE(document.GetDrawModel()->IsSelected(fromPng.nodes[0]));
+
+    FilterImportResult fromJpeg = FLTImportFile(&document, jpeg);
+    ASSERT_TRUE(fromJpeg.ok()) << fromJpeg.error.ToUtf8();
+    const NodeData* photo = document.GetDrawModel()->GetData(fromJpeg.nodes[0]);
+    EXPECT_EQ(photo->geometry.pixelWidth, 4);
+    EXPECT_EQ(photo->geometry.pixelHeight, 4);
+    const std::uint32_t p = photo->geometry.pixels.get()[5];
+    EXPECT_NEAR(int(p >> 24), 0x20, 3);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 0x50, 3);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), 0xC0, 3);
+    EXPECT_EQ(p & 0xFF, 0xFFu);
+
+    // Each import is one undoable step.
+    ASSERT_TRUE(TRAUndo(&document));
+    EXPECT_FALSE(CDrawModel::IsAlive(fromJpeg.nodes[0]));
+    EXPECT_TRUE(CDrawModel::IsAlive(fromPng.nodes[0]));
+}
+
+TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
+    std::string error;
+    const QvoString png = home.Wide("cut.png");
+    ASSERT_TRUE(EncodePngFile(png, SmallBitmap(), error));
+    std::string bytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(png, bytes));
+    ASSERT_TRUE(SystemIO::File::WriteAll(png, bytes.substr(0, bytes.size() / 2)));
+    const QvoString jpeg = home.Wide("cut.jpg");
+    ASSERT_TRUE(SystemIO::File::WriteAll(jpeg, std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)));
+    const QvoString text = home.Wide("notes.txt");
+    ASSERT_TRUE(SystemIO::File::WriteAll(text, "just text"));
+
+    const size_t before = document.GetDrawModel()->GetObjectCount();
+    struct Case {
+        QvoString path;
+        int status;
+    };
+    for (const Case& c : {Case{png, WIO_READ_ERROR}, Case{jpeg, WIO_READ_ERROR}, Case{text, WIO_FORMAT_UNSUPPORTED},
+                          Case{home.Wide("missing.png"), WIO_FILE_NOT_FOUND}}) {
+        FilterImportResult result = FLTImportFile(&document, c.path);
+        EXPECT_EQ(result.status, c.status) << c.path.ToUtf8();
+        EXPECT_FALSE(result.error.IsEmpty());
+        EXPECT_TRUE(result.nodes.empty());
+    }
+    EXPECT_EQ(document.GetDrawModel()->GetObjectCount(), before);
+    EXPECT_FALSE(document.GetTransactionMgr()->CanUndo());
+}
+
+TEST_F(FilterFiles, ANativeDrawingImportsItsPageObjectsIntoTheActiveLayer) {
+    CDrawlibDoc source;
+    source.OnNewDocument();
+    SampleDrawing::AddEveryKind(source);
+    const QvoString path = home.Wide("every.pxa");
+    ASSERT_EQ(WIOSaveTuzmarFile(&source, path), WIO_OK);
+    FilterImportResult result = FLTImportFile(&document, path);
+    ASSERT_TRUE(result.ok()) << result.error.ToUtf8();
+    EXPECT_FALSE(result.nodes.empty());
+    const CDrawModel& model = *document.GetDrawModel();
+    for (const WNodeHandle& node : result.nodes) EXPECT_EQ(model.GetParent(node), model.GetActiveLayer());
+}
+
+TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlaces) {
+    AddRectangle(0, 0, 10, 10, 0xFF0000);
+    AddRectangle(20, 0, 10, 10, 0x0000FF);
+    const QvoString path = home.Wide("page.png");
+    FilterExportOptions options;
+    options.pixelsPerUnit = 2;
+    FilterExportResult result = FLTExportFile(&document, path, options);
+    ASSERT_TRUE(result.ok()) << result.error.ToUtf8();
+
+    DecodedBitmap image;
+    std::string error;
+    ASSERT_TRUE(DecodeBitmapFile(path, image, error)) << error;
+    EXPECT_EQ(image.width, 60);
+    EXPECT_EQ(image.height, 20);
+    EXPECT_EQ(PixelAt(image, 5, 5), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(image, 50, 15), 0x0000FFFFu);
+    EXPECT_EQ(PixelAt(image, 30, 10), 0xFFFFFFFFu) << "the gap shows the white page";
+
+    options.alpha = true;
+    ASSERT_TRUE(FLTExportFile(&document, path, options).ok());
+    ASSERT_TRUE(DecodeBitmapFile(path, image, error)) << error;
+    EXPECT_EQ(PixelAt(image, 30, 10) & 0xFF, 0u) << "with alpha the background is transparent";
+    EXPECT_EQ(PixelAt(image, 5, 5), 0xFF0000FFu);
+}
+
+TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPage) {
+    AddRectangle(0, 0, 10, 10, 0xFF0000);
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Pages");
+    model.InsertPage(1);
+    model.InsertPage(2);
+    TRALogTransaction(t);
+    AddRectangle(5, 5, 10, 10, 0x00FF00, 3);
+    const QvoString path = home.Wide("pages.pdf");
+    FilterExportResult result = FLTExportFile(&document, path, {});
+    ASSERT_TRUE(result.ok()) << result.error.ToUtf8();
+    EXPECT_EQ(result.pagesWritten, 3);
+    std::string pdf;
+    ASSERT_TRUE(SystemIO::File::ReadAll(path, pdf));
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(CountOccurrences(pdf, "/Type /Page\n") + CountOccurrences(pdf, "/Type /Page\r") +
+                  CountOccurrences(pdf, "/Type /Page "),
+              3);
+}
+
+TEST_F(FilterFiles, EveryObjectKindExportsToEveryForeignFormat) {
+    SampleDrawing::AddEveryKind(document);
+    for (const char* name : {"every.png", "every.jpg", "every.pdf"}) {
+        const QvoString path = home.Wide(name);
+        FilterExportResult result = FLTExportFile(&document, path, {});
+        EXPECT_TRUE(result.ok()) << name << ": " << result.error.ToUtf8();
+        std::string bytes;
+        EXPECT_TRUE(SystemIO::File::ReadAll(path, bytes));
+        EXPECT_EQ(FLTAutosenseBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+                  FLTGetFilterIdFromExtension(path, true))
+            << name;
+    }
+}
+
+TEST_F(FilterFiles, AFailedExportLeavesThePreviousFileAndAnEmptyDocumentExportsNothing) {
+    const QvoString path = home.Wide("keep.png");
+    ASSERT_TRUE(SystemIO::File::WriteAll(path, "previous"));
+    FilterExportResult empty = FLTExportFile(&document, path, {});
+    EXPECT_EQ(empty.status, WIO_FORMAT_UNSUPPORTED);
+    EXPECT_FALSE(FLTAnythingToExport(&document, false));
+
+    AddRectangle(0, 0, 10, 10, 0xFF0000);
+    FilterManagerHandle manager(&document);
+    ASSERT_TRUE(manager);
+    manager->SetClipDataFileName(home.Wide("missing-folder/out.png"));
+    manager->SetClipDataFilterID(FILTER_PNG);
+    EXPECT_EQ(manager->Export(), WIO_WRITE_ERROR);
+    EXPECT_FALSE(manager->GetClipData().errorMessage.IsEmpty());
+
+    std::string bytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(path, bytes));
+    EXPECT_EQ(bytes, "previous");
+}
