@@ -111,7 +111,11 @@ class NativeSaveTask : public SaveTask {
 public:
     NativeSaveTask(WQZDoc* document, const StringPairWithList& record, std::unique_ptr<SaveRequest> request,
                    QvoUtl::ITaskProgress* progress, bool* result)
-        : SaveTask(document, std::move(request), nullptr, progress, result), m_document(document), m_record(record) {}
+        : SaveTask(document, std::move(request), nullptr, progress, result), m_document(document), m_record(record) {
+        DocumentTaskProgress::BeginTask(kSaveTaskKind);
+    }
+    // The task manager deletes every task it was given, run or not.
+    ~NativeSaveTask() override { DocumentTaskProgress::EndTask(kSaveTaskKind); }
 
 protected:
     bool DoTask() override {
@@ -252,7 +256,6 @@ int SaveDocumentWithOptions(WQZDoc* document, StringPairWithList& record, int fi
     CDrawlibApp* app = App();
     const bool background = app && app->GetAppPrefs().GetMultiTasking() && record.notClosing &&
                             !app->GetMacroRecorder();
-    DocumentTaskProgress::BeginTask(kSaveTaskKind);
     QvoUtl::ITaskProgress* progress = QvoUtl::ITaskProgressMgr::GetInst().Create(document, background ? 3 : 0);
     RecordSave(document, record, filter);
 
@@ -276,11 +279,8 @@ int SaveDocumentWithOptions(WQZDoc* document, StringPairWithList& record, int fi
     auto task = std::make_unique<NativeSaveTask>(document, record, std::move(request), progress, &written);
     const bool started = PxaCore::DocTaskManager::Instance().StartDocTask(std::move(task), background);
     const bool inBackground = started && background && PxaCore::DocTaskManager::Instance().RunningTasks() > 0;
-    if (!inBackground) {
-        DocumentTaskProgress::EndTask(kSaveTaskKind);
-        // A failed write keeps the document's changes due.
-        if (!(started && written)) document->SetModifiedFlag(wasModified || document->IsModified());
-    }
+    // A failed write keeps the document's changes due.
+    if (!inBackground && !(started && written)) document->SetModifiedFlag(wasModified || document->IsModified());
     if (app) app->FireEvent(kAppAfterSave, {eventArguments[0], eventArguments[1], QvoUtils::Any(written)});
     document->FireDocumentEvent(kDocAfterSave, {QvoUtils::Any(record.saveAsRequested), QvoUtils::Any(record.targetPath)});
     if (inBackground) return 2;
@@ -334,10 +334,6 @@ void WQZDoc::OnSaveCompleted(const StringPairWithList& record, int versionTimes1
     IAppEventBroadcaster::GetInstance().NotifyListenersOnIdle(L"WelcomeScreenMRURebuildEvent");
 }
 
-// INTEGRATE: WQZDoc::AskToSaveChanges (QZDoc2/WQZDoc.cpp) writes the file
-// itself and cannot save an untitled document; Close(1) is to ask through
-// SaveModified, and WQZApp::OnSaveAll to run OnSaveDocument on each modified
-// document.
 bool WQZDoc::SaveModified() {
     if (!IsModified()) return true;
     if (QvoUtl::ITaskProgressMgr::GetInst().IsTaskRunning(this, kSaveTaskKind, 0)) return false;

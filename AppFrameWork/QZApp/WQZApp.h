@@ -33,6 +33,7 @@ class CDrawPresetManager;
 class COleTemplateServer2;
 class DrawStateMachine;
 class IDragDropHandler;
+class WClipboardManager;
 class IDrawPresetManager;
 class IConstraintManager;
 class WVBAPluginCategory;
@@ -147,6 +148,10 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
     WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
     IDrawPresetManager* GetPresetManager() const;
+    // ---- clipboard manager ----
+    // Created on first request (the first lazily created service).
+    WClipboardManager* GetClipboardManager();
+    // ---- end of clipboard manager ----
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.

@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <string_view>
 
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "AppFramework/AboutBox.h"
 #include "AppFramework/IAppFramework.h"
 #include "Component/MessageMgr.h"
 #include "Config/Settings.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Help/HelpUtils.h"
 #include "Resources/Resources.h"
 #include "Utilities/CallJournal.h"
@@ -189,16 +193,25 @@ bool WQZApp::IsInPageSorterView() {
 
 // TODO: DocumentContainsEmbeddedFonts once documents carry fonts.
 bool WQZApp::IsDuplicateDocEnabled() { return IsDocumentAvailable(); }
-// TODO: the selection of the active document (no selection model in this build).
-bool WQZApp::IsDocumentFromSelectionEnabled() { return false; }
-// TODO: the object count of the active document.
-bool WQZApp::CanAddAllDocumentColors() { return false; }
-bool WQZApp::CanAddAllSelectedObjectsColors() { return false; }
+bool WQZApp::IsDocumentFromSelectionEnabled() {
+    return AppDocumentStates::IsDocumentFromSelectionEnabled(::GetActiveDocument(), GetActiveQZView());
+}
+bool WQZApp::CanAddAllDocumentColors() { return AppDocumentStates::CanAddAllDocumentColors(::GetActiveDocument()); }
+bool WQZApp::CanAddAllSelectedObjectsColors() {
+    return AppDocumentStates::CanAddAllSelectedObjectsColors(::GetActiveDocument());
+}
 bool WQZApp::GetShowTextFrames() { return m_showTextFrames; }
 void WQZApp::SetShowTextFrames(bool on) { m_showTextFrames = on; }
 bool WQZApp::IsFindEnabled() { return IsDocumentAvailable() && !IsInPageSorterView(); }
-// A single selected object that is not a group: no selection exists in this build.
-bool WQZApp::IsFindSimilarObjEnabled() { return IsFindEnabled() && IsDocumentFromSelectionEnabled(); }
+// A single selected object that is not a group.
+bool WQZApp::IsFindSimilarObjEnabled() {
+    if (!IsFindEnabled()) return false;
+    WQZDoc* document = ::GetActiveDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || model->GetSelectionCount() != 1) return false;
+    const NodeData* data = model->GetData(model->GetFirstSelected());
+    return data && data->treeType == TREE_OBJECT && data->objectType != OBJ_GROUP;
+}
 bool WQZApp::IsReplaceEnabled() { return IsFindEnabled(); }
 bool WQZApp::IsSaveAllEnabled() { return !GetDocumentList().empty() && !IsInPageSorterView(); }
 bool WQZApp::IsNewEnabled() { return !IsActiveDocumentInPlaceActive() && !GetFullScreenPreview(); }
@@ -257,7 +270,15 @@ void WQZApp::OnGoToOptionsPresetPage() { OpenOptionsDialog(39); }
 void WQZApp::OnFocusToPropertyBar() { QvoUtils::JournalStep("FocusToPropertyBar"); }
 void WQZApp::OnRenameObjectInObjectManager() { QvoUtils::JournalStep("OnBeginLabelEdit"); }
 void WQZApp::OnCloseAllWindows() { QvoUtils::JournalStep("CloseAllWindows"); }
-void WQZApp::OnSaveAll() { QvoUtils::JournalStep("SaveAll"); }
+void WQZApp::OnSaveAll() {
+    QvoUtils::JournalStep("SaveAll");
+    // A copy: saving may open questions whose answers close documents.
+    const std::vector<CDrawlibDoc*> documents = GetDocumentList();
+    for (CDrawlibDoc* document : documents)
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && HasDocument(qzDocument) &&
+                                                                 qzDocument->IsModified())
+            qzDocument->OnSaveDocument();
+}
 void WQZApp::OnToolsPropSheet() { OpenOptionsDialog(40); }
 void WQZApp::OnExit() {
     // As the user closing the main window: the close query may keep it open.

@@ -1,6 +1,7 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "AppFrameWork/StyleSheets/StyleSheetFiles.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DocFileIO.h"
@@ -27,10 +28,9 @@ void ApplyStartupArgumentToDocument(WQZView* view, const StartupDocumentRequest&
 
 bool ImportStyleSheetIntoActiveDocument(const QvoString& path) {
     QvoUtils::JournalStep("ImportStyleSheetIntoActiveDocument");
-    if (!GetActiveDocument()) return false;
-    QvoString keywords, notes;
-    // The style sheet lives in the native file, which the engine cannot read yet.
-    return WIOGetKeywordsNotes(path, keywords, notes) == WIO_OK;
+    WQZDoc* document = GetActiveDocument();
+    if (!document) return false;
+    return ImportStyleSheetFromDocumentFile(document, path, 0, 0, true, true, nullptr) != 0;
 }
 
 bool RunOpenTask(WQZDoc* document, const QvoString& path, int readFlags, int noUserControl) {

@@ -213,19 +213,8 @@ bool WQZDoc::OpenFile(const QvoString& path, bool addToRecent, bool quiet) {
     return true;
 }
 
-bool WQZDoc::AskToSaveChanges() {
-    if (!IsModified()) return true;
-    // Nobody answering counts as Cancel: the document stays open with its changes.
-    int answer = AskUser(QvoString::Format(L"Save changes to %ls?", GetTitle().c_str()), 3);
-    if (answer == kAnswerNo) return true;
-    if (answer != kAnswerYes) return false;
-    // Saving needs a path and the native writer; a failed save keeps the
-    // document open with its changes.
-    if (GetPathName().IsEmpty()) return false;
-    if (WIOSaveTuzmarFile(this, GetPathName()) != WIO_OK) return false;
-    CDrawlibDoc::SetModifiedFlag(false);
-    return true;
-}
+// The close-time question and the save it may run.
+bool WQZDoc::AskToSaveChanges() { return SaveModified(); }
 
 bool WQZDoc::CanCloseDocument() {
     // The before-close automation event may cancel: an answer of 1.

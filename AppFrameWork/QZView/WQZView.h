@@ -12,6 +12,7 @@
 
 #include "AppFrameWork/QZView/WQZZoomManager.h"
 #include "DocEngine/CDrawlibView.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Platform/QvoString.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolBase/IDrawViewComponent.h"
@@ -30,7 +31,6 @@ class WQZView : public CDrawlibView, public IDrawViewComponent {
 public:
     // Error reported when a view window is made outside a frame.
     static constexpr int kNoFrameError = 3005;
-    static constexpr uint64_t kResumeTimerId = 8;
 
     explicit WQZView(WQZDoc* document = nullptr, QvoString viewGuid = QvoString());
     ~WQZView() override;
@@ -83,6 +83,10 @@ public:
     // INTEGRATE: WQZDoc::PageCountChanged and PagesInsertedOrRemoved call it
     // on each view of the document before they broadcast "PageCountChange".
     void OnPageCountChanged();
+    // Redraws what a change of one object touched: kinds 0 and 1 with a node
+    // its box (and a little around it for the outline); anything else, or
+    // no node, the whole view.
+    void InvalidateForObjectChange(int kind, const WNodeHandle* node);
     // Drawing off hides the selection and clears flag B; on sets A and B,
     // clears C and redraws everything.
     void EnableDrawing(bool on);

@@ -1,6 +1,8 @@
 // What the view does as a window beyond message dispatch: activation and
 // its events, its own scroll, the page-sorter mode, the frame's tab text,
 // redraws after changes of its document.
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -10,6 +12,7 @@
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "Tools/ObjectGeometry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
 
@@ -110,6 +113,26 @@ void WQZView::UpdateFrameTabText(int viewNumber) {
         tooltip = tooltip + suffix;
     }
     m_frame->SetTabText(title, tooltip);
+}
+
+void WQZView::InvalidateForObjectChange(int kind, const WNodeHandle* node) {
+    // Outlines and antialiasing reach this far beyond an object's box.
+    constexpr int kMarginPixels = 3;
+    CDrawlibDoc* document = GetDrawlibDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    std::optional<DocumentRect> box;
+    if (node && model && (kind == 0 || kind == 1)) box = ObjectBounds(*model, *node);
+    if (!box) {
+        InvalidateRect(nullptr, true);
+        return;
+    }
+    const WQZZoomManager& zoom = GetZoom();
+    const DevicePoint a = zoom.DocumentToDevice({box->left, box->top});
+    const DevicePoint b = zoom.DocumentToDevice({box->right, box->bottom});
+    const RECT area{std::min(a.x, b.x) - kMarginPixels, std::min(a.y, b.y) - kMarginPixels,
+                    std::max(a.x, b.x) + kMarginPixels + 1, std::max(a.y, b.y) + kMarginPixels + 1};
+    ++m_invalidateCount;
+    InvalidateRect(&area, false);
 }
 
 void WQZView::OnPageCountChanged() {

@@ -19,9 +19,6 @@ bool SaveAsDefaultStyleSheet(WQZDoc* document, const QvoString& path, bool style
 // undoable step; otherwise its objects come too and are selected.
 int ImportStyleSheetFromDocumentFile(WQZDoc* document, const QvoString& path, int reserved1, int reserved2,
                                      bool keep, bool stylesOnly, QvoUtl::ITaskProgress* progress);
-// INTEGRATE: ImportStyleSheetIntoActiveDocument (QZDoc2/DocumentServices.cpp)
-// is to run ImportStyleSheetFromDocumentFile(active, path, 0, 0, true, true,
-// nullptr) instead of only reading the file's keywords.
 
 // The file that holds the application's default style sheet.
 QvoString DefaultStyleSheetPath();

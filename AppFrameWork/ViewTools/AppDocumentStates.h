@@ -2,10 +2,6 @@
 // view: whether a new document can be made from the selection, which nodes
 // it would take, and whether the document's or the selection's colours can
 // be added to the document palette.
-//
-// INTEGRATE: the application data source's "DocumentFromSelectionEnabled",
-// "CanAddAllDocumentColors", "CanAddAllSelectedObjectsColors" and
-// "OnDocumentFromSelection" (WQZAppDataSource.cpp) answer through these.
 #pragma once
 
 #include <vector>

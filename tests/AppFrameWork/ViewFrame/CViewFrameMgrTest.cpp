@@ -13,6 +13,7 @@
 #include "AppFrameWork/ViewFrame/FrameBehaviors.h"
 #include "AppFrameWork/ViewImage/PageBackgroundGeometry.h"
 #include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
+#include "Win32/Paint.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
 #include "ToolBase/StateFactoryRegistry.h"
@@ -170,6 +171,25 @@ TEST_F(ViewFrameTest, TheViewPaintsPageBorderShadowAndShapesThroughItsImage) {
     EXPECT_EQ(pixels.At(200, 150), 0xFFFFFFu);
     EXPECT_EQ(pixels.At(35, 35), 0x3366CCu);
     EXPECT_EQ(pixels.At(255, 100), rgb(desktop));
+}
+
+TEST_F(ViewFrameTest, AnObjectChangeRedrawsItsBoxAndNoMore) {
+    AddBox(40, -80, 40, 40, 0x3366CC);  // device 40..80 × 40..80 at 1:1
+    SnapshotPixels(view->GetViewHandle());  // everything painted
+    CDrawModel* model = document->GetDrawModel();
+    const WNodeHandle node = model->GetLastChild(model->GetActiveLayer());
+    view->InvalidateForObjectChange(0, &node);
+    RECT update{};
+    ASSERT_TRUE(::GetUpdateRect(view->GetViewHandle(), &update, FALSE));
+    EXPECT_LE(update.left, 40);
+    EXPECT_LE(update.top, 40);
+    EXPECT_GE(update.right, 81);
+    EXPECT_GE(update.bottom, 81);
+    EXPECT_LT(update.right, 100);
+    view->InvalidateForObjectChange(7, &node);
+    ASSERT_TRUE(::GetUpdateRect(view->GetViewHandle(), &update, FALSE));
+    EXPECT_EQ(update.left, 0);
+    EXPECT_GT(update.right, 200);
 }
 
 TEST_F(ViewFrameTest, AnUnchangedClientAreaKeepsTheCentreAndNoSizeDividesNothing) {

@@ -1,0 +1,142 @@
+#include "services/Clipboard/OleDrag.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "AppFrameWork/Paste/PasteFormats.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Tools/ObjectGeometry.h"
+#include "Utilities/CallJournal.h"
+#include "services/Clipboard/WClipboardManager.h"
+
+namespace {
+
+// Valid while a drag started here runs.
+struct DragState {
+    WQZView* sourceView = nullptr;
+    ClipboardPoint start;
+    int result = 0;
+};
+
+DragState& Drag() {
+    static DragState state;
+    return state;
+}
+
+OleDragRunner& Runner() {
+    static OleDragRunner runner;
+    return runner;
+}
+
+// Clears the source view on every way out of the drag.
+class DragScope {
+public:
+    DragScope(WQZView* view, ClipboardPoint start) { Drag() = DragState{view, start, 0}; }
+    ~DragScope() { Drag().sourceView = nullptr; }
+    DragScope(const DragScope&) = delete;
+    DragScope& operator=(const DragScope&) = delete;
+};
+
+// The area the selection covers, edges ordered (top the smaller value).
+std::optional<DocumentRect> SelectionArea(const CDrawModel& model) {
+    std::optional<DocumentRect> area;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const std::optional<DocumentRect> box = ObjectBounds(model, node);
+        if (!box) continue;
+        const DocumentRect r{std::min(box->left, box->right), std::min(box->top, box->bottom),
+                             std::max(box->left, box->right), std::max(box->top, box->bottom)};
+        if (!area) area = r;
+        else area = DocumentRect{std::min(area->left, r.left), std::min(area->top, r.top),
+                                 std::max(area->right, r.right), std::max(area->bottom, r.bottom)};
+    }
+    return area;
+}
+
+}  // namespace
+
+void SetOleDragRunner(OleDragRunner runner) { Runner() = std::move(runner); }
+
+ClipboardPoint GetOleDragStartPoint() { return Drag().start; }
+
+bool IsDragFromSameDocument(WQZView* view) {
+    const WQZView* source = Drag().sourceView;
+    return source && view && view->GetDrawlibDocument() &&
+           view->GetDrawlibDocument() == source->GetDrawlibDocument();
+}
+
+int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
+    CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
+    if (!document || !document->GetDrawModel()) return 0;
+    QvoUtils::JournalStep("StartOleItemDragDrop");
+
+    // INTEGRATE: the engine's drag-mode query (an empty area at the point when
+    // it answers true); until it exists the selection's area is dragged.
+    const DocumentRect at{double(point.x), double(point.y), double(point.x), double(point.y)};
+    const DocumentRect area = SelectionArea(*document->GetDrawModel()).value_or(at);
+    OleDragRequest request;
+    request.view = view;
+    request.width = InternalToHimetric(area.Width());
+    request.height = InternalToHimetric(area.Height());
+    if (area.Contains({double(point.x), double(point.y)})) {
+        request.offsetX = InternalToHimetric(point.x - area.left);
+        request.offsetY = InternalToHimetric(point.y - area.top);
+    }
+    request.documentHasName = !document->GetPathName().IsEmpty();
+
+    DragScope scope(view, point);
+    // OLE objects are not part of the engine yet, so the document's server
+    // item is always what is dragged.
+    // INTEGRATE: the view's off-screen image brought up to date first.
+    const unsigned effect = Runner() ? Runner()(request) : kDropEffectNone;
+    // INTEGRATE: with flags set, the application's drag-and-drop handler's
+    // drop-handled query ends the drag here.
+    (void)flags;
+    if (effect == kDropEffectNone) Drag().result = 1;
+    // INTEGRATE: the view's selection box refreshed, and after a move alone
+    // (effect & 6 == 2) the state machine's standard delete response.
+    return Drag().result;
+}
+
+bool CopyObjectToClipboard(CDrawlibDoc* document, unsigned /*flags*/, void* /*context*/) {
+    if (!document || !document->GetDrawModel()) return false;
+    const CDrawModel& model = *document->GetDrawModel();
+    if (model.GetSelectionCount() == 0) return false;
+
+    auto item = std::make_shared<ClipboardServerItem>();
+    item->document = document;
+    if (!document->GetPathName().IsEmpty()) {
+        const WNodeHandle page = model.GetPageOf(model.GetFirstSelected());
+        if (!page.IsNull()) {
+            bool all = true;
+            for (WNodeHandle node = model.GetNextInTree(page, page); node; node = model.GetNextInTree(node, page)) {
+                const NodeData* data = model.GetData(node);
+                const bool topObject = data && data->treeType != TREE_LAYER &&
+                                       model.GetParent(node) == model.GetLayerOf(node);
+                if (topObject && !model.IsSelected(node)) {
+                    all = false;
+                    break;
+                }
+            }
+            item->allSelected = all;
+        }
+    }
+    item->data = std::make_shared<QvoClip::DataObject>(true);
+    item->data->SetData(QvoClip::formats::AppDescriptor(), MakeAppDescriptorOfThisProcess());
+    // INTEGRATE: the clipboard clone of the selection and its native data
+    // (Tessaline, BUDI) from the data-exchange writer.
+    QvoClip::SetClipboardDataObject(item->data);
+
+    if (QvoClip::GetClipboardDataObject() != item->data) return false;
+    if (WClipboardManager* manager = GetApplicationClipboardManager())
+        OleItemHolder::Reset(manager->GetHolder(), item);
+    return true;
+}
+
+bool ServesOnlyClipboardItems(CDrawlibDoc* document) {
+    // Documents are never embedded here, and the only server item a document
+    // gets is the one made for the clipboard.
+    return document != nullptr;
+}
