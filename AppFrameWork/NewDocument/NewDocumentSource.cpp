@@ -15,16 +15,18 @@
 #include "DocEngine/DocPrefs.h"
 #include "Resources/Resources.h"
 #include "Utilities/CallJournal.h"
+#include "Preferences/PrefObject.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 namespace {
 
 DataSourceFactory<WNewDocumentDataSource> s_wNewDocumentDataSourceFactory(DataContextNames::Frame);
 
-// Application settings of the dialog. INTEGRATE: the show-dialog switch
-// belongs to the engine's application preferences (WAppPrefs).
+// Whether File > New asks with the dialog first; kept in the preferences.
+CAppPrefObject<bool> ShowNewDocumentDialog(L"New Documents Settings Dialog", L"ShowDialog", true);
+
+// Process settings of the dialog.
 struct DialogSettings {
-    bool showDialog = true;
     bool alternateDefaultPresetTexts = false;
 };
 DialogSettings& Settings() {
@@ -137,8 +139,8 @@ CDocPrefs& GetDefaultDocPrefs() {
     static CDocPrefs prefs;
     return prefs;
 }
-bool GetShowDialog() { return Settings().showDialog; }
-void SetShowDialog(bool show) { Settings().showDialog = show; }
+bool GetShowDialog() { return ShowNewDocumentDialog.GetValue(); }
+void SetShowDialog(bool show) { ShowNewDocumentDialog.SetValue(show); }
 bool GetAlternateDefaultPresetTexts() { return Settings().alternateDefaultPresetTexts; }
 void SetAlternateDefaultPresetTexts(bool on) { Settings().alternateDefaultPresetTexts = on; }
 }  // namespace NewDocumentPrefs

@@ -74,9 +74,7 @@ public:
         m_view.m_imageHost->RequestRepaint();
         m_view.m_imageHost->UpdateWindowNow();
     }
-    // INTEGRATE: the rulers (their scale and origin) follow the zoom once the
-    // frame's ruler set takes them.
-    void UpdateRulers() override {}
+    void UpdateRulers() override { m_view.UpdateRulerScale(); }
     void PostViewMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (HWND window = m_view.GetViewHandle()) ::PostMessageW(window, message, wParam, lParam);
     }

@@ -108,6 +108,16 @@ public:
     void OnViewWindowGone() noexcept { m_window = nullptr; }
     // The frame that holds the view (not owned unless the view made it).
     CViewFrameMgr* GetFrameManager() const noexcept { return m_frame; }
+    // Shows or hides the frame's rulers as the view's setting and state ask,
+    // and gives shown rulers the view's scale, origin and units.
+    void UpdateRulers();
+    // Passes the view's scale and origin to shown rulers (after zoom and scroll).
+    void UpdateRulerScale();
+    bool GetShowRulers() const noexcept { return m_showRulers; }
+    void SetShowRulers(bool on) {
+        m_showRulers = on;
+        UpdateRulers();
+    }
     void SetFrameManager(CViewFrameMgr* frame) noexcept { m_frame = frame; }
     // Makes the view's window inside the frame.
     bool CreateWindowIn(CViewFrameMgr& frame);
@@ -225,6 +235,7 @@ private:
     std::unique_ptr<ViewImage::WViewImageMgr> m_imageMgr;
     ViewWindow* m_window = nullptr;  // deletes itself with its window
     CViewFrameMgr* m_frame = nullptr;
+    bool m_showRulers = true;
     std::unique_ptr<CViewFrameMgr> m_ownedFrame;
     std::map<uint64_t, std::function<void()>> m_timers;
     QvoString m_viewGuid;

@@ -1,5 +1,7 @@
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 
+#include "DocEngine/DrawTypes.h"
+
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -93,7 +95,9 @@ void CDrawRulers::OnDragLeave() {
 void UpdateRulersFromView(Framework::WRuler& ruler, const WQZView& view) {
     Framework::WRulerData* data = ruler.GetRulerData();
     if (!data) return;
-    const double resolution = view.GetZoom().GetScale() * kInternalPerKilometre;
+    // Pixels per kilometre: the zoom gives pixels per document unit.
+    const double documentUnitsPerKilometre = kInternalPerKilometre / (254000.0 / kDocumentUnitsPerInch);
+    const double resolution = view.GetZoom().GetScale() * documentUnitsPerKilometre;
     data->resolution[Framework::kRulerAxisHorizontal] = resolution;
     data->resolution[Framework::kRulerAxisVertical] = resolution;
     const CDrawlibDoc* document = view.GetDrawlibDocument();

@@ -1,8 +1,31 @@
-// The view command data sources; their command tables come with the view commands.
-// Their tables are filled as their subsystems are built.
+// The view commands' data source ("WViewCommandsDS") and the view data
+// source's registration. The view commands answer for the active view.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "Platform/QvoString.h"
 
-class WViewCommandsDS : public DataSource<WViewCommandsDS> {};
+class WViewCommandsDS : public DataSource<WViewCommandsDS> {
+public:
+    // "PageSorterView" values: the user-interface items that show the state.
+    static constexpr const wchar_t* kInSorterItem = L"d3e19aee-b41b-e099-41d7-29804917d033";
+    static constexpr const wchar_t* kOutsideSorterItem = L"651a8d13-d3e1-faa7-41a3-ab8bf088299f";
+
+    WViewCommandsDS();
+
+    // "ShowRulers": the active view's rulers shown (0 without a view or for an
+    // in-place active document). Writing a different value flips them.
+    int GetShowRulers();
+    void SetShowRulers(int value);
+    // "TogglePageSorterView": 1 while the active view shows the page sorter.
+    // Writing a different value enters or leaves the page-sorter state.
+    int GetTogglePageSorterView();
+    void SetTogglePageSorterView(int value);
+    QvoString GetPageSorterView();
+    void SetPageSorterView(QvoString value);
+
+private:
+    void BuildTable();
+};
+
 class WViewDataSource : public DataSource<WViewDataSource> {};

@@ -5,6 +5,8 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/Rulers/CDrawRulers.h"
+#include "AppFrameWork/Rulers/RulerBehaviors.h"
 #include "AppFrameWork/ViewFrame/FrameBehaviors.h"
 
 namespace {
@@ -116,9 +118,14 @@ void CViewFrameMgr::InstallBehaviors() {
     }
     m_tabBehavior = std::make_shared<CDrawTabBehavior>(*this);
     SetUpdateTabBehavior(m_tabBehavior);
-    // INTEGRATE: the ruler's guideline and origin drop behaviours (two
-    // guideline behaviours, orientation 0 and 1, and the origin behaviour)
-    // once the ruler drop behaviours exist.
+}
+
+std::unique_ptr<Framework::WRuler> CViewFrameMgr::CreateRulers() {
+    auto rulers = std::make_unique<CDrawRulers>(this);
+    rulers->SetDropBehavior(0, std::make_shared<QZRulers::CDrawGuidelineBehavior>(this, QZRulers::CDrawGuidelineBehavior::kHorizontal));
+    rulers->SetDropBehavior(1, std::make_shared<QZRulers::CDrawGuidelineBehavior>(this, QZRulers::CDrawGuidelineBehavior::kVertical));
+    rulers->SetOriginBehavior(std::make_shared<QZRulers::CDrawOriginBehavior>(this));
+    return rulers;
 }
 
 WQZView* CViewFrameMgr::CreateView() {
@@ -139,7 +146,10 @@ void CViewFrameMgr::SetQZView(WQZView* view, CWnd* window) {
     m_qzView = view;
     if (view) view->SetFrameManager(this);
     if (m_hWnd) SetView(window);
-    if (view) UpdateTabs();
+    if (view) {
+        UpdateTabs();
+        view->UpdateRulers();
+    }
 }
 
 void CViewFrameMgr::SetNoTransactionPageSwitch(bool on) {

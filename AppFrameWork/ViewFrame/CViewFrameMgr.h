@@ -64,6 +64,11 @@ public:
     void UpdateTabs();
     void RecalcLayout() override;
 
+protected:
+    // The program's rulers, with the guideline drops of both rulers and the
+    // origin drop of the corner.
+    std::unique_ptr<Framework::WRuler> CreateRulers() override;
+
 private:
     friend LRESULT CornerWindowProc(HWND, UINT, WPARAM, LPARAM);
     void InstallBehaviors();

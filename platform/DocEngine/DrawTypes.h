@@ -11,6 +11,9 @@
 #include "Platform/QvoString.h"
 #include "Win32/Guid.h"
 
+// Geometry is in document units: 96 to the inch, one pixel of a view at 100%.
+inline constexpr double kDocumentUnitsPerInch = 96.0;
+
 // A 2x3 affine transform: x' = a*x + c*y + e, y' = b*x + d*y + f.
 struct MATRIX {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;

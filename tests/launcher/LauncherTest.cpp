@@ -144,6 +144,7 @@ TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
     const std::string empty = home.Path() + "/empty.png", drawn = home.Path() + "/drawn.png";
     LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
                                                                 "AppDS New\n"
+                                                                "WViewCommandsDS set ShowRulers 0\n"
                                                                 "snapshot " + empty + "\n"
                                                                 "tool rectangle\n"
                                                                 "mouse down 100 100\n"
@@ -167,6 +168,7 @@ TEST_F(LauncherTest, AnEllipseDrawnWithTheMouseShowsAsAnEllipse) {
     const std::string drawn = home.Path() + "/ellipse.png";
     LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
                                                                 "AppDS New\n"
+                                                                "WViewCommandsDS set ShowRulers 0\n"
                                                                 "tool ellipse\n"
                                                                 "mouse down 100 100\n"
                                                                 "mouse move 200 180 left\n"

@@ -58,8 +58,7 @@ protected:
 };
 
 TEST_F(PluginFilterLauncherTest, TheMenuFilterInvertsADroppedPictureUndoably) {
-    std::string source = __FILE__;
-    source = source.substr(0, source.rfind("tests/launcher/"));
+    const std::string source = std::string(QZ_SOURCE_DIR) + "/";
     int exitCode = -1;
     const std::string output =
         Launch("--strict --script '" + source + "examples/plugin-filter.qzs'", &exitCode);

@@ -14,15 +14,7 @@
 
 namespace {
 
-// The source folder: this file's path less "tests/launcher/...". A relative
-// path is relative to the build folder, where the launcher lies.
-std::string SourceFolder() {
-    std::string file = __FILE__;
-    file = file.substr(0, file.rfind("tests/launcher/"));
-    if (!file.empty() && file[0] == '/') return file;
-    const std::string launcher = QZ_LAUNCHER_PATH;
-    return launcher.substr(0, launcher.rfind('/') + 1) + file;
-}
+std::string SourceFolder() { return std::string(QZ_SOURCE_DIR) + "/"; }
 
 // The launcher on the view's example script and on native files, checked
 // through the pixels of its snapshots.
@@ -108,14 +100,16 @@ void CheckExampleSnapshot(const std::string& path, const std::string& output) {
     // Zoom in doubles about the centre c of the view: a device point p of
     // the drawing goes to 2p - c. The first rectangle (300..420 × 200..300)
     // gives c; every other edge must agree with it.
-    const int left = shot.FirstDarkInRow(124, 0);
+    // Scans start past the rulers (their ticks are dark too).
+    const int left = shot.FirstDarkInRow(124, 40);
     ASSERT_GT(left, 0);
     const int cx = 2 * 300 - left - 1;
-    const int top = shot.FirstDarkInColumn(2 * 360 - cx, 0);
+    const int top = shot.FirstDarkInColumn(2 * 360 - cx, 40);
     ASSERT_GT(top, 0);
     const int cy = 2 * 200 - top - 1;
-    EXPECT_NEAR(cx, 504, 20);
-    EXPECT_NEAR(cy, 376, 30);
+    // (c in snapshot terms: the view's centre less the rulers beside and above it.)
+    EXPECT_NEAR(cx, 473, 20);
+    EXPECT_NEAR(cy, 345, 30);
     auto at = [&](int x, int y) { return std::pair{2 * x - cx, 2 * y - cy}; };
     auto darkAt = [&](int x, int y) {
         auto [px, py] = at(x, y);
@@ -150,8 +144,7 @@ std::string ReadFile(const std::string& path) {
 TEST_F(ViewLauncherTest, TheExampleStartsWithANewDocumentAndDrawsMovesUndoesAndZooms) {
     int exitCode = -1;
     const std::string output = Launch("-MIN --strict --script '" + SourceFolder() + "examples/view.qzs'", &exitCode);
-    if (output.find("[dialog] NewDocumentDialog") != std::string::npos)
-        GTEST_SKIP() << "the start-up New Document dialog is asked: its show-dialog preference is not read";
+    EXPECT_EQ(output.find("[dialog] NewDocumentDialog"), std::string::npos) << "the saved preference asks for no dialog";
     ASSERT_EQ(exitCode, 0) << output;
     CheckExampleSnapshot(home.Path() + "/view.png", output);
 }
@@ -169,7 +162,8 @@ TEST_F(ViewLauncherTest, ANativeFileGivenOnTheCommandLineOpensInAView) {
     const std::string drawing = home.Path() + "/box.pxa";
     // Device 100..300 across and 120..220 down at the first zoom.
     ASSERT_TRUE(WriteNativeDrawingWithBox(drawing, 100, -120, 200, 100, 0x2040C0));
-    std::ofstream(home.Path() + "/open.qzs") << "snapshot opened.png\nquit\n";
+    // Without rulers the view's client area starts at the window's corner.
+    std::ofstream(home.Path() + "/open.qzs") << "WViewCommandsDS set ShowRulers 0\nsnapshot opened.png\nquit\n";
     int exitCode = -1;
     const std::string output = Launch("'" + drawing + "' --strict --script open.qzs", &exitCode);
     ASSERT_EQ(exitCode, 0) << output;

@@ -116,7 +116,7 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
     const std::map<QvoString, int> expected{
         {L"AssetManagerOpen", 1}, {L"Bitmaps", 1}, {L"Cloud", 1}, {L"Cradlet", 3}, {L"CreateNewDocment", 1},
         {L"Editing", 1}, {L"Effects", 1}, {L"FindFileList", 1}, {L"ImageResample", 2},
-        {L"New Documents Settings Dialog", 1}, {L"Options - Gravity", 27}, {L"QZCore", 2},
+        {L"New Documents Settings Dialog", 2}, {L"Options - Gravity", 27}, {L"QZCore", 2},
         {L"QZDoc Pref Settings", 1}, {L"StepRepeat", 7}, {L"Styles", 1}, {L"Symmetry", 2}, {L"Text Engine", 1},
         {L"Text Options", 2}, {L"Warnings", 2}, {L"Zoom Tool", 1}};
     int total = 0;
@@ -124,9 +124,9 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
         EXPECT_EQ(counts[section], count) << section.ToUtf8();
         total += counts[section];
     }
-    // The catalogue's 58, and the component manager's hidden
-    // "QZCore/DebugIgnoreComponent".
-    EXPECT_EQ(total, 59);
+    // The catalogue's 58, the component manager's hidden
+    // "QZCore/DebugIgnoreComponent" and the New Document dialog's "ShowDialog".
+    EXPECT_EQ(total, 60);
 }
 
 TEST(PreferenceCatalogueCountTest, TheMarginDefaultsAreExactlyAFifthInchAndFiveMillimetres) {

@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawTypes.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 #include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
@@ -161,8 +162,8 @@ TEST_F(RulerDropTest, DroppingTheCornerMovesTheOriginTheRulersCountFrom) {
     UpdateRulersFromView(*rulers, *view);
     EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 0), at.x);
     EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisVertical, 0), at.y);
-    // One inch of the document's unit is as many pixels as the zoom shows it.
-    const double inch = 254000 * view->GetZoom().GetScale();
+    // One inch (96 document units) is as many pixels as the zoom shows it.
+    const double inch = kDocumentUnitsPerInch * view->GetZoom().GetScale();
     EXPECT_NEAR(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 1.0) - at.x, inch, 1.0);
 
     EXPECT_EQ(rulers->OnCornerDoubleClick(), 1);  // back to the page's corner

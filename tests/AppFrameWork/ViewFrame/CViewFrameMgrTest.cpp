@@ -95,6 +95,12 @@ TEST_F(ViewFrameTest, TheFrameMakesTheDocumentsViewInsideItself) {
     view->GetClientSize(&width, &height);
     EXPECT_GT(width, 0);
     EXPECT_GT(height, 0);
+    // The window's creation started the tools and set the bars' range.
+    EXPECT_GE(view->GetStateMachine().GetStackDepth(), 1);
+    int low = -1, high = -1;
+    ASSERT_TRUE(::GetScrollRange(frame->GetScrollBarHandle(SB_HORZ), SB_CTL, &low, &high));
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 10000);
     // The first size of the window keeps the drawing's top-left in place.
     EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().x, 0);
     EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().y, 0);
