@@ -107,7 +107,7 @@ void DocStats::Gather(const WNodeHandle& root, int) {
             CountText(data->geometry.text, s);
             if (!data->geometry.font.IsEmpty()) s.fonts.push_back(FaceIdOf(data->geometry.font));
             break;
-        case OBJ_BITMAP: {
+        case OBJ_BITMAP_IMAGE: {
             ++s.objects[6];
             DocStatsBitmap bitmap;
             const std::int64_t bytes = static_cast<std::int64_t>(data->geometry.pixelWidth) * data->geometry.pixelHeight * 4;

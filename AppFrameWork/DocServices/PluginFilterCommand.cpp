@@ -23,7 +23,7 @@ int ApplyPluginFilterToBitmap(CDrawlibDoc* document, int command) {
     if (!model) return 1;
     const WNodeHandle bitmap = model->GetFirstSelected();
     const NodeData* data = model->GetData(bitmap);
-    if (!data || data->objectType != OBJ_BITMAP) return 1;
+    if (!data || data->objectType != OBJ_BITMAP_IMAGE) return 1;
     ImagePtr base(UDIIMGGetBaseImage(data->geometry));
     if (!base) return 1;
 

@@ -245,8 +245,10 @@ bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
 
 WQZView* WQZDoc::GetFirstQZView() const { return dynamic_cast<WQZView*>(GetFirstView()); }
 
-void WQZDoc::RepaintNode(const WNodeHandle&, int, bool setModified) {
+void WQZDoc::RepaintNode(const WNodeHandle& node, int flags, bool setModified) {
     if (setModified) SetModifiedFlag(true);
+    for (const auto& view : GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->InvalidateForObjectChange(flags, node ? &node : nullptr);
 }
 
 void WQZDoc::FireAutomationDocumentEvent(long eventId) {

@@ -4,6 +4,8 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+
+#include "AppFrameWork/QZView/WQZView.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
@@ -93,13 +95,16 @@ void WQZDoc::FailedTransaction() {
     Broadcaster().NotifyListeners<std::uint64_t>(L"FailedTransaction", EventDocument());
 }
 
+// Each view of the document hears of the new page count first (its tabs).
 void WQZDoc::PageCountChanged(int, int, int count) {
-    // TODO: each engine view of the document receives the call first
-    // once views implement the engine's view interface.
+    for (const auto& view : GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->OnPageCountChanged();
     if (count != 0) Broadcaster().NotifyListeners(L"PageCountChange");
 }
 
 void WQZDoc::PagesInsertedOrRemoved(int, int count) {
+    for (const auto& view : GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->OnPageCountChanged();
     if (count != 0) Broadcaster().NotifyListeners(L"PageCountChange");
 }
 

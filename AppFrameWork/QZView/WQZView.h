@@ -80,8 +80,6 @@ public:
     // the path formatted the same way (the title without a path).
     void UpdateFrameTabText(int viewNumber);
     // Redraws after the document's page count changed: the page tabs follow.
-    // INTEGRATE: WQZDoc::PageCountChanged and PagesInsertedOrRemoved call it
-    // on each view of the document before they broadcast "PageCountChange".
     void OnPageCountChanged();
     // Redraws what a change of one object touched: kinds 0 and 1 with a node
     // its box (and a little around it for the outline); anything else, or

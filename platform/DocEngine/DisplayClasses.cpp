@@ -212,7 +212,7 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
                         wire ? kWireColour : ToColorRef(data.fill.kind == Fill::Solid ? data.fill.color : 0));
         break;
     }
-    case OBJ_BITMAP: {
+    case OBJ_BITMAP_IMAGE: {
         const auto box = toDevice(BoxPolygon(world, g.x, g.y, g.w, g.h));
         const auto& pixels = g.pixels.get();
         const bool drawPixels = !wire && mode != 2 && g.pixelWidth > 0 && g.pixelHeight > 0 &&

@@ -43,7 +43,7 @@ enum ObjectType : int {
     OBJ_ELLIPSE = 2,
     OBJ_CURVE = 3,
     OBJ_GROUP = 4,
-    OBJ_BITMAP = 5,
+    OBJ_BITMAP_IMAGE = 5,  // (not OBJ_BITMAP: the windows layer has that name)
     OBJ_TEXT = 6,
     OBJ_GUIDELINE = 22,
 };

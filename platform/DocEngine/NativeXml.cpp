@@ -18,7 +18,7 @@ struct ObjectKind {
 };
 constexpr ObjectKind kObjectKinds[] = {
     {OBJ_RECTANGLE, "rectangle"}, {OBJ_ELLIPSE, "ellipse"}, {OBJ_CURVE, "curve"}, {OBJ_GROUP, "group"},
-    {OBJ_BITMAP, "bitmap"},       {OBJ_TEXT, "text"},       {OBJ_GUIDELINE, "guideline"},
+    {OBJ_BITMAP_IMAGE, "bitmap"},       {OBJ_TEXT, "text"},       {OBJ_GUIDELINE, "guideline"},
 };
 constexpr const char* kCurveKinds[] = {"move", "line", "curve", "control"};
 
@@ -152,7 +152,7 @@ void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_n
         SetText(element, "font", g.font);
         element.append_child(pugi::node_pcdata).set_value(g.text.ToUtf8().c_str());
         break;
-    case OBJ_BITMAP: {
+    case OBJ_BITMAP_IMAGE: {
         element.append_attribute("width").set_value(g.pixelWidth);
         element.append_attribute("height").set_value(g.pixelHeight);
         std::string hex;
@@ -292,7 +292,7 @@ struct Reader {
             g.font = Text(element, "font");
             g.text = QvoString::FromUtf8(element.text().get());
             break;
-        case OBJ_BITMAP: {
+        case OBJ_BITMAP_IMAGE: {
             double width = ParseNumber(element, "width"), height = ParseNumber(element, "height");
             if (width < 0 || height < 0 || width > 65535 || height > 65535 || width != std::floor(width) ||
                 height != std::floor(height))

@@ -28,7 +28,7 @@ FilterImportResult Refuse(int status, const std::string& why, int filterId = 0) 
 NodeData BitmapNode(const DecodedBitmap& bitmap, const FilterImportOptions& options) {
     NodeData data;
     data.treeType = TREE_OBJECT;
-    data.objectType = OBJ_BITMAP;
+    data.objectType = OBJ_BITMAP_IMAGE;
     Geometry& g = data.geometry;
     g.w = bitmap.width * options.unitsPerPixel;
     g.h = bitmap.height * options.unitsPerPixel;

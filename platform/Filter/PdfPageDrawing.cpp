@@ -138,7 +138,7 @@ void DrawPageVectors(cairo_t* cr, const CDrawModel& model, const WNodeHandle& pa
         const NodeData* data = model.GetData(node);
         if (!data || data->treeType != TREE_OBJECT || !IsShown(model, node, page)) continue;
         const MATRIX world = WorldMatrix(model, node, page);
-        if (data->objectType == OBJ_BITMAP) {
+        if (data->objectType == OBJ_BITMAP_IMAGE) {
             DrawBitmap(cr, data->geometry, world);
             continue;
         }

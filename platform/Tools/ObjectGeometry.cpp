@@ -47,7 +47,7 @@ std::optional<DocumentRect> LocalBounds(const NodeData& data) {
         const double h = g.h > 0 ? g.h : g.size;
         return DocumentRect::FromCorners({g.x, g.y}, {g.x + w, g.y + h});
     }
-    case OBJ_BITMAP:
+    case OBJ_BITMAP_IMAGE:
         return DocumentRect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h});
     default:
         return std::nullopt;

@@ -13,7 +13,7 @@ public:
         if (!record) return false;
         CDrawModel* model = m_transaction->manager->GetModel();
         const NodeData* data = model ? model->GetData(bitmap) : nullptr;
-        if (!data || data->objectType != OBJ_BITMAP) return false;
+        if (!data || data->objectType != OBJ_BITMAP_IMAGE) return false;
 
         std::unique_ptr<RIPSampleImage, void (*)(RIPSampleImage*)> destination(
             RIPDuplicateImage(record->GetSourceImage()), [](RIPSampleImage* image) { RIPDestroyImage(image); });

@@ -138,7 +138,7 @@ int CDrawPluginHost::GetSelectedImageSource(FilterInvocation& record) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     const NodeData* data = model ? model->GetData(model->GetFirstSelected()) : nullptr;
     // This engine links no external bitmaps, so every selected bitmap is usable.
-    if (!data || data->objectType != OBJ_BITMAP) return 1;
+    if (!data || data->objectType != OBJ_BITMAP_IMAGE) return 1;
     RIPSampleImage* image = UDIIMGGetBaseImage(data->geometry);
     if (!image) return 1;
     record.sourceImage = image;  // the caller's from now on

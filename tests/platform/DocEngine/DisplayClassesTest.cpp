@@ -167,7 +167,7 @@ TEST_F(DisplayClassesTest, NoRasterMakesTheDisplayInvalid) {
 namespace {
 
 TEST_F(DisplayClassesTest, BitmapPixelsAndFarOffShapes) {
-    NodeData bitmap = Shape(OBJ_BITMAP, 0);
+    NodeData bitmap = Shape(OBJ_BITMAP_IMAGE, 0);
     bitmap.geometry.x = 60, bitmap.geometry.y = 60, bitmap.geometry.w = 20, bitmap.geometry.h = 20;
     bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 1;
     bitmap.geometry.pixels = std::vector<std::uint32_t>{0xff0000ffu, 0x00ff00ffu};  // red, green (RGBA)

@@ -53,7 +53,7 @@ inline void AddEveryKind(CDrawlibDoc& document) {
     text.geometry.font = L"Sans";
     text.geometry.size = 12;
     model.CreateNode(group, text);
-    NodeData bitmap = Object(OBJ_BITMAP);
+    NodeData bitmap = Object(OBJ_BITMAP_IMAGE);
     bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 2;
     bitmap.geometry.pixels = {0xff0000ff, 0x00ff00ff, 0x0000ffff, 0x00000000};
     model.CreateNode(layer, bitmap);

@@ -67,7 +67,7 @@ TEST_F(FilterFiles, PngAndJpegImportGiveOneSelectedBitmapOfTheImageSizeAndPixels
     EXPECT_EQ(fromPng.filterId, FILTER_PNG);
     const NodeData* bitmap = document.GetDrawModel()->GetData(fromPng.nodes[0]);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(bitmap->objectType, OBJ_BITMAP);
+    EXPECT_EQ(bitmap->objectType, OBJ_BITMAP_IMAGE);
     EXPECT_EQ(bitmap->geometry.pixelWidth, 3);
     EXPECT_EQ(bitmap->geometry.pixelHeight, 2);
     EXPECT_EQ(bitmap->geometry.pixels.get(), SmallBitmap().pixels) << "alpha included";

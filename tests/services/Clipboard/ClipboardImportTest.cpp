@@ -44,7 +44,7 @@ TEST_F(ClipboardImportTest, APngBlockImportsWithItsFilterWithoutReadingTheHeader
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->filterId, 802);
     ASSERT_EQ(result->nodes.size(), 1u);
-    EXPECT_EQ(result->nodes[0].GetObjectType(), OBJ_BITMAP);
+    EXPECT_EQ(result->nodes[0].GetObjectType(), OBJ_BITMAP_IMAGE);
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_FALSE(Contains("ClipboardImport::ReadHeader"));
     EXPECT_EQ(TemporaryFiles(), 0);

@@ -47,7 +47,7 @@ public:
         document.OnNewDocument();
         CDrawModel& model = *document.GetDrawModel();
         NodeData data;
-        data.objectType = OBJ_BITMAP;
+        data.objectType = OBJ_BITMAP_IMAGE;
         data.geometry.w = width, data.geometry.h = height;
         data.geometry.pixelWidth = width, data.geometry.pixelHeight = height;
         std::vector<uint32_t> pixels;

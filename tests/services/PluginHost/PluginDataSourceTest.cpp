@@ -33,7 +33,7 @@ protected:
         WQZDoc* document = app->CreateBlankDocument();
         CDrawModel& model = *document->GetDrawModel();
         NodeData data;
-        data.objectType = OBJ_BITMAP;
+        data.objectType = OBJ_BITMAP_IMAGE;
         data.geometry.pixelWidth = static_cast<int>(pixels.size()), data.geometry.pixelHeight = 1;
         data.geometry.pixels = pixels;
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Add bitmap");
