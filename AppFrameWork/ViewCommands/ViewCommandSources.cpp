@@ -8,6 +8,7 @@
 #include "StateMachine/States/CStateViewPageSorter.h"
 #include "Tools/ToolStateIds.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "services/FullScreenPreview/CDrawPreviewWindow.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ void WViewCommandsDS::BuildTable() {
     RegisterStringAccessors(table, L"PageSorterView",
                             Binding::Getter<QvoString>::FromMember(this, &WViewCommandsDS::GetPageSorterView),
                             Binding::Setter<QvoString>::FromMember(this, &WViewCommandsDS::SetPageSorterView));
+    RegisterCommand(table, L"OnPreviewFullScreen", this, &WViewCommandsDS::OnPreviewFullScreen);
+}
+
+void WViewCommandsDS::OnPreviewFullScreen() {
+    // A preview that shows ends; otherwise the active view's page is shown.
+    if (CDrawPrevWnd::GetWindow()) CDrawPrevWnd::Close();
+    else CDrawPrevWnd::Open(GetActiveQZView());
 }
 
 int WViewCommandsDS::GetShowRulers() {

@@ -23,6 +23,8 @@ public:
     void SetTogglePageSorterView(int value);
     QvoString GetPageSorterView();
     void SetPageSorterView(QvoString value);
+    // Starts the full-screen preview of the active view, or ends it.
+    void OnPreviewFullScreen();
 
 private:
     void BuildTable();

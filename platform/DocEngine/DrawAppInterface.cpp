@@ -18,10 +18,13 @@ public:
     IDrawAppSettings* GetSettings() override { return &m_settings; }
     bool GetConstrainPreference() const override { return m_constrain; }
     void SetConstrainPreference(bool on) override { m_constrain = on; }
+    void SetPreviewActive(bool on) override { m_preview = on; }
+    bool IsPreviewActive() const override { return m_preview; }
 
 private:
     DrawAppSettings m_settings;
     bool m_constrain = true;
+    bool m_preview = false;
 };
 
 }  // namespace

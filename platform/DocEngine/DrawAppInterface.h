@@ -20,6 +20,9 @@ public:
     // Whether the application preferences constrain with the first key.
     virtual bool GetConstrainPreference() const = 0;
     virtual void SetConstrainPreference(bool on) = 0;
+    // The full-screen preview is showing.
+    virtual void SetPreviewActive(bool on) = 0;
+    virtual bool IsPreviewActive() const = 0;
 };
 
 // Null while no engine application object exists.

@@ -11,6 +11,9 @@ public:
     void SetAutoBackupInterval(unsigned minutes) noexcept { m_autoBackupMinutes = minutes ? minutes : 1; }
     // Run a backup when the full-screen preview closes.
     bool GetBackupAfterPreview() const noexcept { return m_backupAfterPreview; }
+    // The full-screen preview leaves the task bar visible.
+    bool GetPreviewWorkArea() const noexcept { return m_previewWorkArea; }
+    void SetPreviewWorkArea(bool on) noexcept { m_previewWorkArea = on; }
     void SetBackupAfterPreview(bool on) noexcept { m_backupAfterPreview = on; }
 
     // Long document operations (saves) may run in the background.
@@ -22,4 +25,5 @@ private:
     bool m_autoBackup = true;
     unsigned m_autoBackupMinutes = 20;
     bool m_backupAfterPreview = false;
+    bool m_previewWorkArea = false;
 };
