@@ -118,15 +118,16 @@ void CViewFrameMgr::InstallBehaviors() {
     }
     m_tabBehavior = std::make_shared<CDrawTabBehavior>(*this);
     SetUpdateTabBehavior(m_tabBehavior);
+    // After the frame's own set-up, which clears the rulers' behaviours.
+    if (Framework::WRuler* rulers = GetRuler()) {
+        using QZRulers::CDrawGuidelineBehavior;
+        rulers->SetDropBehavior(0, std::make_shared<CDrawGuidelineBehavior>(this, CDrawGuidelineBehavior::kHorizontal));
+        rulers->SetDropBehavior(1, std::make_shared<CDrawGuidelineBehavior>(this, CDrawGuidelineBehavior::kVertical));
+        rulers->SetOriginBehavior(std::make_shared<QZRulers::CDrawOriginBehavior>(this));
+    }
 }
 
-std::unique_ptr<Framework::WRuler> CViewFrameMgr::CreateRulers() {
-    auto rulers = std::make_unique<CDrawRulers>(this);
-    rulers->SetDropBehavior(0, std::make_shared<QZRulers::CDrawGuidelineBehavior>(this, QZRulers::CDrawGuidelineBehavior::kHorizontal));
-    rulers->SetDropBehavior(1, std::make_shared<QZRulers::CDrawGuidelineBehavior>(this, QZRulers::CDrawGuidelineBehavior::kVertical));
-    rulers->SetOriginBehavior(std::make_shared<QZRulers::CDrawOriginBehavior>(this));
-    return rulers;
-}
+std::unique_ptr<Framework::WRuler> CViewFrameMgr::CreateRulers() { return std::make_unique<CDrawRulers>(this); }
 
 WQZView* CViewFrameMgr::CreateView() {
     WQZDoc* document = GetBoundDocument();

@@ -65,8 +65,8 @@ public:
     void RecalcLayout() override;
 
 protected:
-    // The program's rulers, with the guideline drops of both rulers and the
-    // origin drop of the corner.
+    // The program's rulers; the frame's behaviours give them their guideline
+    // drops and the corner's origin drop.
     std::unique_ptr<Framework::WRuler> CreateRulers() override;
 
 private:

@@ -250,3 +250,23 @@ TEST_F(LauncherTest, AScrollMovesTheDrawing) {
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, left);
 }
+
+// A drag from the frame's horizontal ruler into the view makes a guideline,
+// one undo step; a ruler name the verb does not know is an error.
+TEST_F(LauncherTest, ADragFromTheRulerMakesAGuidelineAsOneUndoStep) {
+    LaunchResult r = Launch("--script '" + WriteScript("answer ok\n"
+                                                       "AppDS New\n"
+                                                       "ruler horizontal down 200 10\n"
+                                                       "ruler horizontal move 200 150\n"
+                                                       "ruler horizontal up 200 150\n"
+                                                       "undo\n"
+                                                       "undo\n"
+                                                       "ruler top down 1 1\n"
+                                                       "answer no\n"
+                                                       "quit\n") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // The first undo takes the guideline back; nothing was done before it.
+    EXPECT_NE(r.output.find("line 7: undo: nothing to undo"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("line 6: undo"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("unknown ruler \"top\""), std::string::npos) << r.output;
+}
