@@ -10,6 +10,7 @@ namespace {
 
 constexpr COLORREF kWireColour = 0x000000;
 constexpr COLORREF kBitmapBoxColour = 0x808080;
+constexpr COLORREF kGuidelineColour = 0xFF0000;  // blue (0x00BBGGRR)
 
 // 0xRRGGBB as stored in fills and outlines to a COLORREF (red low).
 COLORREF ToColorRef(std::uint32_t rgb) { return RGB(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb)); }
@@ -162,7 +163,47 @@ int CScreenDisplay2::DoDisplay(void*) {
         ++drawnInSlice;
         ++m_nodesDrawn;
     }
+    // Guidelines never print: an export that leaves non-printables out has none.
+    if (!m_guidelinesDrawn && m_includeNonPrintables) {
+        DrawGuidelines();
+        m_guidelinesDrawn = true;
+    }
     return 1;
+}
+
+// The master page's guidelines lie over every page, across the whole image.
+void CScreenDisplay2::DrawGuidelines() {
+    const WNodeHandle master = m_document->GetMasterPage();
+    if (!master) return;
+    DevicePainter painter(*m_image, false);
+    const double width = RIPGetWidth(m_image->GetRaster()), height = RIPGetHeight(m_image->GetRaster());
+    for (WNodeHandle node = m_document->GetFirstChild(master); node; node = m_document->GetNextInTree(node, master)) {
+        const NodeData* data = m_document->GetData(node);
+        if (!data || data->objectType != OBJ_GUIDELINE) continue;
+        bool hidden = false;
+        for (WNodeHandle n = node; n; n = m_document->GetParent(n))
+            if (const NodeData* d = m_document->GetData(n); d && (d->flags & NODE_HIDDEN)) hidden = true;
+        if (hidden) continue;
+        const MATRIX world = WorldMatrix(node);
+        const double radians = data->geometry.angle * M_PI / 180.0;
+        const PointD a = painter.ToDevice(Apply(world, data->geometry.x, data->geometry.y));
+        const PointD b = painter.ToDevice(
+            Apply(world, data->geometry.x + std::cos(radians), data->geometry.y + std::sin(radians)));
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        // The line through a and b, clipped to the image (Liang-Barsky).
+        double t0 = -1e300, t1 = 1e300;
+        auto clip = [&](double p, double q) {
+            if (std::abs(p) < 1e-12) return q >= 0;
+            const double t = q / p;
+            if (p < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        if (!clip(-dx, a.x) || !clip(dx, width - a.x) || !clip(-dy, a.y) || !clip(dy, height - a.y)) continue;
+        if (t0 < -1e299 || t1 > 1e299) continue;
+        painter.Outline({PointD{a.x + t0 * dx, a.y + t0 * dy}, PointD{a.x + t1 * dx, a.y + t1 * dy}}, false,
+                        kGuidelineColour);
+    }
 }
 
 void CScreenDisplay2::EndDisplay(__CGIDC*) {

@@ -68,6 +68,7 @@ private:
     bool IsShown(const WNodeHandle& node) const;
     MATRIX WorldMatrix(const WNodeHandle& node) const;
     WNodeHandle FirstNode() const;
+    void DrawGuidelines();
 
     WNodeHandle m_page, m_next, m_last;
     __CGIDC* m_dc = nullptr;
@@ -75,6 +76,7 @@ private:
     bool m_singleRect = false, m_override = false, m_lensSuspended = false;
     bool m_allowAbort = false, m_pageBackground = false, m_includeNonPrintables = true;
     bool m_started = false, m_ended = false;
+    bool m_guidelinesDrawn = false;
     int m_nodesPerSlice = kDefaultNodesPerSlice;
     int m_nodesDrawn = 0;
 };

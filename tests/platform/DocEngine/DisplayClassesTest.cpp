@@ -187,3 +187,21 @@ TEST_F(DisplayClassesTest, BitmapPixelsAndFarOffShapes) {
 }
 
 }  // namespace
+
+// Guidelines of the master page cross the whole image on screen and are
+// left out where non-printables are.
+TEST_F(DisplayClassesTest, GuidelinesCrossTheImageOnScreenOnly) {
+    NodeData guide = Shape(OBJ_GUIDELINE, 0);
+    guide.geometry.x = 0, guide.geometry.y = 20, guide.geometry.angle = 0;
+    Add(guide, model.GetFirstChild(model.GetMasterPage()));
+    for (bool screen : {false, true}) {
+        CNormalDisplay display(&model, nullptr, nullptr, &image);
+        display.SetIncludeNonPrintables(screen);
+        EXPECT_EQ(Run(display, false, 1), 1);
+        int blue = 0;
+        for (int x = 0; x < kSize; ++x)
+            for (int y = 0; y < kSize; ++y) blue += At(x, y) == RGB(0, 0, 255);
+        if (screen) EXPECT_GE(blue, kSize) << "the whole width";
+        else EXPECT_EQ(blue, 0);
+    }
+}
