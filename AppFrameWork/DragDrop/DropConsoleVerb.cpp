@@ -5,28 +5,16 @@
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
+#include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFramework/ConsoleVerbs.h"
 
 namespace {
 
-bool ParseCoordinate(const QvoString& text, int& out) {
-    if (text.empty() || text.length() > 7) return false;
-    size_t i = text[0] == L'-' ? 1 : 0;
-    if (i == text.length()) return false;
-    int value = 0;
-    for (; i < text.length(); ++i) {
-        if (!std::iswdigit(text[i])) return false;
-        value = value * 10 + (text[i] - L'0');
-    }
-    out = text[0] == L'-' ? -value : value;
-    return true;
-}
-
 QvoString RunDrop(const std::vector<QvoString>& words) {
     if (words.size() < 3) return L"needs <x> <y> <file>...";
     int x = 0, y = 0;
-    if (!ParseCoordinate(words[0], x) || !ParseCoordinate(words[1], y))
+    if (!ViewConsoleVerbs::ParseInt(words[0], x) || !ViewConsoleVerbs::ParseInt(words[1], y))
         return L"\"" + words[0] + L" " + words[1] + L"\" is not a point";
     const std::vector<QvoString> files(words.begin() + 2, words.end());
     WQZView* view = GetActiveQZView();

@@ -7,6 +7,7 @@
 //     button is held from down to up)
 #include <map>
 
+#include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFramework/ConsoleVerbs.h"
@@ -16,16 +17,6 @@
 #include "Win32/Windows.h"
 
 namespace {
-
-bool ParseNumber(const QvoString& text, int& value) {
-    try {
-        size_t used = 0;
-        value = std::stoi(std::wstring(text.view()), &used);
-        return used == text.length();
-    } catch (...) {
-        return false;
-    }
-}
 
 QvoString RunScroll(const std::vector<QvoString>& words) {
     if (words.size() < 2) return L"needs horizontal|vertical and lineup|linedown|pageup|pagedown|thumb <position>";
@@ -39,7 +30,7 @@ QvoString RunScroll(const std::vector<QvoString>& words) {
     const auto code = codes.find(words[1]);
     if (code == codes.end()) return L"unknown scroll \"" + words[1] + L"\" (lineup, linedown, pageup, pagedown or thumb)";
     int position = 0;
-    if (code->second == SB_THUMBPOSITION && (words.size() != 3 || !ParseNumber(words[2], position)))
+    if (code->second == SB_THUMBPOSITION && (words.size() != 3 || !ViewConsoleVerbs::ParseInt(words[2], position)))
         return L"thumb needs a position";
     if (code->second != SB_THUMBPOSITION && words.size() != 2) return L"takes no position";
     WQZView* view = GetActiveQZView();
@@ -64,7 +55,7 @@ QvoString RunRuler(const std::vector<QvoString>& words) {
     else if (words[0] == L"corner") window = &ruler->Corner();
     else return L"unknown ruler \"" + words[0] + L"\" (horizontal, vertical or corner)";
     int x = 0, y = 0;
-    if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y)) return L"\"" + words[2] + L" " + words[3] + L"\" is not a point";
+    if (!ViewConsoleVerbs::ParseInt(words[2], x) || !ViewConsoleVerbs::ParseInt(words[3], y)) return L"\"" + words[2] + L" " + words[3] + L"\" is not a point";
     UINT message = 0;
     WPARAM buttons = MK_LBUTTON;
     if (words[1] == L"down") message = WM_LBUTTONDOWN;

@@ -13,8 +13,6 @@
 
 namespace ViewConsoleVerbs {
 
-namespace {
-
 bool ParseInt(const QvoString& text, int& out) {
     if (text.empty() || text.length() > 7) return false;
     size_t i = text[0] == L'-' ? 1 : 0;
@@ -27,6 +25,8 @@ bool ParseInt(const QvoString& text, int& out) {
     out = text[0] == L'-' ? -value : value;
     return true;
 }
+
+namespace {
 
 // Virtual-key codes of the named keys.
 const std::map<QvoString, uint32_t>& NamedKeys() {

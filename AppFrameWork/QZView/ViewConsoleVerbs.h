@@ -14,6 +14,9 @@ class WQZView;
 
 namespace ViewConsoleVerbs {
 
+// A whole number of at most seven characters, with an optional minus.
+bool ParseInt(const QvoString& text, int& out);
+
 // The message record a verb line makes.
 struct ViewInput {
     uint32_t message = 0;
