@@ -5,6 +5,9 @@
 //   ruler horizontal|vertical|corner down|move|up <x> <y>
 //     (the mouse on a ruler window, in its own client coordinates; the
 //     button is held from down to up)
+//   type <text>
+//     (the text typed into the window with the keyboard focus, such as a
+//     name being edited, and confirmed with Enter)
 #include <map>
 
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
@@ -67,9 +70,21 @@ QvoString RunRuler(const std::vector<QvoString>& words) {
     return {};
 }
 
+QvoString RunType(const std::vector<QvoString>& words) {
+    if (words.empty()) return L"needs the text to type";
+    HWND focus = ::GetFocus();
+    if (!focus) return L"no window has the keyboard focus";
+    QvoString text;
+    for (const QvoString& word : words) text += (text.IsEmpty() ? L"" : L" ") + word;
+    for (wchar_t ch : text.view()) ::SendMessageW(focus, WM_CHAR, WPARAM(ch), 1);
+    ::SendMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+    return {};
+}
+
 const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"scroll", RunScroll);
     Framework::RegisterConsoleVerb(L"ruler", RunRuler);
+    Framework::RegisterConsoleVerb(L"type", RunType);
     return true;
 }();
 

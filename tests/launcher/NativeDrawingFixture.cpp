@@ -18,3 +18,22 @@ bool WriteNativeDrawingWithBox(const std::string& path, double left, double top,
     model->EndChanges();
     return WIOSaveTuzmarFile(&document, QvoString::FromUtf8(path)) == WIO_OK;
 }
+
+bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours) {
+    CDrawlibDoc document;
+    if (!document.OnNewDocument()) return false;
+    CDrawModel* model = document.GetDrawModel();
+    model->BeginChanges();
+    for (size_t i = 1; i < colours.size(); ++i) model->InsertPage(model->GetPageCount());
+    for (size_t i = 0; i < colours.size(); ++i) {
+        NodeData box;
+        box.objectType = OBJ_RECTANGLE;
+        box.geometry.x = 100, box.geometry.y = -300, box.geometry.w = 300, box.geometry.h = 200;
+        box.fill = {Fill::Solid, colours[i]};
+        box.outline = {1, 0x000000};
+        const WNodeHandle page = model->GetPage(int(i) + 1);
+        model->CreateNode(model->GetLastChild(page), box);
+    }
+    model->EndChanges();
+    return WIOSaveTuzmarFile(&document, QvoString::FromUtf8(path)) == WIO_OK;
+}

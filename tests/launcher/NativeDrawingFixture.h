@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A new drawing with one filled rectangle (document units, top-left corner,
 // y growing upwards) saved by the engine as a native file; false when the
 // file cannot be written.
 bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
                                std::uint32_t rgb);
+
+// A drawing of as many pages as colours, each page with one filled box in its
+// colour; false when the file cannot be written.
+bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours);
