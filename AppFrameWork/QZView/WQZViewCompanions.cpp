@@ -4,6 +4,7 @@
 // live resizing.
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
 
+
 #include <cmath>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -15,6 +16,8 @@
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ObjectGeometry.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextFrameHitTest.h"
 
 namespace {
 
@@ -82,8 +85,13 @@ QZCore::ContextMenuFacts WQZView::Companions::ContextMenuView::FactsAt(POINT d, 
     // Two device pixels of tolerance, as the pick tool detects.
     const double tolerance = 2.0 / std::max(1e-9, m_view->GetZoom().GetScale());
     facts.objectUnderPoint = TopmostObjectAt(*model, DocumentPoint{double(d.x), double(d.y)}, tolerance);
-    // INTEGRATE: on-canvas text editing (edited frame under the point), node
-    // editing and the pick tool's marker test once those exist.
+    facts.textEditing = IsCurrentEditTextFrame(document);
+    if (facts.textEditing) {
+        const DevicePoint device = m_view->GetZoom().DocumentToDevice({double(d.x), double(d.y)});
+        facts.textFrameUnderPoint = bool(FindTextFrameAtPoint(*m_view, device));
+        facts.editedFrame = GetCurrentEditTextFrame(document);
+    }
+    // TODO: node editing and the pick tool's marker test once those exist.
     return facts;
 }
 

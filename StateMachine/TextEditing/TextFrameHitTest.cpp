@@ -1,0 +1,125 @@
+#include "StateMachine/TextEditing/TextFrameHitTest.h"
+
+#include <cmath>
+
+#include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "Tools/ObjectGeometry.h"
+
+namespace {
+
+// Half an inch (127000 internal units) in document units.
+constexpr double kSmallestShapeForInsideText = 48.0;
+// The pick rectangle's half size, in device pixels.
+constexpr int kPickPixels = 4;
+
+CDrawModel* ModelOf(WQZView& view) {
+    CDrawlibDoc* document = view.GetDrawlibDocument();
+    return document ? document->GetDrawModel() : nullptr;
+}
+
+double DocumentPixels(WQZView& view, int pixels) {
+    const DocumentPoint a = view.DeviceToDocument(0, 0), b = view.DeviceToDocument(pixels, pixels);
+    return std::abs(b.x - a.x);
+}
+
+bool OnCurrentPage(const CDrawModel& model, const WNodeHandle& node) {
+    return model.GetPageOf(node) == model.GetActivePage();
+}
+
+bool HasClosedSubpath(const NodeData& data) {
+    return data.objectType != OBJ_CURVE || data.geometry.closed;
+}
+
+}  // namespace
+
+WNodeHandle FindTextFrameAtPoint(WQZView& view, DevicePoint point) {
+    CDrawlibDoc* document = view.GetDrawlibDocument();
+    if (!IsCurrentEditTextFrame(document)) return WNodeHandle();
+    return HitTestTextFrames(view, GetCurrentEditTextFrame(document), point);
+}
+
+WNodeHandle HitTestTextFrames(WQZView& view, const WNodeHandle& text, DevicePoint point) {
+    // A text object is its one frame until texts flow through frame chains.
+    return IsPointInTextFrame(view, text, point) ? text : WNodeHandle();
+}
+
+bool IsPointInTextFrame(WQZView& view, const WNodeHandle& frame, DevicePoint point) {
+    CDrawModel* model = ModelOf(view);
+    const NodeData* data = model ? model->GetData(frame) : nullptr;
+    if (!data || data->objectType != OBJ_TEXT || !OnCurrentPage(*model, frame)) return false;
+    const std::optional<DocumentRect> box = ObjectBounds(*model, frame);
+    if (!box) return false;
+    const DocumentPoint p = view.DeviceToDocument(point.x, point.y);
+    return box->Grown(DocumentPixels(view, 2) + 1e-9).Contains(p);
+}
+
+int HitTestFrameColumnEdges(WQZView&, DevicePoint, int* partCode, int*) {
+    if (partCode) *partCode = 0;
+    return 0;
+}
+
+int ClassifyObjectForTextTool(WQZView& view, DevicePoint point, int mode, WNodeHandle* out) {
+    if (out) *out = WNodeHandle();
+    CDrawModel* model = ModelOf(view);
+    if (!model) return kTextToolNothing;
+    WNodeHandle node;
+    bool nearOutline = false;
+    if (mode == kTextToolSelectedObject) {
+        node = model->GetFirstSelected();
+    } else {
+        const DocumentPoint p = view.DeviceToDocument(point.x, point.y);
+        node = TopmostObjectAt(*model, p, 0);
+        if (!node) {
+            // Near an outline: within the pick rectangle around the point.
+            node = TopmostObjectAt(*model, p, DocumentPixels(view, kPickPixels));
+            nearOutline = bool(node);
+        }
+    }
+    const NodeData* data = node ? model->GetData(node) : nullptr;
+    if (!data || data->treeType != TREE_OBJECT) return kTextToolNothing;
+    const bool inside = mode == kTextToolInsideShape || nearOutline;
+    switch (data->objectType) {
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        if (out) *out = node;
+        return inside ? kTextToolInside : kTextToolOnOutline;
+    case OBJ_CURVE: {
+        if (!inside) {
+            if (out) *out = node;
+            return kTextToolOnPath;
+        }
+        const std::optional<DocumentRect> box = ObjectBounds(*model, node);
+        const bool bigEnough = box && box->Width() >= kSmallestShapeForInsideText &&
+                               box->Height() >= kSmallestShapeForInsideText;
+        if (!bigEnough || !HasClosedSubpath(*data)) return kTextToolNothing;
+        if (out) *out = node;
+        return kTextToolInside;
+    }
+    default:
+        return kTextToolNothing;
+    }
+}
+
+QvoString GetTextToolCursor(WQZView& view, DevicePoint point, int mode) {
+    switch (ClassifyObjectForTextTool(view, point, mode, nullptr)) {
+    case kTextToolInside: return L"2179944d-a5d5-53ba-46b2-f824cb9be0b1";
+    case kTextToolOnPath:
+    case kTextToolOnOutline: return L"f67fd1da-d3be-1aa8-4a46-681337fe28f6";
+    default: return L"b9971970-503f-ea98-46ed-6bcbfac0d5e6";
+    }
+}
+
+bool HitTestEditedTextAtPoint(CDrawlibDoc* document, WQZView&, int, int) { return IsCurrentEditTextFrame(document); }
+bool ShowOpenTypeFeaturePromptAt(CDrawlibDoc*, WQZView&, int, int) { return false; }
+
+int IsFrameFlowHandle(CDrawlibDoc* document, const WNodeHandle& node, int) {
+    // Only paragraph text has flow handles, and the engine has none yet.
+    (void)document;
+    (void)node;
+    return 0;
+}
+
+void* QueryNodeOwnerInterface(const WNodeHandle&) { return nullptr; }

@@ -1,0 +1,92 @@
+#include "StateMachine/TextEditing/TextFrameHitTest.h"
+
+#include <gtest/gtest.h>
+
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+
+namespace {
+
+class TextFrameHitTest : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        view = document->GetFirstQZView();
+        ASSERT_NE(view, nullptr);
+        view->Activate();
+    }
+    WNodeHandle Add(ObjectType type, double x, double y, double w, double h, bool closed = true) {
+        CDrawModel* model = document->GetDrawModel();
+        NodeData data;
+        data.objectType = type;
+        data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
+        data.geometry.cx = x + w / 2, data.geometry.cy = y + h / 2, data.geometry.rx = w / 2, data.geometry.ry = h / 2;
+        data.geometry.closed = closed;
+        for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})
+            data.geometry.nodes.push_back({px, py, data.geometry.nodes.empty() ? CurveNode::Move : CurveNode::Line});
+        data.fill = {Fill::Solid, 0xFF0000};
+        data.outline = {1, 0};
+        model->BeginChanges();
+        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
+        model->EndChanges();
+        return node;
+    }
+    DevicePoint At(double x, double y) const { return view->GetZoom().DocumentToDevice({x, y}); }
+    WQZDoc* document = nullptr;
+    WQZView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextFrameHitTest, ShapesBecomeTextInsideOnOutlinesOrOnPaths) {
+    Add(OBJ_RECTANGLE, 10, 10, 100, 80);
+    Add(OBJ_CURVE, 200, 10, 100, 80, false);  // an open path
+    Add(OBJ_CURVE, 400, 10, 30, 30, true);    // a closed curve under half an inch
+    Add(OBJ_CURVE, 500, 10, 100, 100, true);  // a closed curve large enough
+    struct Case {
+        DocumentPoint at;
+        int mode;
+        int expected;
+    } cases[] = {{{60, 50}, 0, kTextToolOnOutline},     {{60, 50}, kTextToolInsideShape, kTextToolInside},
+                 {{250, 50}, 0, kTextToolOnPath},       {{415, 25}, kTextToolInsideShape, kTextToolNothing},
+                 {{550, 60}, kTextToolInsideShape, kTextToolInside}, {{800, 500}, 0, kTextToolNothing}};
+    for (const Case& c : cases) {
+        WNodeHandle node;
+        EXPECT_EQ(ClassifyObjectForTextTool(*view, At(c.at.x, c.at.y), c.mode, &node), c.expected)
+            << c.at.x << "," << c.at.y << " mode " << c.mode;
+        EXPECT_EQ(bool(node), c.expected != kTextToolNothing);
+    }
+    EXPECT_EQ(GetTextToolCursor(*view, At(60, 50), kTextToolInsideShape), L"2179944d-a5d5-53ba-46b2-f824cb9be0b1");
+    EXPECT_EQ(GetTextToolCursor(*view, At(250, 50), 0), L"f67fd1da-d3be-1aa8-4a46-681337fe28f6");
+    EXPECT_EQ(GetTextToolCursor(*view, At(800, 500), 0), L"b9971970-503f-ea98-46ed-6bcbfac0d5e6");
+}
+
+TEST_F(TextFrameHitTest, TheSelectedObjectModeTakesTheFirstSelected) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 10, 10, 100, 80);
+    document->GetDrawModel()->Select(box);
+    WNodeHandle node;
+    EXPECT_EQ(ClassifyObjectForTextTool(*view, At(900, 900), kTextToolSelectedObject, &node), kTextToolOnOutline);
+    EXPECT_EQ(node, box);
+}
+
+TEST_F(TextFrameHitTest, APointTwoPixelsOutsideATextFrameIsStillInside) {
+    const WNodeHandle text = Add(OBJ_TEXT, 100, 100, 200, 50);
+    const DevicePoint corner = At(300, 150);
+    const int right = std::max(At(100, 100).x, corner.x);
+    const int y = (At(100, 100).y + corner.y) / 2;
+    EXPECT_TRUE(IsPointInTextFrame(*view, text, DevicePoint{right + 2, y}));
+    EXPECT_FALSE(IsPointInTextFrame(*view, text, DevicePoint{right + 3, y}));
+    EXPECT_EQ(HitTestTextFrames(*view, text, DevicePoint{right, y}), text);
+    // Nothing is edited on screen: no edited frame lies anywhere.
+    EXPECT_FALSE(IsCurrentEditTextFrame(document));
+    EXPECT_FALSE(FindTextFrameAtPoint(*view, DevicePoint{right, y}));
+    int part = -1;
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, DevicePoint{right, y}, &part, nullptr), 0);
+    EXPECT_EQ(part, 0);
+    EXPECT_EQ(IsFrameFlowHandle(document, text, 2), 0);
+}
