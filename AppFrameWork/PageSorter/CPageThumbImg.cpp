@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "AppFrameWork/PageSorter/PageSorterDocument.h"
+#include "Raster/RIPDraw.h"
+#include "Raster/RIPImage.h"
 #include "Win32/Gdi.h"
+
+void CPageThumbImg::RasterDeleter::operator()(RIPImage* raster) const { RIPDestroyImage(raster); }
 
 CPageThumbImg::CPageThumbImg(IPageSorterDocument* document, bool view, int pageNumber, const WNodeHandle& pageNode)
     : page(pageNumber), node(pageNode), hasView(view), m_document(document) {}
@@ -34,10 +38,10 @@ void CPageThumbImg::DrawPage(HDC dc, POINT origin, bool withContent) const {
     RECT pageRect{origin.x, origin.y, origin.x + w, origin.y + h};
     FillRect(dc, &pageRect, paper);
     DeleteObject(paper);
-    // The objects as their boxes, kept within the page.
-    // INTEGRATE: render the page through the engine's display classes into a
-    // cached raster, as the view's image does.
-    if (withContent) {
+    if (withContent && m_raster) {
+        RIPDisplayImageRect(m_raster.get(), dc, pageRect);
+    } else if (withContent) {
+        // The objects as their boxes, kept within the page.
         for (const PageShape& shape : m_shapes) {
             RECT box{origin.x + int(shape.left * w), origin.y + int(shape.top * h), origin.x + int(shape.right * w + 0.5),
                      origin.y + int(shape.bottom * h + 0.5)};
@@ -64,5 +68,8 @@ void CPageThumbImg::DoDisplay(HDC dc) {
     ++m_renderCount;
     m_rendered = true;
     m_shapes = m_document ? m_document->GetPageShapes(page) : std::vector<PageShape>();
+    const SIZE shadow = GetShadowSize(m_imageSize.cx, m_imageSize.cy);
+    m_raster.reset(m_document ? m_document->RenderPage(page, m_imageSize.cx - shadow.cx, m_imageSize.cy - shadow.cy)
+                              : nullptr);
     DrawPage(dc, m_origin, true);
 }

@@ -2,6 +2,8 @@
 // its drop shadow, and what the sorter keeps on it (size, selection, label).
 #pragma once
 
+#include <memory>
+
 #include <list>
 #include <optional>
 #include <vector>
@@ -48,8 +50,15 @@ public:
 private:
     void DrawPage(HDC dc, POINT origin, bool withContent) const;
 
+    struct RasterDeleter {
+        void operator()(struct RIPImage* raster) const;
+    };
+
     IPageSorterDocument* m_document;
     std::vector<PageShape> m_shapes;  // what the last rendering showed
+    // The page as the engine drew it at the last rendering; without it the
+    // objects show as their boxes.
+    std::unique_ptr<struct RIPImage, RasterDeleter> m_raster;
     SIZE m_imageSize{};
     RECT m_clip{};
     POINT m_origin{};

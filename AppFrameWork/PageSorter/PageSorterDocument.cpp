@@ -7,6 +7,8 @@
 #include "Tools/ObjectGeometry.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DisplayClasses.h"
+#include "Raster/RIPImage.h"
 #include "DocEngine/PageOrder.h"
 #include "Transaction/TransactionMgr.h"
 
@@ -83,6 +85,27 @@ public:
     double GetPageAspect() const override {
         const ZoomRect page = DefaultPageRect();
         return page.Height() != 0 ? std::abs(page.Width() / page.Height()) : 1.0;
+    }
+    RIPImage* RenderPage(int pageNumber, int width, int height) const override {
+        CDrawModel* model = Model();
+        const WNodeHandle page = GetPageNode(pageNumber);
+        if (!model || page.IsNull() || width <= 0 || height <= 0) return nullptr;
+        const ZoomRect area = DefaultPageRect();
+        RIPImage* raster = RIPCreateImageEx(1, width, height, 96, 96, 2, RGB(255, 255, 255));
+        if (!raster) return nullptr;
+        // The raster's top row shows the page's highest y.
+        WOffScreenViewImage image(raster, WOffScreenViewImage::ImageAttributes{
+                                              {LONG(std::lround(area.left)), LONG(std::lround(area.top)),
+                                               LONG(std::lround(area.right)), LONG(std::lround(area.bottom))},
+                                              width, height, 1});
+        CNormalDisplay display(model, nullptr, nullptr, &image);
+        display.SetPage(page);
+        display.SetIncludeNonPrintables(false);  // no guidelines on a thumbnail
+        display.StartDisplay(nullptr);
+        if (display.IsValid()) display.DoDisplay(nullptr);
+        display.EndDisplay(nullptr);
+        image.DetachRaster();
+        return raster;
     }
     std::vector<PageShape> GetPageShapes(int pageNumber) const override {
         std::vector<PageShape> shapes;

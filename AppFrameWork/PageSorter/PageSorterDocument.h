@@ -44,6 +44,12 @@ public:
     virtual double GetPageAspect() const { return 210.0 / 297.0; }
     // The visible objects of a page, bottom first.
     virtual std::vector<PageShape> GetPageShapes(int page) const { (void)page; return {}; }
+    // The page drawn by the engine into a new raster of that size (the caller
+    // owns it); null when the document cannot draw it.
+    virtual struct RIPImage* RenderPage(int page, int width, int height) const {
+        (void)page, (void)width, (void)height;
+        return nullptr;
+    }
     // The engine's document state; the sorter paints only while it is 0.
     virtual int GetDocumentState() const { return 0; }
 

@@ -29,6 +29,13 @@ public:
     bool ConvertToType(int type);
     int GetType() const noexcept { return m_type; }
     RIPImage* GetRaster() const noexcept { return m_raster; }
+    // Hands the raster over to the caller; the image keeps none.
+    RIPImage* DetachRaster() noexcept {
+        RIPImage* raster = m_raster;
+        m_raster = nullptr;
+        m_type = 0;
+        return raster;
+    }
 
     const ImageAttributes& GetImageAttributes() const noexcept { return m_attributes; }
     // A new pixel size remakes the raster (type 1); pixels are kept otherwise.

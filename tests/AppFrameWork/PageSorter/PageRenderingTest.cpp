@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "AppFrameWork/PageSorter/PageSorterDocument.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Raster/RIPImage.h"
+
+// A thumbnail is the page as the engine draws it: the object's fill and its
+// outline where they lie, the paper around them, and no guidelines.
+TEST(PageRendering, ThePageIsDrawnByTheEngine) {
+    CDrawlibDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    CDrawModel* model = document.GetDrawModel();
+    ASSERT_TRUE(model->BeginChanges());
+    NodeData box;
+    box.objectType = OBJ_RECTANGLE;
+    box.geometry.x = 0, box.geometry.y = -100, box.geometry.w = 2000, box.geometry.h = 100;
+    box.fill = {Fill::Solid, 0x0000FF};
+    box.outline = {1, 0x000000};
+    model->CreateNode(model->GetActiveLayer(), box);
+    NodeData guide;
+    guide.objectType = OBJ_GUIDELINE;
+    guide.geometry.y = -600;
+    model->CreateNode(model->GetFirstChild(model->GetMasterPage()), guide);
+    model->EndChanges();
+
+    std::unique_ptr<IPageSorterDocument> pages = MakeDocumentPages(&document);
+    RIPImage* raster = pages->RenderPage(1, 100, 80);
+    ASSERT_NE(raster, nullptr);
+    SkBitmap& pixels = RIPGetBitmap(raster);
+    // The box runs across the page's top; the paper is white below it.
+    EXPECT_EQ(pixels.getColor(50, 2), SkColorSetRGB(0, 0, 255));
+    EXPECT_EQ(pixels.getColor(50, 70), SkColorSetRGB(255, 255, 255));
+    int blue = 0;
+    for (int y = 20; y < 80; ++y) blue += pixels.getColor(50, y) == SkColorSetRGB(0, 0, 255);
+    EXPECT_EQ(blue, 0) << "no guideline";
+    RIPDestroyImage(raster);
+    EXPECT_EQ(pages->RenderPage(9, 100, 80), nullptr);
+    EXPECT_EQ(pages->RenderPage(1, 0, 80), nullptr);
+}
