@@ -37,6 +37,7 @@ class WClipboardManager;
 class IDrawPresetManager;
 class IConstraintManager;
 class WVBAPluginCategory;
+class WNodeHandle;
 class IPrintAppInstance;
 class WQZDoc;
 class WorkspaceManager;
@@ -156,6 +157,10 @@ public:
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.
     IConstraintManager* GetConstraintManager();
+    // ---- documents made from documents (WQZAppDuplicate.cpp) ----
+    // A new document holding a copy of the source's drawing, or only of the
+    // given objects (or, with `pages`, the given pages); null when none.
+    WQZDoc* MakeDocumentCopy(WQZDoc& source, const std::vector<WNodeHandle>* only, bool pages);
     // The command category of the add-on plug-ins.
     WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
     // The extension manager service, once the add-ons were initialised.

@@ -244,8 +244,6 @@ QvoString WQZApp::GetAppTitle() { return ApplicationInfo::Settings::GetInstance(
 
 // TODO (the commands below that only record a step): their subsystems
 // (documents, palettes, dockers, object manager, snapping) come later.
-void WQZApp::OnDuplicateDoc() { QvoUtils::JournalStep("OnDuplicateDoc"); }
-void WQZApp::OnDocumentFromSelection() { QvoUtils::JournalStep("OnDocumentFromSelection"); }
 void WQZApp::OnMorePalettes() { QvoUtils::JournalStep("OnMorePalettes"); }
 void WQZApp::AddAllDocumentColors() { QvoUtils::JournalStep("AddAllDocumentColors"); }
 void WQZApp::AddAllSelectedObjectsColors() { QvoUtils::JournalStep("AddAllSelectedObjectsColors"); }
