@@ -35,9 +35,17 @@ bool CCoreComponentManager::LoadComponents() {
         if (!library.Load()) continue;
         auto create = library.GetFunction<CreateDrawCoreComponentProc>("CreateDrawCoreComponent");
         IDrawCoreComponent* component = create ? create() : nullptr;
-        if (!component || IsComponentRegistered(component)) continue;
+        if (!component) continue;
+        // A component given up before it is registered is released at once.
+        if (IsComponentRegistered(component)) {
+            component->Release();
+            continue;
+        }
         const int32_t result = component->Initialize(application);
-        if (result < 0) continue;
+        if (result < 0) {
+            component->Release();
+            continue;
+        }
         if (!RegisterComponent(component, result == 1) || FindComponent(component->GetId()) != component) continue;
         void* connection = nullptr;
         component->GetInterface(IID_IDrawCoreComponentConnection, &connection);
@@ -170,7 +178,11 @@ void CComponentManager::LoadLibrariesAndComponents(const std::vector<QvoString>&
         if (!library->IsLoaded()) continue;
         auto create = library->GetFunction<CreateMavikComponentProc>("CreateMavikComponent");
         IDrawComponent* component = create ? create() : nullptr;
-        if (!component || IsComponentRegistered(component)) continue;
+        if (!component) continue;
+        if (IsComponentRegistered(component)) {
+            component->Release();
+            continue;
+        }
         component->Initialize(application);
         void* claim = nullptr;
         component->GetInterface(IID_IDrawComponentIdClaim, &claim);

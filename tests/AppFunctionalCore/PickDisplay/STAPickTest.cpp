@@ -10,7 +10,8 @@ using namespace PickDisplay;
 
 SelectionFacts Box(std::vector<WNodeHandle> nodes, int x1, int y1, int x2, int y2) {
     SelectionFacts facts;
-    facts.document = &facts;  // any fixed identity
+    static const int kDocument = 0;
+    facts.document = &kDocument;  // one document for every call
     facts.nodes = std::move(nodes);
     facts.x1 = x1, facts.y1 = y1, facts.x2 = x2, facts.y2 = y2;
     return facts;

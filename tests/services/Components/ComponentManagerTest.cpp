@@ -182,6 +182,7 @@ TEST_F(ComponentManagerTest, AddonComponentsClaimIdentifierBlocks) {
     manager.GetNextComponent();
     EXPECT_EQ(manager.GetNextComponent(), nullptr);
     EXPECT_EQ(manager.GetNextComponent(), nullptr);
+    manager.UnloadComponents();
 }
 
 TEST_F(ComponentManagerTest, PackagesInstalledLaterAreUnloadedTooInReverseOrder) {
