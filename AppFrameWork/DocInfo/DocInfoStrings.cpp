@@ -201,7 +201,7 @@ DocInfoSection DocInfoStrings::ColorManagement() const {
         section.lines.push_back({Res(L"3e6c1e29-5d1a-4ba5-92fe-8f088018ec98"), context.cmykProfile});
     if (!context.grayProfile.IsEmpty())
         section.lines.push_back({Res(L"dd558ca7-0952-4434-9d91-10fdb4ff7d3a"), context.grayProfile});
-    // INTEGRATE: the blending colour model line, once colour contexts carry one.
+    // TODO: the blending colour model line, once colour contexts carry one.
     static const wchar_t* const kIntents[] = {L"90da4f21-2cf8-4061-83ad-8708517570a0",
                                               L"240ffe26-01ea-4c1c-a2ec-c055f894d50d",
                                               L"c27c968c-edf1-4725-993a-488c43c4e30b",

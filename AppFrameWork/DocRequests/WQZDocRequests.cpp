@@ -71,7 +71,7 @@ bool WQZDoc::Request(const GUID& key, const QvoUtils::Any& argument, QvoUtils::A
         const QvoString operation = std::any_cast<QvoString>(argument);
         CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
         bool may = app && app->GetAppPrefs().GetMultiTasking() && !IsClosing() && !app->GetMacroRecorder();
-        // INTEGRATE: "Publish To PDF" may not run in the background when the
+        // TODO: "Publish To PDF" may not run in the background when the
         // document holds a custom object of component
         // {8C80BEAF-FC2A-48C6-BE5A-34983A9CA61E}; the engine has no custom
         // objects yet, so no document holds one.

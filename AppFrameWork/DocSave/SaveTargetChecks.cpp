@@ -144,7 +144,7 @@ void RunSaveAsDialog(WQZDoc* document, int& filter, bool& completed, StringPairW
     RunExportDialog(document, MainWindow(), record, &options, driver);
     filter = driver.GetFilterId();
     completed = driver.GetCompleted();
-    // INTEGRATE: the template-properties editing of the asset manager's data
+    // TODO: the template-properties editing of the asset manager's data
     // source after a save as template (filter 1800), when that data source exists.
     document->SetSavedThroughDialog(record.saveAsCompleted);
 }

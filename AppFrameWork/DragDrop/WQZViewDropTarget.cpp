@@ -57,7 +57,7 @@ uint32_t WQZViewDropTarget::OnDragEnter(const DataPtr& data, uint32_t, POINT poi
     if (!GetActiveQZView()) m_view->Activate();
     g_dragInProgress = true;
     g_scrollRefused = false;
-    // INTEGRATE: the application's drag-and-drop handler is offered the drag
+    // TODO: the application's drag-and-drop handler is offered the drag
     // first (objects dragged inside the program, dockers, colours, menus),
     // with the drop mode of the active state; and snapping of the point.
     const DataObject* object = data.GetDataObject();
@@ -76,7 +76,7 @@ uint32_t WQZViewDropTarget::OnDragOver(const DataPtr& data, uint32_t, POINT poin
 }
 
 void WQZViewDropTarget::ShowFeedback(POINT point) {
-    // INTEGRATE: a transient dotted polygon of the dragged extent and live-drag
+    // TODO: a transient dotted polygon of the dragged extent and live-drag
     // distortion of the target under the pointer; here the view is repainted.
     m_feedbackRect = RECT{point.x - kFeedbackHalf, point.y - kFeedbackHalf, point.x + kFeedbackHalf, point.y + kFeedbackHalf};
     m_feedbackShown = true;
@@ -121,7 +121,7 @@ bool WQZViewDropTarget::OnDrop(const DataPtr& data, uint32_t, POINT point) {
     bool taken = false;
     const DataObject* object = data.GetDataObject();
     if (m_view && DocumentOf(m_view) && object) {
-        // INTEGRATE: live-drag distortion and drops into a cradlet container
+        // TODO: live-drag distortion and drops into a cradlet container
         // under the point (one transaction group).
         const std::vector<QvoString> files = GetDroppedFiles(*object);
         if (!files.empty()) {
@@ -149,7 +149,7 @@ std::vector<QvoComponent::MenuItem> WQZViewDropTarget::BuildDropMenu(const DataP
         items.push_back({0, DropMenuCommand::kImport, Text(L"944d182c-e4bc-4c94-9184-e0ee80c591c7", L"Import Here")});
         items.push_back({kSeparator, 0, QvoString()});
     }
-    // INTEGRATE: "Move Here" names the dragged object's user type
+    // TODO: "Move Here" names the dragged object's user type
     // (d406d7dd-5a83-4aa0-8efa-7e3b9c19868e), and "Link Here" needs an
     // embeddable object; neither exists without OLE objects.
     const bool native = CanPasteFromDataObject(data);
@@ -183,7 +183,7 @@ uint32_t WQZViewDropTarget::OnDropEx(const DataPtr& data, uint32_t, uint32_t, PO
                chosen - DropMenuCommand::kFirstPasteFormat < pasteFormats.size()) {
         if (PasteAt(data, point, pasteFormats[chosen - DropMenuCommand::kFirstPasteFormat])) effect = DROPEFFECT_COPY;
     } else if (chosen == DropMenuCommand::kCopy || chosen == DropMenuCommand::kMove) {
-        // INTEGRATE: a drag from a view of the same document moves (or copies)
+        // TODO: a drag from a view of the same document moves (or copies)
         // the dragged objects by the offset (LogDistortMove).
         const DocumentPoint at = m_view->DeviceToDocument(point.x, point.y);
         if (CanPasteFromDataObject(data) && PasteClipboardFormat(DocumentOf(m_view), data, long(at.x), long(at.y)))

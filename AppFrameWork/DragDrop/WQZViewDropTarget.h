@@ -66,7 +66,7 @@ private:
 };
 
 // The drop target of a view (made on first use, gone with the view).
-// INTEGRATE: the view registers it as its window's drop target when the
+// TODO: the view registers it as its window's drop target when the
 // window is made, and forgets it when it goes.
 WQZViewDropTarget* GetViewDropTarget(WQZView* view);
 void ForgetViewDropTarget(WQZView* view);

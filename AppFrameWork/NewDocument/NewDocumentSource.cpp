@@ -390,7 +390,7 @@ void WNewDocumentDataSource::TakeProfiles(const DocumentPresetRecord& preset) {
 }
 
 void WNewDocumentDataSource::SetUpColorSystem() {
-    // INTEGRATE: the colour-settings data source of the dialog's data
+    // TODO: the colour-settings data source of the dialog's data
     // context (CustomUi) once it is one; the source keeps its own meanwhile.
     m_colorSystem.SetDialogMode(3);
     m_colorSystem.Init();
@@ -789,7 +789,7 @@ void WNewDocumentDataSource::OnOK() {
     m_colorContext.cmykProfile = chosen.cmykProfile;
     m_colorContext.grayProfile = chosen.grayProfile;
     m_colorContext.renderingIntent = chosen.renderingIntent;
-    // INTEGRATE: the colour context's blending colour model (1 unless RGB)
+    // TODO: the colour context's blending colour model (1 unless RGB)
     // once ColorContext carries one.
 
     const QvoString guid = SelectedGuid();

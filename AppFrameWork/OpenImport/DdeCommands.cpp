@@ -143,7 +143,7 @@ WQZDoc* FindOrOpenDocumentForCommand(const QvoString& path, bool& alreadyOpen) {
 
 bool PrintDocumentForCommand(WQZDoc* document) {
     QvoUtils::JournalStep("PrintDocumentForCommand");
-    // INTEGRATE: the print library's print manager, settings source and job
+    // TODO: the print library's print manager, settings source and job
     // factory; until the application has them no print manager takes the
     // document, so nothing is printed.
     (void)document;
@@ -152,7 +152,7 @@ bool PrintDocumentForCommand(WQZDoc* document) {
 
 bool PrintDocumentToPrinterForCommand(WQZDoc* document, const QvoString& printer) {
     QvoUtils::JournalStep("PrintDocumentToPrinterForCommand");
-    // INTEGRATE: as PrintDocumentForCommand, with the named printer.
+    // TODO: as PrintDocumentForCommand, with the named printer.
     (void)document;
     (void)printer;
     return false;

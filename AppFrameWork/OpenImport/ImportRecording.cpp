@@ -106,7 +106,7 @@ long RecordImportStatements(MacroRecorder::IMacroScriptWriter* writer, const Imp
         if (withOptions) w.VariableArgument(L"impopt");
         else w.EmptyArgument();
         w.EndStatement();
-        // INTEGRATE: the filter's dialog settings go through the filter-dialog
+        // TODO: the filter's dialog settings go through the filter-dialog
         // recorder (unless request.dialogRecorded) once filters have dialogs.
         w.BeginStatement();
         w.TargetVariable(L"impflt");

@@ -69,10 +69,10 @@ int ApplyStartupArgumentToDocument(WQZView* view, const DroppedFileRecord& file,
     WQZDoc* document = view ? view->GetQZDocument() : nullptr;
     if (!document || !document->GetDrawModel()) return 0;
     const bool ownKind = FLTFileIsADrawFile(file.path);
-    // INTEGRATE: a drop of one file onto a selected fillable object (fill,
+    // TODO: a drop of one file onto a selected fillable object (fill,
     // bitmap fill, fill container) needs the engine's object detection and
     // fills; until then every file is imported and placed.
-    // INTEGRATE: 3D model files and the OLE-object fallback need OLE support.
+    // TODO: 3D model files and the OLE-object fallback need OLE support.
 
     document->DeselectAll();
     int importError = 0;

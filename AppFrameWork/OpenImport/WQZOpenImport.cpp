@@ -200,7 +200,7 @@ int GetImportFilterForClipboardFormat(unsigned clipboardFormat) {
     static const std::vector<Row> table = {
         {QvoClip::formats::EPS(), 1289},
         {QvoClip::formats::PDF(), 1333},
-        // INTEGRATE: the clipboard layer's getter of scalable vector graphics data.
+        // TODO: the clipboard layer's getter of scalable vector graphics data.
         {RegisterClipboardFormatW(L"image/svg+xml"), 1345},
         {QvoClip::formats::PNG(), 802},
         {QvoClip::formats::TIFF(), 772},
@@ -216,7 +216,7 @@ int WQZOpenImport::ImportFiles(WQZView* view, const std::vector<DroppedFileRecor
     if (handedToPlacement) *handedToPlacement = 0;
     WQZDoc* document = view ? view->GetQZDocument() : nullptr;
     if (!document) return 0;
-    // INTEGRATE: the document's drop-placement mode and a text frame under the
+    // TODO: the document's drop-placement mode and a text frame under the
     // point hand all files to the interactive placement of dropped files
     // (FilterImportableDropFiles, FindTextFrameAtPoint) once the states offer it.
     const bool single = singleFileFlag && files.size() == 1;

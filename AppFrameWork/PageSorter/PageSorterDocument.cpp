@@ -33,7 +33,7 @@ namespace {
 // The kinds of the undo and redo lists, replayed from the manager's journal
 // and cut to the lists' real lengths (steps beyond the undo limit drop off
 // the bottom, so the top stays right).
-// INTEGRATE: CTransactionMgr should hand out the kinds of its undo and redo
+// TODO: CTransactionMgr should hand out the kinds of its undo and redo
 // steps (and a rename step's node, so that only page renames count).
 void ReplayKinds(const CTransactionMgr& manager, std::vector<int>& undo, std::vector<int>& redo) {
     std::vector<int> undoStack, redoStack;  // top last

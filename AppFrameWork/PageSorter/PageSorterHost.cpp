@@ -31,7 +31,7 @@ public:
     void UpdateWindow() override {
         if (HWND hwnd = GetWindow()) ::UpdateWindow(hwnd);
     }
-    // INTEGRATE: WQZView::UpdatePageSorterScrollBars (the view's scroll bars
+    // TODO: WQZView::UpdatePageSorterScrollBars (the view's scroll bars
     // from the sorter's document size and scroll position).
     void UpdateScrollBars() override {}
     HWND GetWindow() const override { return m_window && ::IsWindow(m_window) ? m_window : nullptr; }
@@ -39,12 +39,12 @@ public:
         if (HWND hwnd = ViewWindowHandle(m_view)) ::SetFocus(hwnd);
         else ::SetFocus(GetWindow());
     }
-    // INTEGRATE: WQZView::GetGracePixels once the view has it.
+    // TODO: WQZView::GetGracePixels once the view has it.
     int GetGracePixels() const override { return 3; }
     void EnterPickState() override {
         if (m_view) m_view->GetStateMachine().EnterState(StateIds::kPick);
     }
-    // INTEGRATE: the framework's user-interface manager shows the context
+    // TODO: the framework's user-interface manager shows the context
     // menu "83d62464-9728-49c9-ac8a-68e60cc757c7" at the point.
     void ShowContextMenu(POINT) override {}
     POINT ClientToScreen(POINT point) const override {

@@ -429,7 +429,7 @@ void WPageImageMgr::SetSelected(CPageThumbImg* record, bool selected, bool redra
         InvalidateRecord(*record, true, false);
         m_host->UpdateWindow();
     }
-    // INTEGRATE: refresh the paper-type data source's page record
+    // TODO: refresh the paper-type data source's page record
     // (WQZApp::GetPaperTypePageRecord) for the document.
     if (selected) m_document->SetActivePage(record->page, false);
     m_host->OnSorterStateChanged();

@@ -23,7 +23,7 @@ void WQZView::LeavePageSorter() {
     ViewPageSorter::Leave(this);
     // A view that is going (its machine leaves the sorter as it is torn down)
     // has nothing left to switch back.
-    // INTEGRATE: ~WQZView should leave the page sorter before it tears down.
+    // TODO: ~WQZView should leave the page sorter before it tears down.
     if (GetViewImageManager()) HidePageSorter();
     else SetPageSorter(false);
 }

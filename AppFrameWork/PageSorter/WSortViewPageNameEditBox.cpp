@@ -29,7 +29,7 @@ bool WSortViewPageNameEditBox::Open(HWND parent, const RECT& rect, const QvoStri
                   parent, kControlId))
         return false;
     m_boxRect = rect;
-    // INTEGRATE: WQZApp::EnableShortcutKeys(false) while the box exists
+    // TODO: WQZApp::EnableShortcutKeys(false) while the box exists
     // (nested count), and the user-interface font and background brush of
     // the sorter's colour scheme.
     m_shortcutsOff = true;

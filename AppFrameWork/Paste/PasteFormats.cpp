@@ -34,7 +34,7 @@ bool CanPasteFromDataObject(const DataPtr& holder) {
     const MimeDataView* view = data.GetMimeDataView();
     if (!view) return false;
     if (view->HasFormat(formats::Tessaline())) return true;
-    // INTEGRATE: an embedded object of one of the application's compatible
+    // TODO: an embedded object of one of the application's compatible
     // class identifiers (GetClipboardObjectClsid, "CompatibleObjects").
     return false;
 }

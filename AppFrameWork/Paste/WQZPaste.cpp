@@ -119,7 +119,7 @@ bool IsOwnedPasteFile(const QvoString& path) { return OwnedFiles().count(path) !
 
 bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* viewCentre) {
     if (!document || !document->GetDrawModel()) return false;
-    // INTEGRATE: the component clipboard manager's own data goes first
+    // TODO: the component clipboard manager's own data goes first
     // (ComponentClipboardMgr::PasteData).
     const WNodeHandle layer = GetActiveLayer(document);
     if (layer.IsNull() || !layer.IsLayerSelectable()) {
@@ -131,7 +131,7 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
     const long x = viewCentre ? long(viewCentre->x) : 0, y = viewCentre ? long(viewCentre->y) : 0;
     const DataPtr none;
     if (CanPasteFromDataObject(none) && PasteClipboardFormat(document, none, x, y)) return true;
-    // INTEGRATE: an embedded object on the clipboard (OLEClientPasteObject).
+    // TODO: an embedded object on the clipboard (OLEClientPasteObject).
     const UINT format = BuildPasteFormatList(none);
     if (format == 0) return false;
     return PasteClipboardDataByFormat(document, format, none,
@@ -141,7 +141,7 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
 // ---- the native paste ----
 
 ObjectReader GetClipboardStorageReader(const DataPtr&) {
-    // INTEGRATE: the data-exchange reader of the native objects in the data
+    // TODO: the data-exchange reader of the native objects in the data
     // (the clipboard's storage); none exists yet.
     return ObjectReader();
 }
@@ -152,7 +152,7 @@ bool RunPasteFunction(CDrawlibDoc* document, const PasteFunction& paste, long x,
     {
         PasteBracket bracket;
         pasted = paste(document, x, y, moveToPoint, isDrop);
-        // INTEGRATE: the document's after-paste refresh (text fitted to paths,
+        // TODO: the document's after-paste refresh (text fitted to paths,
         // the selection box).
     }
     return pasted;
@@ -162,7 +162,7 @@ bool PasteClipboardFormat(CDrawlibDoc* document, const DataPtr& holder, long x, 
     const DataPtr data = PasteHolderOf(holder);
     const DataObject* object = data.GetDataObject();
     const int isDrop = object && !object->IsClipboard() ? 1 : 0;
-    // INTEGRATE: data from this process (IsDataFromThisProcess) pastes from
+    // TODO: data from this process (IsDataFromThisProcess) pastes from
     // the clipboard manager's clone document once copying exists.
     ObjectReader reader = data.HasMimeDataView() ? GetClipboardStorageReader(data) : ObjectReader();
     if (!reader) {
@@ -215,7 +215,7 @@ bool PasteTextFormat(CDrawlibDoc* document, const Bytes& block, UINT format, Doc
         const size_t end = std::find(block.begin(), block.end(), 0) - block.begin();
         text = QvoString::FromUtf8(std::string(block.begin(), block.begin() + std::ptrdiff_t(end)));
     } else {
-        // INTEGRATE: the text importer's RTF reading (RTFImportFromGlobalMem).
+        // TODO: the text importer's RTF reading (RTFImportFromGlobalMem).
         return false;
     }
     if (text.IsEmpty()) return false;
@@ -341,7 +341,7 @@ bool PasteClipboardDataByFormat(CDrawlibDoc* document, UINT format, const DataPt
         format == formats::MetafilePicture() || format == formats::EnhancedMetafile() ||
         format == formats::BUDI16() || format == formats::BUDI32() || format == formats::BUDI64() ||
         format == formats::MavikGlyph() || format == formats::MavikBRIMSEL() || format == formats::VintrelJVQ()) {
-        // INTEGRATE: the readers of these formats (ImportClipboardBitmap, the
+        // TODO: the readers of these formats (ImportClipboardBitmap, the
         // metafile and display-list readers, the sibling applications' paths).
         return false;
     }

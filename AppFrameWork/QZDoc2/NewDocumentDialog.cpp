@@ -92,7 +92,7 @@ IDataSource* GetOutlinePropertiesDataSource(IDataContext* dataContext) {
 bool ShowNewDocumentDialog(IDataContext* dataContext) {
     WNewDocumentDataSource* source = GetNewDocumentDataSource(dataContext);
     if (!source) return false;
-    // INTEGRATE: the dialog's child data context "NewDocumentDialog" with the
+    // TODO: the dialog's child data context "NewDocumentDialog" with the
     // paper-type history source, once the framework makes dialog contexts.
     QvoString error;
     if (!source->LoadDestinations(DocDestinations::DefaultPath(), &error))
@@ -141,7 +141,7 @@ bool ApplyNewDocumentSettings(IDataContext* dataContext, WQZDoc* document) {
     prefs.SetDrawingUnit(unit);
     prefs.SetPageUnit16(static_cast<short>(unit));
     if (unit == UNIT_PIXELS) {
-        // INTEGRATE: snap the outline-properties target's outline width to
+        // TODO: snap the outline-properties target's outline width to
         // whole pixels (at least one) once OutlinePropertiesDS exists.
         prefs.SetOutlineUnit(UNIT_PIXELS);
     }

@@ -50,7 +50,7 @@ public:
     void KillViewTimer(int id) override;
     void SendAppEvent(const char* name) override;
     bool IsNodeSelected(const WNodeHandle& node) override;
-    // INTEGRATE: DrawSelectionFeedback should draw the view companions'
+    // TODO: DrawSelectionFeedback should draw the view companions'
     // selection box and cross hair (WQZView::DrawViewFeedback(RIPImage*))
     // over the blitted pixels; the launcher's snapshot tests that expect no
     // handles at a new object's corners must change with it.

@@ -66,7 +66,7 @@ bool WQZView::OnScroll(unsigned codes, int position, bool doScroll) {
     if (!doScroll) return true;
     const int horizontal = int(codes & 0xFF), vertical = int((codes >> 8) & 0xFF);
     if (IsPageSorterShown()) {
-        // INTEGRATE: the page-sorter image manager's own scrolls once it is attached to views.
+        // TODO: the page-sorter image manager's own scrolls once it is attached to views.
         return true;
     }
     WQZZoomManager& zoom = GetZoom();
@@ -82,7 +82,7 @@ bool WQZView::OnScroll(unsigned codes, int position, bool doScroll) {
 void WQZView::ShowPageSorter() {
     if (IsPageSorterShown()) return;
     m_imageMgr->SetSuppressed(true);
-    // INTEGRATE: the size setting comes from the view data source of the
+    // TODO: the size setting comes from the view data source of the
     // view's data context (1 gives 150, 3 gives 350) once views carry one.
     m_pageSorterThumbnail = ThumbnailSizeForSetting(0);
     m_pageSorter = true;
@@ -166,7 +166,7 @@ bool WQZView::ChangeViewQuality(int quality) {
 }
 
 void WQZView::SetViewQuality(int quality) {
-    // INTEGRATE: drop the cached object images of the document's tree and
+    // TODO: drop the cached object images of the document's tree and
     // notify the view data source's bound properties ("*,-PageSorterZoomLevel")
     // once objects cache images and the view data source is attached to views.
     ChangeViewQuality(quality);

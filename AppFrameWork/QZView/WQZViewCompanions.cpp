@@ -120,7 +120,7 @@ void WQZView::Companions::ContextMenuView::ShowObjectMenu(const WNodeHandle& tar
 }
 
 void WQZView::Companions::ContextMenuView::Record(const wchar_t* kind, POINT point) {
-    // INTEGRATE: the framework's user-interface manager shows the menu by
+    // TODO: the framework's user-interface manager shows the menu by
     // its GUID (GetViewContextMenuGuid); headless, the last request is kept.
     m_lastMenu = ShownMenu{kind, point};
 }
@@ -321,7 +321,7 @@ void WQZView::Companions::BeginTouchPan(POINT point) {
 void WQZView::Companions::UpdateTouchPan(double offsetX, double offsetY) {
     WQZZoomManager& zoom = m_view->GetZoom();
     if (!zoom.IsPanningActive()) return;
-    // INTEGRATE: with the page sorter shown the offset moves the sorter's scroll positions.
+    // TODO: with the page sorter shown the offset moves the sorter's scroll positions.
     const POINT next = Rounded(m_panStart.x + offsetX, m_panStart.y + offsetY);
     zoom.ScrollBy(next.x - m_lastPan.x, next.y - m_lastPan.y);
     m_lastPan = next;

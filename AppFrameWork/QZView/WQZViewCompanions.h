@@ -1,6 +1,6 @@
 // The view's companion objects (see WQZView::GetCompanions).
 //
-// INTEGRATE: the view's own code calls into these: its image host's
+// TODO: the view's own code calls into these: its image host's
 // DrawSelectionFeedback(window) draws WQZView::DrawViewFeedback(window); its
 // mouse moves update the cross hair (GetCrossHair().Show() / Update(document
 // point) / Hide() while the "CrossHairCursor" preference is on); its

@@ -18,7 +18,7 @@ bool s_settingsOpen = false;
 constexpr double kInternalPerKilometre = 10000000000.0;
 }  // namespace
 
-// INTEGRATE: the text user-interface library's attribute data source
+// TODO: the text user-interface library's attribute data source
 // (GetTextAttributeDataSource, LegacyControlSetAttribs) takes the edited
 // indents, columns and tabs; until it exists nothing changes and 0 is answered.
 int CDrawRulers::PreviewIndents(const Framework::RulerIndents&) { return 0; }
@@ -42,7 +42,7 @@ int CDrawRulers::RulerSetupDialog() { return OpenOptionsPage(kRulerOptionsPage);
 int CDrawRulers::GridSetupDialog() { return OpenOptionsPage(kGridOptionsPage); }
 
 int CDrawRulers::GuidelinesSetupDialog() {
-    // INTEGRATE: the engine's guideline set-up (OnGuidelineSetup) opens the guideline page.
+    // TODO: the engine's guideline set-up (OnGuidelineSetup) opens the guideline page.
     QvoUtils::JournalStep("OnGuidelineSetup");
     return 1;
 }
@@ -51,7 +51,7 @@ int CDrawRulers::OnCornerDoubleClick() {
     WQZView* view = QZRulers::ViewOfFrame(m_frame);
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     if (!document) return 1;
-    // INTEGRATE: the page display rectangle (WPGGetPageDisplayRect); pages
+    // TODO: the page display rectangle (WPGGetPageDisplayRect); pages
     // are laid out from the document origin, so its left and bottom are 0.
     QZRulers::SetRulerOrigin(document, DocumentPoint{0, 0});
     UpdateRulersFromView(*this, *view);
@@ -59,7 +59,7 @@ int CDrawRulers::OnCornerDoubleClick() {
     return 1;
 }
 
-// INTEGRATE: the application's own drag-and-drop handler (target kind 22
+// TODO: the application's own drag-and-drop handler (target kind 22
 // with the frame's view) would take these; the view's drop target stands in.
 namespace {
 WQZViewDropTarget* DropTargetOf(Framework::IAppDesktopPageView* frame) {

@@ -101,7 +101,7 @@ bool WDrawInsertPageBeforeBehavior::IsAvailable() {
     WQZView* view = m_frame->GetQZView();
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    // INTEGRATE: also unavailable while a print preview is open, once the
+    // TODO: also unavailable while a print preview is open, once the
     // print preview data source tells it.
     return model && model->GetPageCount() < CDrawModel::kMaxPages;
 }
@@ -118,7 +118,7 @@ int WDrawInsertPageBeforeBehavior::InsertAt(unsigned page, bool before) {
 }
 
 int WDrawStatusButtonBehavior::Do() {
-    // INTEGRATE: with two pages or more, the page data source's
+    // TODO: with two pages or more, the page data source's
     // UpdatePageCount once the page data source offers it.
     return 1;
 }

@@ -24,7 +24,7 @@ POINT PointOf(int64_t lParam) {
 
 void RaiseRedoCeiling(WPageImageMgr& manager) {
     IPageSorterDocument* pages = manager.GetDocument();
-    // INTEGRATE: announce the ceiling to the undo history
+    // TODO: announce the ceiling to the undo history
     // (UpdateUndoRedoHistory with kind 8).
     manager.SetRedoCeiling(pages->GetUndoPosition() + CountLeadingPageChanges(pages->GetRedoKinds()));
 }
@@ -76,7 +76,7 @@ bool CStateViewPageSorter::OnMessage(const StateMessage& msg) {
             manager->DeleteSelectedPages();
         break;
     case kTurnPages:
-        // INTEGRATE: turn the selected pages' paper orientation through the
+        // TODO: turn the selected pages' paper orientation through the
         // page-size data source (UpdatePageSizeDataSourceFor); the engine
         // keeps no page orientation yet.
         break;
@@ -98,7 +98,7 @@ void CStateViewPageSorter::Enter(const StateMessage& msg) {
     if (WPageImageMgr* manager = ViewPageSorter::GetManager(msg.view)) {
         IPageSorterDocument* pages = manager->GetDocument();
         const int position = pages->GetUndoPosition();
-        // INTEGRATE: announce floor and ceiling to the undo history
+        // TODO: announce floor and ceiling to the undo history
         // (UpdateUndoRedoHistory with kinds 7 and 8).
         manager->SetUndoFloor(position - CountLeadingPageChanges(pages->GetUndoKinds()));
         manager->SetRedoCeiling(position + CountLeadingPageChanges(pages->GetRedoKinds()));

@@ -90,7 +90,7 @@ ClipboardImport ImportClipboardDataThroughFilter(CDrawlibDoc* document, const By
         if (filters) {
             filters->SetClipDataFileName(path);
             filters->SetClipDataFilterID(kTechnicalDrawingClipFilter);
-            // INTEGRATE: the filter's special data 1 (SetFilterSpecialData) once
+            // TODO: the filter's special data 1 (SetFilterSpecialData) once
             // the filter manager carries it; cleared again after the import.
             filters->SetClipDataAppSettings(kClipboardAppSettings);
             if (ReadHeaderFilter(*filters.get()) > 0)
@@ -140,7 +140,7 @@ ClipboardImport ImportClipboardBitmap(CDrawlibDoc* document, UINT format, const 
         QvoString path;
         bool known = true;
         if (format == formats::Bitmap() || format == formats::DSPBitmap()) {
-            // INTEGRATE: a device-dependent bitmap with the clipboard's palette
+            // TODO: a device-dependent bitmap with the clipboard's palette
             // as a bitmap file (BMPCreateDIBFromDDB) once bitmaps have handles.
         } else if (format == formats::DIB()) {
             if (block) {

@@ -28,7 +28,7 @@ bool IsInternetDataClipboardFormatAvailable() { return AnyOnClipboard({formats::
 
 bool IsPasteAvailable() {
     const DataPtr clipboard(GetClipboardDataObject());
-    // INTEGRATE: embedded OLE objects and links (COleClientItem2::CanPaste,
+    // TODO: embedded OLE objects and links (COleClientItem2::CanPaste,
     // CanPasteLink) once OLE client items exist.
     return CanPasteFromDataObject(clipboard) || IsAnyPasteFormatAvailable() || IsBitmapClipboardFormatAvailable() ||
            IsDrawingClipboardFormatAvailable() || IsZgpClipboardFormatAvailable() ||

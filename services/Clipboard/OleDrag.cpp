@@ -72,7 +72,7 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     if (!document || !document->GetDrawModel()) return 0;
     QvoUtils::JournalStep("StartOleItemDragDrop");
 
-    // INTEGRATE: the engine's drag-mode query (an empty area at the point when
+    // TODO: the engine's drag-mode query (an empty area at the point when
     // it answers true); until it exists the selection's area is dragged.
     const DocumentRect at{double(point.x), double(point.y), double(point.x), double(point.y)};
     const DocumentRect area = SelectionArea(*document->GetDrawModel()).value_or(at);
@@ -89,13 +89,13 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     DragScope scope(view, point);
     // OLE objects are not part of the engine yet, so the document's server
     // item is always what is dragged.
-    // INTEGRATE: the view's off-screen image brought up to date first.
+    // TODO: the view's off-screen image brought up to date first.
     const unsigned effect = Runner() ? Runner()(request) : kDropEffectNone;
-    // INTEGRATE: with flags set, the application's drag-and-drop handler's
+    // TODO: with flags set, the application's drag-and-drop handler's
     // drop-handled query ends the drag here.
     (void)flags;
     if (effect == kDropEffectNone) Drag().result = 1;
-    // INTEGRATE: the view's selection box refreshed, and after a move alone
+    // TODO: the view's selection box refreshed, and after a move alone
     // (effect & 6 == 2) the state machine's standard delete response.
     return Drag().result;
 }
@@ -125,7 +125,7 @@ bool CopyObjectToClipboard(CDrawlibDoc* document, unsigned /*flags*/, void* /*co
     }
     item->data = std::make_shared<QvoClip::DataObject>(true);
     item->data->SetData(QvoClip::formats::AppDescriptor(), MakeAppDescriptorOfThisProcess());
-    // INTEGRATE: the clipboard clone of the selection and its native data
+    // TODO: the clipboard clone of the selection and its native data
     // (Tessaline, BUDI) from the data-exchange writer.
     QvoClip::SetClipboardDataObject(item->data);
 

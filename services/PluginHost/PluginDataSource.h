@@ -15,7 +15,7 @@
 
 // The icons of the flat list, keyed by the filter index as decimal text;
 // each icon is the image resource it shows and the size it is loaded at.
-// INTEGRATE: the window-skin library's shared image list takes its place.
+// TODO: the window-skin library's shared image list takes its place.
 class PluginImageList {
 public:
     struct Icon {

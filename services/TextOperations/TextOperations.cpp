@@ -33,7 +33,7 @@ bool PickAndLogTextEditTransaction(CDrawlibDoc* document, const WNodeHandle& nod
     model->DeselectAll();
     model->Select(node);
     if (TextObjectKindOf(node) != TextObjectKind::Text) {
-        // INTEGRATE: other objects take the edit on the selection
+        // TODO: other objects take the edit on the selection
         // (LogTextEditTransactionRecord of the document commands).
         return false;
     }

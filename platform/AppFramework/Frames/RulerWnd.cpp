@@ -186,7 +186,7 @@ void WRulerWnd::OnLButtonDown(UINT flags, CPoint point) {
     const bool shift = (flags & MK_SHIFT) != 0;
     if (m_kind != kRulerCorner) {
         // The text mode's presses edit the frame's indents, columns and tabs.
-        // INTEGRATE: the text ruler editing (tabs, indents, columns) takes the text-mode press.
+        // TODO: the text ruler editing (tabs, indents, columns) takes the text-mode press.
         if (d->mode == kRulerModeText) return;
         const int code = KeyDown(VK_MENU) ? kNotifyAltDragBegin : shift ? kNotifyRelocateBegin : kNotifyDragBegin;
         Notify(code, SourceOfKind());

@@ -43,7 +43,7 @@ public:
         kNotifyColumnPreview = 0x486,
     };
 
-    // INTEGRATE: the windows layer has no drop-target registration yet; once
+    // TODO: the windows layer has no drop-target registration yet; once
     // it has, each window registers one that hands drags to the owner's
     // OnDragEnter ... OnDragLeave (points converted to view coordinates).
     explicit WRulerWnd(int kind) : m_kind(kind) {}
