@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "LauncherRun.h"
 #include "platform/Utilities/TempHome.h"
 #include "Win32/Gdi.h"
 #include "Win32/GdiPng.h"
@@ -207,25 +208,6 @@ TEST_F(LauncherTest, ViewVerbsReportWrongNamesAsConsoleErrors) {
 
 }  // namespace
 
-namespace {
-// The first dark pixel of a row, from x = 0; -1 when there is none.
-int FirstDarkInRow(const std::string& path, int y) {
-    HBITMAP bitmap = GdiLoadBitmapPng(path);
-    if (!bitmap) return -1;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    int found = -1;
-    for (int x = 0; x < 1024 && found < 0; ++x) {
-        const COLORREF c = GetPixel(dc, x, y);
-        if (GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128) found = x;
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return found;
-}
-}  // namespace
-
 // A line scroll to the right moves the drawing left once its timed repaint ran.
 TEST_F(LauncherTest, AScrollMovesTheDrawing) {
     const std::string before = home.Path() + "/before.png", after = home.Path() + "/after.png";
@@ -245,7 +227,7 @@ TEST_F(LauncherTest, AScrollMovesTheDrawing) {
                                                                 "quit\n") + "'");
     EXPECT_NE(r.exitCode, 0) << "the wrong bar name is an error under --strict";
     EXPECT_NE(r.output.find("unknown scroll bar \"sideways\""), std::string::npos) << r.output;
-    const int left = FirstDarkInRow(before, 175), moved = FirstDarkInRow(after, 175);
+    const int left = Snapshot(before).FirstDarkInRow(175, 0), moved = Snapshot(after).FirstDarkInRow(175, 0);
     EXPECT_EQ(left, 300);
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, left);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "LauncherRun.h"
 #include "platform/Utilities/TempHome.h"
 
 namespace {
@@ -21,17 +22,7 @@ protected:
     std::string Run(const std::string& script, int* exitCode = nullptr) {
         const std::string path = home.Path() + "/script.qzs";
         std::ofstream(path) << script;
-        const std::string command =
-            "QZCORE_HOME='" + home.Path() + "' '" + QZ_LAUNCHER_PATH + "' --script '" + path + "' --strict 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
+        return RunLauncherIn(home.Path(), "--script '" + path + "' --strict", exitCode);
     }
 
     TempHome home;

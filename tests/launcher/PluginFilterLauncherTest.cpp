@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "LauncherRun.h"
 #include "Filter/BitmapCodec.h"
 #include "platform/Utilities/TempHome.h"
 
@@ -34,17 +35,7 @@ protected:
         ASSERT_TRUE(EncodePngFile(QvoString::FromUtf8(home.Path() + "/picture.png"), picture, error)) << error;
     }
     std::string Launch(const std::string& arguments, int* exitCode) {
-        const std::string command = "cd '" + home.Path() + "' && QZCORE_HOME='" + home.Path() + "' '" +
-                                    (program / "qzcore").string() + "' " + arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
+        return RunLauncherIn(home.Path(), arguments, exitCode, (program / "qzcore").string());
     }
     // How many pixels of the snapshot have the colour (0xRRGGBB); −1 without a snapshot.
     int Count(const std::string& file, std::uint32_t rgb) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "LauncherRun.h"
 #include "Filter/BitmapCodec.h"
 #include "platform/Utilities/TempHome.h"
 
@@ -34,19 +35,7 @@ DecodedBitmap Png(const std::string& path) {
 class SaveExportLauncher : public ::testing::Test {
 protected:
     // Runs the launcher in the home folder, so relative names land there.
-    std::string Launch(const std::string& arguments, int* exitCode) {
-        const std::string command = "cd '" + home.Path() + "' && QZCORE_HOME='" + home.Path() + "' '" +
-                                    QZ_LAUNCHER_PATH + "' " + arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
-    }
+    std::string Launch(const std::string& arguments, int* exitCode) { return RunLauncherIn(home.Path(), arguments, exitCode); }
     std::string At(const std::string& name) const { return home.Path() + "/" + name; }
 
     TempHome home;

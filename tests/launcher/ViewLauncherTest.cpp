@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "LauncherRun.h"
 #include "NativeDrawingFixture.h"
 #include "platform/Utilities/TempHome.h"
 #include "Win32/Gdi.h"
@@ -27,69 +28,9 @@ protected:
         std::ofstream(folder + "/Preferences.ini") << "[New Documents Settings Dialog]\nShowDialog=0\n";
     }
     // Runs qzcore in the home folder (so that relative snapshots land there).
-    std::string Launch(const std::string& arguments, int* exitCode) {
-        const std::string command = "cd '" + home.Path() + "' && QZCORE_HOME='" + home.Path() + "' '" +
-                                    QZ_LAUNCHER_PATH + "' " + arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
-    }
+    std::string Launch(const std::string& arguments, int* exitCode) { return RunLauncherIn(home.Path(), arguments, exitCode); }
 
     TempHome home;
-};
-
-class Snapshot {
-public:
-    explicit Snapshot(const std::string& path) : m_bitmap(GdiLoadBitmapPng(path)) {
-        if (m_bitmap) {
-            m_dc = CreateCompatibleDC(nullptr);
-            m_old = SelectObject(m_dc, m_bitmap);
-        }
-    }
-    ~Snapshot() {
-        if (!m_bitmap) return;
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    bool Loaded() const { return m_bitmap != nullptr; }
-    COLORREF At(int x, int y) const { return GetPixel(m_dc, x, y); }
-    bool Dark(int x, int y) const {
-        const COLORREF c = At(x, y);
-        return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100;
-    }
-    // Dark within a pixel of the place (outlines are two pixels wide at 2×).
-    bool DarkNear(int x, int y) const {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (Dark(x + dx, y + dy)) return true;
-        return false;
-    }
-    // The first dark pixel from (x, y) on, along the row or down the column; -1 when none.
-    int FirstDarkInRow(int y, int fromX) const {
-        for (int x = fromX; x < 1024; ++x)
-            if (Dark(x, y)) return x;
-        return -1;
-    }
-    int FirstDarkInColumn(int x, int fromY) const {
-        for (int y = fromY; y < 768; ++y)
-            if (Dark(x, y)) return y;
-        return -1;
-    }
-
-private:
-    HBITMAP m_bitmap;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
 };
 
 // Checks the example's snapshot: the drawing, the undone move and the zoom.

@@ -159,10 +159,10 @@ void WRulerWnd::PaintRuler(HDC dc) {
     }
     switch (m_kind) {
         case kRulerHorizontal:
-            PaintHorizontalRuler(dc);
+            PaintRuler(dc, true);
             break;
         case kRulerVertical:
-            PaintVerticalRuler(dc);
+            PaintRuler(dc, false);
             break;
         default:
             PaintCorner(dc);
@@ -170,18 +170,21 @@ void WRulerWnd::PaintRuler(HDC dc) {
     }
 }
 
-void WRulerWnd::PaintHorizontalRuler(HDC dc) {
+// A ruler along the view's top (horizontal) or its left side: its edge
+// toward the view, the text band in text mode, then ticks and labels.
+void WRulerWnd::PaintRuler(HDC dc, bool horizontal) {
     RECT client;
     GetClientRect(&client);
     FillSolid(dc, client, SchemeColour(kBackground));
     HPEN edge = CreatePen(PS_SOLID, 0, SchemeColour(kEdge));
     HGDIOBJ old = SelectObject(dc, edge);
-    Line(dc, client.left, client.bottom - 1, client.right, client.bottom - 1);
+    if (horizontal) Line(dc, client.left, client.bottom - 1, client.right, client.bottom - 1);
+    else Line(dc, client.right - 1, client.top, client.right - 1, client.bottom);
     SelectObject(dc, old);
     DeleteObject(edge);
     WRulerData* d = GetData();
     if (d && d->style == kRulerStyleText) {
-        const RECT band = d->horizontalBand;
+        const RECT band = horizontal ? d->horizontalBand : d->verticalBand;
         FillSolid(dc, band, SchemeColour(kBand));
         HPEN frame = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
         HGDIOBJ oldFrame = SelectObject(dc, frame);
@@ -192,34 +195,8 @@ void WRulerWnd::PaintHorizontalRuler(HDC dc) {
         SelectObject(dc, oldFrame);
         DeleteObject(frame);
     }
-    PaintTicksAndLabels(dc, client, true);
-    if (d && d->style == kRulerStyleText) PaintTextMarkers(dc, true);
-}
-
-void WRulerWnd::PaintVerticalRuler(HDC dc) {
-    RECT client;
-    GetClientRect(&client);
-    FillSolid(dc, client, SchemeColour(kBackground));
-    HPEN edge = CreatePen(PS_SOLID, 0, SchemeColour(kEdge));
-    HGDIOBJ old = SelectObject(dc, edge);
-    Line(dc, client.right - 1, client.top, client.right - 1, client.bottom);
-    SelectObject(dc, old);
-    DeleteObject(edge);
-    WRulerData* d = GetData();
-    if (d && d->style == kRulerStyleText) {
-        const RECT band = d->verticalBand;
-        FillSolid(dc, band, SchemeColour(kBand));
-        HPEN frame = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
-        HGDIOBJ oldFrame = SelectObject(dc, frame);
-        Line(dc, band.left, band.top, band.right - 1, band.top);
-        LineTo(dc, band.right - 1, band.bottom - 1);
-        LineTo(dc, band.left, band.bottom - 1);
-        LineTo(dc, band.left, band.top);
-        SelectObject(dc, oldFrame);
-        DeleteObject(frame);
-    }
-    PaintTicksAndLabels(dc, client, false);
-    if (d && d->style == kRulerStyleText) PaintTextMarkers(dc, false);
+    PaintTicksAndLabels(dc, client, horizontal);
+    if (d && d->style == kRulerStyleText) PaintTextMarkers(dc, horizontal);
 }
 
 void WRulerWnd::PaintTicksAndLabels(HDC dc, const RECT& client, bool horizontal) {

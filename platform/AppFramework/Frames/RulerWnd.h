@@ -64,8 +64,7 @@ public:
 
     // Painting.
     void PaintRuler(HDC dc);
-    void PaintHorizontalRuler(HDC dc);
-    void PaintVerticalRuler(HDC dc);
+    void PaintRuler(HDC dc, bool horizontal);
     void PaintCorner(HDC dc);
     // Redraws the tracking lines and the drag feedback for the data's
     // current cursor and drag state.
