@@ -8,51 +8,13 @@
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
+#include "../ViewFrame/FramedViewTest.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {
 
-HWND MakeParentWindow() {
-    static const bool registered = [] {
-        WNDCLASSW wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.lpszClassName = L"PageSorterTestParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"PageSorterTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                           nullptr);
-}
-
 // A view in a frame of 400 x 300 under a window of its own.
-class PageSorterWindow : public DocsTest {
-protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        parent = MakeParentWindow();
-        frame = std::make_unique<CViewFrameMgr>();
-        frame->SetDocumentBinding(QvoUtils::Any(document));
-        ASSERT_TRUE(frame->CreateItemIn(parent));
-        frame->MoveWindow(0, 0, 400, 300);
-        view = frame->CreateView();
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        if (parent) ::DestroyWindow(parent);
-        DocsTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
-    }
-    WQZDoc* document = nullptr;
-    HWND parent = nullptr;
-    std::unique_ptr<CViewFrameMgr> frame;
-    WQZView* view = nullptr;
-};
+class PageSorterWindow : public FramedViewTest {};
 
 TEST_F(PageSorterWindow, TheSnapshotShowsTheThumbnailsOverTheView) {
     // A box over the top-left quarter of the page (16..976 x -16..-736).

@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawTypes.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/Rulers/CDrawRulers.h"
@@ -24,18 +25,6 @@ namespace {
 using QZRulers::CDrawGuidelineBehavior;
 using QZRulers::CDrawOriginBehavior;
 
-HWND MakeParentWindow() {
-    static const bool registered = [] {
-        WNDCLASSW wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.lpszClassName = L"RulerDropTestParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"RulerDropTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                           nullptr);
-}
-
 // The frame itself as the rulers' provider.
 class FrameProvider : public Framework::IRulerInfoProvider {
 public:
@@ -50,21 +39,11 @@ private:
 };
 
 // A document shown in a 400 x 300 frame, with rulers of its own over the view.
-class RulerDropTest : public DocsTest {
+class RulerDropTest : public FramedViewTest {
 protected:
     void SetUp() override {
-        DocsTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        parent = MakeParentWindow();
-        frame = std::make_unique<CViewFrameMgr>();
-        frame->SetDocumentBinding(QvoUtils::Any(document));
-        ASSERT_TRUE(frame->CreateItemIn(parent));
-        frame->MoveWindow(0, 0, 400, 300);
-        view = frame->CreateView();
-        ASSERT_NE(view, nullptr);
+        FramedViewTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(QZRulers::ViewOfFrame(frame.get()), view);
         provider = std::make_unique<FrameProvider>(frame.get());
         rulers = std::make_unique<CDrawRulers>(frame.get());
@@ -75,11 +54,7 @@ protected:
     }
     void TearDown() override {
         rulers.reset();
-        frame.reset();
-        if (parent) ::DestroyWindow(parent);
-        DocsTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
+        FramedViewTest::TearDown();
     }
     std::vector<WNodeHandle> Guidelines() const {
         std::vector<WNodeHandle> found;
@@ -102,10 +77,6 @@ protected:
         window.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     }
 
-    WQZDoc* document = nullptr;
-    HWND parent = nullptr;
-    std::unique_ptr<CViewFrameMgr> frame;
-    WQZView* view = nullptr;
     std::unique_ptr<FrameProvider> provider;
     std::unique_ptr<CDrawRulers> rulers;
 };

@@ -10,6 +10,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/QZView/WindowPixels.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "FramedViewTest.h"
 #include "AppFrameWork/ViewFrame/FrameBehaviors.h"
 #include "AppFrameWork/ViewImage/PageBackgroundGeometry.h"
 #include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
@@ -22,43 +23,9 @@
 
 namespace {
 
-HWND MakeParentWindow() {
-    static const bool registered = [] {
-        WNDCLASSW wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.lpszClassName = L"ViewFrameTestParent";
-        return RegisterClassW(&wc) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"ViewFrameTestParent", L"", WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                           nullptr);
-}
-
 // A document shown in a frame of 400 × 300 under a window of its own.
-class ViewFrameTest : public DocsTest {
+class ViewFrameTest : public FramedViewTest {
 protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        parent = MakeParentWindow();
-        ASSERT_NE(parent, nullptr);
-        frame = std::make_unique<CViewFrameMgr>();
-        frame->SetDocumentBinding(QvoUtils::Any(document));
-        ASSERT_TRUE(frame->CreateItemIn(parent));
-        frame->MoveWindow(0, 0, 400, 300);
-        view = frame->CreateView();
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        if (parent) ::DestroyWindow(parent);
-        DocsTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
-    }
     void AddBox(double x, double y, double w, double h, std::uint32_t fill) {
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
@@ -78,10 +45,6 @@ protected:
     }
     Framework::WSheetTabWnd* Sheet() const { return frame->GetTabView()->GetSheetTabWnd(); }
 
-    WQZDoc* document = nullptr;
-    HWND parent = nullptr;
-    std::unique_ptr<CViewFrameMgr> frame;
-    WQZView* view = nullptr;
 };
 
 TEST_F(ViewFrameTest, TheFrameMakesTheDocumentsViewInsideItself) {
