@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "DocEngine/DrawModel.h"
@@ -11,19 +11,7 @@
 
 namespace {
 
-class WQZViewCompanionsTest : public DocsTest {
-protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
-        view->Activate();
-    }
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
-};
+class WQZViewCompanionsTest : public ActiveViewTest {};
 
 TEST_F(WQZViewCompanionsTest, TheNavigatorPansTheViewToWhereThePointerMoves) {
     WQZView::Companions& companions = view->GetCompanions();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
 #include "AppFunctionalCore/PickDisplay/WQZDocPickDisplay.h"
@@ -13,16 +13,8 @@
 
 namespace {
 
-class ViewPickDisplayTest : public DocsTest {
+class ViewPickDisplayTest : public ActiveViewTest {
 protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
-        view->Activate();
-    }
     WNodeHandle AddRectangle(double x, double y, double w, double h) {
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
@@ -32,8 +24,6 @@ protected:
         TRALogTransaction(t);
         return node;
     }
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
 };
 
 TEST_F(ViewPickDisplayTest, SelectingShowsTheBoxOfTheSelection) {

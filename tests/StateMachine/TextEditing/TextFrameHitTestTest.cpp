@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
@@ -10,16 +10,8 @@
 
 namespace {
 
-class TextFrameHitTest : public DocsTest {
+class TextFrameHitTest : public ActiveViewTest {
 protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
-        view->Activate();
-    }
     WNodeHandle Add(ObjectType type, double x, double y, double w, double h, bool closed = true) {
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
@@ -37,8 +29,6 @@ protected:
         return node;
     }
     DevicePoint At(double x, double y) const { return view->GetZoom().DocumentToDevice({x, y}); }
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
 };
 
 }  // namespace

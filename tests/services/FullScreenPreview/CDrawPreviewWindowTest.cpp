@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawAppInterface.h"
@@ -15,19 +15,11 @@
 
 namespace {
 
-class PreviewTest : public DocsTest {
+class PreviewTest : public ActiveViewTest {
 protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
-        view->Activate();
-    }
     void TearDown() override {
         CDrawPrevWnd::Close();
-        DocsTest::TearDown();
+        ActiveViewTest::TearDown();
     }
     void AddPages(int count) {
         CDrawModel* model = document->GetDrawModel();
@@ -43,8 +35,6 @@ protected:
         CDrawPreviewWindow* window = CDrawPrevWnd::GetWindow();
         return window ? window->m_hWnd : nullptr;
     }
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
 };
 
 }  // namespace
