@@ -8,6 +8,7 @@
 #include "AppFrameWork/Paste/WQZPaste.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "Clipboard/DropTarget.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Resources/Resources.h"
 #include "Win32/Clipboard.h"
@@ -210,6 +211,52 @@ WQZViewDropTarget* GetViewDropTarget(WQZView* view) {
 }
 
 void ForgetViewDropTarget(WQZView* view) { Targets().erase(view); }
+
+namespace {
+
+// The view's window's registration: drags over the window go to the view's
+// drop target (client points are the view's device points).
+class ViewWindowDropTarget : public QvoClip::DropTarget, public COleDropTarget {
+public:
+    explicit ViewWindowDropTarget(WQZView* view) : m_view(view) {}
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, DWORD keyState, CPoint point) override {
+        return GetViewDropTarget(m_view)->OnDragEnter(Wrap(data), keyState, point);
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, DWORD keyState, CPoint point) override {
+        return GetViewDropTarget(m_view)->OnDragOver(Wrap(data), keyState, point);
+    }
+    BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT effect, CPoint point) override {
+        return GetViewDropTarget(m_view)->OnDrop(Wrap(data), effect, point);
+    }
+    DROPEFFECT OnDropEx(CWnd*, COleDataObject* data, DROPEFFECT defaultEffect, DROPEFFECT effects,
+                        CPoint point) override {
+        return GetViewDropTarget(m_view)->OnDropEx(Wrap(data), defaultEffect, effects, point);
+    }
+    void OnDragLeave(CWnd*) override { GetViewDropTarget(m_view)->OnDragLeave(); }
+
+private:
+    WQZView* m_view;
+};
+
+std::map<WQZView*, std::unique_ptr<ViewWindowDropTarget>>& Registrations() {
+    static std::map<WQZView*, std::unique_ptr<ViewWindowDropTarget>> registrations;
+    return registrations;
+}
+
+}  // namespace
+
+bool RegisterViewDropTarget(WQZView* view, CWnd* window) {
+    if (!view || !window) return false;
+    auto registration = std::make_unique<ViewWindowDropTarget>(view);
+    if (!registration->Register(window)) return false;
+    Registrations()[view] = std::move(registration);
+    return true;
+}
+
+void RevokeViewDropTarget(WQZView* view) {
+    Registrations().erase(view);  // the registration revokes itself as it goes
+    ForgetViewDropTarget(view);
+}
 
 bool DropFilesOnView(WQZView* view, POINT point, const std::vector<QvoString>& files) {
     WQZViewDropTarget* target = GetViewDropTarget(view);

@@ -10,6 +10,7 @@
 #include "Component/MenuMgr.h"
 #include "Win32/Types.h"
 
+class CWnd;
 class WQZView;
 
 inline constexpr uint32_t DROPEFFECT_NONE = 0;
@@ -66,10 +67,13 @@ private:
 };
 
 // The drop target of a view (made on first use, gone with the view).
-// TODO: the view registers it as its window's drop target when the
-// window is made, and forgets it when it goes.
 WQZViewDropTarget* GetViewDropTarget(WQZView* view);
 void ForgetViewDropTarget(WQZView* view);
+// Registers the view's drop target for its window (made as the window is
+// made), so drags over the window reach it; false when the registration
+// fails (the view then takes no drags). Revoking also forgets the target.
+bool RegisterViewDropTarget(WQZView* view, CWnd* window);
+void RevokeViewDropTarget(WQZView* view);
 
 // Drops files on the view at a device point as a file manager would: drag
 // enter, drag over and drop. Answers whether the drop was taken.

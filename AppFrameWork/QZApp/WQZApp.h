@@ -543,4 +543,25 @@ public:
     // The symbol manager's file request: asks for the "*.hvq" file to import
     // or export (see ImportExportSymbolLibrary).
     bool SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path);
+
+    // ---- selection-box extension and selection-display listener
+    // (AppFunctionalCore/PickDisplay/SelectionDisplayHooks.cpp) ----
+public:
+    // Told of selection-box changes and asked to draw its vectors; made on first use.
+    class ISelectionBoxExtension& GetSelectionBoxExtension();
+    // Told when a view shows or hides its selection; made on first use.
+    class ISelectionDisplayListener& GetSelectionDisplayListener();
+
+private:
+    std::shared_ptr<ISelectionBoxExtension> m_selectionBoxExtension;
+    std::shared_ptr<ISelectionDisplayListener> m_selectionDisplayListener;
+
+    // ---- the application cursor (AppFrameWork/ViewTools: the cross hair) ----
+public:
+    // The name of the application's cursor; the cross hair empties it while shown.
+    const QvoString& GetCursorName() const noexcept { return m_cursorName; }
+    void SetCursorName(const QvoString& name) { m_cursorName = name; }
+
+private:
+    QvoString m_cursorName;
 };

@@ -18,6 +18,7 @@
 #include "CustomUi/ColorContext.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
+#include "DocEngine/PageInfo.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Platform/QvoString.h"
 
@@ -296,4 +297,13 @@ public:
 private:
     std::shared_ptr<SelectionBoxRecordHolder> m_selectionBoxRecord;
     int m_distortMode = 1;
+
+    // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
+public:
+    // Fills the record from the document's page setup.
+    static void GetPageInfo(WQZDoc* document, WPageInfo& info);
+    // Applies what differs between `changed` and `current` (read before with
+    // GetPageInfo) to the document; equal records change nothing.
+    static void SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPageInfo& current, int extra1,
+                            int extra2);
 };

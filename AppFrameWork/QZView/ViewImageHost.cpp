@@ -125,3 +125,5 @@ void ViewImageHost::ShowOnWindow(HDC dc) {
     if (!m_surface || !dc) return;
     RIPDisplayImageRect(m_surface, dc, {0, 0, RIPGetWidth(m_surface), RIPGetHeight(m_surface)});
 }
+
+void ViewImageHost::DrawSelectionFeedback(RIPImage* window) { m_view.DrawTransientObjects(window); }

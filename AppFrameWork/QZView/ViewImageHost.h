@@ -50,10 +50,9 @@ public:
     void KillViewTimer(int id) override;
     void SendAppEvent(const char* name) override;
     bool IsNodeSelected(const WNodeHandle& node) override;
-    // TODO: DrawSelectionFeedback should draw the view companions'
-    // selection box and cross hair (WQZView::DrawViewFeedback(RIPImage*))
-    // over the blitted pixels; the launcher's snapshot tests that expect no
-    // handles at a new object's corners must change with it.
+    // The view's feedback objects (cross hair, selection handles ...) go
+    // over the pixels after every blit.
+    void DrawSelectionFeedback(RIPImage* window) override;
 
     // The area the paint in progress covers.
     void SetUpdateRect(const RECT& update) noexcept { m_update = update; }

@@ -1,9 +1,11 @@
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/QZView/WQZViewCompanions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/ViewImageHost.h"
@@ -200,10 +202,12 @@ int WQZView::OnWindowCreate(ViewWindow* window, CWnd* asWindow) {
     m_frame->SetQZView(this, asWindow);
     m_zoom->CalculateZoom();
     m_zoom->UpdateScrollBars(true, true);
+    RegisterViewDropTarget(this, asWindow);  // without it the view takes no drags
     return 0;
 }
 
 void WQZView::OnWindowDestroy() {
+    RevokeViewDropTarget(this);
     CDrawlibDoc* document = GetDrawlibDocument();
     if (document) document->PushDocumentState(0);
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
@@ -433,12 +437,18 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
     default:
         break;
     }
+    // The right-button tracker sees the pointer's messages before the
+    // tools: a right press arms it, the context menu it is followed by
+    // shows the view's menu, a left button cancels it.
+    if (IsButtonOrMove(message) || message == WM_CONTEXTMENU)
+        GetCompanions().OnRightButtonMessage(message, WPARAM(wParam), LPARAM(lParam));
     if (IsButtonOrMove(message)) {
         const int x = GET_X_LPARAM(LPARAM(lParam)), y = GET_Y_LPARAM(LPARAM(lParam));
         lParam = (int64_t(y) << 16) | (x & 0xFFFF);
         if (message == WM_MOUSEMOVE) {
             CDrawlibDoc* document = GetDrawlibDocument();
             if (document && !document->DidFileLoad()) return false;
+            TrackCrossHair(POINT{x, y});
         }
         if (message == WM_LBUTTONDOWN && m_inPlaceItemActive) {
             // The click closes the object that is in place and goes no further.

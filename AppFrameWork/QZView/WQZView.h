@@ -26,6 +26,12 @@ class CWnd;
 namespace ViewImage {
 class WViewImageMgr;
 }
+namespace Transient {
+class IObjectMgr;
+class ISurface;
+class IView;
+class IPenStyleOverride;
+}  // namespace Transient
 
 class WQZView : public CDrawlibView, public IDrawViewComponent {
 public:
@@ -270,14 +276,68 @@ public:
     // Shows or hides the selection box of the record (handles and centre mark).
     void DisplaySelectionBox(bool show, bool refresh);
     bool IsSelectionBoxShown() const noexcept { return m_selectionBoxShown; }
-    // Draws the selection box and the cross hair over a paint of the view,
-    // on the window's context or on the window's pixels.
-    void DrawViewFeedback(HDC dc);
-    void DrawViewFeedback(struct RIPImage* window);
 
 private:
     std::shared_ptr<Companions> m_companions;
     bool m_selectionBoxShown = false;
+
+    // ---- selection display: effect vectors, handles, dotted outline; eyedropper
+    // (AppFunctionalCore/PickDisplay/WQZViewSelectionDisplay.cpp,
+    // AppFrameWork/ViewTools/Eyedropper.cpp) ----
+public:
+    class PickToolObjects;
+    // Shows or hides the selection box through the context: the effect
+    // vectors, the handles and the document's part of the box.
+    void DisplaySelectionBoxUsingDC(HDC dc, bool show, bool refresh, bool extra);
+    // The same through the view's own context; nothing while macros optimise display.
+    void RedrawSelectionBox(bool show, bool flag);
+    // The dotted outline of highlighted objects (mode 0 hides, or removes the node).
+    void UpdateDottedOutline(int mode, const WNodeHandle* node);
+    // Whether the view allows its selection box to be shown; kept while the page sorter is shown.
+    bool GetSelectionBoxFlag() const noexcept { return m_selectionBoxFlag; }
+    void SetSelectionBoxFlag(bool on) noexcept {
+        if (!IsPageSorterShown()) m_selectionBoxFlag = on;
+    }
+    bool IsSelectionDisplayOn() const noexcept { return m_selectionDisplayFlag; }
+    bool GetSelectionDisplayFlag() const noexcept { return m_selectionDisplayFlag; }
+    void SetSelectionDisplayFlag(bool on) noexcept { m_selectionDisplayFlag = on; }
+    bool GetSelectionShownState() const noexcept { return m_selectionBoxShown; }
+    void SetSelectionShownState(bool shown) noexcept { m_selectionBoxShown = shown; }
+    // Whether the effect vectors were last drawn shown.
+    bool GetStoredVectorState() const noexcept { return m_storedVectorState; }
+    // The pick tool's transient objects of the view (handles, dotted outline), made on first use.
+    PickToolObjects& GetPickToolObjects();
+    // The colour picker's source: samples the view's image.
+    class IEyedropperSource& GetEyedropperSource();
+
+private:
+    bool m_selectionBoxFlag = true;
+    bool m_selectionDisplayFlag = true;
+    bool m_storedVectorState = false;
+    std::shared_ptr<PickToolObjects> m_pickToolObjects;
+    std::shared_ptr<class IEyedropperSource> m_eyedropperSource;
+
+    // ---- transient feedback (AppFrameWork/QZView/WQZViewTransient.cpp) ----
+public:
+    class TransientParts;
+    // The view's feedback-object manager, made on first request.
+    void GetTransientObjectMgr(std::shared_ptr<Transient::IObjectMgr>& manager);
+    std::shared_ptr<Transient::IObjectMgr> GetTransientObjectMgr();
+    // A surface on the window's pixels with the view's mapping; null without a window surface.
+    std::shared_ptr<Transient::ISurface> GetTransientSurface();
+    // The view as feedback objects see it.
+    Transient::IView* GetTransientDrawingInterface();
+    // The active layer's wireframe colour as the pen of feedback objects.
+    Transient::IPenStyleOverride* GetPenStyleOverride();
+    // Draws the registered objects over a paint's pixels.
+    void DrawTransientObjects(struct RIPImage* window);
+    // A mouse move (device point): the cross hair follows it while the
+    // "CrossHairCursor" preference is on, and goes when it is turned off.
+    void TrackCrossHair(POINT devicePoint);
+
+private:
+    TransientParts& GetTransientParts();
+    std::shared_ptr<TransientParts> m_transientParts;
 };
 
 // The active view when it is one of this program's views, else null.

@@ -11,6 +11,7 @@
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFramework/Events/EventBroadcaster.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Tools/ObjectGeometry.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -45,6 +46,8 @@ void WQZView::OnActivateView(bool activate, WQZView* activated, WQZView* deactiv
     WQZDoc* newDocument = activated ? activated->GetQZDocument() : nullptr;
     WQZDoc* oldDocument = deactivated ? deactivated->GetQZDocument() : nullptr;
     if (activate && activated) {
+        // Feedback stays still while the view takes over the state machine.
+        activated->GetTransientObjectMgr()->Pause(true);
         activated->SetStateFlagD(false);
         SMSetActiveStateMachine(&activated->GetStateMachine());
         activated->SetStateFlagD(true);
@@ -60,6 +63,11 @@ void WQZView::OnActivateView(bool activate, WQZView* activated, WQZView* deactiv
         if (oldUnit != newUnit) Hub().NotifyListenersOnIdle<unsigned, unsigned, double>(L"DocUnitChange", oldUnit, newUnit, scale);
     }
     if (newDocument != oldDocument && activate) Hub().NotifyListeners(L"GuidelineChange");
+    if (activate && activated) {
+        const std::shared_ptr<Transient::IObjectMgr> feedback = activated->GetTransientObjectMgr();
+        if (!activated->IsPageSorterShown()) feedback->Pause(false);
+        feedback->NotifyViewActivated(true);
+    }
 }
 
 bool WQZView::OnScroll(unsigned codes, int position, bool doScroll) {
@@ -81,6 +89,7 @@ bool WQZView::OnScroll(unsigned codes, int position, bool doScroll) {
 
 void WQZView::ShowPageSorter() {
     if (IsPageSorterShown()) return;
+    GetTransientObjectMgr()->Pause(true);
     m_imageMgr->SetSuppressed(true);
     // TODO: the size setting comes from the view data source of the
     // view's data context (1 gives 150, 3 gives 350) once views carry one.
@@ -98,6 +107,7 @@ void WQZView::HidePageSorter() {
     m_pageSorterThumbnail = 0;
     GetZoom().CalculateZoom();
     m_imageMgr->SetSuppressed(false);
+    GetTransientObjectMgr()->Pause(false);
     InvalidateRect(nullptr, true);
     Hub().NotifyListeners(L"PageSorterViewStateChanged");
 }

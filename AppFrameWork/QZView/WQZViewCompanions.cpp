@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/ViewImageHost.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
@@ -15,7 +16,10 @@
 #include "DocEngine/DrawModel.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "PickTool/Markers.h"
+#include "Tools/NodeEditQuery.h"
 #include "Tools/ObjectGeometry.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/TextFrameHitTest.h"
 
@@ -41,7 +45,29 @@ bool WQZView::Companions::CrossHairView::IsCrossHairWanted() const {
     return GetActiveQZView() == m_view && QZPrefs::ViewTools::CrossHairCursor.GetValue();
 }
 
-void WQZView::Companions::CrossHairView::RedrawCrossHair() { m_view->InvalidateRect(nullptr, false); }
+Transient::IObjectMgr* WQZView::Companions::CrossHairView::GetTransientObjectMgr() {
+    return m_view->GetTransientObjectMgr().get();
+}
+
+QvoString WQZView::Companions::CrossHairView::GetAppCursorName() const {
+    WQZApp* app = WQZApp::Get();
+    return app ? app->GetCursorName() : QvoString();
+}
+
+void WQZView::Companions::CrossHairView::SetAppCursorName(const QvoString& name) {
+    if (WQZApp* app = WQZApp::Get()) app->SetCursorName(name);
+}
+
+void WQZView::Companions::OnMouseMoveForCrossHair(POINT device) {
+    // Over a view that is not the active one the normal cursor stays.
+    if (!m_crossHairView.IsCrossHairWanted()) {
+        if (m_crossHair.IsShown()) m_crossHair.Hide();
+        return;
+    }
+    if (!m_crossHair.IsShown()) m_crossHair.Show();
+    const DocumentPoint d = m_view->GetZoom().DeviceToDocument(device.x, device.y);
+    m_crossHair.Update(Rounded(d.x, d.y));
+}
 
 std::pair<POINT, POINT> WQZView::Companions::CrossHairView::VisibleDocumentCorners() const {
     int width = 0, height = 0;
@@ -91,7 +117,11 @@ QZCore::ContextMenuFacts WQZView::Companions::ContextMenuView::FactsAt(POINT d, 
         facts.textFrameUnderPoint = bool(FindTextFrameAtPoint(*m_view, device));
         facts.editedFrame = GetCurrentEditTextFrame(document);
     }
-    // TODO: node editing and the pick tool's marker test once those exist.
+    facts.nodeEditing = CRVIsNodeEditEnabled(document);
+    // The move (centre) marker stands for the whole selection.
+    const DevicePoint device = m_view->GetZoom().DocumentToDevice({double(d.x), double(d.y)});
+    facts.onMarker = PickTool::CursorOnMarker(m_view, device.x, device.y) == PickTool::kCentreMarker;
+    if (facts.onMarker) facts.markerObject = document->TreeMgr().GetFirstSelected(3);
     return facts;
 }
 
@@ -219,7 +249,7 @@ void WQZView::Companions::LiquidView::ClearTransformNotSimple() {
     if (auto* images = m_view->GetViewImageManager()) images->ClearTransformNotSimple();
 }
 
-void WQZView::Companions::LiquidView::InvalidateTransientObjects() { m_view->InvalidateRect(nullptr, false); }
+void WQZView::Companions::LiquidView::InvalidateTransientObjects() { m_view->GetTransientObjectMgr()->InvalidateAll(); }
 
 void WQZView::Companions::LiquidView::NoteTransform(const double (&m)[6]) {
     if (auto* images = m_view->GetViewImageManager()) images->NoteTransform(MATRIX{m[0], m[1], m[2], m[3], m[4], m[5]});
@@ -330,6 +360,13 @@ void WQZView::Companions::UpdateTouchPan(double offsetX, double offsetY) {
 void WQZView::Companions::EndTouchPan() {
     EndLivePan();
     m_gesture = false;
+}
+
+void WQZView::TrackCrossHair(POINT device) {
+    // The companions are made only once the cross hair is wanted.
+    if (!QZPrefs::ViewTools::CrossHairCursor.GetValue() && !(m_companions && m_companions->IsCrossHairRegistered()))
+        return;
+    GetCompanions().OnMouseMoveForCrossHair(device);
 }
 
 WQZView::Companions& WQZView::GetCompanions() {

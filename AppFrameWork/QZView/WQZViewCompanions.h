@@ -1,11 +1,7 @@
 // The view's companion objects (see WQZView::GetCompanions).
 //
-// TODO: the view's own code calls into these: its image host's
-// DrawSelectionFeedback(window) draws WQZView::DrawViewFeedback(window); its
-// mouse moves update the cross hair (GetCrossHair().Show() / Update(document
-// point) / Hide() while the "CrossHairCursor" preference is on); its
-// right-button and context-menu messages go to OnRightButtonMessage; the view
-// command "ShowNavigatorDialog" calls WQZView::ShowNavigator(screen point).
+// TODO: the view command "ShowNavigatorDialog" of the command tables calls
+// WQZView::ShowNavigator(screen point); the frame's corner button does today.
 #pragma once
 
 #include <memory>
@@ -30,7 +26,11 @@ public:
 
     QZCore::CViewCrossHair& GetCrossHair() { return m_crossHair; }
     // The cross hair's place among the view's transient objects.
-    bool IsCrossHairRegistered() const { return m_crossHairView.holds; }
+    bool IsCrossHairRegistered() const { return m_crossHair.IsShown(); }
+    // The view's mouse moves: while the "CrossHairCursor" preference is on
+    // and the view is the active one, the cross hair is shown and follows the
+    // pointer (device point); otherwise it goes.
+    void OnMouseMoveForCrossHair(POINT devicePoint);
 
     QZCore::IQZRMBCommands& GetRMBCommands() { return m_rmbCommands; }
     QZCore::IContextMenuView& GetContextMenuView() { return m_contextMenuView; }
@@ -77,16 +77,15 @@ private:
     class CrossHairView : public QZCore::ICrossHairView {
     public:
         explicit CrossHairView(WQZView& view) : m_view(&view) {}
-        bool HasTransientObjectMgr() const override { return true; }
-        bool HoldsCrossHair() const override { return holds; }
-        void RegisterCrossHair(int) override { holds = true; }
-        void UnregisterCrossHair() override { holds = false; }
-        void RedrawCrossHair() override;
+        Transient::IObjectMgr* GetTransientObjectMgr() override;
         bool IsCrossHairWanted() const override;
         std::pair<POINT, POINT> VisibleDocumentCorners() const override;
         bool HoldsMouseCapture() const override;
         HWND GetWindowHandle() const override;
-        bool holds = false;
+        QvoString GetAppCursorName() const override;
+        void SetAppCursorName(const QvoString& name) override;
+        // TODO: the view's drawing plane (WQZView::GetDrawingPlane) once
+        // views carry one; until then every view draws on the flat plane.
 
     private:
         WQZView* m_view;

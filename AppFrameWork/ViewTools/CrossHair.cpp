@@ -37,18 +37,29 @@ std::vector<CrossHairSegment> CTransientCrossHair::Lines(
     return lines;
 }
 
+std::vector<std::pair<double, double>> DrawingPlaneAxesOf(const DrawingProfile& profile) {
+    const auto& first = profile.GetPlanes()[0].matrix;
+    const auto& third = profile.GetPlanes()[2].matrix;
+    return {{first[0], first[3]}, {first[1], first[4]}, {third[1], third[4]}};
+}
+
 void CViewCrossHair::SetHidden(bool hidden) {
     if (m_object.IsHidden() == hidden) return;
     m_object.SetHidden(hidden);
-    m_view->RedrawCrossHair();
+    Redraw();
 }
 
 int CViewCrossHair::Show() {
-    if (m_view->HasTransientObjectMgr() && !m_view->HoldsCrossHair()) {
-        m_savedCursor = Framework::GetCursor();
+    Transient::IObjectMgr* manager = m_view->GetTransientObjectMgr();
+    if (manager && !manager->IsObjectRegistered(&m_object)) {
+        // The application's cursor name, else the cursor the framework shows now.
+        m_savedCursor = m_view->GetAppCursorName();
+        if (m_savedCursor.IsEmpty()) m_savedCursor = Framework::GetCursor();
+        m_view->SetAppCursorName(QvoString());
         Framework::SetEmptyCursor();
         m_object.SetForceDirty(true);
-        m_view->RegisterCrossHair(kZOrder);
+        m_object.SetZorder(kZOrder);
+        manager->RegisterObject(&m_object);
     }
     return 1;
 }
@@ -71,21 +82,25 @@ int CViewCrossHair::Update(POINT point) {
     if (m_object.GetCentre().x == point.x && m_object.GetCentre().y == point.y && m_object.GetBounds() == visible)
         return 1;
     m_object.Place(point, visible);
-    m_view->RedrawCrossHair();
+    Redraw();
     return 1;
 }
 
 int CViewCrossHair::Hide() {
-    if (m_view->HasTransientObjectMgr() && m_view->HoldsCrossHair()) {
+    Transient::IObjectMgr* manager = m_view->GetTransientObjectMgr();
+    if (manager && manager->IsObjectRegistered(&m_object)) {
         if (!m_savedCursor.IsEmpty()) Framework::SetCursor(m_savedCursor, m_view->GetWindowHandle());
         else Framework::SetEmptyCursor();
         m_savedCursor = QvoString();
-        m_view->UnregisterCrossHair();
+        manager->UnregisterObject(&m_object);
         m_object.Reset();
     }
     return 1;
 }
 
-bool CViewCrossHair::IsShown() const { return m_view->HasTransientObjectMgr() && m_view->HoldsCrossHair(); }
+bool CViewCrossHair::IsShown() const {
+    Transient::IObjectMgr* manager = m_view->GetTransientObjectMgr();
+    return manager && manager->IsObjectRegistered(&m_object);
+}
 
 }  // namespace QZCore

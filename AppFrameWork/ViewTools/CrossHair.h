@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "Platform/QvoString.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/Types.h"
 
@@ -31,26 +33,30 @@ std::optional<CrossHairSegment> ClipLineThroughCentre(POINT centre, double dx, d
 class ICrossHairView {
 public:
     virtual ~ICrossHairView() = default;
-    // The view's transient objects: whether it has a manager, and the cross hair's place in it.
-    virtual bool HasTransientObjectMgr() const = 0;
-    virtual bool HoldsCrossHair() const = 0;
-    virtual void RegisterCrossHair(int zOrder) = 0;
-    virtual void UnregisterCrossHair() = 0;
-    // The cross hair must be drawn again.
-    virtual void RedrawCrossHair() = 0;
+    // The view's feedback objects; null when it has no manager.
+    virtual Transient::IObjectMgr* GetTransientObjectMgr() = 0;
     // False when this is not the active view or the preference is off.
     virtual bool IsCrossHairWanted() const = 0;
     // The visible area in document coordinates (two corners, as converted).
     virtual std::pair<POINT, POINT> VisibleDocumentCorners() const = 0;
     virtual bool HoldsMouseCapture() const = 0;
     virtual HWND GetWindowHandle() const = 0;
+    // The application's cursor name (WQZApp::GetCursorName).
+    virtual QvoString GetAppCursorName() const = 0;
+    virtual void SetAppCursorName(const QvoString& name) = 0;
     // Directions (dx, dy) of a projected drawing plane's three axes; none on the flat plane.
     virtual std::optional<std::vector<std::pair<double, double>>> DrawingPlaneAxes() const { return std::nullopt; }
 };
 
+// The three axis directions of a drawing profile's planes: (m0, m3) and
+// (m1, m4) of the first plane's matrix, (m1, m4) of the third.
+std::vector<std::pair<double, double>> DrawingPlaneAxesOf(const DrawingProfile& profile);
+
 // The transient object: centre and bounds in document coordinates.
-class CTransientCrossHair {
+class CTransientCrossHair : public Transient::WBaseObject {
 public:
+    explicit CTransientCrossHair(ICrossHairView* view = nullptr) : m_view(view) {}
+
     bool IsHidden() const { return m_hidden; }
     void SetHidden(bool hidden) { m_hidden = hidden; }
     POINT GetCentre() const { return m_centre; }
@@ -60,23 +66,25 @@ public:
         m_hidden = false;
         m_centre = POINT{};
         m_bounds = CrossHairRect{};
-        m_dirty = false;
+        ResetDirtyFlag();
     }
-    void SetForceDirty(bool dirty) { m_dirty = dirty; }
-    bool IsDirty() const { return m_dirty; }
+    bool IsDirty() const { return GetDirtyState(); }
     // The lines to draw: none while hidden; the plane's axes when given, else
     // the vertical and the horizontal line across the bounds.
     std::vector<CrossHairSegment> Lines(const std::optional<std::vector<std::pair<double, double>>>& axes) const;
-    // Draws the lines through a document-to-device mapping with a black pen;
-    // an exception while drawing is swallowed (the frame of transient drawing goes on).
+    // Draws the lines with the black pen, along the view's plane axes when it
+    // has a projected plane; an exception while drawing is swallowed (the
+    // frame of transient drawing goes on).
+    bool Display(Transient::ISurface* surface, int displayType) override;
+    // The same on a device context through a document-to-device mapping.
     bool Draw(HDC dc, const std::optional<std::vector<std::pair<double, double>>>& axes,
               const std::function<POINT(POINT)>& toDevice) const;
 
 private:
+    ICrossHairView* m_view;
     bool m_hidden = false;
     POINT m_centre{};
     CrossHairRect m_bounds{};
-    bool m_dirty = false;
 };
 
 class ICrossHair {
@@ -92,7 +100,7 @@ class CViewCrossHair : public ICrossHair {
 public:
     static constexpr int kZOrder = 80;
 
-    explicit CViewCrossHair(ICrossHairView& view) : m_view(&view) {}
+    explicit CViewCrossHair(ICrossHairView& view) : m_view(&view), m_object(&view) {}
     int Show() override;
     int Update(POINT documentPoint) override;
     int Hide() override;
@@ -103,6 +111,8 @@ public:
 
 private:
     void SetHidden(bool hidden);
+    // Marks the object for drawing again: its manager repaints its old and new lines.
+    void Redraw() { m_object.SetForceDirty(true); }
 
     ICrossHairView* m_view;
     CTransientCrossHair m_object;

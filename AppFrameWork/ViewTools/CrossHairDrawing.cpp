@@ -3,6 +3,18 @@
 
 namespace QZCore {
 
+bool CTransientCrossHair::Display(Transient::ISurface* surface, int) {
+    try {
+        if (m_hidden || !surface) return true;
+        surface->SetPen(Transient::DefaultSurfaceStyle::kQZBlackPen);
+        for (const CrossHairSegment& line : Lines(m_view ? m_view->DrawingPlaneAxes() : std::nullopt))
+            surface->DrawLine(line.from, line.to);
+        surface->EndDrawing();
+    } catch (...) {
+    }
+    return true;
+}
+
 bool CTransientCrossHair::Draw(HDC dc, const std::optional<std::vector<std::pair<double, double>>>& axes,
                                const std::function<POINT(POINT)>& toDevice) const {
     try {

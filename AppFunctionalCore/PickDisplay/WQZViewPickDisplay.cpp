@@ -1,18 +1,19 @@
 // The view's side of the pick-state display: it fills the document's
-// selection-box record, keeps the status-bar hint and shows the box, its
-// handles and the rotation centre over the view's paint.
+// selection-box record, keeps the status-bar hint and shows or hides the
+// box (WQZViewSelectionDisplay.cpp draws it).
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
 #include "AppFunctionalCore/PickDisplay/STAPick.h"
+#include "AppFunctionalCore/PickDisplay/SelectionDisplayHooks.h"
 #include "AppFunctionalCore/PickDisplay/WQZDocPickDisplay.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
-#include "AppFrameWork/QZView/WQZViewCompanions.h"
-#include "AppFrameWork/ViewTools/FeedbackDrawing.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
 #include "Resources/Resources.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "Win32/Paint.h"
 
 namespace {
 
@@ -34,12 +35,21 @@ void SetPickStatusText(int mode, IDrawViewComponent* view) {
     }
 }
 
+// Draws the box that is shown again, from the record as it stands.
+void UpdateSelectionBox(WQZView& view, bool show) {
+    if (MacrosOptimiseDisplay()) return;
+    HWND window = view.GetViewHandle();
+    HDC dc = window ? ::GetDC(window) : nullptr;
+    view.DisplaySelectionBoxUsingDC(dc, show, true, false);
+    if (dc) ::ReleaseDC(window, dc);
+}
+
 }  // namespace
 
 void WQZView::SetPickDisplay(int mode, bool show, bool update, bool noDisplay) {
     WQZDoc* document = GetQZDoc();
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model || GetStateMachineApp().IsMacroOptimization()) return;
+    if (!model || MacrosOptimiseDisplay()) return;
     PickDisplay::SelectionFacts facts = PickDisplay::FactsFromModel(*model, document);
     if (!facts.nodes.empty() && !facts.visible) return;
 
@@ -47,7 +57,7 @@ void WQZView::SetPickDisplay(int mode, bool show, bool update, bool noDisplay) {
         const int current = document->GetDistortMode();
         if (current == PickDisplay::kModeScale || current == PickDisplay::kModeRotate ||
             current == PickDisplay::kModeNone) {
-            DisplaySelectionBox(show, true);
+            UpdateSelectionBox(*this, show);
             return;
         }
     } else {
@@ -67,62 +77,12 @@ void WQZView::SetPickDisplay(int mode, bool show, bool update, bool noDisplay) {
         else
             SetPickStatusText(record.mode, this);
     }
+    if (show) {
+        int answer = 0;
+        if (WQZApp* app = WQZApp::Get()) app->GetSelectionBoxExtension().OnSelectionBoxChange(&answer, document);
+    }
     if (facts.nodes.empty()) return;
     if (!noDisplay) DisplaySelectionBox(show, update);
 }
 
-void WQZView::DisplaySelectionBox(bool show, bool) {
-    if (m_selectionBoxShown == show) return;
-    m_selectionBoxShown = show;
-    InvalidateRect(nullptr, false);
-}
-
-namespace {
-
-// The box of the document's record in device points; false when there is none to show.
-bool SelectionShapesOf(WQZView& view, SelectionBoxShapes& shapes) {
-    WQZDoc* document = view.GetQZDoc();
-    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!view.IsSelectionBoxShown() || !model || model->GetSelectionCount() == 0) return false;
-    const PickDisplay::SelectionBoxRecord& record = GetSelectionBoxRecord(*document);
-    if (record.kind == PickDisplay::kKindNone || record.handles[0].x == PickDisplay::kNoPoint) return false;
-    const WQZZoomManager& zoom = view.GetZoom();
-    auto toDevice = [&zoom](const PickDisplay::BoxPoint& p) {
-        const DevicePoint d = zoom.DocumentToDevice(DocumentPoint{double(p.x), double(p.y)});
-        return POINT{d.x, d.y};
-    };
-    for (size_t i = 0; i < shapes.handles.size(); ++i) shapes.handles[i] = toDevice(record.handles[i]);
-    shapes.rotateHandles = record.mode == PickDisplay::kModeRotate;
-    shapes.centreMark = shapes.rotateHandles && record.centre.x != PickDisplay::kNoPoint;
-    if (shapes.centreMark) shapes.centre = toDevice(record.centre);
-    return true;
-}
-
-}  // namespace
-
-void WQZView::DrawViewFeedback(HDC dc) {
-    SelectionBoxShapes shapes;
-    if (SelectionShapesOf(*this, shapes)) DrawSelectionBoxShapes(dc, shapes);
-    const WQZZoomManager& zoom = GetZoom();
-    auto toDevice = [&zoom](POINT p) {
-        const DevicePoint d = zoom.DocumentToDevice(DocumentPoint{double(p.x), double(p.y)});
-        return POINT{d.x, d.y};
-    };
-    if (m_companions && m_companions->IsCrossHairRegistered())
-        m_companions->GetCrossHair().GetObject().Draw(dc, std::nullopt, toDevice);
-}
-
-void WQZView::DrawViewFeedback(RIPImage* window) {
-    SelectionBoxShapes shapes;
-    const bool box = SelectionShapesOf(*this, shapes);
-    std::vector<FeedbackLine> lines;
-    if (m_companions && m_companions->IsCrossHairRegistered()) {
-        const WQZZoomManager& zoom = GetZoom();
-        for (const QZCore::CrossHairSegment& line : m_companions->GetCrossHair().GetObject().Lines(std::nullopt)) {
-            const DevicePoint a = zoom.DocumentToDevice(DocumentPoint{double(line.from.x), double(line.from.y)});
-            const DevicePoint b = zoom.DocumentToDevice(DocumentPoint{double(line.to.x), double(line.to.y)});
-            lines.push_back(FeedbackLine{POINT{a.x, a.y}, POINT{b.x, b.y}});
-        }
-    }
-    DrawFeedbackOnRaster(window, box ? &shapes : nullptr, lines.data(), static_cast<int>(lines.size()));
-}
+void WQZView::DisplaySelectionBox(bool show, bool update) { RedrawSelectionBox(show, update); }

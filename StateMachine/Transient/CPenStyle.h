@@ -1,11 +1,4 @@
-// The pen of on-screen feedback lines.
+// The pen of on-screen feedback lines (the transient drawing layer's class).
 #pragma once
 
-namespace Transient {
-// TODO: the transient feedback objects grow this class; for now only the
-// dash-pattern numbers that settings store.
-class CPenStyle {
-public:
-    enum PenPattern : int {};
-};
-}  // namespace Transient
+#include "TransientDraw/PenStyle.h"

@@ -1,6 +1,7 @@
 #include "Raster/CgiDC.h"
 #include "Skia/SkCanvas.h"
 #include "Win32/Gdi.h"
+#include "Win32/Paint.h"
 
 __CGIDC* CgiCreateEmptyCGIDC() { return new __CGIDC; }
 
@@ -16,6 +17,19 @@ void CgiDetachHDC(__CGIDC* dc) {
 }
 
 void CgiDeleteDC(__CGIDC* dc) { delete dc; }
+
+__CGIDC* CgiGetDC(HWND window) {
+    if (!window) return nullptr;
+    HDC dc = GetDC(window);
+    if (!dc) return nullptr;
+    return CgiAttachHDC(dc);
+}
+
+void CgiReleaseDC(HWND window, __CGIDC* dc) {
+    if (!dc) return;
+    if (dc->hdc) ReleaseDC(window, dc->hdc);
+    delete dc;
+}
 
 HBRUSH CgiCreateSolidBrush(COLORREF colour) { return CreateSolidBrush(colour); }
 HPEN CgiCreatePen(int style, int width, COLORREF colour) { return CreatePen(style, width, colour); }

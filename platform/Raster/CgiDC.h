@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Win32/GdiTypes.h"
+#include "Win32/Types.h"
 
 class SkCanvas;
 
@@ -10,6 +11,10 @@ struct __CGIDC {
     SkCanvas* GetSkCanvas() const { return canvas; }
     void SetSkCanvas(SkCanvas* c) { canvas = c; }
     HDC GetHDC() const { return hdc; }
+    bool hasCgiHDC() const { return hdc != nullptr; }
+    HDC getCgiHDC() const { return hdc; }
+    bool hasSkCanvas() const { return canvas != nullptr; }
+    SkCanvas* getSkCanvas() const { return canvas; }
 
     SkCanvas* canvas = nullptr;
     HDC hdc = nullptr;
@@ -24,6 +29,10 @@ __CGIDC* CgiAttachHDC(HDC dc);
 // Forgets the device context; the context itself stays until deleted.
 void CgiDetachHDC(__CGIDC* dc);
 void CgiDeleteDC(__CGIDC* dc);
+// A context over a new device context of the window's client area (null
+// for no window); CgiReleaseDC releases that device context and the context.
+__CGIDC* CgiGetDC(HWND window);
+void CgiReleaseDC(HWND window, __CGIDC* dc);
 
 HBRUSH CgiCreateSolidBrush(COLORREF colour);
 HPEN CgiCreatePen(int style, int width, COLORREF colour);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Win32/DragDrop.h"
 #include "Win32/Messages.h"
 #include "Win32/Timers.h"
 #include "Win32/WindowsInternal.h"
@@ -184,6 +185,7 @@ BOOL DestroyWindow(HWND hwnd) {
     for (HWND child : children) DestroyWindow(child);
     if (proc) proc(hwnd, WM_DESTROY, 0, 0);
     QvoWin32::KillWindowTimers(hwnd);
+    QvoWin32::ForgetDropTarget(hwnd);  // a target must not outlive its window's handle
     std::lock_guard guard(s.lock);
     if (WindowRecord* w = FindWindow(s, hwnd)) {
         Unlink(s, hwnd, *w);
@@ -328,6 +330,14 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return QvoWin32::EraseWithClassBrush(hwnd, wParam) ? 1 : 0;
     case WM_NCHITTEST:
         return HTCLIENT;
+    case WM_RBUTTONUP: {
+        // A right click asks the window for its context menu, at the
+        // pointer's screen position.
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &at);
+        SendMessageW(hwnd, WM_CONTEXTMENU, WPARAM(reinterpret_cast<uintptr_t>(hwnd)), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
     case WM_SETCURSOR: {
         if (LOWORD(static_cast<uintptr_t>(lParam)) != HTCLIENT) return 0;
         WindowState& s = State();

@@ -1,6 +1,6 @@
-// The entry to the Options dialog. The settings component that draws the
-// dialog is not part of this build: showing the dialog prints the page it
-// opened at, so commands and scripts can see what was asked.
+// The entry to the Options dialog: the application hands the settings
+// component (platform/Settings) the page, the active document's filters, the
+// page groups and its hooks.
 #pragma once
 
 #include "Platform/QvoString.h"
@@ -11,7 +11,8 @@ void OpenOptionsDialog(int page, int flag = 0);
 // The same at page 14, flag 0.
 void ShowOptionsDialogAtPage14();
 // Shows the dialog without the guard. The three customisation pages (21,
-// 22, 23) open as page 87 with their sub-page.
+// 22, 23) open as page 87 with their sub-page. Nothing is shown when the
+// settings component cannot be had.
 void ShowOptionsDialog(int page, int flag = 0);
 
 bool IsOptionsDialogOpen();

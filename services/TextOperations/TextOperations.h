@@ -1,5 +1,6 @@
 // Undoable operations on a document's text objects that the commands and
-// the automation layer share: logging a text conversion and logging a text
+// the automation layer share: logging a text conversion, making selected
+// text web-compatible, replacing fonts in the selection and logging a text
 // edit on a picked object.
 #pragma once
 
@@ -36,3 +37,17 @@ int LogTextConvertTransaction(CDrawlibDoc* document, TextObjectKind kind);
 // transaction took the data, or they were dropped) and the answer is whether
 // the edit was logged.
 bool PickAndLogTextEditTransaction(CDrawlibDoc* document, const WNodeHandle& node, QvoUtils::Any& holder);
+
+// Makes the selected texts that fail the web test (strict: web-compatible
+// text on its page's web-text layer; otherwise web-compatible text) pass it,
+// as one undo step: strict marks them web-compatible and moves each page's
+// frames to that page's web-text layer; otherwise their frames go to the
+// current layer. 1 when every step was logged; 0 without a document, when
+// every selected object already passes (nothing changes) or a step failed.
+// The selection is as before.
+int MakeTextHTMLCompatible(CDrawlibDoc* document, bool strict);
+
+// Replaces the missing embedded fonts of the selected objects as one undo
+// step, handing `flags` to it. 1 when it was logged; 0 when nothing needed
+// replacing.
+int ReplaceFontsInSelection(CDrawlibDoc* document, int flags);

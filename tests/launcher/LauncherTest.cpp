@@ -160,7 +160,13 @@ TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
     EXPECT_EQ(PngPixel(empty, 100, 150), RGB(255, 255, 255));
     EXPECT_EQ(PngPixel(drawn, 100, 150), RGB(0, 0, 0));
     EXPECT_EQ(PngPixel(drawn, 200, 250), RGB(0, 0, 0));
-    EXPECT_EQ(PngPixel(drawn, 200, 175), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 150, 140), RGB(255, 255, 255));
+    // The new rectangle stays selected: its handles stand off the outline at
+    // the corners and edge middles, and its centre is marked.
+    for (const POINT p : {POINT{97, 97}, POINT{302, 97}, POINT{302, 252}, POINT{97, 252}, POINT{200, 97},
+                          POINT{302, 175}, POINT{200, 252}, POINT{97, 175}, POINT{200, 175}})
+        EXPECT_EQ(PngPixel(drawn, p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
+    EXPECT_EQ(PngPixel(empty, 97, 97), RGB(255, 255, 255));
 }
 
 // The view paints objects through the engine, so an ellipse shows as an
@@ -181,12 +187,16 @@ TEST_F(LauncherTest, AnEllipseDrawnWithTheMouseShowsAsAnEllipse) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     auto dark = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
     // The box runs from (100, 100) to (300, 250): its leftmost and lowest
-    // points are on the outline, its corners and its inside are the page.
+    // points are on the outline; inside the box's corners, off the ellipse,
+    // and inside the ellipse is the page.
     EXPECT_TRUE(dark(PngPixel(drawn, 100, 175)));
     EXPECT_TRUE(dark(PngPixel(drawn, 200, 250)));
-    EXPECT_EQ(PngPixel(drawn, 100, 100), RGB(255, 255, 255));
-    EXPECT_EQ(PngPixel(drawn, 300, 250), RGB(255, 255, 255));
-    EXPECT_EQ(PngPixel(drawn, 200, 175), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 110, 110), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 290, 240), RGB(255, 255, 255));
+    EXPECT_EQ(PngPixel(drawn, 200, 150), RGB(255, 255, 255));
+    // The new ellipse stays selected: the handles sit at its box's corners.
+    EXPECT_EQ(PngPixel(drawn, 100, 100), RGB(0, 0, 0));
+    EXPECT_EQ(PngPixel(drawn, 300, 250), RGB(0, 0, 0));
 }
 
 TEST_F(LauncherTest, ViewVerbsReportWrongNamesAsConsoleErrors) {
@@ -227,7 +237,8 @@ TEST_F(LauncherTest, AScrollMovesTheDrawing) {
                                                                 "quit\n") + "'");
     EXPECT_NE(r.exitCode, 0) << "the wrong bar name is an error under --strict";
     EXPECT_NE(r.output.find("unknown scroll bar \"sideways\""), std::string::npos) << r.output;
-    const int left = Snapshot(before).FirstDarkInRow(175, 0), moved = Snapshot(after).FirstDarkInRow(175, 0);
+    // A row clear of the selection handles, which stand off the left edge at its ends and middle.
+    const int left = Snapshot(before).FirstDarkInRow(140, 0), moved = Snapshot(after).FirstDarkInRow(140, 0);
     EXPECT_EQ(left, 300);
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, left);

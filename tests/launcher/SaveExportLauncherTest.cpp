@@ -53,7 +53,12 @@ TEST_F(SaveExportLauncher, ASavedDrawingReopensFromTheCommandLineAndExportsTheSa
     EXPECT_EQ(ReadFile(At("save-export.pxa")).rfind("PK", 0), 0u) << "the native container";
     EXPECT_EQ(PdfPages(At("save-export.pdf")), 1);
 
-    std::ofstream(At("second.qzs")) << "snapshot second-view.png\n"
+    // The first run left its last shape, the ellipse, selected; a click on
+    // its outline selects it again, so that both views show its handles.
+    std::ofstream(At("second.qzs")) << "tool pick\n"
+                                       "mouse down 160 330\n"
+                                       "mouse up 160 330\n"
+                                       "snapshot second-view.png\n"
                                        "answer file second.png\n"
                                        "saveas\n"
                                        "answer file second.pdf\n"

@@ -160,7 +160,10 @@ void WRuler::PlaceRulers(POINT position, const RECT& frame, IWindowMover& mover)
 }
 
 void WRuler::Invalidate() {
-    for (CWnd* window : {&m_horizontal, &m_vertical, &m_corner}) InvalidateWindow(*window, true);
+    for (WRulerWnd* window : {&m_horizontal, &m_vertical, &m_corner}) {
+        InvalidateWindow(*window, true);
+        window->DropCurrentDC();
+    }
 }
 
 void WRuler::ApplyUnit(int axis, int unit) {

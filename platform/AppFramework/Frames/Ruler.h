@@ -90,6 +90,9 @@ public:
     double PixelToInternal(int axis, int pixel) const;
 
     WRulerData* GetRulerData() const { return m_data.get(); }
+    // The two lines of the origin cross (0 horizontal, 1 vertical) shown on
+    // the view's transient layer while the origin is dragged.
+    Transient::TransientPolyline& OriginCrossLine(int which) { return which ? m_crossVertical : m_crossHorizontal; }
     WRulerWnd* GetRulerWindow(int kind);
     IRulerInfoProvider* GetProvider() const { return m_provider; }
 
@@ -189,6 +192,8 @@ private:
     // Sizes Layout gives the windows before PlaceRulers moves them.
     SIZE m_pendingSize[3]{};
     bool m_sizesPending = false;
+    Transient::TransientPolyline m_crossHorizontal{Transient::DefaultSurfaceStyle::kQZLightBluePen};
+    Transient::TransientPolyline m_crossVertical{Transient::DefaultSurfaceStyle::kQZLightBluePen};
 };
 
 }  // namespace Framework

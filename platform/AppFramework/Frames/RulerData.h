@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "TransientDraw/Polyline.h"
 #include "Win32/Types.h"
 
 class CWnd;
@@ -141,6 +142,8 @@ struct WRulerData {
         bool shown = false;
         POINT start{}, end{};
     } feedback;
+    // The feedback line on the view's transient layer (when the view has one).
+    Transient::TransientPolyline feedbackLine{Transient::DefaultSurfaceStyle::kQZLightBluePen};
 };
 
 }  // namespace Framework

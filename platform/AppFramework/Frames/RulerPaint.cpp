@@ -1,96 +1,48 @@
 // Painting of the ruler windows: background and edge, ticks and labels, the
 // text band, the corner box, the XOR tracking lines and the drag feedback.
+// Everything but the XOR lines goes through the drawing primitives, so the
+// same code paints on a device context or on a raster canvas.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <utility>
-#include <climits>
-#include <cstdint>
 #include <vector>
 
 #include "AppFramework/Frames/Ruler.h"
+#include "AppFramework/Frames/RulerDrawing.h"
+#include "AppFramework/Frames/RulerImages.h"
 #include "AppFramework/Frames/RulerSystem.h"
 #include "AppFramework/Frames/RulerTicks.h"
+#include "AppFramework/Frames/RulerTransientLayer.h"
 #include "AppFramework/Frames/RulerUnits.h"
 #include "Win32/Gdi.h"
 #include "Win32/Paint.h"
+#include "WindowSkin/WindowPainterDraw.h"
+#include "WindowSkin/WindowSchemes.h"
 
 namespace Framework {
 
 namespace {
 
-// The window scheme's entries the rulers use, as 0xAARRGGBB.
+namespace Draw = RulerDraw;
+
+// The window scheme's entries the rulers use.
 enum SchemeEntry : int { kEdge = 11, kLight = 15, kBand = 27, kInk = 28, kBackground = 29 };
 
-COLORREF SchemeColour(int entry) {
-    uint32_t argb = 0xFFE8E8E8;
-    switch (entry) {
-        case kEdge:
-            argb = 0xFF808080;
-            break;
-        case kLight:
-        case kBand:
-            argb = 0xFFFFFFFF;
-            break;
-        case kInk:
-            argb = 0xFF000000;
-            break;
-        default:
-            break;
-    }
-    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
+uint32_t Scheme(int entry) { return WindowPainter::Schemes().GetColour(entry); }
+
+// The guideline feedback lies over the drawing, below the cross hair.
+constexpr int kFeedbackZorder = 70;
 
 // Most major ticks a ruler draws: beyond this the zoom leaves nothing readable.
 constexpr long kMaxMajorTicks = 20000;
 
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
-    MoveToEx(dc, x0, y0, nullptr);
-    LineTo(dc, x1, y1);
-}
-
-void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
-SIZE Extent(HDC dc, const QvoString& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.GetLength()), &size);
-    return size;
-}
-
-// Writes the text turned a quarter to the left, reading upwards from
-// `bottom`, its top towards `left`: the drawing layer has no turned fonts, so
-// the text is drawn level in a scratch bitmap and its ink copied across.
-void TextOutUpward(HDC dc, int left, int bottom, const QvoString& text, COLORREF background) {
-    const SIZE size = Extent(dc, text);
-    if (size.cx <= 0 || size.cy <= 0) return;
-    HDC scratch = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
-    if (!scratch || !bitmap) {
-        if (bitmap) DeleteObject(bitmap);
-        if (scratch) DeleteDC(scratch);
-        return;
-    }
-    HGDIOBJ oldBitmap = SelectObject(scratch, bitmap);
-    HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
-    HGDIOBJ oldFont = font ? SelectObject(scratch, font) : nullptr;
-    const RECT all{0, 0, size.cx, size.cy};
-    FillSolid(scratch, all, background);
-    SetBkMode(scratch, TRANSPARENT);
-    SetTextColor(scratch, GetTextColor(dc));
-    TextOutW(scratch, 0, 0, text.c_str(), int(text.GetLength()));
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            const COLORREF colour = GetPixel(scratch, x, y);
-            if (colour != background) SetPixel(dc, left + y, bottom - x, colour);
-        }
-    if (oldFont) SelectObject(scratch, oldFont);
-    SelectObject(scratch, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(scratch);
+// Tab stop kinds (0 left, 1 right, 2 centre, 3 decimal) to tab images.
+int TabImage(int kind) {
+    static constexpr int kImages[] = {1, 2, 4, 3};
+    return kind >= 0 && kind < 4 ? kImages[kind] : 1;
 }
 
 // Draws with an XOR dotted white pen, the way tracking lines and outlines are drawn.
@@ -120,6 +72,11 @@ private:
     int m_oldRop, m_oldMode;
 };
 
+void XorLine(HDC dc, int x0, int y0, int x1, int y1) {
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
+
 }  // namespace
 
 void WRulerWnd::OnPaint() {
@@ -128,6 +85,8 @@ void WRulerWnd::OnPaint() {
         CWnd::OnPaint();
         return;
     }
+    // A paint follows an invalidation, which may have replaced the surface.
+    m_currentDC.reset();
     // The XOR lines go before painting and come back after it, so exactly
     // one tracking line is left whatever part is repainted.
     // The drag feedback lies on the view and is left alone.
@@ -136,7 +95,11 @@ void WRulerWnd::OnPaint() {
     UpdateTrackingLine();
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
-    if (dc) PaintRuler(dc);
+    if (__CGIDC* context = CgiAttachHDC(dc)) {
+        PaintRuler(context);
+        CgiDetachHDC(context);
+        CgiDeleteDC(context);
+    }
     ::EndPaint(m_hWnd, &ps);
     if (WRulerData* still = GetData()) {
         still->cursor = cursor;
@@ -146,9 +109,10 @@ void WRulerWnd::OnPaint() {
 
 BOOL WRulerWnd::OnEraseBkgnd(HDC) { return TRUE; }  // the paint covers everything
 
-void WRulerWnd::PaintRuler(HDC dc) {
+void WRulerWnd::PaintRuler(__CGIDC* dc) {
     WRulerData* d = GetData();
-    if (!d || !dc) return;
+    if (!d || !Draw::CanDraw(dc)) return;
+    d->drawStates[m_kind].pointValid = false;
     if (d->style == kRulerStyleText && m_owner) {
         // The band and text area follow the ruler's place.
         RECT client;
@@ -159,10 +123,10 @@ void WRulerWnd::PaintRuler(HDC dc) {
     }
     switch (m_kind) {
         case kRulerHorizontal:
-            PaintRuler(dc, true);
+            PaintHorizontalRuler(dc);
             break;
         case kRulerVertical:
-            PaintRuler(dc, false);
+            PaintVerticalRuler(dc);
             break;
         default:
             PaintCorner(dc);
@@ -170,49 +134,60 @@ void WRulerWnd::PaintRuler(HDC dc) {
     }
 }
 
+void WRulerWnd::PaintHorizontalRuler(__CGIDC* dc) { PaintStrip(dc, true); }
+void WRulerWnd::PaintVerticalRuler(__CGIDC* dc) { PaintStrip(dc, false); }
+
 // A ruler along the view's top (horizontal) or its left side: its edge
-// toward the view, the text band in text mode, then ticks and labels.
-void WRulerWnd::PaintRuler(HDC dc, bool horizontal) {
+// toward the view, the text band in text mode, ticks and labels, then the
+// text band's markers.
+void WRulerWnd::PaintStrip(__CGIDC* dc, bool horizontal) {
+    WRulerData* d = GetData();
+    if (!d || !Draw::CanDraw(dc)) return;
+    RulerDrawState& state = d->drawStates[m_kind];
     RECT client;
     GetClientRect(&client);
-    FillSolid(dc, client, SchemeColour(kBackground));
-    HPEN edge = CreatePen(PS_SOLID, 0, SchemeColour(kEdge));
-    HGDIOBJ old = SelectObject(dc, edge);
-    if (horizontal) Line(dc, client.left, client.bottom - 1, client.right, client.bottom - 1);
-    else Line(dc, client.right - 1, client.top, client.right - 1, client.bottom);
-    SelectObject(dc, old);
-    DeleteObject(edge);
-    WRulerData* d = GetData();
-    if (d && d->style == kRulerStyleText) {
+    WWindowPainter::FillSolidRect(dc, client, Scheme(kBackground));
+    {
+        Draw::ScopedPen edge(dc, state, Draw::SolidPen(dc, Scheme(kEdge)));
+        if (edge.Selected()) {
+            if (horizontal)
+                Draw::Line(dc, state, client.left, client.bottom - 1, client.right, client.bottom - 1);
+            else
+                Draw::Line(dc, state, client.right - 1, client.top, client.right - 1, client.bottom);
+        }
+    }
+    if (d->style == kRulerStyleText) {
         const RECT band = horizontal ? d->horizontalBand : d->verticalBand;
-        FillSolid(dc, band, SchemeColour(kBand));
-        HPEN frame = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
-        HGDIOBJ oldFrame = SelectObject(dc, frame);
-        Line(dc, band.left, band.top, band.right - 1, band.top);
-        LineTo(dc, band.right - 1, band.bottom - 1);
-        LineTo(dc, band.left, band.bottom - 1);
-        LineTo(dc, band.left, band.top);
-        SelectObject(dc, oldFrame);
-        DeleteObject(frame);
+        WWindowPainter::FillSolidRect(dc, band, Scheme(kBand));
+        if (!dc->hasSkCanvas()) {
+            Draw::ScopedPen frame(dc, state, Draw::SolidPen(dc, Scheme(kInk)));
+            if (frame.Selected()) {
+                Draw::Line(dc, state, band.left, band.top, band.right - 1, band.top);
+                Draw::LineTo(dc, state, band.right - 1, band.bottom - 1);
+                Draw::LineTo(dc, state, band.left, band.bottom - 1);
+                Draw::LineTo(dc, state, band.left, band.top);
+            }
+        }
     }
     PaintTicksAndLabels(dc, client, horizontal);
-    if (d && d->style == kRulerStyleText) PaintTextMarkers(dc, horizontal);
+    if (d->style == kRulerStyleText) PaintTextMarkers(dc, horizontal);
 }
 
-void WRulerWnd::PaintTicksAndLabels(HDC dc, const RECT& client, bool horizontal) {
+void WRulerWnd::PaintTicksAndLabels(__CGIDC* dc, const RECT& client, bool horizontal) {
     WRulerData* d = GetData();
     if (!d || !m_owner) return;
+    RulerDrawState& state = d->drawStates[m_kind];
     const RulerSet& set = GetRulerSet();
     const int axis = horizontal ? kRulerAxisHorizontal : kRulerAxisVertical;
     const int majorLength = set.majorTickLength - (d->style == kRulerStyleShortTicks ? 1 : 0);
 
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldBack = SetBkColor(dc, SchemeColour(kBackground));
-    const COLORREF oldText = SetTextColor(dc, SchemeColour(kInk));
+    const int oldMode = Draw::SetBackgroundMode(dc, state, Draw::kTransparent);
+    const uint32_t oldBack = Draw::SetBackgroundColour(dc, state, Scheme(kBackground));
+    const uint32_t oldText = Draw::SetTextColour(dc, state, Scheme(kInk));
     HFONT font = !horizontal && set.verticalLabelFont ? set.verticalLabelFont : set.labelFont;
-    HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
-    HPEN ink = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
-    HGDIOBJ oldPen = SelectObject(dc, ink);
+    HDC textDc = dc->getCgiHDC();
+    HGDIOBJ oldFont = font && textDc ? SelectObject(textDc, font) : nullptr;
+    auto extent = [&](const QvoString& text) { return Draw::TextExtent(dc, font, text, false); };
 
     const int start = horizontal ? client.left : client.top;
     const int end = horizontal ? client.right : client.bottom;
@@ -221,7 +196,6 @@ void WRulerWnd::PaintTicksAndLabels(HDC dc, const RECT& client, bool horizontal)
 
     // The unit label at the ruler's end; labels (and in the text style ticks) stop before it.
     const QvoString unitText = QvoString(L" ") + RulerUnits::UnitAsString(d->unit[axis]) + L" ";
-    const SIZE unitSize = Extent(dc, unitText);
     int unitEnd = end;
     if (horizontal && d->verticalWindow && d->verticalWindow->m_hWnd) {
         // A vertical ruler pushed over the right end hides that end.
@@ -232,116 +206,119 @@ void WRulerWnd::PaintTicksAndLabels(HDC dc, const RECT& client, bool horizontal)
         if (corners[0].x <= end && end <= corners[1].x && ::IsWindowVisible(d->verticalWindow->m_hWnd))
             unitEnd = corners[0].x;
     }
-    const int unitLength = unitSize.cx;  // vertical text is measured along its length too
-    int unitStart = unitEnd - unitLength;
-    bool unitShown = unitStart > start;
+    const int unitLength = extent(unitText).cx;  // vertical text is measured along its length too
+    const int unitStart = unitEnd - unitLength;
+    const bool unitShown = unitStart > start;
     const int labelLimit = unitShown ? unitStart : end;
     const int tickLimit = d->style == kRulerStyleText && unitShown ? unitStart : end;
 
-    const int base = m_owner->GetSubdivisionBase();
-    RulerMajorStep major = ChooseMajorStep(d->unit[axis], d->resolution[axis], d->scale[axis], base);
-    d->minorStep[axis] = major.minorInternal;
-    if (major.IsValid()) {
-        RulerStep& step = major.step;
-        const double S = step.step;
-        const int n = major.subdivisions;
-        const double v0 = m_owner->PixelToValue(axis, start + offset), v1 = m_owner->PixelToValue(axis, end + offset);
-        const RulerTickRange range = RulerMajorRange(v0, v1, S);
-        const QvoString separator = RulerUnits::SeparatorString();
-        if (range.last >= range.first && range.last - range.first <= kMaxMajorTicks) {
-            // Every label in range, to find the widest.
-            std::vector<QvoString> labels;
-            labels.reserve(size_t(range.last - range.first + 1));
-            size_t longest = 0;
-            for (long k = range.first; k <= range.last; ++k) {
-                labels.push_back(RulerLabelText(step, k, n, d->fractionMode, separator));
-                longest = std::max(longest, labels.back().GetLength());
-            }
-            int labelWidth = 0;
-            for (const QvoString& label : labels)
-                if (label.GetLength() == longest) {
-                    labelWidth = Extent(dc, label).cx;
-                    break;
+    {
+        Draw::ScopedPen ink(dc, state, Draw::SolidPen(dc, Scheme(kInk)));
+        const bool ticks = ink.Selected();
+        auto tick = [&](int p, int top) {
+            if (!ticks) return;
+            if (horizontal)
+                Draw::Line(dc, state, p, baseLine, p, top);
+            else
+                Draw::Line(dc, state, baseLine, p, top, p);
+        };
+        const int base = m_owner->GetSubdivisionBase();
+        RulerMajorStep major = ChooseMajorStep(d->unit[axis], d->resolution[axis], d->scale[axis], base);
+        d->minorStep[axis] = major.minorInternal;
+        if (major.IsValid()) {
+            RulerStep& step = major.step;
+            const double S = step.step;
+            const int n = major.subdivisions;
+            const double v0 = m_owner->PixelToValue(axis, start + offset),
+                         v1 = m_owner->PixelToValue(axis, end + offset);
+            const RulerTickRange range = RulerMajorRange(v0, v1, S);
+            const QvoString separator = RulerUnits::SeparatorString();
+            if (range.last >= range.first && range.last - range.first <= kMaxMajorTicks) {
+                // Every label in range, to find the widest.
+                std::vector<QvoString> labels;
+                labels.reserve(size_t(range.last - range.first + 1));
+                size_t longest = 0;
+                for (long k = range.first; k <= range.last; ++k) {
+                    labels.push_back(RulerLabelText(step, k, n, d->fractionMode, separator));
+                    longest = std::max(longest, labels.back().GetLength());
                 }
-            const int spacing =
-                std::abs(m_owner->ValueToPixel(axis, 2 * S) - m_owner->ValueToPixel(axis, S)) - set.labelGap;
-            const int every = RulerLabelInterval(spacing, labelWidth);
-            int marker = INT_MIN;
-            struct Span {
-                int from, to;
-            };
-            std::vector<Span> drawnLabels;
-            const int labelDepth = Extent(dc, L"0").cy;  // how far a label reaches into the ruler
-            for (long k = range.first; k <= range.last; ++k) {
-                const int p = m_owner->ValueToPixel(axis, k * S) - offset;
-                if (p > start && p < tickLimit) {
-                    if (horizontal)
-                        Line(dc, p, baseLine, p, baseLine - majorLength);
-                    else
-                        Line(dc, baseLine, p, baseLine - majorLength, p);
-                }
-                if (every > 0 && k % every == 0) {
-                    const QvoString& label = labels[size_t(k - range.first)];
-                    const int width = Extent(dc, label).cx;
-                    // How far the text reaches before the tick: up to the
-                    // separator, or half the label.
-                    const size_t sep = separator.IsEmpty() ? QvoString::npos : label.Find(separator.view());
-                    const int lead = sep != QvoString::npos
-                                         ? int((separator.GetLength() + 1) / 2) + Extent(dc, label.Left(sep)).cx
-                                         : width / 2 + 1;
-                    // Vertical labels read upwards: they start below the tick.
-                    const int from = horizontal ? p - lead : p + lead - width;
-                    if (from > marker && from + width < labelLimit) {
-                        if (horizontal)
-                            TextOutW(dc, from, client.top, label.c_str(), int(label.GetLength()));
-                        else
-                            TextOutUpward(dc, client.left, from + width - 1, label, SchemeColour(kBackground));
-                        marker = from + width + set.labelGap;
-                        drawnLabels.push_back(Span{from, from + width});
+                int labelWidth = 0;
+                for (const QvoString& label : labels)
+                    if (label.GetLength() == longest) {
+                        labelWidth = extent(label).cx;
+                        break;
                     }
-                }
-                for (int i = 1; i < n; ++i) {
-                    const int q = m_owner->ValueToPixel(axis, (double(i) / n + double(k - 1)) * S) - offset;
-                    if (q <= start || q >= tickLimit) continue;
-                    const int height = MinorTickHeight(n, i, majorLength);
-                    const int top = baseLine - height;
-                    // Minor ticks give way to a label they would run into.
-                    const bool underLabel = top < (horizontal ? client.top : client.left) + labelDepth &&
-                                            std::any_of(drawnLabels.begin(), drawnLabels.end(),
-                                                        [&](const Span& s) { return q >= s.from && q < s.to; });
-                    if (underLabel) continue;
-                    if (horizontal)
-                        Line(dc, q, baseLine, q, top);
-                    else
-                        Line(dc, baseLine, q, top, q);
+                const int spacing =
+                    std::abs(m_owner->ValueToPixel(axis, 2 * S) - m_owner->ValueToPixel(axis, S)) - set.labelGap;
+                const int every = RulerLabelInterval(spacing, labelWidth);
+                int marker = INT_MIN;
+                struct Span {
+                    int from, to;
+                };
+                std::vector<Span> drawnLabels;
+                const int labelDepth = extent(L"0").cy;  // how far a label reaches into the ruler
+                for (long k = range.first; k <= range.last; ++k) {
+                    const int p = m_owner->ValueToPixel(axis, k * S) - offset;
+                    if (p > start && p < tickLimit) tick(p, baseLine - majorLength);
+                    if (every > 0 && k % every == 0) {
+                        const QvoString& label = labels[size_t(k - range.first)];
+                        const int width = extent(label).cx;
+                        // How far the text reaches before the tick: up to the
+                        // separator, or half the label.
+                        const size_t sep = separator.IsEmpty() ? QvoString::npos : label.Find(separator.view());
+                        const int lead = sep != QvoString::npos
+                                             ? int((separator.GetLength() + 1) / 2) + extent(label.Left(sep)).cx
+                                             : width / 2 + 1;
+                        // Vertical labels read upwards: they start below the tick.
+                        const int from = horizontal ? p - lead : p + lead - width;
+                        if (from > marker && from + width < labelLimit) {
+                            if (horizontal)
+                                Draw::TextOut(dc, state, font, from, client.top, label, false);
+                            else
+                                Draw::TextOut(dc, state, font, client.left, from + width - 1, label, true);
+                            marker = from + width + set.labelGap;
+                            drawnLabels.push_back(Span{from, from + width});
+                        }
+                    }
+                    for (int i = 1; i < n; ++i) {
+                        const int q = m_owner->ValueToPixel(axis, (double(i) / n + double(k - 1)) * S) - offset;
+                        if (q <= start || q >= tickLimit) continue;
+                        const int height = MinorTickHeight(n, i, majorLength);
+                        const int top = baseLine - height;
+                        // Minor ticks give way to a label they would run into.
+                        const bool underLabel = top < (horizontal ? client.top : client.left) + labelDepth &&
+                                                std::any_of(drawnLabels.begin(), drawnLabels.end(),
+                                                            [&](const Span& s) { return q >= s.from && q < s.to; });
+                        if (!underLabel) tick(q, top);
+                    }
                 }
             }
         }
     }
-    SelectObject(dc, oldPen);
-    DeleteObject(ink);
     if (unitShown) {
         if (horizontal)
-            TextOutW(dc, unitStart, client.top, unitText.c_str(), int(unitText.GetLength()));
+            Draw::TextOut(dc, state, font, unitStart, client.top, unitText, false);
         else
-            TextOutUpward(dc, client.left, unitEnd - 1, unitText, SchemeColour(kBackground));
+            Draw::TextOut(dc, state, font, client.left, unitEnd - 1, unitText, true);
     }
-    SetBkMode(dc, oldMode);
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
-    if (oldFont) SelectObject(dc, oldFont);
+    Draw::SetBackgroundMode(dc, state, oldMode);
+    Draw::SetBackgroundColour(dc, state, oldBack);
+    Draw::SetTextColour(dc, state, oldText);
+    if (oldFont) SelectObject(textDc, oldFont);
 }
 
-void WRulerWnd::PaintTextMarkers(HDC dc, bool horizontal) {
+void WRulerWnd::PaintTextMarkers(__CGIDC* dc, bool horizontal) {
     WRulerData* d = GetData();
     if (!d || !m_owner) return;
+    RulerDrawState& state = d->drawStates[m_kind];
     const RulerTextInfo& info = d->textInfo;
     const bool textAlong = (info.direction != 0) == horizontal;
-    if (!textAlong) return;
     const RulerSet& set = GetRulerSet();
     const int dpi = horizontal ? set.dpiX : set.dpiY;
     auto s = [&](int n) { return std::max(1, n * dpi / 96); };
     const int axis = horizontal ? kRulerAxisHorizontal : kRulerAxisVertical;
+    const int imageShift = horizontal ? 0 : kRulerVerticalImageOffset;
+    const uint32_t imageBackground = Scheme(kBackground);
     const RECT band = horizontal ? d->horizontalBand : d->verticalBand;
     const RECT area = d->textArea;
     // Along the ruler a, across it c; on the vertical ruler x and y change places.
@@ -349,32 +326,23 @@ void WRulerWnd::PaintTextMarkers(HDC dc, bool horizontal) {
     const int areaAcross = horizontal ? area.top : area.left;
     const int bandStart = horizontal ? band.left : band.top, bandEnd = horizontal ? band.right : band.bottom;
     const int bandAcross0 = horizontal ? band.top : band.left, bandAcross1 = horizontal ? band.bottom : band.right;
-    auto line = [&](int a0, int c0, int a1, int c1) {
-        if (horizontal)
-            Line(dc, a0, c0, a1, c1);
-        else
-            Line(dc, c0, a0, c1, a1);
-    };
     auto mirror = [&](int a) { return info.rightToLeft ? areaStart + areaEnd - a : a; };
     auto toRect = [&](int a0, int c0, int a1, int c1) {
         return horizontal ? RECT{a0, c0, a1, c1} : RECT{c0, a0, c1, a1};
     };
-    HPEN ink = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
-    HGDIOBJ old = SelectObject(dc, ink);
+    auto image = [&](HIMAGELIST list, int index, int a, int c) {
+        const POINT at = horizontal ? POINT{a, c} : POINT{c, a};
+        Draw::DrawImage(dc, list, index + imageShift, at.x, at.y, imageBackground);
+    };
 
-    // Tab stops, each a small mark of its kind: left, right, centre, decimal.
+    // Tab stops, each the image of its kind.
     const int tabCount = info.tabs.count;
-    if (d->tabsShown && tabCount >= 1 && tabCount <= RulerTabs::kMaxTabs) {
+    if (textAlong && d->tabsShown && set.tabImages && tabCount >= 1 && tabCount <= RulerTabs::kMaxTabs) {
         for (int i = 0; i < tabCount; ++i) {
             const RulerTab& tab = info.tabs.tabs[i];
             const int a = m_owner->InternalToPixel(axis, tab.position);
             if (a >= areaEnd) break;
-            const int x = mirror(a), c = bandAcross1 - 9;
-            line(x, c, x, c + 5);
-            if (tab.kind == 0) line(x, c + 5, x + 4, c + 5);
-            if (tab.kind == 1) line(x - 3, c + 5, x + 1, c + 5);
-            if (tab.kind >= 2) line(x - 3, c + 5, x + 4, c + 5);
-            if (tab.kind == 3) line(x + 2, c + 2, x + 3, c + 2);
+            image(set.tabImages, TabImage(tab.kind), mirror(a) - 3, bandAcross1 - 9);
         }
     }
 
@@ -386,113 +354,151 @@ void WRulerWnd::PaintTextMarkers(HDC dc, bool horizontal) {
         return int(std::lround(RulerUnits::ConvertBaseToUnit(
             RulerUnits::kPixel, d->resolutionMultiplier * d->resolution[axis], internal * d->scale[axis])));
     };
+    auto stroke = [&](int entry, std::initializer_list<POINT> points) {
+        Draw::ScopedPen pen(dc, state, Draw::SolidPen(dc, Scheme(entry)));
+        if (!pen.Selected()) return;
+        const POINT* p = points.begin();
+        Draw::MoveTo(dc, state, p->x, p->y);
+        for (++p; p != points.end(); ++p)
+            Draw::LineTo(dc, state, p->x, p->y);
+    };
     for (int i = 0; i + 1 < count; ++i) {
         offset += columns.columns[i].width;
         int a0 = bandStart + pixels(offset), a1 = bandStart + pixels(offset + columns.columns[i].gutter);
-        if (info.rightToLeft) std::tie(a0, a1) = std::pair(bandEnd - pixels(offset + columns.columns[i].gutter), bandEnd - pixels(offset));
+        if (info.rightToLeft)
+            std::tie(a0, a1) =
+                std::pair(bandEnd - pixels(offset + columns.columns[i].gutter), bandEnd - pixels(offset));
         offset += columns.columns[i].gutter;
         if (a1 - a0 <= 3) continue;
-        FillSolid(dc, toRect(a0 + 2, bandAcross0 + 2, a1 - 1, bandAcross1 - 1), SchemeColour(kBackground));
-        if (a1 - a0 > 24) {
-            const int c0 = bandAcross0 + 8 + (bandAcross1 - bandAcross0 - 8) / 2;
-            for (int grip : {a0 + 3, a1 - 7}) {
-                line(grip, c0, grip, c0 - 8);
-                line(grip + 3, c0 - 8, grip + 3, c0);
+        if (horizontal) {
+            const RECT gutter{a0 + 2, band.top + 2, a1 - 1, band.bottom - 1};
+            WWindowPainter::FillSolidRect(dc, gutter, Scheme(kBackground));
+            if (a1 - a0 > 24) {
+                const int y0 = gutter.top + 8 + (gutter.bottom - gutter.top - 8) / 2;
+                for (int x : {int(gutter.left) + 3, int(gutter.right) - 7}) {
+                    stroke(kInk, {{x, y0}, {x, y0 - 8}, {x + 3, y0 - 8}});
+                    stroke(kLight, {{x + 3, y0 - 7}, {x + 3, y0}, {x + 1, y0}});
+                    stroke(kBackground, {{x + 1, y0 - 1}, {x + 1, y0 - 7}});
+                }
+            }
+        } else {
+            const RECT gutter{band.left + 1, a0, band.right - 1, a1};
+            if (!dc->hasSkCanvas())
+                WWindowPainter::FillSolidRect(dc, RECT{gutter.left, a0 + 2, gutter.right + 1, a1 - 1},
+                                              Scheme(kBackground));
+            if (a1 - a0 > 24) {
+                const int x0 = gutter.left + (gutter.right - gutter.left - 8) / 2;
+                for (int y : {int(gutter.bottom) - 3, int(gutter.top) + 7}) {
+                    stroke(kInk, {{x0, y}, {x0, y - 3}, {x0 + 8, y - 3}});
+                    stroke(kLight, {{x0 + 8, y - 2}, {x0 + 8, y}, {x0 + 1, y}});
+                    stroke(kBackground, {{x0 + 1, y - 1}, {x0 + 1, y - 2}});
+                }
             }
         }
+        if (!columns.equalWidth && a1 - a0 >= 37 && set.indentImages)
+            image(set.indentImages, 0, (a0 + a1) / 2 - (horizontal ? 6 : 5),
+                  (bandAcross0 + bandAcross1) / 2 - (horizontal ? 5 : 6));
     }
 
     // Indent markers: first line at the top, left and right at the bottom of the band.
-    if (d->indentsShown) {
+    if (textAlong && d->indentsShown) {
         const int columnWidth = count > 0 ? columns.columns[std::clamp(d->currentColumn, 0, count - 1)].width : 0;
-        auto marker = [&](int a, int c0, int c1, bool pointsDown) {
+        auto marker = [&](int a, int c0, int c1, int index) {
             const int left = mirror(a) - s(4), right = left + s(9);
-            const int h = c1 - c0;
-            for (int row = 0; row < h; ++row) {
-                const int inset = pointsDown ? row * (right - left) / (2 * std::max(1, h)) : (h - 1 - row) * (right - left) / (2 * std::max(1, h));
-                line(left + inset, c0 + row, right - inset, c0 + row);
-            }
+            if (set.indentImages) image(set.indentImages, index, left, c0);
             return toRect(left, c0, right, c1);
         };
         RulerTextInfo& stored = d->textInfo;
         if (d->markerFlags & 1)
-            stored.firstLineMarker = marker(m_owner->InternalToPixel(axis, info.indents.firstLine), areaAcross - 1,
-                                            areaAcross + s(7), true);
+            stored.firstLineMarker =
+                marker(m_owner->InternalToPixel(axis, info.indents.firstLine), areaAcross - 1, areaAcross + s(7), 3);
         if (d->markerFlags & 4)
             stored.rightMarker = marker(m_owner->InternalToPixel(axis, columnWidth - info.indents.right),
-                                        bandAcross1 - s(8) - 1, bandAcross1 - 1, false);
+                                        bandAcross1 - s(8) - 1, bandAcross1 - 1, 2);
         if (d->markerFlags & 2)
-            stored.leftMarker = marker(m_owner->InternalToPixel(axis, info.indents.left), bandAcross1 - s(8) - 1,
-                                       bandAcross1, false);
+            stored.leftMarker =
+                marker(m_owner->InternalToPixel(axis, info.indents.left), bandAcross1 - s(8) - 1, bandAcross1, 1);
     }
-    SelectObject(dc, old);
-    DeleteObject(ink);
 }
 
-void WRulerWnd::PaintCorner(HDC dc) {
+void WRulerWnd::PaintCorner(__CGIDC* dc) {
+    WRulerData* d = GetData();
+    if (!d || !Draw::CanDraw(dc)) return;
+    RulerDrawState& state = d->drawStates[m_kind];
     RECT client;
     GetClientRect(&client);
-    FillSolid(dc, client, SchemeColour(kBackground));
-    SetPixel(dc, client.right - 1, client.bottom - 1, SchemeColour(kEdge));
-    WRulerData* d = GetData();
-    if (!d) return;
-    HPEN ink = CreatePen(PS_SOLID, 0, SchemeColour(kInk));
-    HGDIOBJ old = SelectObject(dc, ink);
-    const int cx = (client.left + client.right) / 2, cy = (client.top + client.bottom) / 2;
-    if (d->mode == kRulerModeText) {
-        // The default tab kind: a small L (left), reversed L (right), T (centre, decimal).
-        Line(dc, cx, cy - 3, cx, cy + 2);
-        if (d->defaultTabKind == 2)
-            Line(dc, cx - 3, cy + 2, cx + 1, cy + 2);
-        else if (d->defaultTabKind == 1 || d->defaultTabKind == 0)
-            Line(dc, cx, cy + 2, cx + 4, cy + 2);
-        else
-            Line(dc, cx - 3, cy + 2, cx + 4, cy + 2);
-    } else {
-        // The origin: a small cross.
-        Line(dc, cx - 4, cy, cx + 5, cy);
-        Line(dc, cx, cy - 4, cx, cy + 5);
+    WWindowPainter::FillSolidRect(dc, client, Scheme(kBackground));
+    Draw::SetPixelAt(dc, client.right - 1, client.bottom - 1, Scheme(kEdge));
+    Draw::SetBackgroundColour(dc, state, Scheme(kBackground));
+    Draw::SetTextColour(dc, state, Scheme(kInk));
+    const RECT button{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    const int flags = (GetStyle() & WS_BORDER) ? WWindowPainter::kButtonBorder : 0;
+    const RulerSet& set = GetRulerSet();
+    if (d->mode != kRulerModeText) {
+        if (!set.indentImages) return;
+        // The set's own image answers the name (several sets may live at once).
+        WindowPainter::RegisterNamedImage(kRulerCornerImageKey, set.indentImages, kRulerCornerImage);
+        WWindowPainter::DrawButton(dc, button, kRulerCornerImageKey, flags);
+    } else if (set.tabImages) {
+        WWindowPainter::DrawButton(dc, button, nullptr, flags);
+        const int kind = d->defaultTabKind ? d->defaultTabKind : 1;
+        Draw::DrawImage(dc, set.tabImages, kind, (button.left + button.right) / 2 - 4,
+                        (button.top + button.bottom) / 2 - 4, Scheme(kBackground));
     }
-    SelectObject(dc, old);
-    DeleteObject(ink);
 }
+
+std::shared_ptr<__CGIDC> WRulerWnd::GetCurrentDC() {
+    std::shared_ptr<__CGIDC> current = m_currentDC.lock();
+    if (!current && m_hWnd) {
+        if (__CGIDC* dc = CgiGetDC(m_hWnd)) {
+            current = std::shared_ptr<__CGIDC>(dc, RulerCGIDCReleaserIfOwned{m_hWnd});
+            m_currentDC = current;
+        }
+    }
+    return current;
+}
+
+void WRulerWnd::DropCurrentDC() { m_currentDC.reset(); }
+
+void RulerCGIDCReleaserIfOwned::operator()(__CGIDC* dc) const { CgiReleaseDC(window, dc); }
 
 void WRulerWnd::DrawTrackingLine(HDC dc, int position) {
     RECT client;
     GetClientRect(&client);
     XorPen pen(dc);
     if (m_kind == kRulerHorizontal)
-        Line(dc, position, client.top + 1, position, client.bottom - 1);
+        XorLine(dc, position, client.top + 1, position, client.bottom - 1);
     else
-        Line(dc, client.left + 1, position, client.right - 1, position);
+        XorLine(dc, client.left + 1, position, client.right - 1, position);
 }
 
 void WRulerWnd::UpdateTracking() {
     WRulerData* d = GetData();
     if (!d || !m_hWnd) return;
     UpdateTrackingLine();
-    if (d->dragSource != SourceOfKind()) return;
-    if (d->dragState == kRulerGuidelineDragging || d->dragState == kRulerAltDragging) DrawFeedback(true);
-    if (d->dragState == kRulerRelocating) DrawRelocationOutline(d->cursor);
+    if (d->dragSource == SourceOfKind()) {
+        if (d->dragState == kRulerGuidelineDragging || d->dragState == kRulerAltDragging) DrawFeedback(true);
+        if (d->dragState == kRulerRelocating) DrawRelocationOutline(d->cursor);
+    }
+    d->previousCursor = d->cursor;
 }
 
 void WRulerWnd::UpdateTrackingLine() {
     WRulerData* d = GetData();
-    if (!d || !m_hWnd) return;
-    if (m_kind != kRulerCorner) {
-        int position = -1;
-        if (d->mode == kRulerModeNormal && d->cursor.x != -1) {
-            const POINT own = FromView(d->cursor);
-            position = m_kind == kRulerHorizontal ? own.x : own.y;
-        }
-        if (position != m_drawnTracking) {
-            HDC dc = ::GetDC(m_hWnd);
-            if (m_drawnTracking != -1) DrawTrackingLine(dc, m_drawnTracking);
-            if (position != -1) DrawTrackingLine(dc, position);
-            ::ReleaseDC(m_hWnd, dc);
-            m_drawnTracking = position;
-        }
+    if (!d || !m_hWnd || m_kind == kRulerCorner) return;
+    int position = -1;
+    if (d->mode == kRulerModeNormal && d->cursor.x != -1) {
+        const POINT own = FromView(d->cursor);
+        position = m_kind == kRulerHorizontal ? own.x : own.y;
     }
+    // Only a change along this ruler redraws its line.
+    if (position == m_drawnTracking) return;
+    std::shared_ptr<__CGIDC> context = GetCurrentDC();
+    HDC dc = context ? context->getCgiHDC() : nullptr;
+    if (!dc) return;
+    if (m_drawnTracking != -1) DrawTrackingLine(dc, m_drawnTracking);
+    if (position != -1) DrawTrackingLine(dc, position);
+    m_drawnTracking = position;
 }
 
 void WRulerWnd::DrawFeedback(bool shown) {
@@ -516,6 +522,14 @@ void WRulerWnd::DrawFeedback(bool shown) {
             start = POINT{p.x, view.top}, end = POINT{p.x, view.bottom};
         }
         if (!cross && d->feedbackHook) d->feedbackHook(d->hookContext, &start, &end);
+    }
+    if (ShowTransientFeedback(shown, start, end, view)) {
+        d->feedback.shown = shown;
+        d->feedback.start = start, d->feedback.end = end;
+        if (cross && d->crossLineHook) d->crossLineHook(d->hookContext, d->cursor, shown);
+        return;
+    }
+    if (shown) {
         if (m_feedbackDrawn && start.x == m_feedbackStart.x && start.y == m_feedbackStart.y &&
             end.x == m_feedbackEnd.x && end.y == m_feedbackEnd.y)
             return;
@@ -528,10 +542,10 @@ void WRulerWnd::DrawFeedback(bool shown) {
         XorPen pen(dc);
         auto draw = [&](POINT a, POINT b) {
             if (cross) {
-                Line(dc, view.left, a.y, view.right, a.y);
-                Line(dc, b.x, view.top, b.x, view.bottom);
+                XorLine(dc, view.left, a.y, view.right, a.y);
+                XorLine(dc, b.x, view.top, b.x, view.bottom);
             } else {
-                Line(dc, a.x, a.y, b.x, b.y);
+                XorLine(dc, a.x, a.y, b.x, b.y);
             }
         };
         if (m_feedbackDrawn) draw(m_feedbackStart, m_feedbackEnd);
@@ -543,6 +557,50 @@ void WRulerWnd::DrawFeedback(bool shown) {
     d->feedback.shown = shown;
     d->feedback.start = start, d->feedback.end = end;
     if (cross && d->crossLineHook) d->crossLineHook(d->hookContext, d->cursor, shown);
+}
+
+bool WRulerWnd::ShowTransientFeedback(bool shown, POINT start, POINT end, const RECT& view) {
+    WRulerData* d = GetData();
+    if (!d || !d->view) return false;
+    const bool cross = m_kind == kRulerCorner;
+    std::vector<Transient::TransientPolyline*> lines;
+    if (!cross)
+        lines.push_back(&d->feedbackLine);
+    else if (m_owner)
+        lines = {&m_owner->OriginCrossLine(0), &m_owner->OriginCrossLine(1)};
+    if (!shown) {
+        if (!m_feedbackLayer) return false;
+        for (Transient::TransientPolyline* line : lines) {
+            line->Show(false);
+            m_feedbackLayer->UnregisterObject(line);
+            line->ClearInfo();
+        }
+        m_feedbackLayer.reset();
+        return true;
+    }
+    const RulerTransientLayer layer = GetRulerTransientLayer(d->view->m_hWnd);
+    if (!layer) return false;
+    const Transient::Matrix toDevice = layer.view->GetCurrentDC();
+    auto logical = [&](LONG x, LONG y) { return toDevice.ToLogical(POINT{x, y}); };
+    // A guideline runs from start to end; the origin cross is a horizontal
+    // line at the point's y and a vertical one at its x.
+    const std::vector<std::vector<Transient::LPoint>> points =
+        cross ? std::vector<std::vector<Transient::LPoint>>{{logical(view.left, start.y), logical(view.right, start.y)},
+                                                            {logical(end.x, view.top), logical(end.x, view.bottom)}}
+              : std::vector<std::vector<Transient::LPoint>>{{logical(start.x, start.y), logical(end.x, end.y)}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Transient::TransientPolyline* line = lines[i];
+        if (!layer.manager->IsObjectRegistered(line)) {
+            line->SetPenStyle(Transient::GetPrimaryColorDottedPen());
+            line->SetZorder(kFeedbackZorder);
+            layer.manager->RegisterObject(line);
+        }
+        line->SetPoints(points[i]);
+        line->Show(true);
+        line->SetForceDirty(true);
+    }
+    m_feedbackLayer = layer.manager;
+    return true;
 }
 
 void WRulerWnd::DrawRelocationOutline(POINT viewPoint) {
@@ -566,12 +624,12 @@ void WRulerWnd::DrawRelocationOutline(POINT viewPoint) {
         XorPen pen(dc);
         auto draw = [&](POINT at) {
             if (m_kind != kRulerVertical) {
-                Line(dc, view.left, at.y, view.right, at.y);
-                Line(dc, view.left, at.y + height - 1, view.right, at.y + height - 1);
+                XorLine(dc, view.left, at.y, view.right, at.y);
+                XorLine(dc, view.left, at.y + height - 1, view.right, at.y + height - 1);
             }
             if (m_kind != kRulerHorizontal) {
-                Line(dc, at.x, view.top, at.x, view.bottom);
-                Line(dc, at.x + width - 1, view.top, at.x + width - 1, view.bottom);
+                XorLine(dc, at.x, view.top, at.x, view.bottom);
+                XorLine(dc, at.x + width - 1, view.top, at.x + width - 1, view.bottom);
             }
         };
         if (m_outlineDrawn) draw(m_outlinePoint);

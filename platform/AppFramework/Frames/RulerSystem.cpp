@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "AppFramework/Frames/RulerImages.h"
 #include "Win32/Gdi.h"
+#include "WindowSkin/WindowPainterDraw.h"
 
 namespace Framework {
 
@@ -37,11 +39,17 @@ RulerSet::RulerSet(HWND w, const WindowPainter::IMetrics& metrics, int maxTabs)
     textBandHeight = y(kTextBandHeight);
     majorTickLength = y(kMajorTickLength);
     cornerButtonSize = x(kCornerButtonSize);
+    tabImages = CreateRulerTabImages();
+    indentImages = CreateRulerIndentImages();
+    if (indentImages) WindowPainter::RegisterNamedImage(kRulerCornerImageKey, indentImages, kRulerCornerImage);
 }
 
 RulerSet::~RulerSet() {
     if (labelFont) DeleteObject(labelFont);
     if (verticalLabelFont) DeleteObject(verticalLabelFont);
+    WindowPainter::ForgetNamedImage(kRulerCornerImageKey, indentImages);
+    if (tabImages) ImageList_Destroy(tabImages);
+    if (indentImages) ImageList_Destroy(indentImages);
 }
 
 RulerSystem::~RulerSystem() = default;

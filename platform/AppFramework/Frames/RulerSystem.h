@@ -8,6 +8,7 @@
 
 #include "WindowSkin/WindowPainter.h"
 #include "Win32/GdiTypes.h"
+#include "Win32/ImageList.h"
 
 namespace Framework {
 
@@ -29,6 +30,8 @@ struct RulerSet {
     int majorTickLength = 0;
     int maxTabCount = 64;
     int cornerButtonSize = 0;
+    HIMAGELIST tabImages = nullptr;     // null: tab stops are not drawn
+    HIMAGELIST indentImages = nullptr;  // null: markers, gutter handles and the corner button are not drawn
 };
 
 class RulerSystem {

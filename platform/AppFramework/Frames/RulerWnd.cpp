@@ -4,8 +4,12 @@
 
 #include "AppFramework/Frames/Ruler.h"
 #include "AppFramework/Frames/RulerSystem.h"
+#include "Controls/ControlColours.h"
+#include "UiLibs/MavikWndProps.h"
+#include "UiLibs/UiLibs.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
+#include "Win32/ImageList.h"
 #include "Win32/Paint.h"
 
 namespace Framework {
@@ -42,6 +46,8 @@ WRulerWnd::MenuHook WRulerWnd::GetMenuHook() { return MenuHookSlot(); }
 WRulerWnd::~WRulerWnd() {
     m_owner = nullptr;
     if (m_hWnd) DestroyWindow();
+    m_dropTarget.reset();
+    m_currentDC.reset();
 }
 
 bool WRulerWnd::CreateRulerWindow(WRuler* owner, CWnd* parent, UINT id) {
@@ -103,6 +109,16 @@ BOOL WRulerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         *result = m_owner ? m_owner->OnRulerNotification(wParam, lParam) : 0;
         return TRUE;
     }
+    if (message == kHotTrackOnMessage || message == kHotTrackOffMessage) {
+        OnHotTrack(message == kHotTrackOnMessage);
+        *result = 0;
+        return TRUE;
+    }
+    if (message == WM_SYSCOLORCHANGE) {
+        CTLCLASS_ColorChange();
+        *result = 0;
+        return TRUE;
+    }
     return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
@@ -143,10 +159,60 @@ int WRulerWnd::OnCreate(CREATESTRUCTW* create) {
         if (m_kind == kRulerCorner) d->cornerWindow = this;
         d->dragState = kRulerIdle;
     }
+    if (m_kind == kRulerCorner) MavikWndProps::SetProps(m_hWnd);
+    // Without a registration the window simply takes no drags.
+    m_dropTarget = std::make_unique<CDropTarget>(m_owner);
+    if (!m_dropTarget->Register(this)) m_dropTarget.reset();
     return 0;
 }
 
+void WRulerWnd::OnHotTrack(bool on) {
+    // Only the corner box lights up, only in the flat look, and only while
+    // this process has the foreground.
+    if (m_kind != kRulerCorner || !GetData() || !IsFlatLookEnabled()) return;
+    if (!AreInSameProcess(::GetActiveWindow(), m_hWnd)) return;
+    MavikWndProps::SetHotTracked(m_hWnd, on);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void WRulerWnd::OnSize(UINT type, int cx, int cy) {
+    m_currentDC.reset();  // a new size brings a new surface: later drawing takes a new context
+    CWnd::OnSize(type, cx, cy);
+}
+
+// ---- drop target ----
+
+namespace {
+POINT ViewPointOf(CWnd* window, CPoint point) {
+    auto* ruler = dynamic_cast<WRulerWnd*>(window);
+    return ruler ? ruler->ToView(point) : POINT(point);
+}
+}  // namespace
+
+DROPEFFECT WRulerWnd::CDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) {
+    return m_owner ? m_owner->OnDragEnter(Wrap(data), keyState, ViewPointOf(window, point)) : 0;
+}
+
+DROPEFFECT WRulerWnd::CDropTarget::OnDragOver(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) {
+    return m_owner ? m_owner->OnDragOver(Wrap(data), keyState, ViewPointOf(window, point)) : 0;
+}
+
+BOOL WRulerWnd::CDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point) {
+    return m_owner && m_owner->OnDrop(Wrap(data), effect, ViewPointOf(window, point));
+}
+
+DROPEFFECT WRulerWnd::CDropTarget::OnDropEx(CWnd* window, COleDataObject* data, DROPEFFECT defaultEffect,
+                                            DROPEFFECT effects, CPoint point) {
+    return m_owner ? m_owner->OnDropEx(Wrap(data), defaultEffect, effects, ViewPointOf(window, point)) : 0;
+}
+
+void WRulerWnd::CDropTarget::OnDragLeave(CWnd*) {
+    if (m_owner) m_owner->OnDragLeave();
+}
+
 void WRulerWnd::OnDestroy() {
+    // Feedback still shown leaves the view's layer before the view may go.
+    if (m_feedbackLayer) ShowTransientFeedback(false, POINT{}, POINT{}, RECT{});
     if (WRulerData* d = GetData()) {
         if (d->verticalWindow == this) d->verticalWindow = nullptr;
         if (d->horizontalWindow == this) d->horizontalWindow = nullptr;
@@ -154,6 +220,9 @@ void WRulerWnd::OnDestroy() {
         if (d->notifyWindow == this) d->notifyWindow = nullptr;
     }
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    if (m_kind == kRulerCorner) MavikWndProps::RemoveProps(m_hWnd);
+    if (m_dropTarget) m_dropTarget->Revoke();
+    m_currentDC.reset();
     CWnd::OnDestroy();
 }
 

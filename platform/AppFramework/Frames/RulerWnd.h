@@ -6,17 +6,32 @@
 // owning `WRuler`.
 #pragma once
 
+#include <memory>
+
 #include "AppFramework/Frames/RulerData.h"
+#include "Clipboard/DropTarget.h"
+#include "MFC/OleDropTarget.h"
 #include "MFC/Wnd.h"
+#include "Raster/CgiDC.h"
+#include "TransientDraw/ObjectMgr.h"
 
 namespace Framework {
 
 class WRuler;
 struct RulerSet;
 
+// Releases a ruler window's drawing context when its last holder lets it go.
+struct RulerCGIDCReleaserIfOwned {
+    HWND window = nullptr;
+    void operator()(__CGIDC* dc) const;
+};
+
 class WRulerWnd : public CWnd {
 public:
     static constexpr UINT kNotifyMessage = 0xB500;
+    // Hot tracking of the corner box: the pointer came over it, and left it.
+    static constexpr UINT kHotTrackOnMessage = 0xB403;
+    static constexpr UINT kHotTrackOffMessage = 0xB404;
     static constexpr const wchar_t* kClassName = L"PXA60_Ruler";
     // Notification codes.
     enum : int {
@@ -43,9 +58,22 @@ public:
         kNotifyColumnPreview = 0x486,
     };
 
-    // TODO: the windows layer has no drop-target registration yet; once
-    // it has, each window registers one that hands drags to the owner's
-    // OnDragEnter ... OnDragLeave (points converted to view coordinates).
+    // The window's drop target: hands the drags over the window to the
+    // owner's OnDragEnter ... OnDragLeave, points in view coordinates.
+    class CDropTarget : public QvoClip::DropTarget, public COleDropTarget {
+    public:
+        explicit CDropTarget(WRuler* owner) : m_owner(owner) {}
+        DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) override;
+        BOOL OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point) override;
+        DROPEFFECT OnDropEx(CWnd* window, COleDataObject* data, DROPEFFECT defaultEffect, DROPEFFECT effects,
+                            CPoint point) override;
+        void OnDragLeave(CWnd* window) override;
+
+    private:
+        WRuler* m_owner;
+    };
+
     explicit WRulerWnd(int kind) : m_kind(kind) {}
     ~WRulerWnd() override;
 
@@ -62,10 +90,19 @@ public:
     // Begins a drag of a kind (0 guideline or origin, 1 relocation, 6 Alt guideline).
     void BeginDrag(int kind, int source, POINT viewPoint);
 
-    // Painting.
-    void PaintRuler(HDC dc);
-    void PaintRuler(HDC dc, bool horizontal);
-    void PaintCorner(HDC dc);
+    // Painting on a drawing context (a device context, a canvas, or a
+    // canvas with a device context for the labels); by kind, or one part.
+    void PaintRuler(__CGIDC* dc);
+    void PaintHorizontalRuler(__CGIDC* dc);
+    void PaintVerticalRuler(__CGIDC* dc);
+    void PaintCorner(__CGIDC* dc);
+    // The window's drawing context: the one in use when a holder still has
+    // it, else a new one; released when the last holder lets it go (a kept
+    // device context would hold the window's surface from other drawing).
+    std::shared_ptr<__CGIDC> GetCurrentDC();
+    void DropCurrentDC();
+    // The registered drop target; null when the registration failed.
+    CDropTarget* GetDropTarget() const { return m_dropTarget.get(); }
     // Redraws the tracking lines and the drag feedback for the data's
     // current cursor and drag state.
     void UpdateTracking();
@@ -98,6 +135,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     int OnCreate(CREATESTRUCTW* create) override;
     void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(HDC dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -108,13 +146,17 @@ protected:
     void OnContextMenu(CWnd* wnd, CPoint screenPoint) override;
 
 private:
-    void PaintTicksAndLabels(HDC dc, const RECT& client, bool horizontal);
+    void PaintStrip(__CGIDC* dc, bool horizontal);
+    void PaintTicksAndLabels(__CGIDC* dc, const RECT& client, bool horizontal);
     // The text band's tab stops, gutters and indent markers (text style).
-    void PaintTextMarkers(HDC dc, bool horizontal);
+    void PaintTextMarkers(__CGIDC* dc, bool horizontal);
+    void OnHotTrack(bool on);
     void DrawTrackingLine(HDC dc, int position);
     // The XOR line at the cursor's place along this ruler (normal mode).
     void UpdateTrackingLine();
     void DrawFeedback(bool shown);
+    // The feedback lines on the view's transient layer; false when the view has none.
+    bool ShowTransientFeedback(bool shown, POINT start, POINT end, const RECT& view);
     void DrawRelocationOutline(POINT viewPoint);
     void StartArmedDrag(POINT viewPoint);
     POINT Snap(POINT viewPoint) const;
@@ -125,6 +167,9 @@ private:
     POINT m_recordedPosition{};
     RulerTabs m_tabSnapshot;
     int m_pressColumn = 0;
+    std::weak_ptr<__CGIDC> m_currentDC;
+    std::unique_ptr<CDropTarget> m_dropTarget;
+    std::shared_ptr<Transient::IObjectMgr> m_feedbackLayer;  // while feedback lines are registered there
     // The tracking line last drawn (XOR), -1 none; and the drag feedback shown.
     int m_drawnTracking = -1;
     bool m_feedbackDrawn = false;

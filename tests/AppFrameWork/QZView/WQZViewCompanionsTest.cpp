@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
+#include "AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
@@ -12,6 +13,7 @@
 namespace {
 
 class WQZViewCompanionsTest : public ActiveViewTest {};
+class FramedViewCompanionsTest : public FramedViewTest {};
 
 TEST_F(WQZViewCompanionsTest, TheNavigatorPansTheViewToWhereThePointerMoves) {
     WQZView::Companions& companions = view->GetCompanions();
@@ -99,6 +101,26 @@ TEST_F(WQZViewCompanionsTest, TheDocumentStatesFollowTheObjectsAndTheSelection) 
     document->SelectNode(node, 2, 0);
     EXPECT_TRUE(CanAddAllSelectedObjectsColors(document));
     EXPECT_EQ(NodesForDocumentFromSelection(document, view), std::vector<WNodeHandle>{node});
+}
+
+// A right click on the view's window shows its context menu; a left press
+// between the right press and the menu message cancels it.
+TEST_F(FramedViewCompanionsTest, ARightClickOnTheWindowShowsTheViewsMenu) {
+    HWND window = view->GetViewHandle();
+    ASSERT_NE(window, nullptr);
+    WQZView::Companions& companions = view->GetCompanions();
+    SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 50));
+    SendMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(40, 50));
+    ASSERT_TRUE(companions.GetLastMenu().has_value());
+    EXPECT_STREQ(companions.GetLastMenu()->kind, L"empty");
+    EXPECT_EQ(companions.GetLastMenu()->point.x, 40);
+    EXPECT_EQ(companions.GetLastMenu()->point.y, 50);
+
+    SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 70));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MAKELPARAM(60, 70));
+    SendMessageW(window, WM_LBUTTONUP, MK_RBUTTON, MAKELPARAM(60, 70));
+    SendMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(60, 70));
+    EXPECT_EQ(companions.GetLastMenu()->point.x, 40) << "the left press cancelled the pending menu";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
+#include "AppFrameWork/DragDrop/WindowDrop.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawTypes.h"
@@ -16,6 +17,7 @@
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
 #include "Transaction/TransactionMgr.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "Win32/Clipboard.h"
 #include "platform/ToolBase/StateMachineTestSupport.h"
 #include "services/OptionsDialog/OptionsDialog.h"
@@ -186,6 +188,66 @@ TEST_F(RulerDropTest, ARulerTakesTheDragsTheViewTakes) {
     EXPECT_EQ(rulers->OnDragEnter(QvoClip::DataPtr(unknown), 0, POINT{30, 30}), DROPEFFECT_NONE);
     rulers->OnDragLeave();
     EXPECT_EQ(CDrawRulers(nullptr).OnDragEnter(QvoClip::DataPtr(text), 0, POINT{30, 30}), DROPEFFECT_NONE);
+}
+
+TEST_F(RulerDropTest, ADropOnARulerGoesToItsTargetAndOneOnTheViewToTheView) {
+    Framework::DeferredWindowMover mover;
+    rulers->Layout(RECT{0, 0, 400, 300}, mover);
+    mover.Apply();
+    rulers->Show(true);
+    ::SetWindowPos(view->GetViewHandle(), nullptr, 20, 20, 380, 280, SWP_NOZORDER);
+    auto text = std::make_shared<QvoClip::DataObject>(false);
+    text->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(L"dropped"));
+    const QvoClip::DataPtr data(text);
+    struct Case {
+        POINT at;  // in the parent window
+        HWND expected;
+    } cases[] = {
+        {{100, 8}, rulers->Horizontal().m_hWnd},
+        {{8, 100}, rulers->Vertical().m_hWnd},
+        {{200, 150}, view->GetViewHandle()},
+    };
+    for (const Case& c : cases) {
+        const WindowDropResult result = DropOnWindowAt(parent, c.at, data);
+        EXPECT_EQ(result.target, c.expected) << c.at.x << "," << c.at.y;
+        EXPECT_NE(result.effect, 0u) << c.at.x << "," << c.at.y;
+    }
+    // Data nobody takes is refused by the target under the point.
+    auto unknown = std::make_shared<QvoClip::DataObject>(false);
+    unknown->SetData(RegisterClipboardFormatW(L"Ruler Test Stuff"), {1});
+    const WindowDropResult refused = DropOnWindowAt(parent, POINT{100, 8}, QvoClip::DataPtr(unknown));
+    EXPECT_EQ(refused.target, rulers->Horizontal().m_hWnd);
+    EXPECT_EQ(refused.effect, 0u);
+}
+
+TEST_F(RulerDropTest, TheFeedbackOfADragShowsOnTheViewsTransientLayer) {
+    std::shared_ptr<Transient::IObjectMgr> layer = view->GetTransientObjectMgr();
+    ASSERT_NE(layer, nullptr);
+    const int before = layer->GetObjectCount();
+    Framework::WRulerWnd& ruler = rulers->Horizontal();
+    ruler.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 5));
+    ruler.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(120, 100));
+    Transient::TransientPolyline& line = rulers->GetRulerData()->feedbackLine;
+    EXPECT_TRUE(layer->IsObjectRegistered(&line));
+    EXPECT_EQ(layer->GetObjectCount(), before + 1);
+    ASSERT_EQ(line.GetPoints().size(), 2u);
+    const POINT at = ViewPointOf(ruler, POINT{120, 100});
+    const Transient::Matrix toDevice = view->GetTransientDrawingInterface()->GetCurrentDC();
+    EXPECT_EQ(toDevice.ToDevice(line.GetPoints()[0]).y, at.y);
+    EXPECT_EQ(toDevice.ToDevice(line.GetPoints()[1]).y, at.y);
+    ruler.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 100));
+    EXPECT_FALSE(layer->IsObjectRegistered(&line));
+    EXPECT_EQ(layer->GetObjectCount(), before);
+    EXPECT_EQ(Guidelines().size(), 1u);
+
+    // The origin dragged out of the corner shows both lines of its cross.
+    Framework::WRulerWnd& corner = rulers->Corner();
+    corner.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    corner.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 70));
+    EXPECT_TRUE(layer->IsObjectRegistered(&rulers->OriginCrossLine(0)));
+    EXPECT_TRUE(layer->IsObjectRegistered(&rulers->OriginCrossLine(1)));
+    corner.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 70));
+    EXPECT_EQ(layer->GetObjectCount(), before);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
 #include "AppFunctionalCore/PickDisplay/WQZDocPickDisplay.h"
 #include "DocEngine/DrawModel.h"
-#include "Raster/RIPImage.h"
 #include "Transaction/TransactionMgr.h"
 #include "Win32/Messages.h"
 
@@ -55,29 +52,6 @@ TEST_F(ViewPickDisplayTest, ARightClickSelectsTheObjectUnderThePointerAndOpensIt
     EXPECT_TRUE(document->GetDrawModel()->IsSelected(node));
     ASSERT_TRUE(companions.GetLastMenu().has_value());
     EXPECT_EQ(std::wstring(companions.GetLastMenu()->kind), L"object");
-}
-
-TEST_F(ViewPickDisplayTest, TheHandlesAreDrawnOverTheWindowsPixels) {
-    // A rectangle whose box covers the device square (100, 100)-(300, 300).
-    const double scale = view->GetZoom().GetScale();
-    const DocumentPoint lowerLeft = view->GetZoom().DeviceToDocument(100, 300);
-    const WNodeHandle node = AddRectangle(std::ceil(lowerLeft.x), std::ceil(lowerLeft.y), 200 / scale, 200 / scale);
-    document->SelectNode(node, 2, 0);
-    RIPImage* window = RIPCreateImageEx(1, 400, 400, 96, 96, 0, RGB(255, 255, 255));
-    ASSERT_NE(window, nullptr);
-    view->DrawViewFeedback(window);
-    const PickDisplay::SelectionBoxRecord& record = GetSelectionBoxRecord(*document);
-    const DevicePoint corner = view->GetZoom().DocumentToDevice(DocumentPoint{double(record.handles[0].x),
-                                                                              double(record.handles[0].y)});
-    ASSERT_TRUE(corner.x > 50 && corner.x < 150 && corner.y > 50 && corner.y < 150) << corner.x << "," << corner.y;
-    EXPECT_EQ(RIPGetPixel(window, corner.x, corner.y), RGB(0, 0, 0));
-    EXPECT_EQ(RIPGetPixel(window, 200, 200), RGB(255, 255, 255));  // inside the box: untouched
-    document->DeselectAll();
-    RIPImage* clean = RIPCreateImageEx(1, 400, 400, 96, 96, 0, RGB(255, 255, 255));
-    view->DrawViewFeedback(clean);  // nothing selected: nothing drawn
-    EXPECT_EQ(RIPGetPixel(clean, corner.x, corner.y), RGB(255, 255, 255));
-    RIPDestroyImage(window);
-    RIPDestroyImage(clean);
 }
 
 }  // namespace

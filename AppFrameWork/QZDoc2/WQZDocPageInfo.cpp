@@ -1,0 +1,38 @@
+#include <cmath>
+
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+
+namespace {
+int32_t ToInternal(double length) { return static_cast<int32_t>(std::lround(length)); }
+}  // namespace
+
+void WQZDoc::GetPageInfo(WQZDoc* document, WPageInfo& info) {
+    info.Initialize(document);
+    if (!document) return;
+    const CDocPrefs& prefs = document->GetDocPrefs();
+    info.paperType = prefs.GetPaperType();
+    info.portrait = prefs.GetLandscape() ? 0 : 1;
+    info.paperWidth = ToInternal(prefs.GetPageWidth());
+    info.paperHeight = ToInternal(prefs.GetPageHeight());
+    // TODO: layouts of several pages to a sheet divide the paper.
+    info.pageWidth = info.paperWidth;
+    info.pageHeight = info.paperHeight;
+    info.facingPages = prefs.GetFacingPages() ? 1 : 0;
+    info.facingStartOn = prefs.GetFacingPagesStartOn();
+    info.layoutType = prefs.GetPageLayoutType();
+}
+
+// TODO: log the change as the undoable page-setup transaction and carry the
+// two extra values, with the background and the page frame; re-lay out the
+// document's views afterwards.
+void WQZDoc::SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPageInfo& current, int, int) {
+    if (!document || changed == current) return;
+    CDocPrefs& prefs = document->GetDocPrefs();
+    prefs.SetPaperType(changed.paperType);
+    prefs.SetPageSize(changed.pageWidth, changed.pageHeight);
+    prefs.SetLandscape(changed.portrait == 0);
+    prefs.SetFacingPages(changed.facingPages != 0);
+    prefs.SetFacingPagesStartOn(changed.facingStartOn);
+    prefs.SetPageLayoutType(static_cast<short>(changed.layoutType));
+    document->SetModifiedFlag(true);
+}

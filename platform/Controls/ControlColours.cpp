@@ -1,0 +1,5 @@
+#include "Controls/ControlColours.h"
+
+#include "WindowSkin/WindowSchemes.h"
+
+void CTLCLASS_ColorChange() { WindowPainter::Schemes().Reload(); }

@@ -1,0 +1,3 @@
+#include "TextEngine/EmbeddedFonts.h"
+
+std::vector<EmbeddedFontHandle> GetEmbeddedFontHandles(const WNodeHandle&) { return {}; }

@@ -1,0 +1,3 @@
+#include "Tools/NodeEditQuery.h"
+
+bool CRVIsNodeEditEnabled(const CDrawlibDoc*) { return false; }

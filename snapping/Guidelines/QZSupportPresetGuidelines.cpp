@@ -1,0 +1,87 @@
+#include "snapping/Guidelines/QZSupportPresetGuidelines.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "CommonUtil/Units.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+
+// The temporary transaction carries only the page's changes.
+constexpr int kGuidelinesPageTransaction = 8;
+constexpr double kInternalPerDocumentUnit = kInternalUnitsPerInch / kDocumentUnitsPerInch;
+
+int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(documentUnits * kInternalPerDocumentUnit)); }
+
+Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& node, const NodeData& data, int unit) {
+    Settings::GUIDELINE g;
+    const double radians = data.geometry.angle * std::numbers::pi / 180.0;
+    g.x1 = Internal(data.geometry.x);
+    g.y1 = Internal(data.geometry.y);
+    g.x2 = Internal(data.geometry.x + std::cos(radians) * kDocumentUnitsPerInch);
+    g.y2 = Internal(data.geometry.y + std::sin(radians) * kDocumentUnitsPerInch);
+    g.angle = static_cast<int32_t>(std::lround(data.geometry.angle * 1e6));
+    if (g.angle == 0) {
+        g.kind = 1;
+        g.position = g.y1;
+    } else if (g.angle == 90000000) {
+        g.kind = 2;
+        g.position = g.x1;
+    } else {
+        g.kind = 4;
+    }
+    g.unit = unit;
+    g.node = node;
+    return {g, model.IsSelected(node)};
+}
+
+void ListUnder(const CDrawModel& model, const WNodeHandle& page, int unit, std::vector<Settings::ListedGuideline>& out) {
+    for (WNodeHandle node = model.GetFirstChild(page); node; node = model.GetNextInTree(node, page)) {
+        const NodeData* data = model.GetData(node);
+        if (!data || data->objectType != OBJ_GUIDELINE || (data->flags & NODE_LOCKED)) continue;
+        const NodeData* layer = model.GetData(model.GetLayerOf(node));
+        if (layer && (layer->flags & NODE_LOCKED)) continue;
+        out.push_back(Listed(model, node, *data, unit));
+    }
+}
+
+}  // namespace
+
+// TODO: the engine's guideline presets (replacing the guidelines an earlier
+// preset made) come with the guideline commands.
+void QZSupportPresetGuidelines::ApplyPreset(const PGINFO*) {}
+
+bool QZSupportPresetGuidelines::BeginTempTransaction() {
+    WQZDoc* document = GetActiveDocument();
+    return document && TRACreateTransaction(document, kGuidelinesPageTransaction, L"Guidelines") != nullptr;
+}
+
+void QZSupportPresetGuidelines::EndTempTransaction(bool commit) {
+    WQZDoc* document = GetActiveDocument();
+    CTransactionMgr* manager = document ? document->GetTransactionMgr() : nullptr;
+    TRANSACTION* open = manager ? manager->GetCurrent() : nullptr;
+    if (!open || open->type != kGuidelinesPageTransaction) return;
+    if (commit)
+        TRALogTransaction(open);
+    else
+        TRACancelTransaction(open);
+}
+
+std::vector<Settings::ListedGuideline> QZSupportPresetGuidelines::GetGuidelines() {
+    std::vector<Settings::ListedGuideline> listed;
+    WQZDoc* document = GetActiveDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return listed;
+    const int unit = document->GetDocPrefs().GetUnit();
+    ListUnder(*model, model->GetActivePage(), unit, listed);
+    if (model->GetActivePage() != model->GetMasterPage()) ListUnder(*model, model->GetMasterPage(), unit, listed);
+    return listed;
+}
+
+// TODO: adding, deleting, showing and hiding guidelines and the snap
+// switches come with the document's guideline command dispatcher.
+void QZSupportPresetGuidelines::DoGuidelineCommand(int, const Settings::GUIDELINE&) {}
+void QZSupportPresetGuidelines::ReplaceGuideline(const Settings::GUIDELINE&, const Settings::GUIDELINE&) {}
