@@ -11,6 +11,8 @@
 #include "Clipboard/DropTarget.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Resources/Resources.h"
+#include "TransientDraw/ObjectMgr.h"
+#include "TransientDraw/Polyline.h"
 #include "Win32/Clipboard.h"
 
 using namespace QvoClip;
@@ -22,6 +24,8 @@ bool g_scrollRefused = false;  // a docker, menu or private drag is over a view
 
 // The size of the feedback rectangle around the point, in device pixels.
 constexpr int kFeedbackHalf = 16;
+// Over the document, under the selection handles.
+constexpr int kFeedbackZOrder = 50;
 
 QvoString Text(const wchar_t* guid, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(guid);
@@ -40,6 +44,9 @@ QvoString FormatName(UINT format) {
 CDrawlibDoc* DocumentOf(WQZView* view) { return view ? view->GetDrawlibDocument() : nullptr; }
 
 }  // namespace
+
+WQZViewDropTarget::WQZViewDropTarget(WQZView* view) : m_view(view) {}
+WQZViewDropTarget::~WQZViewDropTarget() = default;
 
 bool WQZViewDropTarget::IsDragInProgress() { return g_dragInProgress; }
 
@@ -77,16 +84,27 @@ uint32_t WQZViewDropTarget::OnDragOver(const DataPtr& data, uint32_t, POINT poin
 }
 
 void WQZViewDropTarget::ShowFeedback(POINT point) {
-    // TODO: a transient dotted polygon of the dragged extent and live-drag
-    // distortion of the target under the pointer; here the view is repainted.
+    // TODO: the dragged data's own extent and live-drag distortion of the
+    // target under the pointer; file drops carry no extent, so a square
+    // around the point shows where they land.
     m_feedbackRect = RECT{point.x - kFeedbackHalf, point.y - kFeedbackHalf, point.x + kFeedbackHalf, point.y + kFeedbackHalf};
     m_feedbackShown = true;
+    if (!m_view) return;
+    if (!m_feedbackPolygon) {
+        m_feedbackPolygon = std::make_unique<Transient::TransientPolygon>(Transient::GetPrimaryColorDottedPen());
+        m_feedbackPolygon->SetZorder(kFeedbackZOrder);
+        m_view->GetTransientObjectMgr()->RegisterObject(m_feedbackPolygon.get());
+    }
+    const DocumentPoint a = m_view->DeviceToDocument(m_feedbackRect.left, m_feedbackRect.bottom);
+    const DocumentPoint b = m_view->DeviceToDocument(m_feedbackRect.right, m_feedbackRect.top);
+    m_feedbackPolygon->SetRectangle({a.x, a.y}, {b.x, b.y});
 }
 
 void WQZViewDropTarget::RemoveFeedback() {
     if (!m_feedbackShown) return;
     m_feedbackShown = false;
-    if (m_view) m_view->InvalidateView();
+    // The polygon leaves the view's feedback objects with its area repainted.
+    m_feedbackPolygon.reset();
 }
 
 void WQZViewDropTarget::OnDragLeave() {

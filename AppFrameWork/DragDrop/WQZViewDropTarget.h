@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Clipboard/QvoClip.h"
@@ -12,6 +13,9 @@
 
 class CWnd;
 class WQZView;
+namespace Transient {
+class TransientPolygon;
+}
 
 inline constexpr uint32_t DROPEFFECT_NONE = 0;
 inline constexpr uint32_t DROPEFFECT_COPY = 1;
@@ -32,7 +36,10 @@ inline constexpr UINT kFirstPasteFormat = 16;
 
 class WQZViewDropTarget {
 public:
-    explicit WQZViewDropTarget(WQZView* view) : m_view(view) {}
+    explicit WQZViewDropTarget(WQZView* view);
+    ~WQZViewDropTarget();
+    WQZViewDropTarget(const WQZViewDropTarget&) = delete;
+    WQZViewDropTarget& operator=(const WQZViewDropTarget&) = delete;
 
     uint32_t OnDragEnter(const QvoClip::DataPtr& data, uint32_t keyState, POINT point);
     uint32_t OnDragOver(const QvoClip::DataPtr& data, uint32_t keyState, POINT point);
@@ -49,7 +56,10 @@ public:
     std::vector<QvoComponent::MenuItem> BuildDropMenu(const QvoClip::DataPtr& data, std::vector<UINT>& pasteFormats) const;
 
     bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
+    // The feedback rectangle in device pixels, and the dotted polygon that
+    // shows it among the view's feedback objects.
     RECT GetFeedbackRect() const noexcept { return m_feedbackRect; }
+    const Transient::TransientPolygon* GetFeedbackPolygon() const noexcept { return m_feedbackPolygon.get(); }
     static bool IsDragInProgress();
 
 private:
@@ -64,6 +74,7 @@ private:
     WQZView* m_view;
     bool m_feedbackShown = false;
     RECT m_feedbackRect{};
+    std::unique_ptr<Transient::TransientPolygon> m_feedbackPolygon;
 };
 
 // The drop target of a view (made on first use, gone with the view).

@@ -6,6 +6,8 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Tools/ObjectGeometry.h"
+#include "TransientDraw/ObjectMgr.h"
+#include "TransientDraw/Polyline.h"
 #include "Win32/Clipboard.h"
 
 using namespace QvoClip;
@@ -66,9 +68,22 @@ TEST_F(ViewDrop, ADragThatOnlyPassesLeavesNothingBehind) {
     data->SetData(formats::UnicodeText(), MakeUtf16Text(L"passing"));
     EXPECT_EQ(target->OnDragEnter(DataPtr(data), 0, POINT{5, 5}), DROPEFFECT_COPY);
     EXPECT_TRUE(target->IsFeedbackShown());
+    // The dragged extent shows as a dotted polygon among the view's feedback
+    // objects, and follows the pointer.
+    const std::shared_ptr<Transient::IObjectMgr> feedback = view->GetTransientObjectMgr();
+    const Transient::TransientPolygon* polygon = target->GetFeedbackPolygon();
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_TRUE(feedback->IsObjectRegistered(polygon));
+    target->OnDragOver(DataPtr(data), 0, POINT{60, 40});
+    ASSERT_EQ(polygon->GetPoints().size(), 4u);
+    const DocumentPoint centre = view->DeviceToDocument(60, 40);
+    EXPECT_NEAR((polygon->GetPoints()[0].x + polygon->GetPoints()[2].x) / 2, centre.x, 1e-6);
+    EXPECT_NEAR((polygon->GetPoints()[0].y + polygon->GetPoints()[2].y) / 2, centre.y, 1e-6);
     EXPECT_EQ(target->OnDragScroll(0, POINT{5, 5}), DROPEFFECT_SCROLL);
     target->OnDragLeave();
     EXPECT_FALSE(target->IsFeedbackShown());
+    EXPECT_EQ(target->GetFeedbackPolygon(), nullptr);
+    EXPECT_EQ(feedback->GetObjectCount(), 0);
     EXPECT_TRUE(Objects().empty());
     // A docker object over the view lets it not scroll.
     data->SetData(formats::DockerObject(), {1});
