@@ -81,6 +81,7 @@ public:
         if (HWND window = m_view.GetViewHandle()) ::PostMessageW(window, message, wParam, lParam);
     }
     void OnZoomChanged() override { m_view.InvalidateRect(nullptr, true); }
+    void MoveCrossHairs() override { m_view.MoveCrossHairs(); }
 
     // Pans owed while a redraw was under way; taken after the paint.
     POINT TakePendingScroll() {

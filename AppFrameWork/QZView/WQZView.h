@@ -334,6 +334,9 @@ public:
     // A mouse move (device point): the cross hair follows it while the
     // "CrossHairCursor" preference is on, and goes when it is turned off.
     void TrackCrossHair(POINT devicePoint);
+    // After a zoom: the cross hair, while shown, moves to the document point
+    // under the pointer's last place.
+    void MoveCrossHairs();
 
 private:
     TransientParts& GetTransientParts();

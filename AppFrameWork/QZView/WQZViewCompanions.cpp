@@ -65,7 +65,14 @@ void WQZView::Companions::OnMouseMoveForCrossHair(POINT device) {
         return;
     }
     if (!m_crossHair.IsShown()) m_crossHair.Show();
+    m_lastPointer = device;
     const DocumentPoint d = m_view->GetZoom().DeviceToDocument(device.x, device.y);
+    m_crossHair.Update(Rounded(d.x, d.y));
+}
+
+void WQZView::Companions::MoveCrossHairToPointer() {
+    if (!m_crossHair.IsShown() || !m_lastPointer) return;
+    const DocumentPoint d = m_view->GetZoom().DeviceToDocument(m_lastPointer->x, m_lastPointer->y);
     m_crossHair.Update(Rounded(d.x, d.y));
 }
 
@@ -367,6 +374,10 @@ void WQZView::TrackCrossHair(POINT device) {
     if (!QZPrefs::ViewTools::CrossHairCursor.GetValue() && !(m_companions && m_companions->IsCrossHairRegistered()))
         return;
     GetCompanions().OnMouseMoveForCrossHair(device);
+}
+
+void WQZView::MoveCrossHairs() {
+    if (m_companions && QZPrefs::ViewTools::CrossHairCursor.GetValue()) m_companions->MoveCrossHairToPointer();
 }
 
 WQZView::Companions& WQZView::GetCompanions() {

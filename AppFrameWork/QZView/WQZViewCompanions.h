@@ -31,6 +31,8 @@ public:
     // and the view is the active one, the cross hair is shown and follows the
     // pointer (device point); otherwise it goes.
     void OnMouseMoveForCrossHair(POINT devicePoint);
+    // The cross hair to the document point under the pointer's last place.
+    void MoveCrossHairToPointer();
 
     QZCore::IQZRMBCommands& GetRMBCommands() { return m_rmbCommands; }
     QZCore::IContextMenuView& GetContextMenuView() { return m_contextMenuView; }
@@ -182,4 +184,5 @@ private:
     double m_zoomAtStart = 1.0;
     POINT m_gestureCentre{};
     POINT m_panStart{}, m_lastPan{};
+    std::optional<POINT> m_lastPointer;  // where the last mouse move over the view was
 };

@@ -39,7 +39,9 @@ bool WQZZoomManager::CalculateZoom() {
 
 void WQZZoomManager::OnZoomChanged() {
     UpdateScrollBars(true, true);
-    if (m_host) m_host->OnZoomChanged();
+    if (!m_host) return;
+    m_host->MoveCrossHairs();
+    m_host->OnZoomChanged();
 }
 
 ZoomRect WQZZoomManager::GetScrollExtent() {

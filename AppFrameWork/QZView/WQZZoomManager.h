@@ -47,6 +47,9 @@ public:
     virtual void UpdateRulers() {}
     virtual void PostViewMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
     virtual void ResetSnappingData() {}
+    // After a change of the mapping the cross hair moves to the document
+    // point now under the pointer.
+    virtual void MoveCrossHairs() {}
     virtual void OnZoomChanged() {}
 };
 

@@ -148,6 +148,20 @@ TEST_F(ViewTransientTest, MouseMovesDriveTheCrossHairWhileThePreferenceIsOn) {
     EXPECT_NE(SnapshotPixels(window).At(200, 10), 0x000000u);
 }
 
+// A zoom moves the cross hair to the document point now under the pointer.
+TEST_F(ViewTransientTest, AZoomMovesTheCrossHairUnderThePointer) {
+    SetCrossHairPreference(true);
+    ::SendMessageW(view->GetViewHandle(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 80));
+    const QZCore::CTransientCrossHair& crossHair = view->GetCompanions().GetCrossHair().GetObject();
+    const POINT before = crossHair.GetCentre();
+    ASSERT_TRUE(view->ZoomIn());
+    const DocumentPoint under = view->GetZoom().DeviceToDocument(100, 80);
+    const POINT after = crossHair.GetCentre();
+    EXPECT_TRUE(after.x != before.x || after.y != before.y);
+    EXPECT_NEAR(after.x, under.x, 1.0);
+    EXPECT_NEAR(after.y, under.y, 1.0);
+}
+
 TEST_F(ViewTransientTest, ARightClickOnTheCentreMarkerKeepsTheSelectionAsTarget) {
     CDrawModel* model = document->GetDrawModel();
     auto add = [&](double x, double y, double size) {
