@@ -116,16 +116,8 @@ void WQZViewDropTarget::OnDragLeave() {
 uint32_t WQZViewDropTarget::OnDragScroll(uint32_t, POINT) const { return g_scrollRefused ? 0 : DROPEFFECT_SCROLL; }
 
 bool WQZViewDropTarget::DropFiles(const std::vector<QvoString>& files, POINT point) {
-    if (files.empty()) return false;
     const DocumentPoint at = m_view->DeviceToDocument(point.x, point.y);
-    std::vector<DroppedFileRecord> records;
-    for (const QvoString& file : files) {
-        DroppedFileRecord record;
-        record.path = file;
-        records.push_back(record);
-    }
-    int placed = 0;
-    return WQZOpenImport::ImportFiles(m_view, records, long(at.x), long(at.y), 0, 0, &placed, records.size() == 1) != 0;
+    return WQZOpenImport::ImportFilesAt(m_view, files, long(at.x), long(at.y));
 }
 
 bool WQZViewDropTarget::PasteAt(const DataPtr& data, POINT point, UINT format) {

@@ -211,6 +211,18 @@ int GetImportFilterForClipboardFormat(unsigned clipboardFormat) {
     return 0;
 }
 
+bool WQZOpenImport::ImportFilesAt(WQZView* view, const std::vector<QvoString>& paths, long x, long y) {
+    if (paths.empty()) return false;
+    std::vector<DroppedFileRecord> files;
+    for (const QvoString& path : paths) {
+        DroppedFileRecord file;
+        file.path = path;
+        files.push_back(file);
+    }
+    int placed = 0;
+    return ImportFiles(view, files, x, y, 0, 0, &placed, files.size() == 1) != 0;
+}
+
 int WQZOpenImport::ImportFiles(WQZView* view, const std::vector<DroppedFileRecord>& files, long x, long y, int, int,
                                int* handedToPlacement, bool singleFileFlag) {
     if (handedToPlacement) *handedToPlacement = 0;

@@ -60,6 +60,9 @@ public:
     // 1 when at least one file was taken.
     static int ImportFiles(class WQZView* view, const std::vector<struct DroppedFileRecord>& files, long x, long y, int,
                            int, int* handedToPlacement, bool singleFileFlag);
+    // The same for plain paths (dropped or pasted files with nothing else
+    // attached); true when at least one was taken.
+    static bool ImportFilesAt(class WQZView* view, const std::vector<QvoString>& paths, long x, long y);
 
     // Settings the next open hands to the filters.
     static void SetColorConversionOptions(const ColorConversionOptions* options);

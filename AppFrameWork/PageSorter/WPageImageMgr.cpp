@@ -614,6 +614,16 @@ void WPageImageMgr::OnPagesDeleted(int page, int count) {
     m_host->Invalidate(nullptr, true);
 }
 
+std::vector<CPageThumbImg*> WPageImageMgr::RecordsOfPage(const WNodeHandle& node) {
+    std::vector<CPageThumbImg*> records;
+    if (m_document->IsMasterPage(node) || !m_document->IsLivePageNode(node)) return records;
+    // With facing pages a page node shows in both records of its spread.
+    const uint32_t nums = m_document->GetPageNums(node);
+    for (int page : {int(nums & 0xFFFF), m_document->HasFacingPages() ? int(nums >> 16) : 0})
+        if (CPageThumbImg* record = page ? GetRecord(page) : nullptr) records.push_back(record);
+    return records;
+}
+
 void WPageImageMgr::OnPageChanged(const WNodeHandle* node) {
     if (!node) {
         for (auto& record : m_thumbnails) {
@@ -623,11 +633,7 @@ void WPageImageMgr::OnPageChanged(const WNodeHandle* node) {
         }
         return;
     }
-    if (m_document->IsMasterPage(*node) || !m_document->IsLivePageNode(*node)) return;
-    const uint32_t nums = m_document->GetPageNums(*node);
-    for (int page : {int(nums & 0xFFFF), m_document->HasFacingPages() ? int(nums >> 16) : 0}) {
-        CPageThumbImg* record = page ? GetRecord(page) : nullptr;
-        if (!record) continue;
+    for (CPageThumbImg* record : RecordsOfPage(*node)) {
         InvalidateRecord(*record, record->selected, true);
         if (IsNodeValid(*record, false)) Refresh(*record);
         InvalidateRecord(*record, record->selected, true);
@@ -646,11 +652,7 @@ void WPageImageMgr::OnPageContentChanged(const WNodeHandle* node, bool rebuild) 
         }
         return;
     }
-    if (m_document->IsMasterPage(*node) || !m_document->IsLivePageNode(*node)) return;
-    const uint32_t nums = m_document->GetPageNums(*node);
-    for (int page : {int(nums & 0xFFFF), m_document->HasFacingPages() ? int(nums >> 16) : 0}) {
-        CPageThumbImg* record = page ? GetRecord(page) : nullptr;
-        if (!record) continue;
+    for (CPageThumbImg* record : RecordsOfPage(*node)) {
         if (IsNodeValid(*record, false)) Refresh(*record);
         InvalidateRecord(*record, record->selected, false);
     }

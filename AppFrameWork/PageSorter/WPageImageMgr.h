@@ -112,6 +112,8 @@ public:
     int GetColumns() const noexcept { return m_grid.columns; }
     int GetRecordCount() const noexcept { return int(m_thumbnails.size()); }
     CPageThumbImg* GetRecord(int page) const;  // 1-based; null beyond
+    // The records that show a live page node (none for a master page).
+    std::vector<CPageThumbImg*> RecordsOfPage(const WNodeHandle& node);
     bool IsDragging() const noexcept { return m_dragging; }
     uint32_t GetDragState() const noexcept { return m_dragState; }
     WSortViewPageNameEditBox* GetNameEditor() const noexcept { return m_nameEditor.get(); }

@@ -257,15 +257,7 @@ bool PasteBitmap(CDrawlibDoc* document, const Bytes& block, const std::optional<
 
 bool ImportPastedFiles(CDrawlibDoc* document, const std::vector<QvoString>& paths, DocumentPoint at) {
     WQZView* view = FirstViewOf(document);
-    if (!view || paths.empty()) return false;
-    std::vector<DroppedFileRecord> files;
-    for (const QvoString& path : paths) {
-        DroppedFileRecord file;
-        file.path = path;
-        files.push_back(file);
-    }
-    int placed = 0;
-    return WQZOpenImport::ImportFiles(view, files, long(at.x), long(at.y), 0, 0, &placed, files.size() == 1) != 0;
+    return view && WQZOpenImport::ImportFilesAt(view, paths, long(at.x), long(at.y));
 }
 
 bool PasteWebData(CDrawlibDoc* document, const Bytes& block) {

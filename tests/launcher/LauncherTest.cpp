@@ -26,21 +26,32 @@ protected:
         return path;
     }
     LaunchResult Launch(const std::string& arguments, const std::string& input = "") {
-        std::string command = "QZCORE_HOME='" + home.Path() + "' '" + QZ_LAUNCHER_PATH + "' " + arguments + " 2>&1";
+        std::string redirected = arguments;
         if (!input.empty()) {
-            std::string inputFile = home.Path() + "/stdin.txt";
+            const std::string inputFile = home.Path() + "/stdin.txt";
             std::ofstream(inputFile) << input;
-            command += " < '" + inputFile + "'";
+            redirected += " < '" + inputFile + "'";
         }
         LaunchResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-        int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.output = RunLauncherIn(home.Path(), redirected, &result.exitCode);
         return result;
+    }
+    // In a new document without rulers the tool drags from (100, 100) to
+    // (300, 250) and the view is snapshot to `drawn`; `empty`, when given,
+    // takes the blank page first.
+    LaunchResult DragShape(const std::string& tool, const std::string& drawn, const std::string& empty = "") {
+        return Launch("--strict --script '" + WriteScript("answer ok\n"
+                                                          "AppDS New\n"
+                                                          "WViewCommandsDS set ShowRulers 0\n" +
+                                                          (empty.empty() ? "" : "snapshot " + empty + "\n") +
+                                                          "tool " + tool + "\n"
+                                                          "mouse down 100 100\n"
+                                                          "mouse move 200 180 left\n"
+                                                          "mouse up 300 250\n"
+                                                          "key escape\n"
+                                                          "snapshot " + drawn + "\n"
+                                                          "answer no\n"
+                                                          "quit\n") + "'");
     }
 
     TempHome home;
@@ -130,31 +141,13 @@ TEST_F(LauncherTest, AnUnansweredNewDocumentDialogCancels) {
 
 // The colour of one pixel of a PNG file; white when it cannot be read.
 COLORREF PngPixel(const std::string& path, int x, int y) {
-    HBITMAP bitmap = GdiLoadBitmapPng(path);
-    if (!bitmap) return RGB(255, 255, 255);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return colour;
+    const Snapshot snapshot(path);
+    return snapshot.Loaded() ? snapshot.At(x, y) : RGB(255, 255, 255);
 }
 
 TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
     const std::string empty = home.Path() + "/empty.png", drawn = home.Path() + "/drawn.png";
-    LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
-                                                                "AppDS New\n"
-                                                                "WViewCommandsDS set ShowRulers 0\n"
-                                                                "snapshot " + empty + "\n"
-                                                                "tool rectangle\n"
-                                                                "mouse down 100 100\n"
-                                                                "mouse move 200 180 left\n"
-                                                                "mouse up 300 250\n"
-                                                                "key escape\n"
-                                                                "snapshot " + drawn + "\n"
-                                                                "answer no\n"
-                                                                "quit\n") + "'");
+    LaunchResult r = DragShape("rectangle", drawn, empty);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // The page is white; the rectangle's outline is black, its inside still the page.
     EXPECT_EQ(PngPixel(empty, 100, 150), RGB(255, 255, 255));
@@ -173,17 +166,7 @@ TEST_F(LauncherTest, ARectangleDrawnWithTheMouseShowsInTheSnapshot) {
 // ellipse, not as the box around it.
 TEST_F(LauncherTest, AnEllipseDrawnWithTheMouseShowsAsAnEllipse) {
     const std::string drawn = home.Path() + "/ellipse.png";
-    LaunchResult r = Launch("--strict --script '" + WriteScript("answer ok\n"
-                                                                "AppDS New\n"
-                                                                "WViewCommandsDS set ShowRulers 0\n"
-                                                                "tool ellipse\n"
-                                                                "mouse down 100 100\n"
-                                                                "mouse move 200 180 left\n"
-                                                                "mouse up 300 250\n"
-                                                                "key escape\n"
-                                                                "snapshot " + drawn + "\n"
-                                                                "answer no\n"
-                                                                "quit\n") + "'");
+    LaunchResult r = DragShape("ellipse", drawn);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     auto dark = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
     // The box runs from (100, 100) to (300, 250): its leftmost and lowest

@@ -3,7 +3,7 @@
 #include "../Paste/PasteTestData.h"
 #include "AppFramework/ConsoleVerbs.h"
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Tools/ObjectGeometry.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -14,26 +14,20 @@ using namespace QvoClip;
 
 namespace {
 
-class ViewDrop : public DocsTest {
+class ViewDrop : public ActiveViewTest {
 protected:
     void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
+        ActiveViewTest::SetUp();
         model = document->GetDrawModel();
     }
     void TearDown() override {
         QvoComponent::MenuMgr::SetChooser({});
         ForgetViewDropTarget(view);
-        DocsTest::TearDown();
+        ActiveViewTest::TearDown();
     }
     std::vector<WNodeHandle> Objects() { return model->GetChildren(model->GetActiveLayer()); }
     std::optional<DocumentRect> BoxOf(size_t i) { return ObjectBounds(*model, Objects().at(i)); }
 
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
     CDrawModel* model = nullptr;
 };
 
