@@ -23,8 +23,8 @@ std::unique_ptr<CDrawlibDoc> MakeDrawing(int objects) {
         data.treeType = TREE_OBJECT;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = i % 300, data.geometry.y = i / 300, data.geometry.w = 4, data.geometry.h = 3;
-        data.fill = {Fill::Solid, static_cast<std::uint32_t>(i * 2654435761u) & 0xffffff};
-        data.outline = {0.25, 0};
+        data.fill = Fill::Uniform(static_cast<std::uint32_t>(i * 2654435761u) & 0xffffff);
+        data.outline = Outline::Solid(0.25, 0);
         model.CreateNode(model.GetActiveLayer(), data);
     }
     TRALogTransaction(t);

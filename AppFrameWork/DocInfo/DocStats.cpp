@@ -101,21 +101,21 @@ void DocStats::Gather(const WNodeHandle& root, int) {
         case OBJ_RECTANGLE: ++s.objects[1]; break;
         case OBJ_ELLIPSE: ++s.objects[2]; break;
         case OBJ_CURVE: ++s.objects[3]; break;
-        case OBJ_TEXT:
+        case OBJ_PARAGRAPH_TEXT:
             ++s.objects[4];
             ++s.text[0];
-            CountText(data->geometry.text, s);
-            if (!data->geometry.font.IsEmpty()) s.fonts.push_back(FaceIdOf(data->geometry.font));
+            CountText(data->geometry.text->text, s);
+            if (!data->geometry.text->base.font.IsEmpty()) s.fonts.push_back(FaceIdOf(data->geometry.text->base.font));
             break;
         case OBJ_BITMAP_IMAGE: {
             ++s.objects[6];
             DocStatsBitmap bitmap;
-            const std::int64_t bytes = static_cast<std::int64_t>(data->geometry.pixelWidth) * data->geometry.pixelHeight * 4;
+            const std::int64_t bytes = static_cast<std::int64_t>(data->geometry.bitmap->pixelWidth) * data->geometry.bitmap->pixelHeight * 4;
             bitmap.dataSize = static_cast<std::int32_t>(std::min<std::int64_t>(bytes, INT32_MAX));
             bitmap.attribute = 32;
             bitmap.kind = kBitmapRgbaKind;
             bitmap.name = data->name;
-            if (auto link = data->properties.find(L"LinkFile"); link != data->properties.end()) bitmap.link = link->second;
+            if (auto link = data->properties->find(L"LinkFile"); link != data->properties->end()) bitmap.link = link->second;
             s.bitmaps.push_back(bitmap);
             break;
         }
@@ -123,7 +123,7 @@ void DocStats::Gather(const WNodeHandle& root, int) {
         default: break;
         }
         if (data->objectType == OBJ_GROUP) continue;
-        if (data->fill.kind == Fill::Solid) {
+        if (data->fill.kind == FILL_UNIFORM) {
             ++s.fills[0];
             Count(s.fillModels, kRgbModel);
         }

@@ -31,8 +31,8 @@ bool WQZDoc::GetObjectDataValue(const WNodeHandle& node, const QvoString& name, 
     const CDrawModel* model = GetDrawModel();
     const NodeData* data = model && model->Contains(node) ? model->GetData(node) : nullptr;
     if (!data) return false;
-    auto found = data->properties.find(ObjectDataKey(name, index));
-    if (found == data->properties.end()) return false;
+    auto found = data->properties->find(ObjectDataKey(name, index));
+    if (found == data->properties->end()) return false;
     value = found->second;
     return true;
 }

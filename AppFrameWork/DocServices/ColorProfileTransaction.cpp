@@ -14,8 +14,8 @@ QvoString PropertyOf(CDrawlibDoc* document, const WNodeHandle& node, const wchar
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     const NodeData* data = model && node ? model->GetData(node) : nullptr;
     if (!data) return QvoString();
-    auto found = data->properties.find(name);
-    return found == data->properties.end() ? QvoString() : found->second;
+    auto found = data->properties->find(name);
+    return found == data->properties->end() ? QvoString() : found->second;
 }
 
 ColorContext ContextOf(CDrawlibDoc* document, const WNodeHandle& node) {

@@ -24,7 +24,7 @@ int ApplyPluginFilterToBitmap(CDrawlibDoc* document, int command) {
     const WNodeHandle bitmap = model->GetFirstSelected();
     const NodeData* data = model->GetData(bitmap);
     if (!data || data->objectType != OBJ_BITMAP_IMAGE) return 1;
-    ImagePtr base(UDIIMGGetBaseImage(data->geometry));
+    ImagePtr base(UDIIMGGetBaseImage(data->geometry.bitmap.get()));
     if (!base) return 1;
 
     CDrawPluginHost& host = CDrawPluginHost::GetCurrent();

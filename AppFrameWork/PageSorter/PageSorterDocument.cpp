@@ -129,7 +129,7 @@ public:
             shape.right = (box->right - area.left) / width;
             shape.top = (area.top - high) / height;
             shape.bottom = (area.top - low) / height;
-            shape.colour = data->fill.kind == Fill::Solid ? data->fill.color : data->outline.color;
+            shape.colour = ColorSpecToRgb(data->fill.kind == FILL_UNIFORM ? data->fill.color : data->outline.color);
             shapes.push_back(shape);
         }
         return shapes;

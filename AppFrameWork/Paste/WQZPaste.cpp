@@ -223,10 +223,11 @@ bool PasteTextFormat(CDrawlibDoc* document, const Bytes& block, UINT format, Doc
     if (!transaction) return false;
     NodeData data;
     data.treeType = TREE_OBJECT;
-    data.objectType = OBJ_TEXT;
-    data.geometry.text = text;
-    data.geometry.font = L"Sans";
-    data.geometry.size = 12;
+    data.objectType = OBJ_PARAGRAPH_TEXT;
+    TextContent& content = data.geometry.text.edit();
+    content.text = text;
+    content.base.font = L"Sans";
+    content.base.size = 12;
     const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
     if (node.IsNull()) {
         TRACancelTransaction(transaction);

@@ -43,8 +43,8 @@ int SymmetryKindOf(const WNodeHandle& node) {
     CDrawModel* model = CDrawModel::ModelOf(node);
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data) return 0;
-    auto found = data->properties.find(L"SymmetryKind");
-    return found == data->properties.end() ? 0 : std::wcstol(found->second.c_str(), nullptr, 10);
+    auto found = data->properties->find(L"SymmetryKind");
+    return found == data->properties->end() ? 0 : std::wcstol(found->second.c_str(), nullptr, 10);
 }
 
 }  // namespace

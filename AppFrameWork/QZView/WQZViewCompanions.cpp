@@ -259,7 +259,7 @@ void WQZView::Companions::LiquidView::ClearTransformNotSimple() {
 void WQZView::Companions::LiquidView::InvalidateTransientObjects() { m_view->GetTransientObjectMgr()->InvalidateAll(); }
 
 void WQZView::Companions::LiquidView::NoteTransform(const double (&m)[6]) {
-    if (auto* images = m_view->GetViewImageManager()) images->NoteTransform(MATRIX{m[0], m[1], m[2], m[3], m[4], m[5]});
+    if (auto* images = m_view->GetViewImageManager()) images->NoteTransform(MATRIX::FromRecord(m[0], m[1], m[2], m[3], m[4], m[5]));
 }
 
 // ---- the companions ----

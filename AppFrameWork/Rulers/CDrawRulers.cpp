@@ -96,7 +96,7 @@ void UpdateRulersFromView(Framework::WRuler& ruler, const WQZView& view) {
     Framework::WRulerData* data = ruler.GetRulerData();
     if (!data) return;
     // Pixels per kilometre: the zoom gives pixels per document unit.
-    const double documentUnitsPerKilometre = kInternalPerKilometre / (254000.0 / kDocumentUnitsPerInch);
+    const double documentUnitsPerKilometre = kInternalPerKilometre / (254000.0 / kUnitsPerInch);
     const double resolution = view.GetZoom().GetScale() * documentUnitsPerKilometre;
     data->resolution[Framework::kRulerAxisHorizontal] = resolution;
     data->resolution[Framework::kRulerAxisVertical] = resolution;

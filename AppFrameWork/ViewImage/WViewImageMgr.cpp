@@ -26,8 +26,8 @@ private:
 };
 
 bool IsScaledOrSkewedOrRotated(const MATRIX& m, double tolerance) {
-    return std::fabs(m.a - 1) > tolerance || std::fabs(m.b) > tolerance || std::fabs(m.c) > tolerance ||
-           std::fabs(m.d - 1) > tolerance;
+    return std::fabs(m.d11 - 1) > tolerance || std::fabs(m.d21) > tolerance || std::fabs(m.d12) > tolerance ||
+           std::fabs(m.d22 - 1) > tolerance;
 }
 
 }  // namespace

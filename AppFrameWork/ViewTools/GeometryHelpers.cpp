@@ -16,17 +16,15 @@ MATRIX InverseOf(const MATRIX& matrix) {
 }  // namespace
 
 bool MatrixInvert(MATRIX& m, double tolerance) {
-    // x' = a x + c y + e, y' = b x + d y + f.
-    const double det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) <= tolerance) return false;
-    const MATRIX inv{m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.f - m.d * m.e) / det,
-                     (m.b * m.e - m.a * m.f) / det};
-    m = inv;
+    if (std::fabs(m.Determinant()) <= tolerance) return false;
+    const std::optional<MATRIX> inverse = m.Inverse();
+    if (!inverse) return false;
+    m = *inverse;
     return true;
 }
 
 std::pair<double, double> MatrixTransform(const MATRIX& m, double x, double y) {
-    return {m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f};
+    return {m.ApplyX(x, y), m.ApplyY(x, y)};
 }
 
 void InverseTransformPoints(const MATRIX& matrix, POINT* points, int count) {
@@ -45,6 +43,6 @@ void InverseTransformPointToVector(const MATRIX& matrix, std::pair<double, doubl
 }
 
 double LineAngleRadians(const MATRIX& matrix) {
-    // The image of the x axis is (a, b) in this matrix's naming.
-    return std::atan2(matrix.b, matrix.a);
+    // The image of the x axis is (d11, d21).
+    return std::atan2(matrix.d21, matrix.d11);
 }

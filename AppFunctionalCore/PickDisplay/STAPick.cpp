@@ -170,7 +170,7 @@ SelectionFacts FactsFromModel(const CDrawModel& model, const void* document) {
             facts.childInGroup = true;
     }
     if (facts.nodes.size() == 1 && data) {
-        if (data->objectType == OBJ_TEXT) {
+        if (data->objectType == OBJ_PARAGRAPH_TEXT) {
             facts.textObject = true;
             facts.singleParagraphFrame = true;
         }

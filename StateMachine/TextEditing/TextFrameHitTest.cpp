@@ -30,7 +30,7 @@ bool OnCurrentPage(const CDrawModel& model, const WNodeHandle& node) {
 }
 
 bool HasClosedSubpath(const NodeData& data) {
-    return data.objectType != OBJ_CURVE || data.geometry.closed;
+    return data.objectType != OBJ_CURVE || data.geometry.path.AllClosed();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ WNodeHandle HitTestTextFrames(WQZView& view, const WNodeHandle& text, DevicePoin
 bool IsPointInTextFrame(WQZView& view, const WNodeHandle& frame, DevicePoint point) {
     CDrawModel* model = ModelOf(view);
     const NodeData* data = model ? model->GetData(frame) : nullptr;
-    if (!data || data->objectType != OBJ_TEXT || !OnCurrentPage(*model, frame)) return false;
+    if (!data || data->objectType != OBJ_PARAGRAPH_TEXT || !OnCurrentPage(*model, frame)) return false;
     const std::optional<DocumentRect> box = ObjectBounds(*model, frame);
     if (!box) return false;
     const DocumentPoint p = view.DeviceToDocument(point.x, point.y);

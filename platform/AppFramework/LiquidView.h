@@ -19,7 +19,7 @@ public:
     virtual void OnLiveStep() {}
     virtual bool HandlesLiveDrawing() { return false; }
     // The preview's transform: simple again, feedback to redraw, the
-    // transform applied (a, b, c, d, e, f as the engine's matrix).
+    // transform applied (d11, d12, tx, d21, d22, ty, the engine's matrix record).
     virtual void ClearTransformNotSimple() = 0;
     virtual void InvalidateTransientObjects() = 0;
     virtual void NoteTransform(const double (&matrix)[6]) = 0;

@@ -19,7 +19,7 @@ struct PointD {
     double x, y;
 };
 
-PointD Apply(const MATRIX& m, double x, double y) { return {m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f}; }
+PointD Apply(const MATRIX& m, double x, double y) { return {m.ApplyX(x, y), m.ApplyY(x, y)}; }
 
 // Draws device-pixel shapes into the image's raster (rows from the bottom).
 class DevicePainter {
@@ -101,7 +101,7 @@ std::vector<PointD> EllipsePolygon(const MATRIX& m, const Geometry& g) {
     points.reserve(kSteps);
     for (int i = 0; i < kSteps; ++i) {
         const double t = 2 * M_PI * i / kSteps;
-        points.push_back(Apply(m, g.cx + g.rx * std::cos(t), g.cy + g.ry * std::sin(t)));
+        points.push_back(Apply(m, g.x + g.w / 2 * (1 + std::cos(t)), g.y + g.h / 2 * (1 + std::sin(t))));
     }
     return points;
 }
@@ -227,8 +227,8 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
             painter.Outline(device, closed, kWireColour);
             return;
         }
-        if (closed && data.fill.kind == Fill::Solid) painter.FillPolygon(device, ToColorRef(data.fill.color));
-        if (data.outline.width > 0) painter.Outline(device, closed, ToColorRef(data.outline.color));
+        if (closed && data.fill.kind == FILL_UNIFORM) painter.FillPolygon(device, ToColorRef(ColorSpecToRgb(data.fill.color)));
+        if (data.outline.width > 0) painter.Outline(device, closed, ToColorRef(ColorSpecToRgb(data.outline.color)));
     };
 
     switch (data.objectType) {
@@ -240,24 +240,24 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
         break;
     case OBJ_CURVE: {
         std::vector<PointD> points;
-        for (const CurveNode& n : g.nodes)
+        for (const CurveNode& n : g.path.nodes())
             if (n.kind != CurveNode::Control) points.push_back(Apply(world, n.x, n.y));
-        paintShape(points, g.closed);
+        paintShape(points, g.path.AllClosed());
         break;
     }
-    case OBJ_TEXT: {
+    case OBJ_PARAGRAPH_TEXT: {
         // Text shows as its box until text layout comes.
-        const double w = g.w > 0 ? g.w : g.size * 0.6 * g.text.GetLength();
-        const double h = g.h > 0 ? g.h : g.size;
+        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : g.text->base.size;
         painter.Outline(toDevice(BoxPolygon(world, g.x, g.y, w, h)), true,
-                        wire ? kWireColour : ToColorRef(data.fill.kind == Fill::Solid ? data.fill.color : 0));
+                        wire ? kWireColour : ToColorRef(data.fill.kind == FILL_UNIFORM ? ColorSpecToRgb(data.fill.color) : 0));
         break;
     }
     case OBJ_BITMAP_IMAGE: {
         const auto box = toDevice(BoxPolygon(world, g.x, g.y, g.w, g.h));
-        const auto& pixels = g.pixels.get();
-        const bool drawPixels = !wire && mode != 2 && g.pixelWidth > 0 && g.pixelHeight > 0 &&
-                                pixels.size() == size_t(g.pixelWidth) * g.pixelHeight;
+        const auto& pixels = g.bitmap->pixels.get();
+        const bool drawPixels = !wire && mode != 2 && g.bitmap->pixelWidth > 0 && g.bitmap->pixelHeight > 0 &&
+                                pixels.size() == size_t(g.bitmap->pixelWidth) * g.bitmap->pixelHeight;
         if (!drawPixels) {
             painter.Outline(box, true, wire ? kWireColour : kBitmapBoxColour);
             break;
@@ -271,12 +271,12 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
         const int firstX = std::max(0, int(std::ceil(x0 - 0.5))), endX = std::min(rasterWidth, int(std::ceil(x1 - 0.5)));
         const int firstY = std::max(0, int(std::ceil(y0 - 0.5))), endY = std::min(rasterHeight, int(std::ceil(y1 - 0.5)));
         for (int y = firstY; y < endY; ++y) {
-            int sy = int((y + 0.5 - y0) / (y1 - y0) * g.pixelHeight);
-            sy = std::clamp(flipY ? g.pixelHeight - 1 - sy : sy, 0, g.pixelHeight - 1);
+            int sy = int((y + 0.5 - y0) / (y1 - y0) * g.bitmap->pixelHeight);
+            sy = std::clamp(flipY ? g.bitmap->pixelHeight - 1 - sy : sy, 0, g.bitmap->pixelHeight - 1);
             for (int x = firstX; x < endX; ++x) {
-                int sx = int((x + 0.5 - x0) / (x1 - x0) * g.pixelWidth);
-                sx = std::clamp(flipX ? g.pixelWidth - 1 - sx : sx, 0, g.pixelWidth - 1);
-                const std::uint32_t rgba = pixels[size_t(sy) * g.pixelWidth + sx];
+                int sx = int((x + 0.5 - x0) / (x1 - x0) * g.bitmap->pixelWidth);
+                sx = std::clamp(flipX ? g.bitmap->pixelWidth - 1 - sx : sx, 0, g.bitmap->pixelWidth - 1);
+                const std::uint32_t rgba = pixels[size_t(sy) * g.bitmap->pixelWidth + sx];
                 if ((rgba & 0xFF) == 0) continue;  // transparent
                 painter.Span(y, x, x + 1, ToColorRef(rgba >> 8));
             }

@@ -630,7 +630,7 @@ bool CDrawModel::Transform(const WNodeHandle& h, const MATRIX& by) {
 }
 
 bool CDrawModel::SetProperty(const WNodeHandle& h, const std::wstring& name, const QvoString& value) {
-    return ModifyData(h, [&](NodeData& data) { data.properties[name] = value; });
+    return ModifyData(h, [&](NodeData& data) { data.properties.edit()[name] = value; });
 }
 
 WNodeHandle CDrawModel::InsertPage(int after, const QvoString& name) {

@@ -35,7 +35,7 @@ bool ParseKey(const std::wstring& key, DrawStyle& style) {
 
 std::vector<DrawStyle> StylesOf(const CDrawModel& model) {
     std::vector<DrawStyle> styles;
-    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties) {
+    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties.get()) {
         DrawStyle style;
         if (!ParseKey(key, style)) continue;
         style.definition = value;
@@ -102,7 +102,7 @@ bool LogImportStyleSheet(CDrawlibDoc* document, const QvoString& path, const std
     for (const DrawStyle& style : styles) {
         if (!kinds[style.kind]) continue;
         const std::wstring key = KeyOf(style.kind, style.name);
-        if (collision == 1 && present.count(key)) continue;
+        if (collision == 1 && present->count(key)) continue;
         model->SetProperty(model->GetRoot(), key, style.definition);
     }
     TRALogTransaction(transaction);
@@ -119,7 +119,7 @@ bool STYWriteStyleSheetFile(const CDrawlibDoc* document, const QvoString& path, 
     sheet.OnNewDocument();
     CDrawModel* target = sheet.GetDrawModel();
     std::map<std::wstring, QvoString> styles;
-    for (const auto& [key, value] : model->GetData(model->GetRoot())->properties)
+    for (const auto& [key, value] : model->GetData(model->GetRoot())->properties.get())
         if (key.compare(0, kPrefix.size(), kPrefix) == 0) styles[key] = value;
     target->SetLoadedRootProperties(std::move(styles));
     const bool written = WIOSaveTuzmarFile(&sheet, path) == WIO_OK;

@@ -1,112 +1,161 @@
 // Value types of the document engine's object model: the affine matrix, the
-// tree-node and object kinds, flags, fills, outlines and geometry.
+// tree-node and object kinds, flags and each node's content. Fills, outlines,
+// text and paths have headers of their own.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DocEngine/CowPtr.h"
+#include "DocEngine/DrawFill.h"
+#include "DocEngine/DrawGeometry.h"
+#include "DocEngine/DrawOutline.h"
+#include "DocEngine/Units.h"
 #include "Platform/QvoString.h"
 #include "Win32/Guid.h"
 
-// Geometry is in document units: 96 to the inch, one pixel of a view at 100%.
-inline constexpr double kDocumentUnitsPerInch = 96.0;
-
-// A 2x3 affine transform: x' = a*x + c*y + e, y' = b*x + d*y + f.
+// A 2x3 affine transform in the order of the engine's matrix record:
+//   x' = d11*x + d12*y + tx,   y' = d21*x + d22*y + ty.
+// Not an aggregate: six numbers in a row are too easy to read in the wrong
+// order, so matrices are made by the named constructors.
 struct MATRIX {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    double d11 = 1, d12 = 0, tx = 0, d21 = 0, d22 = 1, ty = 0;
 
-    static MATRIX Translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
+    MATRIX() = default;
+    static MATRIX Identity() { return MATRIX(); }
+    static MATRIX FromRecord(double d11, double d12, double tx, double d21, double d22, double ty) {
+        MATRIX m;
+        m.d11 = d11, m.d12 = d12, m.tx = tx, m.d21 = d21, m.d22 = d22, m.ty = ty;
+        return m;
+    }
+    static MATRIX Translation(double dx, double dy) { return FromRecord(1, 0, dx, 0, 1, dy); }
+    static MATRIX Scaling(double sx, double sy, double cx = 0, double cy = 0) {
+        return FromRecord(sx, 0, cx - sx * cx, 0, sy, cy - sy * cy);
+    }
+    // Counter-clockwise by `degrees` (y growing upwards) about (cx, cy).
+    static MATRIX Rotation(double degrees, double cx = 0, double cy = 0);
+
+    double ApplyX(double x, double y) const noexcept { return d11 * x + d12 * y + tx; }
+    double ApplyY(double x, double y) const noexcept { return d21 * x + d22 * y + ty; }
+    // The linear part only (for vectors and lengths).
+    double VectorX(double x, double y) const noexcept { return d11 * x + d12 * y; }
+    double VectorY(double x, double y) const noexcept { return d21 * x + d22 * y; }
+    double Determinant() const noexcept { return d11 * d22 - d12 * d21; }
+    bool IsIdentity() const noexcept { return *this == MATRIX(); }
+    // How much the transform scales lengths on average (the square root of
+    // its area scale), for outline widths that scale with the object.
+    double LinearScale() const noexcept;
+
     // This transform followed by `next`.
     MATRIX Then(const MATRIX& next) const {
-        return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c,
-                c * next.b + d * next.d, e * next.a + f * next.c + next.e, e * next.b + f * next.d + next.f};
+        return FromRecord(next.d11 * d11 + next.d12 * d21, next.d11 * d12 + next.d12 * d22,
+                          next.d11 * tx + next.d12 * ty + next.tx, next.d21 * d11 + next.d22 * d21,
+                          next.d21 * d12 + next.d22 * d22, next.d21 * tx + next.d22 * ty + next.ty);
     }
+    // Null when the transform collapses the plane.
+    std::optional<MATRIX> Inverse() const;
+
     friend bool operator==(const MATRIX&, const MATRIX&) = default;
 };
 
-// Kinds of node in the tree.
+// Kinds of node in the tree. 16 to 19 are the structural nodes.
 enum TreeNodeType : int {
-    TREE_DOCUMENT = 0,
+    TREE_NONE = 0,
     TREE_OBJECT = 1,
     TREE_GROUP = 2,
-    TREE_LAYER = 18,
-    TREE_PAGE = 19,
+    TREE_LINK_GROUP = 3,   // blend, contour, extrude, drop shadow, envelope, bevel, plug-in effect
+    TREE_SYMBOL = 4,       // an instance of a symbol defined in the document
+    TREE_DOCUMENT = 17,
+    TREE_PAGE = 18,
+    TREE_LAYER = 19,
 };
 
-// Kinds of object (the object type of a TREE_OBJECT or TREE_GROUP node).
+inline constexpr bool IsStructuralTreeType(int type) { return type >= 16 && type <= 19; }
+
+// Kinds of object (the object type of a non-structural node). The path type
+// of an object is its object type.
 enum ObjectType : int {
-    OBJ_NONE = 0,
+    OBJ_NONE = -1,  // structural nodes
+    OBJ_GROUP = 0,
     OBJ_RECTANGLE = 1,
     OBJ_ELLIPSE = 2,
     OBJ_CURVE = 3,
-    OBJ_GROUP = 4,
+    OBJ_ARTISTIC_TEXT = 4,
     OBJ_BITMAP_IMAGE = 5,  // (not OBJ_BITMAP: the windows layer has that name)
-    OBJ_TEXT = 6,
+    OBJ_PARAGRAPH_TEXT = 6,
+    OBJ_BLEND_GROUP = 7,
+    OBJ_OLE = 10,
+    OBJ_POLYGON = 20,
     OBJ_GUIDELINE = 22,
+    OBJ_MESH = 32,
+    OBJ_COMPONENT = 38,
+    OBJ_PLUGIN_EFFECT = 39,
+};
+
+inline constexpr bool IsTextObjectType(int type) { return type == OBJ_ARTISTIC_TEXT || type == OBJ_PARAGRAPH_TEXT; }
+
+// Numbers of the typed object properties that callers address by number.
+enum ObjectPropertyId : int {
+    OBJPROP_SIZE = 30,          // a bitmap's or text frame's box, an ellipse's size
+    OBJPROP_GEOMETRY = 1000,    // the object's geometry record
+    OBJPROP_POLYGON = 11000,    // a polygon's record
+    OBJPROP_GUIDELINE = 16000,  // a guideline's two points and flags
+    OBJPROP_COMPONENT_SOURCE = 40110,
 };
 
 enum NodeFlags : unsigned {
     NODE_HIDDEN = 1u << 0,
     NODE_LOCKED = 1u << 1,
     NODE_PRINTABLE = 1u << 2,
+    NODE_KNOWN_FLAGS = NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE,
 };
 
-struct Fill {
-    enum Kind : int { None = 0, Solid = 1 };
-    Kind kind = None;
-    std::uint32_t color = 0;  // 0xRRGGBB
-    friend bool operator==(const Fill&, const Fill&) = default;
+// What a lock keeps a user from doing to an object.
+enum LockKind : std::uint8_t {
+    LOCK_NONE = 0,
+    LOCK_ALL = 1,        // neither selected nor changed (NODE_LOCKED)
+    LOCK_CONTENTS = 2,   // moved as a whole, its contents unchanged
+    LOCK_INTERNAL = 3,   // a part of an effect that only its control changes
 };
 
-struct Outline {
-    double width = 0;  // 0: no outline
-    std::uint32_t color = 0;
-    friend bool operator==(const Outline&, const Outline&) = default;
+// A layer's kind and its own properties (master layers belong to the master
+// page and show on every page).
+struct LayerProperties {
+    bool guides = false;    // holds guidelines
+    bool desktop = false;   // lies outside the pages
+    bool grid = false;
+    bool symbols = false;   // holds the document's symbol definitions (never drawn)
+    std::uint32_t color = 0;  // 0xRRGGBB shown in wireframe and in the object manager
+    friend bool operator==(const LayerProperties&, const LayerProperties&) = default;
 };
 
-struct CurveNode {
-    enum Kind : int { Move = 0, Line = 1, Curve = 2, Control = 3 };
-    double x = 0, y = 0;
-    Kind kind = Move;
-    friend bool operator==(const CurveNode&, const CurveNode&) = default;
+// A page's own size and orientation; zero sizes take the document's.
+struct PageProperties {
+    double width = 0, height = 0;  // document units
+    bool landscape = false;
+    friend bool operator==(const PageProperties&, const PageProperties&) = default;
 };
 
-// A bitmap's pixels, shared between the versions of its node that undo
-// keeps (the pixels rarely change when the object does).
-class PixelData {
-public:
-    PixelData() = default;
-    PixelData& operator=(std::vector<std::uint32_t> pixels) {
-        m_pixels = std::make_shared<const std::vector<std::uint32_t>>(std::move(pixels));
-        return *this;
-    }
-    const std::vector<std::uint32_t>& get() const {
-        static const std::vector<std::uint32_t> none;
-        return m_pixels ? *m_pixels : none;
-    }
-    size_t size() const { return get().size(); }
-    friend bool operator==(const PixelData& a, const PixelData& b) { return a.m_pixels == b.m_pixels || a.get() == b.get(); }
-
-private:
-    std::shared_ptr<const std::vector<std::uint32_t>> m_pixels;
+// The fields a document defines for its objects' data.
+struct ObjectDataField {
+    QvoString name;
+    QvoString format;  // how values are shown: "General", a number or date format
+    QvoString defaultValue;
+    friend bool operator==(const ObjectDataField&, const ObjectDataField&) = default;
 };
 
-// The geometry of an object, in its own coordinates (before the matrix).
-// Only the fields of the object's type are meaningful.
-struct Geometry {
-    double x = 0, y = 0, w = 0, h = 0, radius = 0;  // rectangle; guideline x, y
-    double cx = 0, cy = 0, rx = 0, ry = 0;          // ellipse
-    double angle = 0;                               // guideline, degrees
-    bool closed = false;                            // curve
-    std::vector<CurveNode> nodes;                   // curve
-    QvoString text, font;                           // text
-    double size = 0;                                // text
-    int pixelWidth = 0, pixelHeight = 0;            // bitmap
-    PixelData pixels;                               // bitmap, RGBA row by row
-    friend bool operator==(const Geometry&, const Geometry&) = default;
+// What rarely-set attributes of an object hold: kept apart so a plain shape
+// stays small.
+struct ObjectExtras {
+    QvoString url;
+    QvoString urlTarget;
+    QvoString bookmark;                      // an anchor others link to
+    QvoString styleName;                     // the object style it follows
+    std::map<std::wstring, QvoString> data;  // object data values by field name
+    friend bool operator==(const ObjectExtras&, const ObjectExtras&) = default;
 };
 
 // Everything a node holds apart from its place in the tree. Transactions
@@ -114,15 +163,23 @@ struct Geometry {
 struct NodeData {
     TreeNodeType treeType = TREE_OBJECT;
     ObjectType objectType = OBJ_NONE;
-    QvoString name;
     unsigned flags = NODE_PRINTABLE;
     bool master = false;  // the master page and its layers
-    GUID layerId{};       // layers: their identifier
+    LockKind lockKind = LOCK_NONE;
+    std::uint8_t transparency = 0;  // uniform, percent
+    // Unique within the document and kept in its file, so objects can name
+    // each other (linked frames, clones, symbols, effects); 0: not yet given.
+    std::uint32_t objectId = 0;
+    QvoString name;
+    GUID layerId{};  // layers: their identifier
     MATRIX matrix;
     Geometry geometry;
     Fill fill;
     Outline outline;
-    std::map<std::wstring, QvoString> properties;  // what later subsystems attach
-    std::vector<std::string> unknownXml;           // elements of newer files, kept verbatim
+    CowPtr<ObjectExtras> extras;
+    CowPtr<LayerProperties> layer;   // layers
+    CowPtr<PageProperties> page;     // pages
+    CowPtr<std::map<std::wstring, QvoString>> properties;  // what later subsystems attach
+    CowPtr<std::vector<std::string>> unknownXml;           // elements of newer files, kept verbatim
     friend bool operator==(const NodeData&, const NodeData&) = default;
 };

@@ -8,8 +8,8 @@
 std::optional<CLR_COLORSPEC> GetWireframeColor(const CDrawModel& model, const WNodeHandle& layer) {
     const NodeData* data = model.GetData(layer);
     if (!data) return std::nullopt;
-    auto it = data->properties.find(kWireframeColorProperty);
-    if (it == data->properties.end()) return std::nullopt;
+    auto it = data->properties->find(kWireframeColorProperty);
+    if (it == data->properties->end()) return std::nullopt;
     // Tokenize skips empty parts: a missing component must not shift the rest.
     if (it->second.Find(L",,") != QvoString::npos) return std::nullopt;
     const std::vector<QvoString> parts = it->second.Tokenize(L",");

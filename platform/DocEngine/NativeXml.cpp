@@ -18,7 +18,7 @@ struct ObjectKind {
 };
 constexpr ObjectKind kObjectKinds[] = {
     {OBJ_RECTANGLE, "rectangle"}, {OBJ_ELLIPSE, "ellipse"}, {OBJ_CURVE, "curve"}, {OBJ_GROUP, "group"},
-    {OBJ_BITMAP_IMAGE, "bitmap"},       {OBJ_TEXT, "text"},       {OBJ_GUIDELINE, "guideline"},
+    {OBJ_BITMAP_IMAGE, "bitmap"},       {OBJ_PARAGRAPH_TEXT, "text"},       {OBJ_GUIDELINE, "guideline"},
 };
 constexpr const char* kCurveKinds[] = {"move", "line", "curve", "control"};
 
@@ -95,8 +95,8 @@ void SetText(pugi::xml_node node, const char* name, const QvoString& value) {
 
 QvoString Text(const pugi::xml_node& node, const char* name) { return QvoString::FromUtf8(node.attribute(name).value()); }
 
-void AppendUnknown(pugi::xml_node parent, const std::vector<std::string>& unknown) {
-    for (const std::string& xml : unknown) parent.append_buffer(xml.data(), xml.size());
+void AppendUnknown(pugi::xml_node parent, const CowPtr<std::vector<std::string>>& unknown) {
+    for (const std::string& xml : unknown.get()) parent.append_buffer(xml.data(), xml.size());
 }
 
 std::string Serialise(const pugi::xml_node& node) {
@@ -127,8 +127,8 @@ void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_n
     pugi::xml_node element = parent.append_child(name);
     WriteCommon(element, data);
     const MATRIX& m = data.matrix;
-    std::string matrix = Number(m.a) + ' ' + Number(m.b) + ' ' + Number(m.c) + ' ' + Number(m.d) + ' ' + Number(m.e) +
-                         ' ' + Number(m.f);
+    std::string matrix = Number(m.d11) + ' ' + Number(m.d21) + ' ' + Number(m.d12) + ' ' + Number(m.d22) + ' ' +
+                         Number(m.tx) + ' ' + Number(m.ty);
     element.append_attribute("matrix").set_value(matrix.c_str());
     const Geometry& g = data.geometry;
     auto number = [&element](const char* attribute, double value) {
@@ -136,29 +136,29 @@ void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_n
     };
     switch (data.treeType == TREE_GROUP ? OBJ_GROUP : data.objectType) {
     case OBJ_ELLIPSE:
-        number("cx", g.cx), number("cy", g.cy), number("rx", g.rx), number("ry", g.ry);
+        number("cx", g.x + g.w / 2), number("cy", g.y + g.h / 2), number("rx", g.w / 2), number("ry", g.h / 2);
         break;
     case OBJ_CURVE:
-        element.append_attribute("closed").set_value(g.closed ? "1" : "0");
-        for (const CurveNode& node : g.nodes) {
+        element.append_attribute("closed").set_value(g.path.AllClosed() ? "1" : "0");
+        for (const CurveNode& node : g.path.nodes()) {
             pugi::xml_node point = element.append_child("node");
             point.append_attribute("x").set_value(Number(node.x).c_str());
             point.append_attribute("y").set_value(Number(node.y).c_str());
             point.append_attribute("kind").set_value(kCurveKinds[node.kind]);
         }
         break;
-    case OBJ_TEXT:
-        number("size", g.size);
-        SetText(element, "font", g.font);
-        element.append_child(pugi::node_pcdata).set_value(g.text.ToUtf8().c_str());
+    case OBJ_PARAGRAPH_TEXT:
+        number("size", g.text->base.size);
+        SetText(element, "font", g.text->base.font);
+        element.append_child(pugi::node_pcdata).set_value(g.text->text.ToUtf8().c_str());
         break;
     case OBJ_BITMAP_IMAGE: {
-        element.append_attribute("width").set_value(g.pixelWidth);
-        element.append_attribute("height").set_value(g.pixelHeight);
+        element.append_attribute("width").set_value(g.bitmap->pixelWidth);
+        element.append_attribute("height").set_value(g.bitmap->pixelHeight);
         std::string hex;
-        hex.reserve(g.pixels.size() * 8);
+        hex.reserve(g.bitmap->pixels.size() * 8);
         char buffer[9];
-        for (std::uint32_t pixel : g.pixels.get()) {
+        for (std::uint32_t pixel : g.bitmap->pixels.get()) {
             std::snprintf(buffer, sizeof buffer, "%08x", pixel);
             hex += buffer;
         }
@@ -171,20 +171,20 @@ void WriteObject(const CDrawModel& model, const WNodeHandle& handle, pugi::xml_n
     case OBJ_GROUP:
         break;
     default:
-        number("x", g.x), number("y", g.y), number("w", g.w), number("h", g.h), number("radius", g.radius);
+        number("x", g.x), number("y", g.y), number("w", g.w), number("h", g.h), number("radius", g.radii[0]);
         break;
     }
-    if (data.fill.kind != Fill::None) {
+    if (data.fill.kind != FILL_NONE) {
         pugi::xml_node fill = element.append_child("fill");
         fill.append_attribute("kind").set_value("solid");
-        fill.append_attribute("color").set_value(Color(data.fill.color).c_str());
+        fill.append_attribute("color").set_value(Color(ColorSpecToRgb(data.fill.color)).c_str());
     }
     if (data.outline.width != 0) {
         pugi::xml_node outline = element.append_child("outline");
         outline.append_attribute("width").set_value(Number(data.outline.width).c_str());
-        outline.append_attribute("color").set_value(Color(data.outline.color).c_str());
+        outline.append_attribute("color").set_value(Color(ColorSpecToRgb(data.outline.color)).c_str());
     }
-    for (const auto& [key, value] : data.properties) {
+    for (const auto& [key, value] : data.properties.get()) {
         pugi::xml_node property = element.append_child("property");
         property.append_attribute("name").set_value(QvoString(key.c_str()).ToUtf8().c_str());
         property.append_attribute("value").set_value(value.ToUtf8().c_str());
@@ -203,7 +203,7 @@ std::string DrawModelToXml(const CDrawModel& model, const NativeDocumentInfo& in
     SetText(root, "keywords", info.keywords);
     SetText(root, "notes", info.notes);
     // Document-wide values (the style sheet among them) come before the pages.
-    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties) {
+    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties.get()) {
         pugi::xml_node property = root.append_child("property");
         property.append_attribute("name").set_value(QvoString(key.c_str()).ToUtf8().c_str());
         property.append_attribute("value").set_value(value.ToUtf8().c_str());
@@ -267,16 +267,16 @@ struct Reader {
                 if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value))
                     throw BadContent("bad matrix");
             }
-            data.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+            data.matrix = MATRIX::FromRecord(v[0], v[2], v[4], v[1], v[3], v[5]);
         }
         Geometry& g = data.geometry;
         switch (type) {
         case OBJ_ELLIPSE:
-            g.cx = ParseNumber(element, "cx"), g.cy = ParseNumber(element, "cy");
-            g.rx = ParseNumber(element, "rx"), g.ry = ParseNumber(element, "ry");
+            g.w = 2 * ParseNumber(element, "rx"), g.h = 2 * ParseNumber(element, "ry");
+            g.x = ParseNumber(element, "cx") - g.w / 2, g.y = ParseNumber(element, "cy") - g.h / 2;
             break;
-        case OBJ_CURVE:
-            g.closed = std::string_view(element.attribute("closed").value()) == "1";
+        case OBJ_CURVE: {
+            const bool closed = std::string_view(element.attribute("closed").value()) == "1";
             for (pugi::xml_node node : element.children("node")) {
                 CurveNode point{ParseNumber(node, "x"), ParseNumber(node, "y"), CurveNode::Move};
                 std::string_view kind = node.attribute("kind").value();
@@ -284,29 +284,32 @@ struct Reader {
                 for (int k = 0; k < 4; ++k)
                     if (kind == kCurveKinds[k]) point.kind = static_cast<CurveNode::Kind>(k), known = true;
                 if (!known) throw BadContent("bad curve node kind");
-                g.nodes.push_back(point);
+                if (closed && point.kind == CurveNode::Move && !g.path.IsEmpty()) g.path.CloseLast();
+                g.path.edit().push_back(point);
             }
+            if (closed) g.path.CloseLast();
             break;
-        case OBJ_TEXT:
-            g.size = ParseNumber(element, "size");
-            g.font = Text(element, "font");
-            g.text = QvoString::FromUtf8(element.text().get());
+        }
+        case OBJ_PARAGRAPH_TEXT:
+            g.text.edit().base.size = ParseNumber(element, "size");
+            g.text.edit().base.font = Text(element, "font");
+            g.text.edit().text = QvoString::FromUtf8(element.text().get());
             break;
         case OBJ_BITMAP_IMAGE: {
             double width = ParseNumber(element, "width"), height = ParseNumber(element, "height");
             if (width < 0 || height < 0 || width > 65535 || height > 65535 || width != std::floor(width) ||
                 height != std::floor(height))
                 throw BadContent("bad bitmap size");
-            g.pixelWidth = static_cast<int>(width), g.pixelHeight = static_cast<int>(height);
+            g.bitmap.edit().pixelWidth = static_cast<int>(width), g.bitmap.edit().pixelHeight = static_cast<int>(height);
             std::string_view hex = element.attribute("pixels").value();
-            size_t count = static_cast<size_t>(g.pixelWidth) * static_cast<size_t>(g.pixelHeight);
+            size_t count = static_cast<size_t>(g.bitmap->pixelWidth) * static_cast<size_t>(g.bitmap->pixelHeight);
             if (hex.size() != count * 8) throw BadContent("bitmap pixels do not match its size");
             std::vector<std::uint32_t> pixels(count);
             for (size_t i = 0; i < count; ++i)
                 if (std::from_chars(hex.data() + 8 * i, hex.data() + 8 * i + 8, pixels[i], 16).ptr !=
                     hex.data() + 8 * i + 8)
                     throw BadContent("bad bitmap pixels");
-            g.pixels = std::move(pixels);
+            g.bitmap.edit().pixels = std::move(pixels);
             break;
         }
         case OBJ_GUIDELINE:
@@ -317,23 +320,23 @@ struct Reader {
         default:
             g.x = ParseNumber(element, "x"), g.y = ParseNumber(element, "y");
             g.w = ParseNumber(element, "w"), g.h = ParseNumber(element, "h");
-            g.radius = ParseNumber(element, "radius");
+            g.radii.fill(ParseNumber(element, "radius"));
             break;
         }
         if (pugi::xml_node fill = element.child("fill")) {
             std::string_view kind = fill.attribute("kind").value();
-            if (kind == "solid") data.fill = {Fill::Solid, ParseColor(fill)};
+            if (kind == "solid") data.fill = Fill::Uniform(ParseColor(fill));
             else if (kind != "none") throw BadContent("bad fill kind");
         }
         if (pugi::xml_node outline = element.child("outline"))
-            data.outline = {ParseNumber(outline, "width"), ParseColor(outline)};
+            data.outline = Outline::Solid(ParseNumber(outline, "width"), ParseColor(outline));
         for (pugi::xml_node property : element.children("property"))
-            data.properties[Text(property, "name").c_str()] = Text(property, "value");
+            data.properties.edit()[Text(property, "name").c_str()] = Text(property, "value");
         std::vector<pugi::xml_node> children;
         for (pugi::xml_node child : element.children()) {
             if (child.type() != pugi::node_element) continue;
             if (type == OBJ_GROUP && ObjectTypeOf(child.name()) != OBJ_NONE) children.push_back(child);
-            else if (!IsKnownPart(child.name())) data.unknownXml.push_back(Serialise(child));
+            else if (!IsKnownPart(child.name())) data.unknownXml.edit().push_back(Serialise(child));
         }
         WNodeHandle node = model.AppendLoaded(parent, std::move(data));
         if (node.IsNull()) throw BadContent("misplaced object");
@@ -373,11 +376,11 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
         for (pugi::xml_node pageElement : root.children()) {
             if (pageElement.type() != pugi::node_element) continue;
             if (std::string_view(pageElement.name()) == "property") {
-                rootData.properties[Text(pageElement, "name").c_str()] = Text(pageElement, "value");
+                rootData.properties.edit()[Text(pageElement, "name").c_str()] = Text(pageElement, "value");
                 continue;
             }
             if (std::string_view(pageElement.name()) != "page") {
-                rootData.unknownXml.push_back(Serialise(pageElement));
+                rootData.unknownXml.edit().push_back(Serialise(pageElement));
                 continue;
             }
             NodeData pageData;
@@ -395,7 +398,7 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
             for (pugi::xml_node child : pageElement.children()) {
                 if (child.type() != pugi::node_element) continue;
                 if (std::string_view(child.name()) == "layer") layers.push_back(child);
-                else pageData.unknownXml.push_back(Serialise(child));
+                else pageData.unknownXml.edit().push_back(Serialise(child));
             }
             WNodeHandle page = model->AppendLoaded(model->GetRoot(), std::move(pageData));
             for (const pugi::xml_node& layerElement : layers) {
@@ -409,7 +412,7 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
                 for (pugi::xml_node child : layerElement.children()) {
                     if (child.type() != pugi::node_element) continue;
                     if (ObjectTypeOf(child.name()) != OBJ_NONE) objects.push_back(child);
-                    else layerData.unknownXml.push_back(Serialise(child));
+                    else layerData.unknownXml.edit().push_back(Serialise(child));
                 }
                 bool active = std::string_view(layerElement.attribute("active").value()) == "1";
                 WNodeHandle layer = model->AppendLoaded(page, std::move(layerData));
@@ -419,8 +422,8 @@ NativeXmlReadResult DrawModelFromXml(std::string_view xml) {
         }
         if (pages < 1) throw BadContent("a drawing has at least one page");
         if (!masterSeen) throw BadContent("the drawing has no master page");
-        model->ModifyLoadedRoot(std::move(rootData.unknownXml));
-        model->SetLoadedRootProperties(std::move(rootData.properties));
+        model->ModifyLoadedRoot(rootData.unknownXml.get());
+        model->SetLoadedRootProperties(rootData.properties.get());
         if (activeLayer.IsNull()) {
             WNodeHandle page = model->GetPage(std::clamp(root.attribute("activePage").as_int(1), 1, pages));
             activeLayer = model->GetFirstChild(page);

@@ -18,7 +18,12 @@ int WNodeHandle::GetTreeType() const {
 
 int WNodeHandle::GetObjectType() const {
     const NodeData* data = DataOf(*this);
-    return data ? data->objectType : 0;
+    return data ? data->objectType : OBJ_NONE;
+}
+
+int WNodeHandle::GetPathType() const {
+    const NodeData* data = DataOf(*this);
+    return data && !IsStructuralTreeType(data->treeType) ? data->objectType : 0;
 }
 
 WNodeHandle WNodeHandle::GetLayerBelow() const {
@@ -35,7 +40,7 @@ bool WNodeHandle::IsLayerSelectable() const {
 GUID WNodeHandle::GetCoreComponentID() const {
     const NodeData* data = DataOf(*this);
     if (!data) return GUID{};
-    auto found = data->properties.find(L"CoreComponentID");
-    if (found == data->properties.end()) return GUID{};
+    auto found = data->properties->find(L"CoreComponentID");
+    if (found == data->properties->end()) return GUID{};
     return GuidFromString(found->second.view()).value_or(GUID{});
 }

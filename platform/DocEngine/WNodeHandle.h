@@ -16,13 +16,16 @@ public:
     explicit operator bool() const noexcept { return m_id != 0; }
     std::uintptr_t GetId() const noexcept { return m_id; }
 
-    // The kind of path the node's layer lies on; 0 for a null handle.
-    int GetPathType() const noexcept { return 0; }
+    // The kind of path of an object (its object type); 0 for structural
+    // nodes and nodes that are not alive.
+    int GetPathType() const;
 
     // Questions to the node's document (answers for a node that is not
     // alive: false, 0, null).
     bool IsAlive() const;
     int GetTreeType() const;
+    int GetTreeNodeType() const { return GetTreeType(); }
+    // OBJ_NONE (-1) for structural nodes and nodes that are not alive.
     int GetObjectType() const;
     // The layer under this one on its page.
     WNodeHandle GetLayerBelow() const;

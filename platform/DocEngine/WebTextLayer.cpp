@@ -10,8 +10,8 @@ bool IsWebTextLayer(const WNodeHandle& layer) {
     CDrawModel* model = CDrawModel::ModelOf(layer);
     const NodeData* data = model ? model->GetData(layer) : nullptr;
     if (!data || data->treeType != TREE_LAYER) return false;
-    const auto mark = data->properties.find(kWebTextLayerProperty);
-    return mark != data->properties.end() && mark->second == L"1";
+    const auto mark = data->properties->find(kWebTextLayerProperty);
+    return mark != data->properties->end() && mark->second == L"1";
 }
 
 WNodeHandle GetWebTextLayer(CDrawModel* model, const WNodeHandle& page, bool create) {

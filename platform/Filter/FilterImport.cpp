@@ -35,9 +35,10 @@ NodeData BitmapNode(const DecodedBitmap& bitmap, const FilterImportOptions& opti
     // The top-left corner at the placement point; document y grows upwards.
     g.x = options.x.value_or(0.0);
     g.y = options.y.value_or(0.0) - g.h;
-    g.pixelWidth = bitmap.width;
-    g.pixelHeight = bitmap.height;
-    g.pixels = bitmap.pixels;
+    BitmapContent& content = g.bitmap.edit();
+    content.pixelWidth = bitmap.width;
+    content.pixelHeight = bitmap.height;
+    content.pixels = bitmap.pixels;
     return data;
 }
 

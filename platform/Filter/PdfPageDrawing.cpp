@@ -29,7 +29,7 @@ MATRIX WorldMatrix(const CDrawModel& model, const WNodeHandle& node, const WNode
 bool ObjectPath(cairo_t* cr, const NodeData& data, const MATRIX& world, bool& closed) {
     const Geometry& g = data.geometry;
     cairo_matrix_t object;
-    cairo_matrix_init(&object, world.a, world.b, world.c, world.d, world.e, world.f);
+    cairo_matrix_init(&object, world.d11, world.d21, world.d12, world.d22, world.tx, world.ty);
     cairo_save(cr);
     cairo_transform(cr, &object);
     closed = true;
@@ -39,21 +39,21 @@ bool ObjectPath(cairo_t* cr, const NodeData& data, const MATRIX& world, bool& cl
         cairo_rectangle(cr, g.x, g.y, g.w, g.h);
         break;
     case OBJ_ELLIPSE:
-        if (g.rx == 0 || g.ry == 0) {
+        if (g.w == 0 || g.h == 0) {
             made = false;
             break;
         }
-        cairo_translate(cr, g.cx, g.cy);
-        cairo_scale(cr, g.rx, g.ry);
+        cairo_translate(cr, g.x + g.w / 2, g.y + g.h / 2);
+        cairo_scale(cr, g.w / 2, g.h / 2);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_close_path(cr);
         break;
     case OBJ_CURVE: {
-        closed = g.closed;
+        closed = g.path.AllClosed();
         double control[4] = {};
         int controls = 0;
         bool started = false;
-        for (const CurveNode& n : g.nodes) {
+        for (const CurveNode& n : g.path.nodes()) {
             if (n.kind == CurveNode::Control) {
                 if (controls < 2) control[controls * 2] = n.x, control[controls * 2 + 1] = n.y;
                 ++controls;
@@ -70,10 +70,10 @@ bool ObjectPath(cairo_t* cr, const NodeData& data, const MATRIX& world, bool& cl
         else if (closed) cairo_close_path(cr);
         break;
     }
-    case OBJ_TEXT: {
+    case OBJ_PARAGRAPH_TEXT: {
         // Text shows as its box, as on screen, until text layout comes.
-        const double w = g.w > 0 ? g.w : g.size * 0.6 * g.text.GetLength();
-        const double h = g.h > 0 ? g.h : g.size;
+        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : g.text->base.size;
         cairo_rectangle(cr, g.x, g.y, w, h);
         closed = false;
         break;
@@ -88,11 +88,11 @@ bool ObjectPath(cairo_t* cr, const NodeData& data, const MATRIX& world, bool& cl
 }
 
 void DrawBitmap(cairo_t* cr, const Geometry& g, const MATRIX& world) {
-    const auto& pixels = g.pixels.get();
-    if (g.pixelWidth <= 0 || g.pixelHeight <= 0 || pixels.size() != size_t(g.pixelWidth) * g.pixelHeight ||
+    const auto& pixels = g.bitmap->pixels.get();
+    if (g.bitmap->pixelWidth <= 0 || g.bitmap->pixelHeight <= 0 || pixels.size() != size_t(g.bitmap->pixelWidth) * g.bitmap->pixelHeight ||
         g.w == 0 || g.h == 0)
         return;
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.pixelWidth, g.pixelHeight);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.bitmap->pixelWidth, g.bitmap->pixelHeight);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return;
@@ -100,10 +100,10 @@ void DrawBitmap(cairo_t* cr, const Geometry& g, const MATRIX& world) {
     cairo_surface_flush(image);
     unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
-    for (int y = 0; y < g.pixelHeight; ++y) {
+    for (int y = 0; y < g.bitmap->pixelHeight; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + size_t(y) * stride);
-        for (int x = 0; x < g.pixelWidth; ++x) {
-            const std::uint32_t p = pixels[size_t(y) * g.pixelWidth + x];
+        for (int x = 0; x < g.bitmap->pixelWidth; ++x) {
+            const std::uint32_t p = pixels[size_t(y) * g.bitmap->pixelWidth + x];
             const std::uint32_t a = p & 0xFF;
             auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
             row[x] = (a << 24) | (pre((p >> 24) & 0xFF) << 16) | (pre((p >> 16) & 0xFF) << 8) | pre((p >> 8) & 0xFF);
@@ -111,12 +111,12 @@ void DrawBitmap(cairo_t* cr, const Geometry& g, const MATRIX& world) {
     }
     cairo_surface_mark_dirty(image);
     cairo_matrix_t object;
-    cairo_matrix_init(&object, world.a, world.b, world.c, world.d, world.e, world.f);
+    cairo_matrix_init(&object, world.d11, world.d21, world.d12, world.d22, world.tx, world.ty);
     cairo_save(cr);
     cairo_transform(cr, &object);
     // Pixel row 0 is the top of the box (document y grows upwards).
     cairo_translate(cr, g.x, g.y + g.h);
-    cairo_scale(cr, g.w / g.pixelWidth, -g.h / g.pixelHeight);
+    cairo_scale(cr, g.w / g.bitmap->pixelWidth, -g.h / g.bitmap->pixelHeight);
     cairo_set_source_surface(cr, image, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
@@ -145,13 +145,13 @@ void DrawPageVectors(cairo_t* cr, const CDrawModel& model, const WNodeHandle& pa
         bool closed = true;
         cairo_new_path(cr);
         if (!ObjectPath(cr, *data, world, closed)) continue;
-        if (closed && data->fill.kind == Fill::Solid && data->objectType != OBJ_TEXT) {
-            SetColour(cr, data->fill.color);
+        if (closed && data->fill.kind == FILL_UNIFORM && data->objectType != OBJ_PARAGRAPH_TEXT) {
+            SetColour(cr, ColorSpecToRgb(data->fill.color));
             cairo_fill_preserve(cr);
         }
-        const bool textBox = data->objectType == OBJ_TEXT;
+        const bool textBox = data->objectType == OBJ_PARAGRAPH_TEXT;
         if (data->outline.width > 0 || textBox) {
-            SetColour(cr, textBox ? (data->fill.kind == Fill::Solid ? data->fill.color : 0) : data->outline.color);
+            SetColour(cr, ColorSpecToRgb(textBox ? (data->fill.kind == FILL_UNIFORM ? data->fill.color : CLR_COLORSPEC()) : data->outline.color));
             cairo_set_line_width(cr, data->outline.width > 0 ? data->outline.width : 1.0 / pointsPerUnit);
             cairo_stroke(cr);
         }

@@ -4,14 +4,14 @@
 
 namespace {
 
-bool HasPixels(const Geometry& bitmap) {
+bool HasPixels(const BitmapContent& bitmap) {
     return bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 &&
            bitmap.pixels.size() == size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight);
 }
 
 }  // namespace
 
-RIPSampleImage* UDIIMGGetBaseImage(const Geometry& bitmap) {
+RIPSampleImage* UDIIMGGetBaseImage(const BitmapContent& bitmap) {
     if (!HasPixels(bitmap)) return nullptr;
     RIPSampleImage* image = RIPCreateSampleImage(RIP_TYPE_RGB, bitmap.pixelWidth, bitmap.pixelHeight,
                                                  kBitmapDefaultResolution, kBitmapDefaultResolution);
@@ -30,7 +30,7 @@ RIPSampleImage* UDIIMGGetBaseImage(const Geometry& bitmap) {
     return image;
 }
 
-bool UDIIMGSetBaseImage(const RIPSampleImage* image, Geometry& bitmap) {
+bool UDIIMGSetBaseImage(const RIPSampleImage* image, BitmapContent& bitmap) {
     if (!image || RIPGetImageType(image) != RIP_TYPE_RGB || !HasPixels(bitmap) ||
         RIPGetWidth(image) != bitmap.pixelWidth || RIPGetHeight(image) != bitmap.pixelHeight) {
         return false;

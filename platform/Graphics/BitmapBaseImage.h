@@ -10,7 +10,7 @@ inline constexpr int kBitmapDefaultResolution = 2834646;
 
 // A new RGB image of the bitmap's pixels; null when the geometry holds no
 // complete pixel array or no memory is left.
-RIPSampleImage* UDIIMGGetBaseImage(const Geometry& bitmap);
+RIPSampleImage* UDIIMGGetBaseImage(const BitmapContent& bitmap);
 // Writes the image's colours into the bitmap's pixels, keeping their alpha;
 // false when the image is not RGB or its size differs.
-bool UDIIMGSetBaseImage(const RIPSampleImage* image, Geometry& bitmap);
+bool UDIIMGSetBaseImage(const RIPSampleImage* image, BitmapContent& bitmap);

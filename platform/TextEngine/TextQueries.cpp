@@ -7,7 +7,7 @@ namespace {
 const NodeData* TextData(const WNodeHandle& node, CDrawModel** model = nullptr) {
     CDrawModel* owner = CDrawModel::ModelOf(node);
     const NodeData* data = owner ? owner->GetData(node) : nullptr;
-    if (!data || data->treeType != TREE_OBJECT || data->objectType != OBJ_TEXT) return nullptr;
+    if (!data || data->treeType != TREE_OBJECT || data->objectType != OBJ_PARAGRAPH_TEXT) return nullptr;
     if (model) *model = owner;
     return data;
 }
@@ -16,8 +16,8 @@ const NodeData* TextData(const WNodeHandle& node, CDrawModel** model = nullptr) 
 bool TUSRIsHTMLText(const WNodeHandle& node, int) {
     const NodeData* data = TextData(node);
     if (!data) return false;
-    const auto mark = data->properties.find(kWebTextProperty);
-    return mark != data->properties.end() && mark->second == L"1";
+    const auto mark = data->properties->find(kWebTextProperty);
+    return mark != data->properties->end() && mark->second == L"1";
 }
 
 bool TUSRIsValidHTMLTextNode(const WNodeHandle& node) {

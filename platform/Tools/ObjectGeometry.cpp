@@ -5,17 +5,7 @@
 
 namespace {
 
-DocumentPoint Apply(const MATRIX& m, double x, double y) { return {m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f}; }
-
-// The inverse transform; empty when the matrix is singular.
-std::optional<MATRIX> Inverse(const MATRIX& m) {
-    const double det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12) return std::nullopt;
-    MATRIX inv{m.d / det, -m.b / det, -m.c / det, m.a / det, 0, 0};
-    inv.e = -(inv.a * m.e + inv.c * m.f);
-    inv.f = -(inv.b * m.e + inv.d * m.f);
-    return inv;
-}
+DocumentPoint Apply(const MATRIX& m, double x, double y) { return {m.ApplyX(x, y), m.ApplyY(x, y)}; }
 
 void Unite(std::optional<DocumentRect>& into, const DocumentRect& r) {
     if (!into) {
@@ -31,20 +21,19 @@ std::optional<DocumentRect> LocalBounds(const NodeData& data) {
     const Geometry& g = data.geometry;
     switch (data.objectType) {
     case OBJ_RECTANGLE:
-        return DocumentRect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h});
     case OBJ_ELLIPSE:
-        return DocumentRect{g.cx - std::fabs(g.rx), g.cy - std::fabs(g.ry), g.cx + std::fabs(g.rx), g.cy + std::fabs(g.ry)};
+        return DocumentRect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h});
     case OBJ_CURVE: {
         // The box of the points the curve passes through, as the view draws it.
         std::optional<DocumentRect> r;
-        for (const CurveNode& n : g.nodes)
+        for (const CurveNode& n : g.path.nodes())
             if (n.kind != CurveNode::Control) Unite(r, DocumentRect{n.x, n.y, n.x, n.y});
         return r;
     }
-    case OBJ_TEXT: {
+    case OBJ_PARAGRAPH_TEXT: {
         // Text is its box until text layout comes; without one, its estimate.
-        const double w = g.w > 0 ? g.w : g.size * 0.6 * g.text.GetLength();
-        const double h = g.h > 0 ? g.h : g.size;
+        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : g.text->base.size;
         return DocumentRect::FromCorners({g.x, g.y}, {g.x + w, g.y + h});
     }
     case OBJ_BITMAP_IMAGE:
@@ -93,12 +82,12 @@ bool HitsObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint 
     if (!bounds || !bounds->Grown(tolerance).Contains(p)) return false;
     if (data->objectType != OBJ_ELLIPSE) return true;
     // An ellipse is hit inside its outline only, not in the corners of its box.
-    const auto inverse = Inverse(data->matrix);
+    const auto inverse = data->matrix.Inverse();
     if (!inverse) return true;
     const Geometry& g = data->geometry;
     const DocumentPoint local = Apply(*inverse, p.x, p.y);
-    const double rx = std::fabs(g.rx) + tolerance, ry = std::fabs(g.ry) + tolerance;
-    const double dx = (local.x - g.cx) / rx, dy = (local.y - g.cy) / ry;
+    const double rx = std::fabs(g.w) / 2 + tolerance, ry = std::fabs(g.h) / 2 + tolerance;
+    const double dx = (local.x - (g.x + g.w / 2)) / rx, dy = (local.y - (g.y + g.h / 2)) / ry;
     return dx * dx + dy * dy <= 1.0;
 }
 

@@ -6,7 +6,7 @@ NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;
     data.treeType = TREE_OBJECT;
     data.objectType = type;
-    data.outline = {0.5, 0x000000};
+    data.outline = Outline::Solid(0.5, 0x000000);
     return data;
 }
 
@@ -38,7 +38,7 @@ NodeData CRectangleState::MakeShape(const DocumentRect& box) const {
 
 NodeData CEllipseState::MakeShape(const DocumentRect& box) const {
     NodeData data = NewObject(OBJ_ELLIPSE);
-    data.geometry.cx = (box.left + box.right) / 2, data.geometry.cy = (box.top + box.bottom) / 2;
-    data.geometry.rx = box.Width() / 2, data.geometry.ry = box.Height() / 2;
+    data.geometry.x = box.left, data.geometry.y = box.top;
+    data.geometry.w = box.Width(), data.geometry.h = box.Height();
     return data;
 }

@@ -25,7 +25,7 @@ public:
         if (!processed) return false;
 
         bool written = false;
-        model->ModifyData(bitmap, [&](NodeData& node) { written = UDIIMGSetBaseImage(destination.get(), node.geometry); });
+        model->ModifyData(bitmap, [&](NodeData& node) { written = UDIIMGSetBaseImage(destination.get(), node.geometry.bitmap.edit()); });
         return written;
     }
 

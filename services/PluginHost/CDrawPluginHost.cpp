@@ -139,7 +139,7 @@ int CDrawPluginHost::GetSelectedImageSource(FilterInvocation& record) {
     const NodeData* data = model ? model->GetData(model->GetFirstSelected()) : nullptr;
     // This engine links no external bitmaps, so every selected bitmap is usable.
     if (!data || data->objectType != OBJ_BITMAP_IMAGE) return 1;
-    RIPSampleImage* image = UDIIMGGetBaseImage(data->geometry);
+    RIPSampleImage* image = UDIIMGGetBaseImage(data->geometry.bitmap.get());
     if (!image) return 1;
     record.sourceImage = image;  // the caller's from now on
     record.maskImage = record.softMaskImage = nullptr;

@@ -35,7 +35,7 @@ uint16_t SelectedImageModeBit() {
     // This engine links no external bitmaps and keeps no OPI or EPS images:
     // a bitmap object whose pixels make an image is usable.
     if (!data || data->objectType != OBJ_BITMAP_IMAGE) return 0;
-    std::unique_ptr<RIPSampleImage, void (*)(RIPSampleImage*)> image(UDIIMGGetBaseImage(data->geometry),
+    std::unique_ptr<RIPSampleImage, void (*)(RIPSampleImage*)> image(UDIIMGGetBaseImage(data->geometry.bitmap.get()),
                                                                     [](RIPSampleImage* i) { RIPDestroyImage(i); });
     return image ? PluginModeBitOfRasterType(RIPGetImageType(image.get())) : 0;
 }

@@ -5,7 +5,7 @@
 #include "Transaction/TransactionParameters.h"
 
 TextObjectKind TextObjectKindOf(const WNodeHandle& node) {
-    return node.GetObjectType() == OBJ_TEXT ? TextObjectKind::Text : TextObjectKind::None;
+    return node.GetObjectType() == OBJ_PARAGRAPH_TEXT ? TextObjectKind::Text : TextObjectKind::None;
 }
 
 int LogTextConvertTransaction(CDrawlibDoc* document, TextObjectKind kind) {

@@ -12,7 +12,7 @@ namespace {
 
 // The temporary transaction carries only the page's changes.
 constexpr int kGuidelinesPageTransaction = 8;
-constexpr double kInternalPerDocumentUnit = kInternalUnitsPerInch / kDocumentUnitsPerInch;
+constexpr double kInternalPerDocumentUnit = kInternalUnitsPerInch / kUnitsPerInch;
 
 int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(documentUnits * kInternalPerDocumentUnit)); }
 
@@ -21,8 +21,8 @@ Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& nod
     const double radians = data.geometry.angle * std::numbers::pi / 180.0;
     g.x1 = Internal(data.geometry.x);
     g.y1 = Internal(data.geometry.y);
-    g.x2 = Internal(data.geometry.x + std::cos(radians) * kDocumentUnitsPerInch);
-    g.y2 = Internal(data.geometry.y + std::sin(radians) * kDocumentUnitsPerInch);
+    g.x2 = Internal(data.geometry.x + std::cos(radians) * kUnitsPerInch);
+    g.y2 = Internal(data.geometry.y + std::sin(radians) * kUnitsPerInch);
     g.angle = static_cast<int32_t>(std::lround(data.geometry.angle * 1e6));
     if (g.angle == 0) {
         g.kind = 1;

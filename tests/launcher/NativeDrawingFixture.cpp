@@ -11,8 +11,8 @@ bool WriteNativeDrawingWithBox(const std::string& path, double left, double top,
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
     box.geometry.x = left, box.geometry.y = top - height, box.geometry.w = width, box.geometry.h = height;
-    box.fill = {Fill::Solid, rgb};
-    box.outline = {1, 0x000000};
+    box.fill = Fill::Uniform(rgb);
+    box.outline = Outline::Solid(1, 0x000000);
     model->BeginChanges();
     model->CreateNode(model->GetActiveLayer(), box);
     model->EndChanges();
@@ -29,8 +29,8 @@ bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std:
         NodeData box;
         box.objectType = OBJ_RECTANGLE;
         box.geometry.x = 100, box.geometry.y = -300, box.geometry.w = 300, box.geometry.h = 200;
-        box.fill = {Fill::Solid, colours[i]};
-        box.outline = {1, 0x000000};
+        box.fill = Fill::Uniform(colours[i]);
+        box.outline = Outline::Solid(1, 0x000000);
         const WNodeHandle page = model->GetPage(int(i) + 1);
         model->CreateNode(model->GetLastChild(page), box);
     }

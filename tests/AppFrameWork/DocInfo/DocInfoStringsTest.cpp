@@ -67,11 +67,11 @@ TEST_F(DocInfoTest, CountsTheDrawingAndListsEachFontOnce) {
     {
         CDrawModel& model = *document->GetDrawModel();
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Texts");
-        NodeData text = SampleDrawing::Object(OBJ_TEXT);
-        text.geometry.text = L"two words";
-        text.geometry.font = L"Sans";
+        NodeData text = SampleDrawing::Object(OBJ_PARAGRAPH_TEXT);
+        text.geometry.text.edit().text = L"two words";
+        text.geometry.text.edit().base.font = L"Sans";
         model.CreateNode(model.GetActiveLayer(), text);
-        text.geometry.font = L"Serif";
+        text.geometry.text.edit().base.font = L"Serif";
         model.CreateNode(model.GetActiveLayer(), text);
         TRALogTransaction(t);
     }

@@ -35,7 +35,7 @@ TEST_F(DocumentServices, ObjectDataIsKeptUnderTheNameOrTheIndexedNameAndUndoes) 
     ASSERT_TRUE(document->GetObjectDataValue(node, L"Cost", 2, value));
     EXPECT_EQ(value, L"30");
     EXPECT_FALSE(document->GetObjectDataValue(node, L"Cost", 0, value));
-    EXPECT_EQ(document->GetDrawModel()->GetData(node)->properties.count(L"Cost:2"), 1u);
+    EXPECT_EQ(document->GetDrawModel()->GetData(node)->properties->count(L"Cost:2"), 1u);
 
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_FALSE(document->GetObjectDataValue(node, L"Cost", 2, value));

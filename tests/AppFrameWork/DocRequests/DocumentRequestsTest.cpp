@@ -55,7 +55,7 @@ TEST_F(DocumentRequests, DrawingRequestsRenderThePageAndCountItsColours) {
     CDrawModel& model = *document->GetDrawModel();
     TRANSACTION* t = TRACreateTransaction(document, 1, L"Add");
     NodeData box = SampleDrawing::Rectangle(0, 0, 10, 10);
-    box.fill = {Fill::Solid, 0x00FF00};
+    box.fill = Fill::Uniform(0x00FF00);
     box.outline = {};
     model.CreateNode(model.GetActiveLayer(), box);
     TRALogTransaction(t);

@@ -158,8 +158,8 @@ TEST_F(OpenImport, AnAppliedFileKeepsItsSizeIsCentredOnThePointAndCarriesItsComp
     EXPECT_DOUBLE_EQ(box->Height(), 2);
     const NodeData* data = model.GetData(placed);
     // With both texts present only the component source is stored.
-    EXPECT_EQ(data->properties.at(kComponentSourceProperty), L"Parts");
-    EXPECT_EQ(data->properties.count(kWatermarkProperty), 0u);
+    EXPECT_EQ(data->properties->at(kComponentSourceProperty), L"Parts");
+    EXPECT_EQ(data->properties->count(kWatermarkProperty), 0u);
 }
 
 TEST_F(OpenImport, ClipboardFormatsOutsideTheTableMapToNoFilter) {

@@ -15,8 +15,8 @@ TEST(PageRendering, ThePageIsDrawnByTheEngine) {
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
     box.geometry.x = 0, box.geometry.y = -100, box.geometry.w = 2000, box.geometry.h = 100;
-    box.fill = {Fill::Solid, 0x0000FF};
-    box.outline = {1, 0x000000};
+    box.fill = Fill::Uniform(0x0000FF);
+    box.outline = Outline::Solid(1, 0x000000);
     model->CreateNode(model->GetActiveLayer(), box);
     NodeData guide;
     guide.objectType = OBJ_GUIDELINE;

@@ -23,7 +23,7 @@ TEST_F(PageSorterWindow, TheSnapshotShowsTheThumbnailsOverTheView) {
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
     box.geometry.x = 16, box.geometry.y = -376, box.geometry.w = 480, box.geometry.h = 360;
-    box.fill = {Fill::Solid, 0x3366CC};
+    box.fill = Fill::Uniform(0x3366CC);
     model.CreateNode(model.GetActiveLayer(), box);
     TRALogTransaction(t);
     ASSERT_TRUE(view->EnterPageSorter());

@@ -69,8 +69,8 @@ TEST_F(Paste, TextIsCentredOnTheOriginOrOnTheViewCentreAsOneStep) {
     ASSERT_TRUE(PasteClipboardIntoDocument(document));
     ASSERT_EQ(Objects().size(), 1u);
     const NodeData* text = model->GetData(Objects()[0]);
-    EXPECT_EQ(text->objectType, OBJ_TEXT);
-    EXPECT_EQ(text->geometry.text, L"Hello");
+    EXPECT_EQ(text->objectType, OBJ_PARAGRAPH_TEXT);
+    EXPECT_EQ(text->geometry.text->text, L"Hello");
     EXPECT_NEAR(CentreOf(Objects()[0]).x, 0, 1e-9);
     EXPECT_NEAR(CentreOf(Objects()[0]).y, 0, 1e-9);
     EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), 1u);

@@ -31,8 +31,8 @@ protected:
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
-        data.fill = {Fill::Solid, fill};
-        data.outline = {1, 0x000000};
+        data.fill = Fill::Uniform(fill);
+        data.outline = Outline::Solid(1, 0x000000);
         model->BeginChanges();
         model->CreateNode(model->GetActiveLayer(), data);
         model->EndChanges();

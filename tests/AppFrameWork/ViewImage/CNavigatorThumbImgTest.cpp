@@ -16,7 +16,7 @@ public:
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
-        data.fill = {Fill::Solid, fill};
+        data.fill = Fill::Uniform(fill);
         model.BeginChanges();
         model.CreateNode(layer, data);
         model.EndChanges();

@@ -96,8 +96,8 @@ inline NodeData Box(double x, double y, double w, double h, std::uint32_t fill) 
     NodeData data;
     data.objectType = OBJ_RECTANGLE;
     data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
-    data.fill = {Fill::Solid, fill};
-    data.outline = {1, 0x000000};
+    data.fill = Fill::Uniform(fill);
+    data.outline = Outline::Solid(1, 0x000000);
     return data;
 }
 

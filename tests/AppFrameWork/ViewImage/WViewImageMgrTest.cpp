@@ -150,7 +150,7 @@ TEST_P(ScrolledRedraw, ShowsWhatAFreshRedrawAtTheNewPlaceShows) {
     TestHost host(kW, kH);
     AddBoxes(host, 30);
     WViewImageMgr manager(&host);
-    if (c.rotated) EXPECT_TRUE(manager.NoteTransform({0, 1, -1, 0, 0, 0}));
+    if (c.rotated) EXPECT_TRUE(manager.NoteTransform(MATRIX::FromRecord(0, -1, 0, 1, 0, 0)));
     manager.Paint(nullptr, false);
     manager.Scroll(c.dx, c.dy);
     EXPECT_EQ(manager.GetPendingScroll().x, c.dx);
@@ -172,7 +172,7 @@ TEST(WViewImageMgr, RotatedViewRedrawsTheWholeAreaEvenWithoutAnUpdateRegion) {
     TestHost host(kW, kH);
     AddBoxes(host, 30);
     WViewImageMgr manager(&host);
-    manager.NoteTransform({0.5, 0, 0, 0.5, 0, 0});
+    manager.NoteTransform(MATRIX::FromRecord(0.5, 0, 0, 0, 0.5, 0));
     manager.Paint(nullptr, false);
     manager.Scroll(10, 0);
     host.update = {0, 0, 0, 0};
@@ -188,7 +188,7 @@ TEST(WViewImageMgr, InterruptedRedrawScrolledBeforeItResumesEndsRight) {
         host.mode = 4;
         AddBoxes(host, 30);
         WViewImageMgr manager(&host);
-        if (rotated) manager.NoteTransform({0, 1, -1, 0, 0, 0});
+        if (rotated) manager.NoteTransform(MATRIX::FromRecord(0, -1, 0, 1, 0, 0));
         manager.Paint(nullptr, false);
         ASSERT_TRUE(manager.WasLastRedrawInterrupted());
         manager.Scroll(7, -4);

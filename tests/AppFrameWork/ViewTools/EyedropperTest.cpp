@@ -16,7 +16,7 @@ protected:
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = 40, data.geometry.y = -240, data.geometry.w = 200, data.geometry.h = 200;
-        data.fill = {Fill::Solid, 0x3366CC};
+        data.fill = Fill::Uniform(0x3366CC);
         model->BeginChanges();
         model->CreateNode(model->GetActiveLayer(), data);
         model->EndChanges();

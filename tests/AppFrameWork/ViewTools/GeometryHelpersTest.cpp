@@ -17,9 +17,9 @@ TEST(GeometryHelpersTest, PointsMapThroughTheInverse) {
     const InverseCase cases[] = {
         {"translation rounds away from zero", MATRIX::Translation(10.5, 0), {3, 0}, {-8, 0}, -7.5, 0},
         {"positive half rounds up", MATRIX::Translation(-2.5, 0), {0, 1}, {3, 1}, 2.5, 1},
-        {"scale", MATRIX{2, 0, 0, 4, 0, 0}, {5, 6}, {3, 2}, 2.5, 1.5},
-        {"quarter turn", MATRIX{0, 1, -1, 0, 0, 0}, {0, 3}, {3, 0}, 3, 0},
-        {"singular stays itself", MATRIX{0, 0, 0, 0, 1, 1}, {2, 2}, {1, 1}, 1, 1},
+        {"scale", MATRIX::FromRecord(2, 0, 0, 0, 4, 0), {5, 6}, {3, 2}, 2.5, 1.5},
+        {"quarter turn", MATRIX::FromRecord(0, -1, 0, 1, 0, 0), {0, 3}, {3, 0}, 3, 0},
+        {"singular stays itself", MATRIX::FromRecord(0, 0, 1, 0, 0, 1), {2, 2}, {1, 1}, 1, 1},
     };
     for (const InverseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,9 +44,9 @@ TEST(GeometryHelpersTest, ArraysMapInPlaceAndTheArgumentStays) {
 }
 
 TEST(GeometryHelpersTest, TheLineAngleIsTheRotation) {
-    EXPECT_DOUBLE_EQ(LineAngleRadians(MATRIX{}), 0.0);
-    EXPECT_DOUBLE_EQ(LineAngleRadians(MATRIX{0, 1, -1, 0, 5, 5}), M_PI / 2);
-    EXPECT_NEAR(LineAngleRadians(MATRIX{2, 2, -2, 2, 0, 0}), M_PI / 4, 1e-15);
+    EXPECT_DOUBLE_EQ(LineAngleRadians(MATRIX()), 0.0);
+    EXPECT_DOUBLE_EQ(LineAngleRadians(MATRIX::FromRecord(0, -1, 5, 1, 0, 5)), M_PI / 2);
+    EXPECT_NEAR(LineAngleRadians(MATRIX::FromRecord(2, -2, 0, 2, 2, 0)), M_PI / 4, 1e-15);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(PickFactsTest, ARotatedObjectIsBoxedByItsTurnedBoundsAndCentredOnThem) {
     NodeData data;
     data.objectType = OBJ_RECTANGLE;
     data.geometry.w = 4, data.geometry.h = 2;
-    data.matrix = MATRIX{0, 1, -1, 0, 10, 0};  // a quarter turn, moved by (10, 0)
+    data.matrix = MATRIX::FromRecord(0, -1, 10, 1, 0, 0);  // a quarter turn, moved by (10, 0)
     TRANSACTION* t = TRACreateTransaction(&document, 1, L"Add");
     WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
     TRALogTransaction(t);

@@ -154,7 +154,7 @@ protected:
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = 200, data.geometry.y = -600, data.geometry.w = 400, data.geometry.h = 400;
-        data.fill = {Fill::Solid, 0x3366CC};
+        data.fill = Fill::Uniform(0x3366CC);
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
         TRALogTransaction(t);

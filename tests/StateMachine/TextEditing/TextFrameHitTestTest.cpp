@@ -17,12 +17,12 @@ protected:
         NodeData data;
         data.objectType = type;
         data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
-        data.geometry.cx = x + w / 2, data.geometry.cy = y + h / 2, data.geometry.rx = w / 2, data.geometry.ry = h / 2;
-        data.geometry.closed = closed;
+        data.geometry.x = (x + w / 2) - (w / 2), data.geometry.y = (y + h / 2) - (h / 2), data.geometry.w = 2 * (w / 2), data.geometry.h = 2 * (h / 2);
         for (auto [px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})
-            data.geometry.nodes.push_back({px, py, data.geometry.nodes.empty() ? CurveNode::Move : CurveNode::Line});
-        data.fill = {Fill::Solid, 0xFF0000};
-        data.outline = {1, 0};
+            data.geometry.path.edit().push_back({px, py, data.geometry.path.IsEmpty() ? CurveNode::Move : CurveNode::Line});
+        if (closed) data.geometry.path.CloseLast();
+        data.fill = Fill::Uniform(0xFF0000);
+        data.outline = Outline::Solid(1, 0);
         model->BeginChanges();
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
         model->EndChanges();
@@ -65,7 +65,7 @@ TEST_F(TextFrameHitTest, TheSelectedObjectModeTakesTheFirstSelected) {
 }
 
 TEST_F(TextFrameHitTest, APointTwoPixelsOutsideATextFrameIsStillInside) {
-    const WNodeHandle text = Add(OBJ_TEXT, 100, 100, 200, 50);
+    const WNodeHandle text = Add(OBJ_PARAGRAPH_TEXT, 100, 100, 200, 50);
     const DevicePoint corner = At(300, 150);
     const int right = std::max(At(100, 100).x, corner.x);
     const int y = (At(100, 100).y + corner.y) / 2;

@@ -10,7 +10,7 @@ constexpr int kSize = 100;
 NodeData Shape(ObjectType type, std::uint32_t fill) {
     NodeData data;
     data.objectType = type;
-    data.fill = {Fill::Solid, fill};
+    data.fill = Fill::Uniform(fill);
     return data;
 }
 
@@ -64,11 +64,11 @@ TEST_F(DisplayClassesTest, FilledRectangleShowsItsColourAtItsCentre) {
 
 TEST_F(DisplayClassesTest, EllipseCurveAndGroupedShapesAreFilled) {
     NodeData ellipse = Shape(OBJ_ELLIPSE, 0xff0000);
-    ellipse.geometry.cx = 70, ellipse.geometry.cy = 70, ellipse.geometry.rx = 10, ellipse.geometry.ry = 5;
+    ellipse.geometry.x = (70) - (10), ellipse.geometry.y = (70) - (5), ellipse.geometry.w = 2 * (10), ellipse.geometry.h = 2 * (5);
     Add(ellipse);
     NodeData triangle = Shape(OBJ_CURVE, 0x00ff00);
-    triangle.geometry.closed = true;
-    triangle.geometry.nodes = {{0, 80, CurveNode::Move}, {20, 80, CurveNode::Line}, {0, 100, CurveNode::Line}};
+    triangle.geometry.path = std::vector<CurveNode>{{0, 80, CurveNode::Move}, {20, 80, CurveNode::Line}, {0, 100, CurveNode::Line}};
+    triangle.geometry.path.CloseLast();
     Add(triangle);
     NodeData group = Shape(OBJ_GROUP, 0);
     group.treeType = TREE_GROUP;
@@ -169,8 +169,8 @@ namespace {
 TEST_F(DisplayClassesTest, BitmapPixelsAndFarOffShapes) {
     NodeData bitmap = Shape(OBJ_BITMAP_IMAGE, 0);
     bitmap.geometry.x = 60, bitmap.geometry.y = 60, bitmap.geometry.w = 20, bitmap.geometry.h = 20;
-    bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 1;
-    bitmap.geometry.pixels = std::vector<std::uint32_t>{0xff0000ffu, 0x00ff00ffu};  // red, green (RGBA)
+    bitmap.geometry.bitmap.edit().pixelWidth = 2, bitmap.geometry.bitmap.edit().pixelHeight = 1;
+    bitmap.geometry.bitmap.edit().pixels = std::vector<std::uint32_t>{0xff0000ffu, 0x00ff00ffu};  // red, green (RGBA)
     Add(bitmap);
     Add(Box(-1e12, -1e12, 2e12, 1e12 + 5, 0x3366cc));  // huge, reaching y = 5
     CNormalDisplay display(&model, nullptr, nullptr, &image);

@@ -21,8 +21,8 @@ inline NodeData Object(ObjectType type) {
 inline NodeData Rectangle(double x, double y, double w, double h) {
     NodeData data = Object(OBJ_RECTANGLE);
     data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
-    data.fill = {Fill::Solid, 0x3366cc};
-    data.outline = {0.5, 0x000000};
+    data.fill = Fill::Uniform(0x3366cc);
+    data.outline = Outline::Solid(0.5, 0x000000);
     return data;
 }
 
@@ -33,29 +33,29 @@ inline void AddEveryKind(CDrawlibDoc& document) {
     TRANSACTION* t = TRACreateTransaction(&document, 1, L"Every kind");
     WNodeHandle layer = model.GetActiveLayer();
     NodeData rectangle = Rectangle(1.5, 2.25, 10, 20);
-    rectangle.geometry.radius = 2;
+    rectangle.geometry.radii.fill(2);
     rectangle.name = L"Box «1»";
-    rectangle.matrix = {0.5, 0.25, -0.25, 2, 100.125, -3};
-    rectangle.properties[L"Tag"] = L"value with \"quotes\" & <angles>";
+    rectangle.matrix = MATRIX::FromRecord(0.5, -0.25, 100.125, 0.25, 2, -3);
+    rectangle.properties.edit()[L"Tag"] = L"value with \"quotes\" & <angles>";
     model.CreateNode(layer, rectangle);
     NodeData ellipse = Object(OBJ_ELLIPSE);
-    ellipse.geometry.cx = 5, ellipse.geometry.cy = 6, ellipse.geometry.rx = 7, ellipse.geometry.ry = 0.1;
+    ellipse.geometry.x = -2, ellipse.geometry.y = 5.875, ellipse.geometry.w = 14, ellipse.geometry.h = 0.25;
     ellipse.flags = NODE_HIDDEN | NODE_LOCKED;
     model.CreateNode(layer, ellipse);
     NodeData curve = Object(OBJ_CURVE);
-    curve.geometry.closed = true;
-    curve.geometry.nodes = {{0, 0, CurveNode::Move}, {10, 0, CurveNode::Line}, {12, 1, CurveNode::Control},
+    curve.geometry.path = std::vector<CurveNode>{{0, 0, CurveNode::Move}, {10, 0, CurveNode::Line}, {12, 1, CurveNode::Control},
                             {12, 4, CurveNode::Control}, {10, 5, CurveNode::Curve}};
+    curve.geometry.path.CloseLast();
     WNodeHandle group = model.CreateNode(layer, Object(OBJ_GROUP));
     model.CreateNode(group, curve);
-    NodeData text = Object(OBJ_TEXT);
-    text.geometry.text = L"  Grüße, 世界  ";
-    text.geometry.font = L"Sans";
-    text.geometry.size = 12;
+    NodeData text = Object(OBJ_PARAGRAPH_TEXT);
+    text.geometry.text.edit().text = L"  Grüße, 世界  ";
+    text.geometry.text.edit().base.font = L"Sans";
+    text.geometry.text.edit().base.size = 12;
     model.CreateNode(group, text);
     NodeData bitmap = Object(OBJ_BITMAP_IMAGE);
-    bitmap.geometry.pixelWidth = 2, bitmap.geometry.pixelHeight = 2;
-    bitmap.geometry.pixels = {0xff0000ff, 0x00ff00ff, 0x0000ffff, 0x00000000};
+    bitmap.geometry.bitmap.edit().pixelWidth = 2, bitmap.geometry.bitmap.edit().pixelHeight = 2;
+    bitmap.geometry.bitmap.edit().pixels = {0xff0000ff, 0x00ff00ff, 0x0000ffff, 0x00000000};
     model.CreateNode(layer, bitmap);
     NodeData guideline = Object(OBJ_GUIDELINE);
     guideline.geometry.x = 3, guideline.geometry.y = 4, guideline.geometry.angle = 45;

@@ -32,7 +32,7 @@ protected:
         WNodeHandle layer = model.GetFirstChild(model.GetPage(page));
         while (layer && model.GetData(layer)->treeType != TREE_LAYER) layer = model.GetNext(layer);
         NodeData data = SampleDrawing::Rectangle(x, y, w, h);
-        data.fill = {Fill::Solid, colour};
+        data.fill = Fill::Uniform(colour);
         data.outline = {};
         model.CreateNode(layer, data);
         TRALogTransaction(t);
@@ -68,9 +68,9 @@ TEST_F(FilterFiles, PngAndJpegImportGiveOneSelectedBitmapOfTheImageSizeAndPixels
     const NodeData* bitmap = document.GetDrawModel()->GetData(fromPng.nodes[0]);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->objectType, OBJ_BITMAP_IMAGE);
-    EXPECT_EQ(bitmap->geometry.pixelWidth, 3);
-    EXPECT_EQ(bitmap->geometry.pixelHeight, 2);
-    EXPECT_EQ(bitmap->geometry.pixels.get(), SmallBitmap().pixels) << "alpha included";
+    EXPECT_EQ(bitmap->geometry.bitmap->pixelWidth, 3);
+    EXPECT_EQ(bitmap->geometry.bitmap->pixelHeight, 2);
+    EXPECT_EQ(bitmap->geometry.bitmap->pixels.get(), SmallBitmap().pixels) << "alpha included";
     EXPECT_DOUBLE_EQ(bitmap->geometry.x, 10);
     EXPECT_DOUBLE_EQ(bitmap->geometry.y + bitmap->geometry.h, 20) << "the top-left corner at the point";
     EXPECT_TRUE(document.GetDrawModel()->IsSelected(fromPng.nodes[0]));
@@ -78,9 +78,9 @@ TEST_F(FilterFiles, PngAndJpegImportGiveOneSelectedBitmapOfTheImageSizeAndPixels
     FilterImportResult fromJpeg = FLTImportFile(&document, jpeg);
     ASSERT_TRUE(fromJpeg.ok()) << fromJpeg.error.ToUtf8();
     const NodeData* photo = document.GetDrawModel()->GetData(fromJpeg.nodes[0]);
-    EXPECT_EQ(photo->geometry.pixelWidth, 4);
-    EXPECT_EQ(photo->geometry.pixelHeight, 4);
-    const std::uint32_t p = photo->geometry.pixels.get()[5];
+    EXPECT_EQ(photo->geometry.bitmap->pixelWidth, 4);
+    EXPECT_EQ(photo->geometry.bitmap->pixelHeight, 4);
+    const std::uint32_t p = photo->geometry.bitmap->pixels.get()[5];
     EXPECT_NEAR(int(p >> 24), 0x20, 3);
     EXPECT_NEAR(int((p >> 16) & 0xFF), 0x50, 3);
     EXPECT_NEAR(int((p >> 8) & 0xFF), 0xC0, 3);

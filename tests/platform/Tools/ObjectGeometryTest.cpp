@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ObjectGeometryTest, BoundsFollowTheMatrix) {
     // Turned a quarter: x' = -y, y' = x, then moved by (10, 0).
-    WNodeHandle node = Add(model->GetActiveLayer(), Rect(0, 0, 4, 2, {0, 1, -1, 0, 10, 0}));
+    WNodeHandle node = Add(model->GetActiveLayer(), Rect(0, 0, 4, 2, MATRIX::FromRecord(0, -1, 10, 1, 0, 0)));
     ExpectBox(ObjectBounds(*model, node), 8, 0, 10, 4);
 }
 

@@ -106,7 +106,7 @@ TEST_F(PickStateTest, AnEllipseIsNotHitInTheCornersOfItsBox) {
     TRANSACTION* t = TRACreateTransaction(&document, 1, L"Add");
     NodeData ellipse;
     ellipse.objectType = OBJ_ELLIPSE;
-    ellipse.geometry.cx = 1000, ellipse.geometry.cy = 1000, ellipse.geometry.rx = 100, ellipse.geometry.ry = 100;
+    ellipse.geometry.x = (1000) - (100), ellipse.geometry.y = (1000) - (100), ellipse.geometry.w = 2 * (100), ellipse.geometry.h = 2 * (100);
     WNodeHandle node = model->CreateNode(model->GetActiveLayer(), ellipse);
     TRALogTransaction(t);
 

@@ -41,10 +41,10 @@ TEST_F(ShapeDrawStateTest, EllipseDragInAnyDirectionSpansTheBox) {
     ASSERT_EQ(objects.size(), 1u);
     const NodeData* data = model->GetData(objects[0]);
     EXPECT_EQ(data->objectType, OBJ_ELLIPSE);
-    EXPECT_DOUBLE_EQ(data->geometry.cx, 70);
-    EXPECT_DOUBLE_EQ(data->geometry.cy, 100);
-    EXPECT_DOUBLE_EQ(data->geometry.rx, 50);
-    EXPECT_DOUBLE_EQ(data->geometry.ry, 60);
+    EXPECT_DOUBLE_EQ(data->geometry.x, 20);
+    EXPECT_DOUBLE_EQ(data->geometry.y, 40);
+    EXPECT_DOUBLE_EQ(data->geometry.w, 100);
+    EXPECT_DOUBLE_EQ(data->geometry.h, 120);
     ASSERT_EQ(UndoSteps(), 1u);
     ASSERT_TRUE(Undo());
     EXPECT_TRUE(Objects().empty());

@@ -49,19 +49,19 @@ public:
         NodeData data;
         data.objectType = OBJ_BITMAP_IMAGE;
         data.geometry.w = width, data.geometry.h = height;
-        data.geometry.pixelWidth = width, data.geometry.pixelHeight = height;
+        data.geometry.bitmap.edit().pixelWidth = width, data.geometry.bitmap.edit().pixelHeight = height;
         std::vector<uint32_t> pixels;
         for (int i = 0; i < width * height; ++i) {
             pixels.push_back((uint32_t(10 * i) << 24) | (uint32_t(100 + i) << 16) | (uint32_t(200 - i) << 8) | 0x80u);
         }
         original = pixels;
-        data.geometry.pixels = std::move(pixels);
+        data.geometry.bitmap.edit().pixels = std::move(pixels);
         TRANSACTION* t = TRACreateTransaction(&document, 1, L"Add bitmap");
         bitmap = model.CreateNode(model.GetActiveLayer(), data);
         model.Select(bitmap);
         TRALogTransaction(t);
     }
-    const std::vector<uint32_t>& Pixels() const { return document.GetDrawModel()->GetData(bitmap)->geometry.pixels.get(); }
+    const std::vector<uint32_t>& Pixels() const { return document.GetDrawModel()->GetData(bitmap)->geometry.bitmap->pixels.get(); }
     // The original pixels with their colours inverted and their alpha kept.
     std::vector<uint32_t> Inverted() const {
         std::vector<uint32_t> inverted = original;

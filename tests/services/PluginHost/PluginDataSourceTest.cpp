@@ -34,8 +34,8 @@ protected:
         CDrawModel& model = *document->GetDrawModel();
         NodeData data;
         data.objectType = OBJ_BITMAP_IMAGE;
-        data.geometry.pixelWidth = static_cast<int>(pixels.size()), data.geometry.pixelHeight = 1;
-        data.geometry.pixels = pixels;
+        data.geometry.bitmap.edit().pixelWidth = static_cast<int>(pixels.size()), data.geometry.bitmap.edit().pixelHeight = 1;
+        data.geometry.bitmap.edit().pixels = pixels;
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Add bitmap");
         model.Select(model.CreateNode(model.GetActiveLayer(), data));
         TRALogTransaction(t);
@@ -86,7 +86,7 @@ TEST_F(PluginDataSourceTest, ARunFromTheMenuInvertsTheSelectedBitmapUndoably) {
 
     source->ExecutePlugin(index);
     CDrawModel& model = *document->GetDrawModel();
-    const auto pixels = [&] { return model.GetData(model.GetFirstSelected())->geometry.pixels.get(); };
+    const auto pixels = [&] { return model.GetData(model.GetFirstSelected())->geometry.bitmap->pixels.get(); };
     EXPECT_EQ(pixels(), (std::vector<uint32_t>{0xEFDFCFFFu, 0x00000080u}));
     ASSERT_TRUE(document->GetTransactionMgr()->Undo());
     EXPECT_EQ(pixels(), (std::vector<uint32_t>{0x102030FFu, 0xFFFFFF80u}));

@@ -30,7 +30,7 @@ protected:
     }
     WNodeHandle Text(const WNodeHandle& layer, bool webText) {
         TRANSACTION* t = TRACreateTransaction(&document, 1, L"Text");
-        const WNodeHandle text = model->CreateNode(layer, SampleDrawing::Object(OBJ_TEXT));
+        const WNodeHandle text = model->CreateNode(layer, SampleDrawing::Object(OBJ_PARAGRAPH_TEXT));
         if (webText) TUSRMakeHTMLText(text);
         TRALogTransaction(t);
         setupSteps = Journal().size();

@@ -13,8 +13,8 @@ protected:
         document.OnNewDocument();
         model = document.GetDrawModel();
         TRANSACTION* t = TRACreateTransaction(&document, 1, L"Objects");
-        NodeData data = SampleDrawing::Object(OBJ_TEXT);
-        data.geometry.text = L"before";
+        NodeData data = SampleDrawing::Object(OBJ_PARAGRAPH_TEXT);
+        data.geometry.text.edit().text = L"before";
         text = model->CreateNode(model->GetActiveLayer(), data);
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 1, 1));
         TRALogTransaction(t);
@@ -31,10 +31,10 @@ protected:
     void InstallTextEditor() {
         TRARegisterParameterInterface(kTextEditTransaction, IID_TextEditData, [this](TRANSACTION&, QvoUtils::Any&& data) {
             const QvoString* edited = QvoUtils::any_cast<QvoString>(&data);
-            return edited && model->ModifyData(text, [&](NodeData& d) { d.geometry.text = *edited; });
+            return edited && model->ModifyData(text, [&](NodeData& d) { d.geometry.text.edit().text = *edited; });
         });
     }
-    QvoString TextOf(const WNodeHandle& node) const { return model->GetData(node)->geometry.text; }
+    QvoString TextOf(const WNodeHandle& node) const { return model->GetData(node)->geometry.text->text; }
 
     CDrawlibDoc document;
     CDrawModel* model = nullptr;
