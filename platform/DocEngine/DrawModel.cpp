@@ -1,6 +1,7 @@
 #include "DocEngine/DrawModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -142,6 +143,7 @@ std::vector<WNodeHandle> CDrawChangeSet::GetTouchedNodes() const {
 CDrawModel::CDrawModel(EmptyTag) {
     NodeData root;
     root.treeType = TREE_DOCUMENT;
+    root.page = PageProperties{DocUnits::FromInches(8.5), DocUnits::FromInches(11), false};
     m_root = NewNode(root);
 }
 
@@ -502,7 +504,10 @@ bool CDrawModel::MayHoldChild(const NodeData& parent, const NodeData& child) {
     case TREE_DOCUMENT: return child.treeType == TREE_PAGE;
     case TREE_PAGE: return child.treeType == TREE_LAYER;
     case TREE_LAYER:
-    case TREE_GROUP: return child.treeType == TREE_OBJECT || child.treeType == TREE_GROUP;
+    case TREE_GROUP:
+    case TREE_LINK_GROUP:
+        return child.treeType == TREE_OBJECT || child.treeType == TREE_GROUP || child.treeType == TREE_LINK_GROUP ||
+               child.treeType == TREE_SYMBOL;
     default: return false;
     }
 }
@@ -513,6 +518,9 @@ WNodeHandle CDrawModel::AppendLoaded(const WNodeHandle& parentHandle, NodeData d
     DrawNode* parent = Lookup(parentHandle);
     if (!parent || !MayHoldChild(*parent->data, data)) return WNodeHandle();
     if (data.treeType == TREE_LAYER && data.layerId.IsNull()) data.layerId = NewLayerId();
+    if (IsStructuralTreeType(data.treeType)) data.objectId = 0;
+    else if (data.objectId == 0) data.objectId = m_nextObjectId++;
+    else m_nextObjectId = std::max(m_nextObjectId, data.objectId + 1);
     DrawNode* node = NewNode(data);
     Link(node, parent, nullptr);
     return node->handle;
@@ -538,6 +546,8 @@ WNodeHandle CDrawModel::CreateNode(const WNodeHandle& parentHandle, const NodeDa
     if (!beforeHandle.IsNull() && (!before || before->parent != parent)) return WNodeHandle();
     NodeData content = data;
     if (content.treeType == TREE_LAYER && content.layerId.IsNull()) content.layerId = NewLayerId();
+    // A new object is a new identity, even when made from another's content.
+    content.objectId = IsStructuralTreeType(content.treeType) ? 0 : m_nextObjectId++;
     DrawNode* node = NewNode(content);
     Touch(node);  // recorded out of the tree, with its content shared
     TouchPrevious(before ? before->prev : parent->last);
@@ -614,10 +624,12 @@ bool CDrawModel::ModifyData(const WNodeHandle& h, const std::function<void(NodeD
     Touch(node);
     TreeNodeType treeType = node->data->treeType;
     bool master = node->data->master;
+    std::uint32_t objectId = node->data->objectId;
     change(Writable(node));
-    // Kind and master role are fixed for a node's life.
+    // Kind, master role and identity are fixed for a node's life.
     node->data->treeType = treeType;
     node->data->master = master;
+    node->data->objectId = objectId;
     return true;
 }
 
@@ -631,6 +643,30 @@ bool CDrawModel::Transform(const WNodeHandle& h, const MATRIX& by) {
 
 bool CDrawModel::SetProperty(const WNodeHandle& h, const std::wstring& name, const QvoString& value) {
     return ModifyData(h, [&](NodeData& data) { data.properties.edit()[name] = value; });
+}
+
+WNodeHandle CDrawModel::FindObject(std::uint32_t objectId) const {
+    if (objectId == 0) return WNodeHandle();
+    for (WNodeHandle node = GetRoot(); node; node = GetNextInTree(node, GetRoot()))
+        if (GetData(node)->objectId == objectId) return node;
+    return WNodeHandle();
+}
+
+PageProperties CDrawModel::GetPageSize(const WNodeHandle& page) const {
+    const NodeData* data = GetData(page);
+    const PageProperties& fallback = m_root->data->page.get();
+    if (!data || data->treeType != TREE_PAGE) return fallback;
+    const PageProperties& own = data->page.get();
+    return own.width > 0 && own.height > 0 ? own : fallback;
+}
+
+bool CDrawModel::SetPageSize(const WNodeHandle& page, const PageProperties& size) {
+    if (!(size.width > 0 && size.height > 0) || !std::isfinite(size.width) || !std::isfinite(size.height)) return false;
+    const NodeData* data = GetData(page);
+    if (!data || (data->treeType != TREE_PAGE && data->treeType != TREE_DOCUMENT)) return false;
+    const bool changed = ModifyData(page, [&](NodeData& node) { node.page = size; });
+    if (changed && m_listener) m_listener->ModelPagesChanged();
+    return changed;
 }
 
 WNodeHandle CDrawModel::InsertPage(int after, const QvoString& name) {

@@ -112,6 +112,8 @@ public:
     WNodeHandle GetNextInTree(const WNodeHandle& node, const WNodeHandle& within) const;
     std::vector<WNodeHandle> GetChildren(const WNodeHandle& node) const;
     size_t GetObjectCount() const;
+    // The object with this identifier; null when none.
+    WNodeHandle FindObject(std::uint32_t objectId) const;
 
     // ---- pages and layers ----
     WNodeHandle GetMasterPage() const;
@@ -145,6 +147,10 @@ public:
     bool ModifyData(const WNodeHandle& node, const std::function<void(NodeData&)>& change);
     bool Transform(const WNodeHandle& node, const MATRIX& by);
     bool SetProperty(const WNodeHandle& node, const std::wstring& name, const QvoString& value);
+    // A page's size and orientation: its own, or the document's (the root's)
+    // when it has none. Setting the root's sets the document's default.
+    PageProperties GetPageSize(const WNodeHandle& page) const;
+    bool SetPageSize(const WNodeHandle& page, const PageProperties& size);
     // A new page after page `after` (0: first), with one layer; null when
     // the document already has the most pages.
     WNodeHandle InsertPage(int after, const QvoString& name = QvoString());
@@ -198,4 +204,5 @@ private:
     std::list<WNodeHandle> m_selection;
     std::unordered_map<std::uintptr_t, std::list<WNodeHandle>::iterator> m_selectionIndex;
     WNodeHandle m_activeLayer;
+    std::uint32_t m_nextObjectId = 1;
 };
