@@ -2,3 +2,4 @@
 # the packaged CMake file asks for the command-line tools too).
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(${target} PUBLIC PkgConfig::LIBZIP qz_Raster)
+target_link_libraries(${target} PUBLIC qz_Curves)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Curves/HitTest.h"
 #include "DocEngine/DrawModel.h"
 #include "ToolBase/IDrawViewComponent.h"
 
@@ -22,11 +23,16 @@ struct DocumentRect {
     DocumentRect Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-// The object's box after its matrix; a group's covers its members. Empty for
-// nodes without geometry.
+// The object's exact box as drawn, under its own and every enclosing
+// matrix; a group's covers its members. Empty for nodes without geometry.
 std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node);
 
-// True when `p` lies on the object, within `tolerance` document units.
+// What `p` hits on the object within `tolerance` document units: its
+// outline, its inside (filled shapes, text, bitmaps) or nothing.
+using ObjectHitKind = Curves::HitKind;
+ObjectHitKind HitTestObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint p, double tolerance,
+                            bool treatAllAsFilled = false);
+// The pick tool's test: the inside of an unfilled shape picks it too.
 bool HitsObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint p, double tolerance);
 
 // The pickable objects of the active page (the top level of its visible,
