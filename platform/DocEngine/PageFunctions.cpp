@@ -6,7 +6,26 @@
 WNodeHandle PAGE_GetNode(CDrawlibDoc* document, int index) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return WNodeHandle();
-    return index == -1 ? model->GetActivePage() : model->GetPage(index);
+    if (index == kPageCurrent) return model->GetActivePage();
+    if (index == kPageDesktop) return model->GetMasterPage();
+    return model->GetPage(index);
+}
+
+WNodeHandle PAGE_GetCurrentPage(CDrawlibDoc* document) { return PAGE_GetNode(document, kPageCurrent); }
+
+int PAGE_GetPageNums(CDrawlibDoc* document, const WNodeHandle& node) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model && model->Contains(node) ? model->GetPageIndex(model->GetPageOf(node)) : -1;
+}
+
+PageProperties PAGE_GetPaperSize(CDrawlibDoc* document, const WNodeHandle& node) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return PageProperties{};
+    return model->GetPageSize(model->Contains(node) ? model->GetPageOf(node) : WNodeHandle());
+}
+
+int PAGE_GetPaperOrientation(CDrawlibDoc* document, const WNodeHandle& node) {
+    return PAGE_GetPaperSize(document, node).landscape ? 2 : 1;
 }
 
 int PAGE_GetNumPages(CDrawlibDoc* document) {
