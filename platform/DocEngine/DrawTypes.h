@@ -155,6 +155,7 @@ struct ObjectExtras {
     QvoString bookmark;                      // an anchor others link to
     QvoString styleName;                     // the object style it follows
     std::map<std::wstring, QvoString> data;  // object data values by field name
+    std::vector<ObjectDataField> fields;     // the document root: the fields its objects may fill
     friend bool operator==(const ObjectExtras&, const ObjectExtras&) = default;
 };
 
