@@ -12,11 +12,30 @@
 namespace {
 
 constexpr std::wstring_view kPrefix = L"style:";
+constexpr std::wstring_view kBasePrefix = L"style-base:";
 constexpr int kStyleTransaction = 41;
 constexpr const wchar_t* kKindNames[kStyleKindCount] = {L"object", L"paragraph", L"character", L"colour"};
 
 std::wstring KeyOf(StyleKind kind, const QvoString& name) {
     return std::wstring(kPrefix) + kKindNames[kind] + L":" + name.wstr();
+}
+
+std::wstring BaseKeyOf(StyleKind kind, const QvoString& name) {
+    return std::wstring(kBasePrefix) + kKindNames[kind] + L":" + name.wstr();
+}
+
+bool IsStyleKey(const std::wstring& key) {
+    return key.compare(0, kPrefix.size(), kPrefix) == 0 || key.compare(0, kBasePrefix.size(), kBasePrefix) == 0;
+}
+
+// Sets the style's definition and base in the open transaction.
+bool WriteStyle(CDrawModel& model, const DrawStyle& style) {
+    return model.ModifyData(model.GetRoot(), [&](NodeData& root) {
+        auto& properties = root.properties.edit();
+        properties[KeyOf(style.kind, style.name)] = style.definition;
+        if (style.base.IsEmpty()) properties.erase(BaseKeyOf(style.kind, style.name));
+        else properties[BaseKeyOf(style.kind, style.name)] = style.base;
+    });
 }
 
 bool ParseKey(const std::wstring& key, DrawStyle& style) {
@@ -35,10 +54,12 @@ bool ParseKey(const std::wstring& key, DrawStyle& style) {
 
 std::vector<DrawStyle> StylesOf(const CDrawModel& model) {
     std::vector<DrawStyle> styles;
-    for (const auto& [key, value] : model.GetData(model.GetRoot())->properties.get()) {
+    const auto& properties = model.GetData(model.GetRoot())->properties.get();
+    for (const auto& [key, value] : properties) {
         DrawStyle style;
         if (!ParseKey(key, style)) continue;
         style.definition = value;
+        if (auto base = properties.find(BaseKeyOf(style.kind, style.name)); base != properties.end()) style.base = base->second;
         styles.push_back(std::move(style));
     }
     std::stable_sort(styles.begin(), styles.end(), [](const DrawStyle& a, const DrawStyle& b) { return a.kind < b.kind; });
@@ -59,8 +80,7 @@ bool STYSetStyle(CDrawlibDoc* document, const DrawStyle& style) {
     if (!model || style.name.IsEmpty() || style.kind < 0 || style.kind >= kStyleKindCount) return false;
     TRANSACTION* transaction = TRACreateTransaction(document, kStyleTransaction, L"Style");
     if (!transaction) return false;
-    const bool set = model->SetProperty(model->GetRoot(), KeyOf(style.kind, style.name), style.definition);
-    if (!set) {
+    if (!WriteStyle(*model, style)) {
         TRACancelTransaction(transaction);
         return false;
     }
@@ -103,7 +123,7 @@ bool LogImportStyleSheet(CDrawlibDoc* document, const QvoString& path, const std
         if (!kinds[style.kind]) continue;
         const std::wstring key = KeyOf(style.kind, style.name);
         if (collision == 1 && present->count(key)) continue;
-        model->SetProperty(model->GetRoot(), key, style.definition);
+        WriteStyle(*model, style);
     }
     TRALogTransaction(transaction);
     return true;
@@ -120,7 +140,7 @@ bool STYWriteStyleSheetFile(const CDrawlibDoc* document, const QvoString& path, 
     CDrawModel* target = sheet.GetDrawModel();
     std::map<std::wstring, QvoString> styles;
     for (const auto& [key, value] : model->GetData(model->GetRoot())->properties.get())
-        if (key.compare(0, kPrefix.size(), kPrefix) == 0) styles[key] = value;
+        if (IsStyleKey(key)) styles[key] = value;
     target->SetLoadedRootProperties(std::move(styles));
     const bool written = WIOSaveTuzmarFile(&sheet, path) == WIO_OK;
     if (!written && error) *error = WIOGetLastErrorText();

@@ -1,7 +1,10 @@
 // The document's style sheet: object, paragraph, character and colour
-// styles, each a name and its definition text. The styles live in the
-// drawing's root node (as "style:<kind>:<name>" values), so transactions
-// undo their changes and the native file keeps them.
+// styles (the kind is the style's category), each a name, the style it is
+// based on and its definition text (what it sets over its base). The
+// styles live in the drawing's root node (as "style:<kind>:<name>" and
+// "style-base:<kind>:<name>" values), so transactions undo their changes and
+// the native file keeps them. Objects name the style they follow in their
+// extras; their own attributes are the overrides.
 #pragma once
 
 #include <array>
@@ -18,6 +21,7 @@ struct DrawStyle {
     StyleKind kind = STYLE_OBJECT;
     QvoString name;
     QvoString definition;
+    QvoString base;  // the style this one is based on; empty: none
     friend bool operator==(const DrawStyle&, const DrawStyle&) = default;
 };
 
