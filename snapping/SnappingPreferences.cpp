@@ -1,12 +1,13 @@
 #include "snapping/SnappingPreferences.h"
 
+#include "DocEngine/Units.h"
+
 namespace QZPrefs::Gravity {
 namespace {
 constexpr const wchar_t* kSection = L"Options - Gravity";
 constexpr Transient::CPenStyle::PenPattern Pattern(int value) { return static_cast<Transient::CPenStyle::PenPattern>(value); }
-// 254000 internal units to the inch, 10000 to the millimetre.
-constexpr long kFifthOfAnInch = 50800;
-constexpr long kFiveMillimetres = 50000;
+constexpr long kFifthOfAnInch = static_cast<long>(kInternalUnitsPerInch / 5);
+constexpr long kFiveMillimetres = static_cast<long>(kInternalUnitsPerMillimetre * 5);
 }  // namespace
 
 CAppPrefObject<bool> SnapToPage(kSection, L"SnapToPage", false);

@@ -187,7 +187,9 @@ DocInfoSection DocInfoStrings::Pages() const {
     section.lines.push_back({Legacy(30257), paper.name + L" (" + size + L")"});
     section.lines.push_back({Legacy(30258), prefs.GetLandscape() ? Res(L"1dab1b93-0717-49a8-b0ca-d62f78c6ac0e")
                                                                  : Res(L"b8112420-f7df-4ea5-ade6-48debff4c64c")});
-    const unsigned dpi = static_cast<unsigned>(static_cast<unsigned>(prefs.GetResolutionX()) * 25.4 / 1000000.0);
+    // Dots per kilometre to dots per inch, cut toward zero.
+    const unsigned dpi = static_cast<unsigned>(static_cast<unsigned>(prefs.GetResolutionX()) * kInternalUnitsPerInch /
+                                               kInternalUnitsPerKilometre);
     section.lines.push_back({Legacy(30352), QvoString::Format(L"%u", dpi)});
     return section;
 }

@@ -50,7 +50,7 @@ struct DrawPage {
     DecodedBitmap* target = nullptr;
     int page = 1;
     ExportArea area;
-    double pixelsPerUnit = 1.0;
+    double pixelsPerUnit = DocUnits::ToScreenPixels(1.0);
 };
 
 // A thumbnail of the active page's drawing, fitted into the size.

@@ -91,13 +91,11 @@ public:
         const WNodeHandle page = GetPageNode(pageNumber);
         if (!model || page.IsNull() || width <= 0 || height <= 0) return nullptr;
         const ZoomRect area = DefaultPageRect();
-        RIPImage* raster = RIPCreateImageEx(1, width, height, 96, 96, 2, RGB(255, 255, 255));
+        RIPImage* raster = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, RGB(255, 255, 255));
         if (!raster) return nullptr;
         // The raster's top row shows the page's highest y.
         WOffScreenViewImage image(raster, WOffScreenViewImage::ImageAttributes{
-                                              {LONG(std::lround(area.left)), LONG(std::lround(area.top)),
-                                               LONG(std::lround(area.right)), LONG(std::lround(area.bottom))},
-                                              width, height, 1});
+                                              {area.left, area.top, area.right, area.bottom}, width, height, 1});
         CNormalDisplay display(model, nullptr, nullptr, &image);
         display.SetPage(page);
         display.SetIncludeNonPrintables(false);  // no guidelines on a thumbnail

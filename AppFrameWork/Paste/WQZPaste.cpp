@@ -250,9 +250,10 @@ bool PasteBitmap(CDrawlibDoc* document, const Bytes& block, const std::optional<
     FilterImportOptions options;
     options.transactionName = L"Paste";
     // Centred on the point; the top-left corner at the origin without one.
-    const double cx = point ? point->x : decoded.width / 2.0, cy = point ? point->y : -decoded.height / 2.0;
-    options.x = cx - decoded.width / 2.0;
-    options.y = cy + decoded.height / 2.0;
+    const double width = decoded.width * options.unitsPerPixel, height = decoded.height * options.unitsPerPixel;
+    const double cx = point ? point->x : width / 2, cy = point ? point->y : -height / 2;
+    options.x = cx - width / 2;
+    options.y = cy + height / 2;
     return FLTImportBitmapBytes(document, block.data(), block.size(), options).ok();
 }
 

@@ -104,7 +104,7 @@ void WQZApp::OnFrameShow() {
 
     m_started = true;
     // TODO: the raster resolution of the active document's preferences (GetDocPrefs).
-    UDISetRasterDPI(96);
+    UDISetRasterDPI(kScreenDpi);
 
     RegisterDrawStateFactories(*this);
 

@@ -11,7 +11,11 @@
 #include "Win32/Paint.h"
 #include "Win32/Windows.h"
 
-ZoomRect DefaultPageRect() { return {16, -16, 16 + 960, -16 - 720}; }
+ZoomRect DefaultPageRect() {
+    // A landscape page of 10 by 7.5 inches, its corner 16 pixels from the origin at 100 %.
+    const double inset = DocUnits::FromScreenPixels(16);
+    return {inset, -inset, inset + DocUnits::FromInches(10), -inset - DocUnits::FromInches(7.5)};
+}
 
 ZoomRect ViewDisplayArea(const CDrawModel* model) {
     ZoomRect area = DefaultPageRect();
@@ -79,7 +83,7 @@ RIPImage* ViewImageHost::GetWindowSurface() {
         RIPDestroyImage(m_surface);
         m_surface = nullptr;
     }
-    if (!m_surface) m_surface = RIPCreateImageEx(1, width, height, 96, 96, 2, kViewDesktopColour);
+    if (!m_surface) m_surface = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, kViewDesktopColour);
     return m_surface;
 }
 

@@ -249,8 +249,7 @@ void WQZView::OnWindowSize(int width, int height) {
         const ZoomPoint centre = shown.Center();
         const double halfWidth = shown.Width() / 2 * width / oldWidth;
         const double halfHeight = shown.Height() / 2 * height / oldHeight;
-        const ZoomRect keep{double(std::lround(centre.x - halfWidth)), double(std::lround(centre.y + halfHeight)),
-                            double(std::lround(centre.x + halfWidth)), double(std::lround(centre.y - halfHeight))};
+        const ZoomRect keep{centre.x - halfWidth, centre.y + halfHeight, centre.x + halfWidth, centre.y - halfHeight};
         m_zoom->RefreshClientSize();
         m_zoom->ZoomToRect(keep, false);
     }

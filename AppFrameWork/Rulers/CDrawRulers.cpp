@@ -1,6 +1,7 @@
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 
 #include "DocEngine/DrawTypes.h"
+#include "DocEngine/Units.h"
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -13,9 +14,6 @@
 namespace {
 // One settings dialog at a time, whichever ruler asked.
 bool s_settingsOpen = false;
-
-// Internal units (1/254000 inch) in a kilometre: the rulers count pixels per kilometre.
-constexpr double kInternalPerKilometre = 10000000000.0;
 }  // namespace
 
 // TODO: the text user-interface library's attribute data source
@@ -96,8 +94,7 @@ void UpdateRulersFromView(Framework::WRuler& ruler, const WQZView& view) {
     Framework::WRulerData* data = ruler.GetRulerData();
     if (!data) return;
     // Pixels per kilometre: the zoom gives pixels per document unit.
-    const double documentUnitsPerKilometre = kInternalPerKilometre / (254000.0 / kUnitsPerInch);
-    const double resolution = view.GetZoom().GetScale() * documentUnitsPerKilometre;
+    const double resolution = view.GetZoom().GetScale() * DocUnits::FromInternal(kInternalUnitsPerKilometre);
     data->resolution[Framework::kRulerAxisHorizontal] = resolution;
     data->resolution[Framework::kRulerAxisVertical] = resolution;
     const CDrawlibDoc* document = view.GetDrawlibDocument();

@@ -100,8 +100,9 @@ bool CNavigatorThumbImg::Rebuild() {
         // The image of the raster's coordinates: its top row shows the area's highest y.
         m_previousImage = std::move(m_image);
         m_image = std::make_unique<WOffScreenViewImage>(
-            raster, WOffScreenViewImage::ImageAttributes{{area.left, area.bottom, area.right, area.top}, width,
-                                                         height, m_areaFlag});
+            raster, WOffScreenViewImage::ImageAttributes{
+                        {double(area.left), double(area.bottom), double(area.right), double(area.top)}, width, height,
+                        m_areaFlag});
         m_raster = raster;
     }
     RIPSetClipRect(m_raster, LogicalToPixels(m_dirtyRect));

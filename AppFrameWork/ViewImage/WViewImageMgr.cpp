@@ -59,19 +59,18 @@ bool WViewImageMgr::UpdateImageAttributes(__CGIDC*) {
     double l, t, r, b;
     m_view->DPtoLP(visible.left, visible.top, &l, &t);
     m_view->DPtoLP(visible.left + width, visible.top + height, &r, &b);
-    const WOffScreenViewImage::ImageAttributes next{
-        {LONG(std::lround(l)), LONG(std::lround(t)), LONG(std::lround(r)), LONG(std::lround(b))}, width, height, 1};
+    const WOffScreenViewImage::ImageAttributes next{{l, t, r, b}, width, height, 1};
 
     const WOffScreenViewImage::ImageAttributes& current = m_image->GetImageAttributes();
     bool changed = true;
     if (current.flag == 1 && current.width == width && current.height == height) {
-        const double lw = double(next.logical.right) - next.logical.left;
-        const double lh = double(next.logical.bottom) - next.logical.top;
+        const double lw = next.logical.right - next.logical.left;
+        const double lh = next.logical.bottom - next.logical.top;
         if (lw == 0 || lh == 0) {
             changed = false;
         } else {
-            auto moved = [](LONG a, LONG b, double pixels, double logical) {
-                return std::fabs(double(a) - b) * pixels / std::fabs(logical) >= kEdgeTolerancePixels;
+            auto moved = [](double a, double b, double pixels, double logical) {
+                return std::fabs(a - b) * pixels / std::fabs(logical) >= kEdgeTolerancePixels;
             };
             changed = moved(next.logical.left, current.logical.left, width, lw) ||
                       moved(next.logical.right, current.logical.right, width, lw) ||

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "AppFunctionalCore/Grid/GridDocument.h"
+#include "DocEngine/Units.h"
 
 namespace QZGrid {
 
@@ -14,8 +15,8 @@ constexpr double kMaxGridSpacing = 268435455.0;
 struct GridRecord {
     const IGridDocument* document = nullptr;
     // Internal units; one inch until computed.
-    double horizontalSpacing = 254000.0;  // between vertical lines
-    double verticalSpacing = 254000.0;    // between horizontal lines
+    double horizontalSpacing = kInternalUnitsPerInch;  // between vertical lines
+    double verticalSpacing = kInternalUnitsPerInch;    // between horizontal lines
 };
 
 // Sets both spacings from the document's preferences: unit size divided by

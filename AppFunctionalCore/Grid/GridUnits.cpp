@@ -8,11 +8,23 @@ struct UnitSize {
     double internalUnits;
 };
 
+// The pica, the point and the mile are the grid table's own values (the
+// mile's is ten times 63360 inches), kept as the engine has them.
 constexpr UnitSize kUnitSizes[] = {
-    {1, 254000.0},         {2, 10000.0},      {3, 42333.0},          {4, 3528.0},
-    {5, 100000.0},         {7, 3048000.0},    {8, 160934400000.0},   {9, 10000000.0},
-    {10, 10000000000.0},   {12, 45110.778714}, {13, 3759.231496},    {16, 9144000.0},
-    {37, 2500.0},          {38, 2500.0},
+    {1, kInternalUnitsPerInch},
+    {2, kInternalUnitsPerMillimetre},
+    {3, 42333.0},
+    {4, 3528.0},
+    {5, kInternalUnitsPerCentimetre},
+    {7, kInternalUnitsPerInch * 12},
+    {8, 160934400000.0},
+    {9, kInternalUnitsPerMetre},
+    {10, kInternalUnitsPerKilometre},
+    {12, 45110.778714},
+    {13, 3759.231496},
+    {16, kInternalUnitsPerInch * 36},
+    {37, 2500.0},
+    {38, 2500.0},
 };
 
 constexpr int kScaledInchUnit = 6;

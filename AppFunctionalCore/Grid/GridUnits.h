@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "AppFunctionalCore/Grid/GridDocument.h"
+#include "DocEngine/Units.h"
 
 namespace QZGrid {
-
-constexpr double kInternalUnitsPerInch = 254000.0;
 
 // The size of a built-in unit; nothing for a number that is none. Unit 6
 // depends on the document's unit scale, so it needs the document.

@@ -5,12 +5,11 @@
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "AppFramework/MessageBox.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/Units.h"
 #include "Filter/WDrawFilterManager.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
-
-constexpr double kScreenDpi = 96.0;
 
 bool Offered(const WQZSaveExport& driver, int filterId) {
     const auto& filters = driver.Filters();
@@ -47,6 +46,6 @@ int ExportWithFilter(WQZSaveExport&, CDrawlibDoc* document, WDrawFilterManager* 
     FilterExportOptions options;
     options.pages = values.pages;
     options.selectionOnly = values.selectionOnly;
-    options.pixelsPerUnit = values.resolutionX > 0 ? values.resolutionX / kScreenDpi : 1.0;
+    options.pixelsPerUnit = DocUnits::ToDots(1.0, values.resolutionX > 0 ? values.resolutionX : kScreenPixelsPerInch);
     return manager->Export(options);
 }

@@ -5,13 +5,13 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/Units.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "Tools/ObjectGeometry.h"
 
 namespace {
 
-// Half an inch (127000 internal units) in document units.
-constexpr double kSmallestShapeForInsideText = 48.0;
+constexpr double kSmallestShapeForInsideText = DocUnits::FromInches(0.5);
 // The pick rectangle's half size, in device pixels.
 constexpr int kPickPixels = 4;
 

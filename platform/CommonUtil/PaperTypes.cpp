@@ -14,7 +14,7 @@ struct PaperRow {
 };
 
 constexpr double kInch = kInternalUnitsPerInch;
-constexpr double kMm = 10000.0;
+constexpr double kMm = kInternalUnitsPerMillimetre;
 
 constexpr PaperRow kPapers[] = {
     {L"1f1a6a0e-4c1b-4f0e-9d4e-2c6f0c6a0000", L"Custom", 0, 0, UNIT_INCHES},
@@ -28,7 +28,7 @@ constexpr PaperRow kPapers[] = {
     {L"1f1a6a0e-4c1b-4f0e-9d4e-2c6f0c6a0008", L"B5", 176 * kMm, 250 * kMm, UNIT_MILLIMETERS},
 };
 constexpr int kCount = static_cast<int>(sizeof(kPapers) / sizeof(kPapers[0]));
-constexpr double kTolerance = 100.0;  // a hundredth of a millimetre
+constexpr double kTolerance = kInternalUnitsPerMillimetre / 100;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 

@@ -13,13 +13,13 @@ struct UnitRow {
 
 constexpr UnitRow kUnits[] = {
     {UNIT_INCHES, L"inches", L"in", kInternalUnitsPerInch},
-    {UNIT_MILLIMETERS, L"millimeters", L"mm", 10000.0},
+    {UNIT_MILLIMETERS, L"millimeters", L"mm", kInternalUnitsPerMillimetre},
     {UNIT_PICAS, L"picas", L"pc", kInternalUnitsPerInch / 6.0},
-    {UNIT_POINTS, L"points", L"pt", kInternalUnitsPerInch / 72.0},
-    {UNIT_CENTIMETERS, L"centimeters", L"cm", 100000.0},
+    {UNIT_POINTS, L"points", L"pt", kInternalUnitsPerInch / kPointsPerInch},
+    {UNIT_CENTIMETERS, L"centimeters", L"cm", kInternalUnitsPerCentimetre},
     {UNIT_PIXELS, L"pixels", L"px", 0.0},
     {UNIT_FEET, L"feet", L"ft", kInternalUnitsPerInch * 12.0},
-    {UNIT_METERS, L"meters", L"m", 10000000.0},
+    {UNIT_METERS, L"meters", L"m", kInternalUnitsPerMetre},
 };
 
 const UnitRow* Find(int unit) {
@@ -61,6 +61,10 @@ double UNITConvertBaseToUnit(int unit, double resolution, double value) {
     return row ? value / UnitSize(*row, resolution) : 0.0;
 }
 
-double ResolutionFromDpi(int dpi) { return std::round(dpi * 100000.0 / 2.54); }
+namespace {
+constexpr double kInchesPerKilometre = kInternalUnitsPerKilometre / kInternalUnitsPerInch;
+}  // namespace
 
-int DpiFromResolution(double resolution) { return static_cast<int>(std::round(resolution * 2.54 / 100000.0)); }
+double ResolutionFromDpi(int dpi) { return std::round(dpi * kInchesPerKilometre); }
+
+int DpiFromResolution(double resolution) { return static_cast<int>(std::round(resolution / kInchesPerKilometre)); }

@@ -1,10 +1,11 @@
 // The unit table of the utilities: unit ids, their names and their size in
-// the engine's internal length unit (254000 to the inch), and the engine's
-// resolution values.
+// the engine's internal length unit (kInternalUnitsPerInch, DocEngine/Units.h),
+// and the engine's resolution values.
 #pragma once
 
 #include <vector>
 
+#include "DocEngine/Units.h"
 #include "Platform/QvoString.h"
 
 inline constexpr int UNIT_INCHES = 1;
@@ -15,8 +16,6 @@ inline constexpr int UNIT_CENTIMETERS = 5;
 inline constexpr int UNIT_PIXELS = 6;
 inline constexpr int UNIT_FEET = 7;
 inline constexpr int UNIT_METERS = 8;
-
-inline constexpr double kInternalUnitsPerInch = 254000.0;
 
 // The unit ids offered for `category` (64: page units), ended by -1.
 std::vector<int> UNITGetUnitArray(int category);
@@ -30,7 +29,8 @@ double UNITConvertUnitToBase(int unit, double resolution, double value);
 // `value` internal units expressed in `unit`.
 double UNITConvertBaseToUnit(int unit, double resolution, double value);
 
-// The engine keeps a resolution as dots per inch x 100000 / 2.54, rounded
-// half away from zero, and gives dots per inch back the same way.
+// The engine keeps a resolution as dots per kilometre (dots per inch x
+// 100000 / 2.54), rounded half away from zero, and gives dots per inch back
+// the same way.
 double ResolutionFromDpi(int dpi);
 int DpiFromResolution(double resolution);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/Units.h"
 #include "Raster/RIPDraw.h"
 
 WOffScreenViewImage::WOffScreenViewImage(RIPImage* raster, const ImageAttributes& attributes)
@@ -16,7 +17,7 @@ bool WOffScreenViewImage::ConvertToType(int type) {
         return true;
     }
     if (!m_raster && m_attributes.width > 0 && m_attributes.height > 0)
-        m_raster = RIPCreateImageEx(1, m_attributes.width, m_attributes.height, 96, 96, 2, 0xFFFFFF);
+        m_raster = RIPCreateImageEx(1, m_attributes.width, m_attributes.height, kScreenDpi, kScreenDpi, 2, 0xFFFFFF);
     m_type = m_raster ? 1 : 0;
     return m_raster != nullptr;
 }
@@ -32,12 +33,12 @@ void WOffScreenViewImage::SetImageAttributes(const ImageAttributes& a) {
 }
 
 double WOffScreenViewImage::ScaleX() const {
-    const double w = double(m_attributes.logical.right) - m_attributes.logical.left;
+    const double w = m_attributes.logical.right - m_attributes.logical.left;
     return w == 0 ? 0 : m_attributes.width / w;
 }
 
 double WOffScreenViewImage::ScaleY() const {
-    const double h = double(m_attributes.logical.bottom) - m_attributes.logical.top;
+    const double h = m_attributes.logical.bottom - m_attributes.logical.top;
     return h == 0 ? 0 : m_attributes.height / h;
 }
 

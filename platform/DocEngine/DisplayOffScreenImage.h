@@ -9,9 +9,16 @@
 
 class WOffScreenViewImage {
 public:
+    // The document area an image shows: left and top at its top-left pixel's
+    // corner, right and bottom at the far corner (document units, kept
+    // unrounded so that drawing and handles agree at any zoom).
+    struct LogicalRect {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        friend bool operator==(const LogicalRect&, const LogicalRect&) = default;
+    };
     struct ImageAttributes {
-        RECT logical{};  // internal units
-        int width = 0;   // pixels
+        LogicalRect logical{};
+        int width = 0;  // pixels
         int height = 0;
         int flag = 0;
         friend bool operator==(const ImageAttributes&, const ImageAttributes&) = default;
@@ -41,7 +48,7 @@ public:
     // A new pixel size remakes the raster (type 1); pixels are kept otherwise.
     void SetImageAttributes(const ImageAttributes& attributes);
 
-    // Logical (internal units) to device pixels of this image and back.
+    // Logical (document units) to device pixels of this image and back.
     POINT LPtoDP(double x, double y) const;
     void DPtoLP(int px, int py, double* x, double* y) const;
     double ScaleX() const;

@@ -65,7 +65,7 @@ bool WZoomManager::ZoomIn() { return ZoomAbout(m_scale * kZoomStep, GetZoomCente
 
 bool WZoomManager::ZoomOut() { return ZoomAbout(m_scale / kZoomStep, GetZoomCenter()); }
 
-bool WZoomManager::ZoomActualSize() { return ZoomAbout(1.0, GetZoomCenter()); }
+bool WZoomManager::ZoomActualSize() { return ZoomAbout(DocUnits::ScaleAtZoom(1.0), GetZoomCenter()); }
 
 bool WZoomManager::ZoomToFit(const ZoomRect& rect) {
     const double mx = std::fabs(rect.Width()) * kFitMargin, my = std::fabs(rect.Height()) * kFitMargin;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "DocEngine/Units.h"
+
 struct ZoomPoint {
     double x = 0, y = 0;
 };
@@ -23,9 +25,10 @@ struct ZoomRect {
 
 class WZoomManager {
 public:
-    // Pixels per document unit the zoom keeps within.
-    static constexpr double kMinScale = 1.0 / 1024;
-    static constexpr double kMaxScale = 1024;
+    // Pixels per document unit the zoom keeps within: from 1/1024 to 1024
+    // times 100 %.
+    static constexpr double kMinScale = DocUnits::ScaleAtZoom(1.0 / 1024);
+    static constexpr double kMaxScale = DocUnits::ScaleAtZoom(1024);
     static constexpr double kZoomStep = 2;
     // A fit leaves this share of the fitted size free around it, per side.
     static constexpr double kFitMargin = 0.05;
@@ -78,7 +81,7 @@ public:
     bool ZoomToRect(const ZoomRect& rect, bool remember = true);
     bool ZoomIn();
     bool ZoomOut();
-    // One document unit to one pixel, about the current centre.
+    // 100 % (an inch is kScreenPixelsPerInch pixels), about the current centre.
     bool ZoomActualSize();
     // Fits the rectangle with a margin around it.
     bool ZoomToFit(const ZoomRect& rect);
@@ -120,7 +123,7 @@ private:
     void Apply(const State& state);
     static double Clamp(double scale) noexcept;
 
-    double m_scale = 1.0;
+    double m_scale = DocUnits::ScaleAtZoom(1.0);
     ZoomPoint m_origin{};
     int m_clientWidth = 0, m_clientHeight = 0;
     ZoomRect m_extent{};

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kNormalDisplayMode = 3;
-constexpr double kPdfPointsPerUnit = 72.0 / 96.0;
+constexpr double kPdfPointsPerUnit = DocUnits::ToPoints(1.0);
 constexpr double kLargestCoordinate = 1e9;
 
 FilterExportResult Fail(int status, const std::string& why) {
@@ -106,10 +106,10 @@ std::unique_ptr<CDrawModel> SelectionDrawing(const CDrawModel& model, const WNod
 // background colour: 0xRRGGBB pixels, top row first.
 bool RenderPage(CDrawModel& model, const WNodeHandle& page, const ExportArea& area, int width, int height,
                 COLORREF background, std::vector<std::uint32_t>& out) {
-    RIPImage* raster = RIPCreateImageEx(1, width, height, 96, 96, 2, background);
+    RIPImage* raster = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, background);
     if (!raster) return false;
     WOffScreenViewImage::ImageAttributes attributes{
-        {LONG(area.left), LONG(area.top), LONG(area.right), LONG(area.bottom)}, width, height, 1};
+        {area.left, area.top, area.right, area.bottom}, width, height, 1};
     WOffScreenViewImage image(raster, attributes);
     std::unique_ptr<COffScreenImageDisplay> display =
         MakeDisplayForMode(kNormalDisplayMode, &model, nullptr, &image, 0);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "DocEngine/Units.h"
 #include "Platform/QvoString.h"
 
 class CDrawlibDoc;
@@ -17,7 +18,8 @@ struct FilterExportOptions {
     std::vector<int> pages;
     bool selectionOnly = false;
     bool alpha = false;         // bitmaps: transparent background (PNG)
-    double pixelsPerUnit = 1.0; // bitmaps: device pixels per document unit
+    // Bitmaps: device pixels per document unit (the screen's by default).
+    double pixelsPerUnit = DocUnits::ToScreenPixels(1.0);
     int jpegQuality = 90;
 };
 

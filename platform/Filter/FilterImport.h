@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "DocEngine/Units.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Platform/QvoString.h"
 
@@ -17,8 +18,8 @@ struct FilterImportOptions {
     // Where the imported content's top-left corner goes (document
     // coordinates, y up); none: the document origin.
     std::optional<double> x, y;
-    // Document units per bitmap pixel.
-    double unitsPerPixel = 1.0;
+    // Document units per bitmap pixel (a screen pixel's by default).
+    double unitsPerPixel = DocUnits::FromScreenPixels(1.0);
     QvoString transactionName = L"Import";
 };
 

@@ -1,5 +1,6 @@
 #include "Graphics/GraphicsEngines.h"
 
+#include "DocEngine/Units.h"
 #include "Utilities/CallJournal.h"
 
 namespace Graphics {
@@ -15,7 +16,7 @@ bool Step(const char* name) {
     return !QvoUtils::FailurePoint(name);
 }
 
-int g_rasterDpi = 96;
+int g_rasterDpi = kScreenDpi;
 int g_binResource = 0;
 ColorSystem::ColorContext g_defaultContext;
 ColorSystem::ColorContext* g_serializationContext = nullptr;

@@ -1,12 +1,13 @@
 #include "Tools/ShapeDrawState.h"
 
+#include "DocEngine/Units.h"
 #include "Transaction/TransactionMgr.h"
 
 NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;
     data.treeType = TREE_OBJECT;
     data.objectType = type;
-    data.outline = Outline::Solid(0.5, 0x000000);
+    data.outline = Outline::Solid(DocUnits::FromScreenPixels(0.5), 0x000000);
     return data;
 }
 

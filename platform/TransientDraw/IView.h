@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DocEngine/Units.h"
 #include "TransientDraw/Geometry.h"
 #include "TransientDraw/PenStyle.h"
 
@@ -13,7 +14,7 @@ namespace Transient {
 
 // The view window's metrics; the scale enlarges marker sizes on dense displays.
 struct WindowMetrics {
-    int dpi = 96;
+    int dpi = kScreenDpi;
     double scale = 1.0;
 };
 

@@ -1,4 +1,5 @@
 #include "Win32/Gdi.h"
+#include "DocEngine/Units.h"
 #include "Win32/GdiInternal.h"
 
 #include <pango/pangocairo.h>
@@ -23,7 +24,7 @@ PangoLayout* MakeLayout(cairo_t* cr, const Font& font, const std::string& utf8) 
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     PangoContext* context = pango_layout_get_context(layout);
     pango_cairo_context_set_font_options(context, options);
-    pango_cairo_context_set_resolution(context, 96);
+    pango_cairo_context_set_resolution(context, kScreenPixelsPerInch);
     pango_layout_context_changed(layout);
     cairo_font_options_destroy(options);
 

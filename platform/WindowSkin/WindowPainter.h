@@ -1,10 +1,12 @@
 // Display metrics of a window and the logical sizes of the window skin.
-// Headless, every display has 96 dots per inch unless a test sets another
-// density; logical sizes are made physical through the metrics.
+// Logical sizes are given for kScreenDpi; headless, every display has that
+// density unless a test sets another. They are made physical through the
+// metrics.
 #pragma once
 
 #include <algorithm>
 
+#include "DocEngine/Units.h"
 #include "Win32/Types.h"
 
 namespace WindowPainter {
@@ -19,7 +21,7 @@ public:
 
 class Metrics : public IMetrics {
 public:
-    explicit Metrics(int dpiX = 96, int dpiY = 96) : m_dpiX(dpiX), m_dpiY(dpiY) {}
+    explicit Metrics(int dpiX = kScreenDpi, int dpiY = kScreenDpi) : m_dpiX(dpiX), m_dpiY(dpiY) {}
     int DpiX() const override { return m_dpiX; }
     int DpiY() const override { return m_dpiY; }
 
@@ -27,7 +29,7 @@ public:
     // markers) stay as they are; any other becomes at least one pixel.
     static int ToPhysical(int logical, int dpi) {
         if (logical == 0 || logical == -1) return logical;
-        return std::max(1, static_cast<int>(static_cast<long long>(logical) * dpi / 96));
+        return std::max(1, static_cast<int>(static_cast<long long>(logical) * dpi / kScreenDpi));
     }
     int PhysicalX(int logical) const { return ToPhysical(logical, m_dpiX); }
     int PhysicalY(int logical) const { return ToPhysical(logical, m_dpiY); }
@@ -37,16 +39,16 @@ private:
     int m_dpiY;
 };
 
-// The density every display reports (tests may change it; 96 by default).
+// The density every display reports (tests may change it).
 inline int& DisplayDpi() {
-    static int dpi = 96;
+    static int dpi = kScreenDpi;
     return dpi;
 }
 // The metrics of the display a window is on.
 inline Metrics MetricsOf(HWND) { return Metrics(DisplayDpi(), DisplayDpi()); }
 inline Metrics MetricsPrimaryDisplay() { return Metrics(DisplayDpi(), DisplayDpi()); }
 
-// Sizes of the skin's parts in logical units (96 dots per inch).
+// Sizes of the skin's parts in logical units (kScreenDpi).
 struct LogicalDimensions {
     static constexpr int ScrollbarThickness = 16;
 };

@@ -78,11 +78,11 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     const DocumentRect area = SelectionArea(*document->GetDrawModel()).value_or(at);
     OleDragRequest request;
     request.view = view;
-    request.width = InternalToHimetric(area.Width());
-    request.height = InternalToHimetric(area.Height());
+    request.width = DocumentToHimetric(area.Width());
+    request.height = DocumentToHimetric(area.Height());
     if (area.Contains({double(point.x), double(point.y)})) {
-        request.offsetX = InternalToHimetric(point.x - area.left);
-        request.offsetY = InternalToHimetric(point.y - area.top);
+        request.offsetX = DocumentToHimetric(point.x - area.left);
+        request.offsetY = DocumentToHimetric(point.y - area.top);
     }
     request.documentHasName = !document->GetPathName().IsEmpty();
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "DocEngine/Units.h"
 #include "services/Clipboard/IQZClipboardCommands.h"
 
 // Drop effects.
@@ -31,8 +32,10 @@ bool IsDragFromSameDocument(WQZView* view);
 // The point where the running (or last) drag started.
 ClipboardPoint GetOleDragStartPoint();
 
-// Internal units (1/254000 inch) to HIMETRIC, truncated toward zero.
-inline int InternalToHimetric(double units) { return static_cast<int>(units / 100); }
+// Document units to HIMETRIC (hundredths of a millimetre), truncated toward zero.
+inline int DocumentToHimetric(double units) {
+    return static_cast<int>(DocUnits::ToInternal(units) / (kInternalUnitsPerMillimetre / 100));
+}
 
 // Puts the document's selection on the clipboard and makes the application's
 // clipboard manager hold it. False when there is nothing to copy or the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "DocEngine/Units.h"
 #include "Utilities/CallJournal.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/PluginHost/CallbackSuites.h"
@@ -27,7 +28,8 @@ int16_t Low16(int64_t value) { return static_cast<int16_t>(value); }
 
 // Whole dots per inch of a raster resolution, as 16.16 fixed point.
 Fixed ResolutionToFixed(int32_t resolution) {
-    return static_cast<Fixed>((int64_t(resolution) * 254 / 10000000) << 16);
+    const auto dpi = static_cast<int64_t>(resolution * kInternalUnitsPerInch / kInternalUnitsPerKilometre);
+    return static_cast<Fixed>(dpi << 16);
 }
 
 bool EmptyRect(const VRect& r) { return r.bottom <= r.top || r.right <= r.left; }

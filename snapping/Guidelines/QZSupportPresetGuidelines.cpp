@@ -5,24 +5,23 @@
 
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "CommonUtil/Units.h"
+#include "DocEngine/Units.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {
 
 // The temporary transaction carries only the page's changes.
 constexpr int kGuidelinesPageTransaction = 8;
-constexpr double kInternalPerDocumentUnit = kInternalUnitsPerInch / kUnitsPerInch;
-
-int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(documentUnits * kInternalPerDocumentUnit)); }
+int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(DocUnits::ToInternal(documentUnits))); }
 
 Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& node, const NodeData& data, int unit) {
     Settings::GUIDELINE g;
     const double radians = data.geometry.angle * std::numbers::pi / 180.0;
     g.x1 = Internal(data.geometry.x);
     g.y1 = Internal(data.geometry.y);
-    g.x2 = Internal(data.geometry.x + std::cos(radians) * kUnitsPerInch);
-    g.y2 = Internal(data.geometry.y + std::sin(radians) * kUnitsPerInch);
+    // The second point lies an inch along the line.
+    g.x2 = Internal(data.geometry.x + std::cos(radians) * DocUnits::FromInches(1));
+    g.y2 = Internal(data.geometry.y + std::sin(radians) * DocUnits::FromInches(1));
     g.angle = static_cast<int32_t>(std::lround(data.geometry.angle * 1e6));
     if (g.angle == 0) {
         g.kind = 1;

@@ -2,6 +2,11 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/Units.h"
+
+namespace {
+double Px(double pixels) { return DocUnits::FromScreenPixels(pixels); }
+}  // namespace
 
 bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
                                std::uint32_t rgb) {
@@ -10,9 +15,9 @@ bool WriteNativeDrawingWithBox(const std::string& path, double left, double top,
     CDrawModel* model = document.GetDrawModel();
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
-    box.geometry.x = left, box.geometry.y = top - height, box.geometry.w = width, box.geometry.h = height;
+    box.geometry.x = Px(left), box.geometry.y = Px(top - height), box.geometry.w = Px(width), box.geometry.h = Px(height);
     box.fill = Fill::Uniform(rgb);
-    box.outline = Outline::Solid(1, 0x000000);
+    box.outline = Outline::Solid(Px(1), 0x000000);
     model->BeginChanges();
     model->CreateNode(model->GetActiveLayer(), box);
     model->EndChanges();
@@ -28,9 +33,9 @@ bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std:
     for (size_t i = 0; i < colours.size(); ++i) {
         NodeData box;
         box.objectType = OBJ_RECTANGLE;
-        box.geometry.x = 100, box.geometry.y = -300, box.geometry.w = 300, box.geometry.h = 200;
+        box.geometry.x = Px(100), box.geometry.y = Px(-300), box.geometry.w = Px(300), box.geometry.h = Px(200);
         box.fill = Fill::Uniform(colours[i]);
-        box.outline = Outline::Solid(1, 0x000000);
+        box.outline = Outline::Solid(Px(1), 0x000000);
         const WNodeHandle page = model->GetPage(int(i) + 1);
         model->CreateNode(model->GetLastChild(page), box);
     }

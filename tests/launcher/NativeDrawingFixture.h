@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-// A new drawing with one filled rectangle (document units, top-left corner,
-// y growing upwards) saved by the engine as a native file; false when the
-// file cannot be written.
+// A new drawing with one filled rectangle (its top-left corner and size in
+// screen pixels at 100 %, y growing upwards) saved by the engine as a native
+// file; false when the file cannot be written.
 bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
                                std::uint32_t rgb);
 

@@ -315,7 +315,7 @@ void WRulerWnd::PaintTextMarkers(__CGIDC* dc, bool horizontal) {
     const bool textAlong = (info.direction != 0) == horizontal;
     const RulerSet& set = GetRulerSet();
     const int dpi = horizontal ? set.dpiX : set.dpiY;
-    auto s = [&](int n) { return std::max(1, n * dpi / 96); };
+    auto s = [&](int n) { return WindowPainter::Metrics::ToPhysical(n, dpi); };
     const int axis = horizontal ? kRulerAxisHorizontal : kRulerAxisVertical;
     const int imageShift = horizontal ? 0 : kRulerVerticalImageOffset;
     const uint32_t imageBackground = Scheme(kBackground);

@@ -9,7 +9,7 @@
 namespace Framework {
 
 namespace {
-// Logical sizes at 96 dots per inch.
+// Logical sizes (kScreenDpi).
 constexpr int kLabelFontHeight = 9;
 constexpr int kRulerThickness = 20;
 constexpr int kLabelGap = 4;

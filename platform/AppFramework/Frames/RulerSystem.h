@@ -19,7 +19,7 @@ struct RulerSet {
     RulerSet& operator=(const RulerSet&) = delete;
 
     HWND window = nullptr;
-    int dpiX = 96, dpiY = 96;
+    int dpiX = kScreenDpi, dpiY = kScreenDpi;
     HFONT labelFont = nullptr;
     HFONT verticalLabelFont = nullptr;  // null: the label font serves
     int horizontalHeight = 0;       // plain and text styles

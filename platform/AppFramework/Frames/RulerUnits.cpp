@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "DocEngine/Units.h"
+
 namespace Framework::RulerUnits {
 
 namespace {
@@ -14,23 +16,22 @@ struct UnitInfo {
     const wchar_t* name;
 };
 
-constexpr double kPerInch = 254000.0;
-
+// The mile is the engine's own value (ten times 63360 inches).
 constexpr UnitInfo kUnits[] = {
-    {kInch, kPerInch, L"in"},
-    {kMillimetre, 10000.0, L"mm"},
-    {kPica, kPerInch / 6.0, L"pc"},
-    {kPoint, kPerInch / 72.0, L"pt"},
-    {kCentimetre, 100000.0, L"cm"},
+    {kInch, kInternalUnitsPerInch, L"in"},
+    {kMillimetre, kInternalUnitsPerMillimetre, L"mm"},
+    {kPica, kInternalUnitsPerInch / 6.0, L"pc"},
+    {kPoint, kInternalUnitsPerInch / kPointsPerInch, L"pt"},
+    {kCentimetre, kInternalUnitsPerCentimetre, L"cm"},
     {kPixel, 0.0, L"px"},
-    {kFoot, kPerInch * 12.0, L"ft"},
+    {kFoot, kInternalUnitsPerInch * 12.0, L"ft"},
     {kMile, 160934400000.0, L"mi"},
-    {kMetre, 10000000.0, L"m"},
-    {kKilometre, 10000000000.0, L"km"},
+    {kMetre, kInternalUnitsPerMetre, L"m"},
+    {kKilometre, kInternalUnitsPerKilometre, L"km"},
     {kCicero, 45110.778714, L"c"},
     {kDidot, 3759.231496, L"dd"},
-    {kAgate, kPerInch / 14.0, L"ag"},
-    {kYard, kPerInch * 36.0, L"yd"},
+    {kAgate, kInternalUnitsPerInch / 14.0, L"ag"},
+    {kYard, kInternalUnitsPerInch * 36.0, L"yd"},
 };
 
 const UnitInfo* Find(int unit) {
@@ -54,7 +55,7 @@ double InternalPerUnit(int unit, double resolution) {
     const UnitInfo* info = Find(unit);
     if (!info) return 0.0;
     if (unit != kPixel) return info->internal;
-    return resolution > 0 ? 10000000000.0 / resolution : 0.0;
+    return resolution > 0 ? kInternalUnitsPerKilometre / resolution : 0.0;
 }
 
 double ConvertUnitToUnit(int to, int from, double resolution, double value) {

@@ -1,5 +1,5 @@
 // The measuring units the rulers count in: the engine's unit numbers, their
-// sizes in internal units (1/254000 inch), the pixel at a resolution given
+// sizes in internal units (kInternalUnitsPerInch), the pixel at a resolution given
 // in pixels per kilometre (any zoom, not only whole dots per inch), names,
 // custom units and the decimal separator.
 #pragma once

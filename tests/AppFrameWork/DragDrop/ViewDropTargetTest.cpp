@@ -9,8 +9,10 @@
 #include "TransientDraw/ObjectMgr.h"
 #include "TransientDraw/Polyline.h"
 #include "Win32/Clipboard.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 using namespace QvoClip;
+using namespace unit_literals;
 
 namespace {
 
@@ -40,8 +42,9 @@ TEST_F(ViewDrop, ADroppedPictureIsImportedAtTheDropPoint) {
     const DocumentPoint at = view->DeviceToDocument(point.x, point.y);
     std::optional<DocumentRect> box = BoxOf(0);
     ASSERT_TRUE(box);
-    EXPECT_NEAR((box->left + box->right) / 2, at.x, 1e-6);
-    EXPECT_NEAR((box->top + box->bottom) / 2, at.y, 1e-6);
+    // Files are placed at whole document units.
+    EXPECT_NEAR((box->left + box->right) / 2, at.x, 1.0);
+    EXPECT_NEAR((box->top + box->bottom) / 2, at.y, 1.0);
     EXPECT_FALSE(GetViewDropTarget(view)->IsFeedbackShown());
     EXPECT_FALSE(WQZViewDropTarget::IsDragInProgress());
 }
@@ -108,8 +111,8 @@ TEST_F(ViewDrop, TheRightButtonMenuKeepsImportAndPasteAsApart) {
         uint32_t effect;
         double width;  // of the object made; 0: none
     } cases[] = {
-        {DropMenuCommand::kFirstPasteFormat, DROPEFFECT_COPY, 6},  // pastes the data, never imports the file
-        {DropMenuCommand::kImport, DROPEFFECT_COPY, 4},
+        {DropMenuCommand::kFirstPasteFormat, DROPEFFECT_COPY, 6_px},  // pastes the data, never imports the file
+        {DropMenuCommand::kImport, DROPEFFECT_COPY, 4_px},
         {DropMenuCommand::kCancel, DROPEFFECT_NONE, 0},
         {999, DROPEFFECT_NONE, 0},  // not in the menu
     };

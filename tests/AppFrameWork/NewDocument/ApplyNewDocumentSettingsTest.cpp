@@ -10,6 +10,7 @@
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_P(ApplyNewDocumentSettingsTest, TheNewDocumentTakesTheDialogsChoices) {
     EXPECT_FALSE(document->IsModified());
 }
 
-constexpr double kIn = 254000, kMm = 10000;
+constexpr double kIn = kInternalUnitsPerInch, kMm = kInternalUnitsPerMillimetre;
 
 INSTANTIATE_TEST_SUITE_P(
     NewDocument, ApplyNewDocumentSettingsTest,

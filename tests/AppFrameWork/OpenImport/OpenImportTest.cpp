@@ -13,6 +13,9 @@
 #include "Utilities/File.h"
 #include "Win32/Clipboard.h"
 #include "platform/DocEngine/SampleDrawing.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+using namespace unit_literals;
 
 namespace {
 
@@ -154,8 +157,9 @@ TEST_F(OpenImport, AnAppliedFileKeepsItsSizeIsCentredOnThePointAndCarriesItsComp
     ASSERT_TRUE(box);
     EXPECT_DOUBLE_EQ((box->left + box->right) / 2, 100);
     EXPECT_DOUBLE_EQ((box->top + box->bottom) / 2, 50);
-    EXPECT_DOUBLE_EQ(box->Width(), 4);
-    EXPECT_DOUBLE_EQ(box->Height(), 2);
+    // A bitmap pixel is a screen pixel.
+    EXPECT_DOUBLE_EQ(box->Width(), 4_px);
+    EXPECT_DOUBLE_EQ(box->Height(), 2_px);
     const NodeData* data = model.GetData(placed);
     // With both texts present only the component source is stored.
     EXPECT_EQ(data->properties->at(kComponentSourceProperty), L"Parts");

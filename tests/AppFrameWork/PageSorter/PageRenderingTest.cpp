@@ -4,6 +4,9 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "Raster/RIPImage.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+using namespace unit_literals;
 
 // A thumbnail is the page as the engine draws it: the object's fill and its
 // outline where they lie, the paper around them, and no guidelines.
@@ -14,13 +17,13 @@ TEST(PageRendering, ThePageIsDrawnByTheEngine) {
     ASSERT_TRUE(model->BeginChanges());
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
-    box.geometry.x = 0, box.geometry.y = -100, box.geometry.w = 2000, box.geometry.h = 100;
+    box.geometry.x = 0, box.geometry.y = -100_px, box.geometry.w = 2000_px, box.geometry.h = 100_px;
     box.fill = Fill::Uniform(0x0000FF);
-    box.outline = Outline::Solid(1, 0x000000);
+    box.outline = Outline::Solid(1_px, 0x000000);
     model->CreateNode(model->GetActiveLayer(), box);
     NodeData guide;
     guide.objectType = OBJ_GUIDELINE;
-    guide.geometry.y = -600;
+    guide.geometry.y = -600_px;
     model->CreateNode(model->GetFirstChild(model->GetMasterPage()), guide);
     model->EndChanges();
 

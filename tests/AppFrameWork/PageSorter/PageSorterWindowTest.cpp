@@ -10,19 +10,22 @@
 #include "Tools/ToolStateRegistration.h"
 #include "../ViewFrame/FramedViewTest.h"
 #include "Transaction/TransactionMgr.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
+
+using namespace unit_literals;
 
 // A view in a frame of 400 x 300 under a window of its own.
 class PageSorterWindow : public FramedViewTest {};
 
 TEST_F(PageSorterWindow, TheSnapshotShowsTheThumbnailsOverTheView) {
-    // A box over the top-left quarter of the page (16..976 x -16..-736).
+    // A box over the top-left quarter of the page (16..976 x -16..-736 pixels at 100 %).
     CDrawModel& model = *document->GetDrawModel();
     TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
-    box.geometry.x = 16, box.geometry.y = -376, box.geometry.w = 480, box.geometry.h = 360;
+    box.geometry.x = 16_px, box.geometry.y = -376_px, box.geometry.w = 480_px, box.geometry.h = 360_px;
     box.fill = Fill::Uniform(0x3366CC);
     model.CreateNode(model.GetActiveLayer(), box);
     TRALogTransaction(t);

@@ -8,9 +8,11 @@
 #include "PasteTestData.h"
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 using namespace QvoClip;
 using PasteTestData::Data;
+using namespace unit_literals;
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(Paste, APictureIsCentredOnThePoint) {
     ASSERT_EQ(Objects().size(), 1u);
     std::optional<DocumentRect> box = ObjectBounds(*model, Objects()[0]);
     ASSERT_TRUE(box);
-    EXPECT_DOUBLE_EQ(box->Width(), 4);
+    EXPECT_DOUBLE_EQ(box->Width(), 4_px);  // a bitmap pixel is a screen pixel
     EXPECT_NEAR(CentreOf(Objects()[0]).x, 100, 1e-9);
     EXPECT_NEAR(CentreOf(Objects()[0]).y, 50, 1e-9);
     // Damaged bytes paste nothing.

@@ -12,6 +12,7 @@
 #include "services/Preferences/PreferencesHost.h"
 #include "services/Preferences/WPreferences.h"
 #include "snapping/SnappingPreferences.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
 }
 
 TEST(PreferenceCatalogueCountTest, TheMarginDefaultsAreExactlyAFifthInchAndFiveMillimetres) {
-    EXPECT_EQ(QZPrefs::Gravity::MarginsXInch.GetValue(), 254000 / 5);
+    EXPECT_EQ(QZPrefs::Gravity::MarginsXInch.GetValue(), kInternalUnitsPerInch / 5);
     EXPECT_EQ(QZPrefs::Gravity::MarginsXMetric.GetValue(), 5 * 10000);
 }
 

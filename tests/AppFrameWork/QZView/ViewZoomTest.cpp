@@ -1,26 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZView/ViewZoom.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
 
+using namespace unit_literals;
+
+// Document points in screen pixels at 100 %.
 struct ZoomCase {
-    double scale;
+    double zoom;
     DocumentPoint origin;
     int x, y;
     DocumentPoint document;
 };
+
+DocumentPoint InPixels(DocumentPoint p) { return {DocUnits::FromScreenPixels(p.x), DocUnits::FromScreenPixels(p.y)}; }
 
 class ViewZoomMapping : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ViewZoomMapping, DeviceAndDocumentPointsMapBothWays) {
     const ZoomCase& c = GetParam();
     ViewZoom zoom;
-    ASSERT_TRUE(zoom.SetScale(c.scale));
-    zoom.SetOrigin(c.origin);
+    ASSERT_TRUE(zoom.SetScale(DocUnits::ScaleAtZoom(c.zoom)));
+    zoom.SetOrigin(InPixels(c.origin));
     DocumentPoint p = zoom.DeviceToDocument(c.x, c.y);
-    EXPECT_DOUBLE_EQ(p.x, c.document.x);
-    EXPECT_DOUBLE_EQ(p.y, c.document.y);
+    EXPECT_DOUBLE_EQ(p.x, InPixels(c.document).x);
+    EXPECT_DOUBLE_EQ(p.y, InPixels(c.document).y);
     DevicePoint back = zoom.DocumentToDevice(p);
     EXPECT_EQ(back.x, c.x);
     EXPECT_EQ(back.y, c.y);
@@ -38,14 +44,14 @@ TEST(ViewZoom, RefusesScalesThatAreNotPositiveAndFinite) {
     ViewZoom zoom;
     for (double bad : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
         EXPECT_FALSE(zoom.SetScale(bad)) << bad;
-        EXPECT_DOUBLE_EQ(zoom.GetScale(), 1.0);
+        EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(1));
     }
 }
 
 TEST(ViewZoom, DocumentPointsBetweenPixelsRoundToTheNearest) {
     ViewZoom zoom;
-    ASSERT_TRUE(zoom.SetScale(3));
-    DevicePoint p = zoom.DocumentToDevice({1.2, -0.9});
+    ASSERT_TRUE(zoom.SetScale(DocUnits::ScaleAtZoom(3)));
+    DevicePoint p = zoom.DocumentToDevice({1.2_px, -0.9_px});
     EXPECT_EQ(p.x, 4);
     EXPECT_EQ(p.y, 3);
 }

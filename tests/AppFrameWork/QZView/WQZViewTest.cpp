@@ -125,7 +125,7 @@ TEST_F(WQZViewTest, TheActiveViewsDocumentIsTheActiveDocument) {
 }
 
 TEST_F(WQZViewTest, ADragWithTheRectangleToolMakesAnObjectUnderTheZoom) {
-    ASSERT_TRUE(view->GetZoom().SetScale(2));
+    ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(2)));
     EXPECT_EQ(ViewConsoleVerbs::RunTool(view, {L"rectangle"}), L"");
     EXPECT_EQ(ViewConsoleVerbs::RunMouse(view, {L"down", L"20", L"20"}), L"");
     EXPECT_EQ(ViewConsoleVerbs::RunMouse(view, {L"move", L"60", L"40", L"left"}), L"");

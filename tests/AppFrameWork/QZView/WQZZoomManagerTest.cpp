@@ -7,10 +7,13 @@
 #include "AppFrameWork/QZView/WQZZoomManager.h"
 #include "Win32/Messages.h"
 #include "Win32/Windows.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
 
-// A view of 200 × 100 pixels over a wide drawing, with real scroll-bar
+using namespace unit_literals;
+
+// A view of 200 × 100 pixels at 100 % over a wide drawing, with real scroll-bar
 // controls and recorded timers, pans and repaints.
 class FakeView : public IZoomManagerHost {
 public:
@@ -46,7 +49,7 @@ public:
     }
 
     int width = 200, height = 100;
-    ZoomRect area{-1000, 1000, 1000, -1000};
+    ZoomRect area{-1000_px, 1000_px, 1000_px, -1000_px};
     std::map<int, HWND> bars;
     std::map<uint64_t, unsigned> timers;
     int invalidations = 0, redrawDepth = 0;
@@ -61,24 +64,27 @@ protected:
     WQZZoomManager zoom{&view};
 };
 
-// Document y grows upwards, device y downwards.
+// Document y grows upwards, device y downwards. Document points in screen
+// pixels at 100 %.
 struct MappingCase {
-    double scale;
+    double zoom;
     ZoomPoint origin;
     int x, y;
     ZoomPoint document;
 };
+
+ZoomPoint InPixels(ZoomPoint p) { return {DocUnits::FromScreenPixels(p.x), DocUnits::FromScreenPixels(p.y)}; }
 
 class ZoomMapping : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(ZoomMapping, DevicePointsAndDocumentPointsMapBothWays) {
     const MappingCase& c = GetParam();
     WQZZoomManager zoom;
-    ASSERT_TRUE(zoom.SetScale(c.scale));
-    zoom.WZoomManager::SetOrigin(c.origin);
+    ASSERT_TRUE(zoom.SetScale(DocUnits::ScaleAtZoom(c.zoom)));
+    zoom.WZoomManager::SetOrigin(InPixels(c.origin));
     const DocumentPoint p = zoom.DeviceToDocument(c.x, c.y);
-    EXPECT_DOUBLE_EQ(p.x, c.document.x);
-    EXPECT_DOUBLE_EQ(p.y, c.document.y);
+    EXPECT_DOUBLE_EQ(p.x, InPixels(c.document).x);
+    EXPECT_DOUBLE_EQ(p.y, InPixels(c.document).y);
     const DevicePoint back = zoom.DocumentToDevice(p);
     EXPECT_EQ(back.x, c.x);
     EXPECT_EQ(back.y, c.y);
@@ -116,8 +122,8 @@ TEST_P(ScrollAmounts, MoveTheShownAreaByTheirShareOfTheClient) {
     ASSERT_EQ(view.scrolls.size(), 1u);
     EXPECT_EQ(view.scrolls[0], (std::pair{c.dx, c.dy}));
     const ZoomPoint after = zoom.GetZoomCenter();
-    EXPECT_DOUBLE_EQ(after.x - before.x, -c.dx);
-    EXPECT_DOUBLE_EQ(after.y - before.y, c.dy);
+    EXPECT_NEAR(after.x - before.x, DocUnits::FromScreenPixels(-c.dx), 1e-9_px);
+    EXPECT_NEAR(after.y - before.y, DocUnits::FromScreenPixels(c.dy), 1e-9_px);
     EXPECT_TRUE(view.timers.count(WQZZoomManager::kRepeatTimerId));
     EXPECT_EQ(view.timers[WQZZoomManager::kEndTimerId], 1000u);
 }
@@ -140,7 +146,7 @@ TEST_F(ZoomManagerTest, TheThumbBringsTheCentreToItsPlaceInTheExtent) {
     // The thumb's centre at 3/4 of the bar: three quarters across the extent.
     zoom.HandleScroll(WM_HSCROLL, 4, 7500 - int(bar.nPage) / 2, false);
     const ZoomRect extent = zoom.GetScrollExtent();
-    EXPECT_NEAR(zoom.GetZoomCenter().x, extent.left + extent.Width() * 0.75, 1.0);
+    EXPECT_NEAR(zoom.GetZoomCenter().x, extent.left + extent.Width() * 0.75, 1_px);
     EXPECT_FALSE(zoom.IsThumbTracking());
     EXPECT_FALSE(zoom.IsScrollingActive()) << "paints draw the view again after the thumb is let go";
     EXPECT_FALSE(view.timers.count(WQZZoomManager::kEndTimerId));
@@ -155,8 +161,8 @@ TEST_F(ZoomManagerTest, AThumbOnABarWithoutRangeDoesNotMove) {
 }
 
 TEST_F(ZoomManagerTest, ScrollBarsShowTheZoomRectangleWithinTheExtent) {
-    // Extent: the area grown by a tenth of the client (20 × 10 units).
-    zoom.WZoomManager::SetOrigin({-100, 50});
+    // Extent: the area grown by a tenth of the client (20 × 10 pixels).
+    zoom.WZoomManager::SetOrigin({-100_px, 50_px});
     zoom.UpdateScrollBars(true, true);
     const SCROLLINFO h = view.Bar(SB_HORZ), v = view.Bar(SB_VERT);
     EXPECT_EQ(h.nPage, UINT(std::lround(200.0 / 2040 * 10000)));
@@ -195,8 +201,8 @@ TEST_F(ZoomManagerTest, DuringARedrawAPanOnlyWaits) {
 }
 
 TEST_F(ZoomManagerTest, APanStopsWhereTheCentreLeavesTheExtent) {
-    view.area = {-100, 100, 100, -100};
-    // The centre (100, -50) may go 120 units left (to the grown extent), no further.
+    view.area = {-100_px, 100_px, 100_px, -100_px};
+    // The centre (100, -50) may go 120 pixels left (to the grown extent), no further.
     zoom.PerformScroll(-500, 0);
     ASSERT_EQ(view.scrolls.size(), 1u);
     EXPECT_EQ(view.scrolls[0].first, -20);
@@ -217,9 +223,9 @@ TEST_F(ZoomManagerTest, TheEndTimerEndsTheScrollOnceAndRepaints) {
 }
 
 TEST_F(ZoomManagerTest, ScrollPointToCornerAndCenterOnOrigin) {
-    zoom.ScrollPointToCorner({30, -20});
-    EXPECT_EQ(zoom.DocumentToDevice({30, -20}).x, 0);
-    EXPECT_EQ(zoom.DocumentToDevice({30, -20}).y, 0);
+    zoom.ScrollPointToCorner({30_px, -20_px});
+    EXPECT_EQ(zoom.DocumentToDevice({30_px, -20_px}).x, 0);
+    EXPECT_EQ(zoom.DocumentToDevice({30_px, -20_px}).y, 0);
     zoom.CenterOnOrigin();
     EXPECT_EQ(zoom.DocumentToDevice({0, 0}).x, 100);
     EXPECT_EQ(zoom.DocumentToDevice({0, 0}).y, 50);
@@ -228,38 +234,38 @@ TEST_F(ZoomManagerTest, ScrollPointToCornerAndCenterOnOrigin) {
 TEST_F(ZoomManagerTest, ZoomInAndOutKeepTheCentre) {
     const ZoomPoint centre = zoom.GetZoomCenter();
     ASSERT_TRUE(zoom.ZoomIn());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 2);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(2));
     EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().x, centre.x);
     EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().y, centre.y);
     ASSERT_TRUE(zoom.ZoomOut());
     ASSERT_TRUE(zoom.ZoomOut());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 0.5);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(0.5));
     EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().x, centre.x);
     ASSERT_TRUE(zoom.ZoomActualSize());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 1);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(1));
 }
 
 TEST_F(ZoomManagerTest, AFitShowsTheWholeRectangleCentredWithAMargin) {
-    // 400 × 100 units in a client of 200 × 100: the width decides.
-    ASSERT_TRUE(zoom.ZoomToFit({0, 0, 400, -100}));
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 200 / 440.0);
-    EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().x, 200);
-    EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().y, -50);
+    // 400 × 100 pixels in a client of 200 × 100: the width decides.
+    ASSERT_TRUE(zoom.ZoomToFit({0, 0, 400_px, -100_px}));
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(200 / 440.0));
+    EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().x, 200_px);
+    EXPECT_DOUBLE_EQ(zoom.GetZoomCenter().y, -50_px);
     const ZoomRect shown = zoom.GetRealZoomRect();
     EXPECT_LE(shown.left, 0);
-    EXPECT_GE(shown.right, 400);
+    EXPECT_GE(shown.right, 400_px);
 }
 
 TEST_F(ZoomManagerTest, TheHistoryGoesBackAndForward) {
     ASSERT_TRUE(zoom.ZoomIn());
-    ASSERT_TRUE(zoom.ZoomToFit({0, 0, 400, -100}));
+    ASSERT_TRUE(zoom.ZoomToFit({0, 0, 400_px, -100_px}));
     ASSERT_TRUE(zoom.ZoomPrevious());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 2);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(2));
     ASSERT_TRUE(zoom.ZoomPrevious());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 1);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(1));
     EXPECT_FALSE(zoom.ZoomPrevious());
     ASSERT_TRUE(zoom.ZoomNext());
-    EXPECT_DOUBLE_EQ(zoom.GetScale(), 2);
+    EXPECT_DOUBLE_EQ(zoom.GetScale(), DocUnits::ScaleAtZoom(2));
     // A new zoom drops what lay ahead.
     ASSERT_TRUE(zoom.ZoomOut());
     EXPECT_FALSE(zoom.ZoomNext());

@@ -135,8 +135,8 @@ TEST_F(RulerDropTest, DroppingTheCornerMovesTheOriginTheRulersCountFrom) {
     UpdateRulersFromView(*rulers, *view);
     EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 0), at.x);
     EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisVertical, 0), at.y);
-    // One inch (96 document units) is as many pixels as the zoom shows it.
-    const double inch = kUnitsPerInch * view->GetZoom().GetScale();
+    // One inch is as many pixels as the zoom shows it.
+    const double inch = DocUnits::FromInches(1) * view->GetZoom().GetScale();
     EXPECT_NEAR(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 1.0) - at.x, inch, 1.0);
 
     EXPECT_EQ(rulers->OnCornerDoubleClick(), 1);  // back to the page's corner

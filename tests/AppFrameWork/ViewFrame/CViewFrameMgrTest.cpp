@@ -20,19 +20,25 @@
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
+
+using namespace unit_literals;
 
 // A document shown in a frame of 400 × 300 under a window of its own.
 class ViewFrameTest : public FramedViewTest {
 protected:
+    // A box given in screen pixels at 100 %.
     void AddBox(double x, double y, double w, double h, std::uint32_t fill) {
+        x = DocUnits::FromScreenPixels(x), y = DocUnits::FromScreenPixels(y);
+        w = DocUnits::FromScreenPixels(w), h = DocUnits::FromScreenPixels(h);
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
         data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
         data.fill = Fill::Uniform(fill);
-        data.outline = Outline::Solid(1, 0x000000);
+        data.outline = Outline::Solid(1_px, 0x000000);
         model->BeginChanges();
         model->CreateNode(model->GetActiveLayer(), data);
         model->EndChanges();
@@ -86,7 +92,7 @@ TEST_F(ViewFrameTest, TheFramesBarsFollowTheZoomAndTheirScrollsPanTheView) {
     view->GetClientSize(&width, &height);
     const double top = view->GetZoom().GetOrigin().y;
     ::SendMessageW(view->GetViewHandle(), WM_VSCROLL, 1, LPARAM(bar));
-    EXPECT_NEAR(top - view->GetZoom().GetOrigin().y, std::lround(height * 0.1) / 2.0, 1e-9);
+    EXPECT_NEAR(top - view->GetZoom().GetOrigin().y, std::lround(height * 0.1) / DocUnits::ScaleAtZoom(2), 1e-9_px);
 }
 
 TEST_F(ViewFrameTest, ClosingTheDocumentClosesItsViewsAndTheirWindows) {
@@ -125,8 +131,8 @@ TEST_F(ViewFrameTest, ClosingTheFrameHandsActivationToTheDocumentsOtherView) {
 }
 
 TEST_F(ViewFrameTest, TheViewPaintsPageBorderShadowAndShapesThroughItsImage) {
-    // A quarter scale: the page (16..976 × 16..736 pixels at 1:1) lies at 4..243 × 4..183.
-    ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+    // A quarter zoom: the page (16..976 × 16..736 pixels at 100 %) lies at 4..243 × 4..183.
+    ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
     AddBox(40, -240, 200, 200, 0x3366CC);
     view->InvalidateView();
     const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
@@ -143,7 +149,7 @@ TEST_F(ViewFrameTest, TheViewPaintsPageBorderShadowAndShapesThroughItsImage) {
 }
 
 TEST_F(ViewFrameTest, AnObjectChangeRedrawsItsBoxAndNoMore) {
-    AddBox(40, -80, 40, 40, 0x3366CC);  // device 40..80 × 40..80 at 1:1
+    AddBox(40, -80, 40, 40, 0x3366CC);  // device 40..80 × 40..80 at 100 %
     SnapshotPixels(view->GetViewHandle());  // everything painted
     CDrawModel* model = document->GetDrawModel();
     const WNodeHandle node = model->GetLastChild(model->GetActiveLayer());
@@ -167,12 +173,12 @@ TEST_F(ViewFrameTest, AnUnchangedClientAreaKeepsTheCentreAndNoSizeDividesNothing
     ASSERT_TRUE(view->ZoomIn());
     const ZoomPoint centre = view->GetZoom().GetZoomCenter();
     view->OnWindowSize(width, height);
-    EXPECT_NEAR(view->GetZoom().GetZoomCenter().x, centre.x, 0.5);
-    EXPECT_NEAR(view->GetZoom().GetZoomCenter().y, centre.y, 0.5);
-    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), 2);
+    EXPECT_NEAR(view->GetZoom().GetZoomCenter().x, centre.x, 1e-9_px);
+    EXPECT_NEAR(view->GetZoom().GetZoomCenter().y, centre.y, 1e-9_px);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), DocUnits::ScaleAtZoom(2));
     view->OnWindowSize(0, 0);
     view->OnWindowSize(0, 0);
-    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), 2);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), DocUnits::ScaleAtZoom(2));
 }
 
 TEST_F(ViewFrameTest, HiddenPagesGetNoTabAndTabsMapToTheShownPages) {
@@ -282,7 +288,7 @@ TEST_F(ViewFrameTest, OnlyAChangeOfTheActiveViewIsAnnounced) {
 }
 
 TEST_F(ViewFrameTest, AWireframeViewDrawsOutlinesOnlyAndEachChangeIsAnnounced) {
-    ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+    ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
     AddBox(40, -240, 200, 200, 0x3366CC);
     EventCount changes(L"ViewQualityChange");
     view->SetViewQuality(1);

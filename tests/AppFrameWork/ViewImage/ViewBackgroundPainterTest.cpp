@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/ViewImage/ViewBackgroundPainter.h"
 #include "Skia/SkCanvas.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kW = 40, kH = 30;
 
 class FakeView : public IViewBackgroundSource {
 public:
-    FakeView() : raster(RIPCreateImageEx(1, kW, kH, 96, 96, 1, RGB(255, 255, 255))) {
+    FakeView() : raster(RIPCreateImageEx(1, kW, kH, kScreenDpi, kScreenDpi, 1, RGB(255, 255, 255))) {
         layout.currentPage = {5, 5, 25, 20};
     }
     ~FakeView() override { RIPDestroyImage(raster); }

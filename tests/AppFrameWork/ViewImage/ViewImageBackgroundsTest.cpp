@@ -3,6 +3,7 @@
 #include "AppFrameWork/ViewImage/ViewImageBackgrounds.h"
 #include "Skia/SkCanvas.h"
 #include "Win32/Gdi.h"
+#include "DocEngine/Units.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ struct RasterDeleter {
 using Raster = std::unique_ptr<RIPImage, RasterDeleter>;
 
 Raster MakeRaster(COLORREF background = RGB(1, 2, 3)) {
-    return Raster(RIPCreateImageEx(1, kW, kH, 96, 96, 1, background));
+    return Raster(RIPCreateImageEx(1, kW, kH, kScreenDpi, kScreenDpi, 1, background));
 }
 
 BackgroundColours Colours() { return MakeBackgroundColours(kDesktop, PaperColourModel::Rgb, false); }

@@ -8,13 +8,14 @@
 
 #include "AppFrameWork/ViewImage/IViewImageHost.h"
 #include "Raster/RIPDraw.h"
+#include "DocEngine/Units.h"
 
 namespace ViewImageTest {
 
 class TestHost : public ViewImage::IViewImageHost {
 public:
     TestHost(int width, int height) : width(width), height(height) {
-        window = RIPCreateImageEx(1, width, height, 96, 96, 2, 0x000000);
+        window = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, 0x000000);
         page = model.GetPage(1);
         layer = model.GetActiveLayer();
         update = {0, 0, width, height};

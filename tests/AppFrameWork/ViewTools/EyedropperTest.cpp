@@ -4,18 +4,21 @@
 #include "AppFrameWork/ViewTools/Eyedropper.h"
 #include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawModel.h"
+#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
 
+using namespace unit_literals;
+
 class EyedropperTest : public FramedViewTest {
 protected:
-    // A blue box whose fill covers the device point (35, 35) at a quarter scale.
+    // A blue box whose fill covers the device point (35, 35) at 25 %.
     void ShowBlueBox() {
-        ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+        ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = 40, data.geometry.y = -240, data.geometry.w = 200, data.geometry.h = 200;
+        data.geometry.x = 40_px, data.geometry.y = -240_px, data.geometry.w = 200_px, data.geometry.h = 200_px;
         data.fill = Fill::Uniform(0x3366CC);
         model->BeginChanges();
         model->CreateNode(model->GetActiveLayer(), data);

@@ -4,6 +4,7 @@
 
 #include "AppFunctionalCore/Grid/Grid.h"
 #include "FakeGridDocument.h"
+#include "DocEngine/Units.h"
 
 using QZGrid::GridRecord;
 using QZGridTest::FakeGridDocument;
@@ -38,7 +39,7 @@ TEST_P(GridSpacingTest, FollowsTheUnitFrequencyAndScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, GridSpacingTest,
-    ::testing::Values(SpacingCase{"inch", 1, 1, 1, 1, 254000, false},
+    ::testing::Values(SpacingCase{"inch", 1, 1, 1, 1, kInternalUnitsPerInch, false},
                       SpacingCase{"noUnitIsInch", 0, 2, 1, 1, 127000, false},
                       SpacingCase{"millimetre", 2, 1, 1, 1, 10000, false},
                       SpacingCase{"centimetreAtScale", 5, 4, 2, 1, 12500, false},
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"pixel", 38, 5, 1, 1, 500, false},
                       SpacingCase{"scaledInch", 6, 1, 1, 2, 508000, false},
                       SpacingCase{"customMapsToMillimetre", FakeGridDocument::kCustomUnit, 1, 1, 1, 10000, false},
-                      SpacingCase{"unknownUnitIsInch", 99, 1, 1, 1, 254000, true},
+                      SpacingCase{"unknownUnitIsInch", 99, 1, 1, 1, kInternalUnitsPerInch, true},
                       SpacingCase{"mileIsCapped", 8, 1, 1, 1, QZGrid::kMaxGridSpacing, false},
                       SpacingCase{"tinyFrequencyIsCapped", 1, 1e-6, 1, 1, QZGrid::kMaxGridSpacing, false},
                       SpacingCase{"zeroFrequency", 1, 0, 1, 1, QZGrid::kMaxGridSpacing, false},

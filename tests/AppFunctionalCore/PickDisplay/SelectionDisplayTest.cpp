@@ -14,6 +14,9 @@
 #include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+using namespace unit_literals;
 
 namespace {
 
@@ -146,14 +149,14 @@ protected:
     void SetUp() override {
         FramedViewTest::SetUp();
         view->Activate();
-        ASSERT_TRUE(view->GetZoom().SetScale(0.25));
+        ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
     }
     // A blue box without an outline whose corners lie well inside the window.
     WNodeHandle AddBlueBox() {
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = 200, data.geometry.y = -600, data.geometry.w = 400, data.geometry.h = 400;
+        data.geometry.x = 200_px, data.geometry.y = -600_px, data.geometry.w = 400_px, data.geometry.h = 400_px;
         data.fill = Fill::Uniform(0x3366CC);
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);

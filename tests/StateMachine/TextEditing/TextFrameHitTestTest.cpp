@@ -10,9 +10,12 @@
 
 namespace {
 
+// Positions and sizes in screen pixels at 100 %.
 class TextFrameHitTest : public ActiveViewTest {
 protected:
     WNodeHandle Add(ObjectType type, double x, double y, double w, double h, bool closed = true) {
+        x = DocUnits::FromScreenPixels(x), y = DocUnits::FromScreenPixels(y);
+        w = DocUnits::FromScreenPixels(w), h = DocUnits::FromScreenPixels(h);
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
         data.objectType = type;
@@ -22,13 +25,15 @@ protected:
             data.geometry.path.edit().push_back({px, py, data.geometry.path.IsEmpty() ? CurveNode::Move : CurveNode::Line});
         if (closed) data.geometry.path.CloseLast();
         data.fill = Fill::Uniform(0xFF0000);
-        data.outline = Outline::Solid(1, 0);
+        data.outline = Outline::Solid(DocUnits::FromScreenPixels(1), 0);
         model->BeginChanges();
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
         model->EndChanges();
         return node;
     }
-    DevicePoint At(double x, double y) const { return view->GetZoom().DocumentToDevice({x, y}); }
+    DevicePoint At(double x, double y) const {
+        return view->GetZoom().DocumentToDevice({DocUnits::FromScreenPixels(x), DocUnits::FromScreenPixels(y)});
+    }
 };
 
 }  // namespace
@@ -36,15 +41,15 @@ protected:
 TEST_F(TextFrameHitTest, ShapesBecomeTextInsideOnOutlinesOrOnPaths) {
     Add(OBJ_RECTANGLE, 10, 10, 100, 80);
     Add(OBJ_CURVE, 200, 10, 100, 80, false);  // an open path
-    Add(OBJ_CURVE, 400, 10, 30, 30, true);    // a closed curve under half an inch
-    Add(OBJ_CURVE, 500, 10, 100, 100, true);  // a closed curve large enough
+    Add(OBJ_CURVE, 400, 10, 30, 30, true);    // a closed curve under half an inch (48 pixels)
+    Add(OBJ_CURVE, 500, 10, 50, 50, true);    // a closed curve just over half an inch
     struct Case {
         DocumentPoint at;
         int mode;
         int expected;
     } cases[] = {{{60, 50}, 0, kTextToolOnOutline},     {{60, 50}, kTextToolInsideShape, kTextToolInside},
                  {{250, 50}, 0, kTextToolOnPath},       {{415, 25}, kTextToolInsideShape, kTextToolNothing},
-                 {{550, 60}, kTextToolInsideShape, kTextToolInside}, {{800, 500}, 0, kTextToolNothing}};
+                 {{525, 35}, kTextToolInsideShape, kTextToolInside}, {{800, 500}, 0, kTextToolNothing}};
     for (const Case& c : cases) {
         WNodeHandle node;
         EXPECT_EQ(ClassifyObjectForTextTool(*view, At(c.at.x, c.at.y), c.mode, &node), c.expected)

@@ -6,13 +6,14 @@
 
 #include "Raster/RIPImage.h"
 #include "TransientDraw/ObjectMgr.h"
+#include "DocEngine/Units.h"
 
 namespace picktool_test {
 
 class PixelView : public Transient::IView {
 public:
     static constexpr int kSize = 100;
-    PixelView() : pixels(RIPCreateImageEx(1, kSize, kSize, 96, 96, 0, RGB(255, 255, 255))) {}
+    PixelView() : pixels(RIPCreateImageEx(1, kSize, kSize, kScreenDpi, kScreenDpi, 0, RGB(255, 255, 255))) {}
     ~PixelView() override { RIPDestroyImage(pixels); }
     PixelView(const PixelView&) = delete;
     PixelView& operator=(const PixelView&) = delete;
@@ -28,7 +29,7 @@ public:
 
     // The colour at a device point (top-down), after drawing the objects on a fresh white raster.
     COLORREF Drawn(Transient::IObjectMgr& manager, int x, int y) {
-        RIPImage* fresh = RIPCreateImageEx(1, kSize, kSize, 96, 96, 0, RGB(255, 255, 255));
+        RIPImage* fresh = RIPCreateImageEx(1, kSize, kSize, kScreenDpi, kScreenDpi, 0, RGB(255, 255, 255));
         manager.DrawObjects(fresh);
         const COLORREF c = RIPGetPixel(fresh, x, kSize - 1 - y);
         RIPDestroyImage(fresh);

@@ -3,6 +3,7 @@
 #include "PickTool/TransientDottedSelectionOutline.h"
 #include "PickToolTestView.h"
 #include "../Tools/ToolTestSupport.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
 
     // How many pixels of the row y between x0 and x1 the outline colours.
     int ColouredPixels(int y, int x0, int x1) {
-        RIPImage* fresh = RIPCreateImageEx(1, 100, 100, 96, 96, 0, RGB(255, 255, 255));
+        RIPImage* fresh = RIPCreateImageEx(1, 100, 100, kScreenDpi, kScreenDpi, 0, RGB(255, 255, 255));
         manager->DrawObjects(fresh);
         int count = 0;
         for (int x = x0; x <= x1; ++x) count += RIPGetPixel(fresh, x, 99 - y) != RGB(255, 255, 255);

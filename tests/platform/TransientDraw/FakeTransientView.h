@@ -6,11 +6,12 @@
 
 #include "Raster/RIPImage.h"
 #include "TransientDraw/IView.h"
+#include "DocEngine/Units.h"
 
 class FakeTransientView : public Transient::IView {
 public:
     FakeTransientView(int width = 100, int height = 100)
-        : m_width(width), m_height(height), pixels(RIPCreateImageEx(1, width, height, 96, 96, 0, RGB(255, 255, 255))) {}
+        : m_width(width), m_height(height), pixels(RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 0, RGB(255, 255, 255))) {}
     ~FakeTransientView() override { RIPDestroyImage(pixels); }
     FakeTransientView(const FakeTransientView&) = delete;
     FakeTransientView& operator=(const FakeTransientView&) = delete;

@@ -9,8 +9,11 @@
 #include "services/Clipboard/OleDrag.h"
 #include "services/Clipboard/WClipboardManager.h"
 #include "services/Preferences/ClipboardPreferences.h"
+#include "../../platform/DocEngine/UnitLiterals.h"
 
 namespace {
+
+using namespace unit_literals;
 
 class ClipboardManager : public DocsTest {
 protected:
@@ -21,7 +24,7 @@ protected:
         ASSERT_NE(document, nullptr);
         CDrawModel& model = *document->GetDrawModel();
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
-        box = model.CreateNode(model.GetActiveLayer(), SampleDrawing::Rectangle(1000, 2000, 30000, 40000));
+        box = model.CreateNode(model.GetActiveLayer(), SampleDrawing::Rectangle(1_in, 1_in, 1_in, 2_in));
         TRALogTransaction(t);
         model.Select(box);
     }
@@ -108,17 +111,20 @@ TEST_F(ClipboardManager, ADragOffersTheSelectionsSizeAndGrabOffset) {
         otherDocument = IsDragFromSameDocument(&otherView);
         return effect;
     });
-    EXPECT_EQ(Manager().StartDrag(&view, {11050, 2399}, 0), 1);
-    EXPECT_EQ(seen.width, 300);
-    EXPECT_EQ(seen.height, 400);
-    EXPECT_EQ(seen.offsetX, 100);
-    EXPECT_EQ(seen.offsetY, 3);
+    // A box of 1 x 2 inches grabbed half an inch from its left and a
+    // quarter from its lower edge; HIMETRIC counts hundredths of a millimetre.
+    const ClipboardPoint grab{int(1.5_in), int(1.25_in)};
+    EXPECT_EQ(Manager().StartDrag(&view, grab, 0), 1);
+    EXPECT_EQ(seen.width, 2540);
+    EXPECT_EQ(seen.height, 5080);
+    EXPECT_EQ(seen.offsetX, 1270);
+    EXPECT_EQ(seen.offsetY, 635);
     EXPECT_TRUE(sameDocument);
     EXPECT_FALSE(otherDocument);
     EXPECT_FALSE(IsDragFromSameDocument(&view));
     ClipboardPoint start;
     Manager().GetDragStartPoint(start);
-    EXPECT_EQ(start, (ClipboardPoint{11050, 2399}));
+    EXPECT_EQ(start, grab);
 
     // Grabbed outside the selection: no offset. A drop with effect answers 0.
     effect = kDropEffectCopy;

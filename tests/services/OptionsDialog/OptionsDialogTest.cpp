@@ -8,6 +8,7 @@
 #include "Filter/FilterLists.h"
 #include "Settings/SettingsDialog.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -117,12 +118,12 @@ TEST_F(OptionsDialogTest, TheSaveOldSettingsHookGoesThroughThePreference) {
 
 TEST_F(OptionsDialogTest, ThePageHooksFillFromTheDocumentAndApplyTheChange) {
     OpenDocument();
-    document->GetDocPrefs().SetPageSize(254000 * 8, 254000 * 10);
+    document->GetDocPrefs().SetPageSize(kInternalUnitsPerInch * 8, kInternalUnitsPerInch * 10);
     WPageInfo current, filled;
     Open(19, [&](const Settings::OptionsDialogRequest& request) {
         request.coreHooks->FillPageInfo(document, current);
         WPageInfo changed = current;
-        changed.pageWidth = 254000 * 12;
+        changed.pageWidth = kInternalUnitsPerInch * 12;
         changed.portrait = 0;
         changed.facingPages = 1;
         request.coreHooks->ApplyPageSettings(document, changed, current, 0, 0);
@@ -130,10 +131,10 @@ TEST_F(OptionsDialogTest, ThePageHooksFillFromTheDocumentAndApplyTheChange) {
         return 0;
     });
     EXPECT_EQ(current.document, document);
-    EXPECT_EQ(current.paperWidth, 254000 * 8);
-    EXPECT_EQ(current.pageHeight, 254000 * 10);
+    EXPECT_EQ(current.paperWidth, kInternalUnitsPerInch * 8);
+    EXPECT_EQ(current.pageHeight, kInternalUnitsPerInch * 10);
     EXPECT_EQ(current.portrait, 1);
-    EXPECT_EQ(filled.pageWidth, 254000 * 12);
+    EXPECT_EQ(filled.pageWidth, kInternalUnitsPerInch * 12);
     EXPECT_EQ(filled.portrait, 0);
     EXPECT_EQ(filled.facingPages, 1);
     EXPECT_TRUE(document->GetDocPrefs().GetLandscape());

@@ -4,9 +4,12 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Transaction/TransactionMgr.h"
+#include "platform/DocEngine/UnitLiterals.h"
 #include "snapping/Guidelines/QZSupportPresetGuidelines.h"
 
 namespace {
+
+using namespace unit_literals;
 
 class QZSupportPresetGuidelinesTest : public OptionalDocumentTest {
 protected:
@@ -33,17 +36,18 @@ TEST_F(QZSupportPresetGuidelinesTest, WithoutADocumentThereIsNothingToListOrOpen
 
 TEST_F(QZSupportPresetGuidelinesTest, ListsTheUnlockedGuidelinesWithTheirKind) {
     OpenDocument();
-    const WNodeHandle horizontal = Guideline(0, 96, 0), vertical = Guideline(48, 0, 90), slanted = Guideline(0, 0, 180);
+    const WNodeHandle horizontal = Guideline(0, 1_in, 0), vertical = Guideline(0.5_in, 0, 90),
+                      slanted = Guideline(0, 0, 180);
     Guideline(10, 10, 0, true);
     document->GetDrawModel()->Select(vertical);
     const auto listed = hooks.GetGuidelines();
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0].guideline.node, horizontal);
     EXPECT_EQ(listed[0].guideline.kind, 1);
-    EXPECT_EQ(listed[0].guideline.position, 254000);  // an inch down, in internal units
+    EXPECT_EQ(listed[0].guideline.position, kInternalUnitsPerInch);  // an inch up, in internal units
     EXPECT_EQ(listed[1].guideline.node, vertical);
     EXPECT_EQ(listed[1].guideline.kind, 2);
-    EXPECT_EQ(listed[1].guideline.position, 127000);
+    EXPECT_EQ(listed[1].guideline.position, kInternalUnitsPerInch / 2);
     EXPECT_TRUE(listed[1].selected);
     EXPECT_FALSE(listed[0].selected);
     EXPECT_EQ(listed[2].guideline.node, slanted);

@@ -12,6 +12,7 @@
 #include "Utilities/CallJournal.h"
 #include "Win32/DragDrop.h"
 #include "WindowSkin/WindowSchemes.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -129,15 +130,15 @@ TEST_F(RulerPaintTest, APointerMoveThatKeepsXLeavesTheHorizontalLineAlone) {
 TEST_F(RulerPaintTest, VerticalTextDrawsTabsWithTheTurnedImages) {
     RulerColumns columns;
     columns.count = 1;
-    columns.columns[0].width = 254000 * 2;
+    columns.columns[0].width = kInternalUnitsPerInch * 2;
     RulerTabs tabs;
     tabs.count = 1;
     tabs.tabs[0].kind = 0;  // left
-    tabs.tabs[0].position = 254000 / 3;
+    tabs.tabs[0].position = kInternalUnitsPerInch / 3;
     Data().style = kRulerStyleText;
     Data().mode = kRulerModeText;
     Data().tabsShown = 1;
-    m_ruler.SetTextInfo(0, columns, 254000, RulerIndents{}, tabs, 0);
+    m_ruler.SetTextInfo(0, columns, kInternalUnitsPerInch, RulerIndents{}, tabs, 0);
     auto paint = [&](Surfaces& s) {
         __CGIDC context;
         context.canvas = s.canvas.get();

@@ -11,6 +11,7 @@
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
 #include "RulerTestFixture.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConversionCase{"InchAtOrigin", kRulerAxisHorizontal, U::kInch, k300ppi, 1, 10, 1, 1.0, 310},
                       ConversionCase{"QuarterInch", kRulerAxisVertical, U::kInch, k300ppi, 1, 0, 1, 0.25, 75},
                       ConversionCase{"Negative", kRulerAxisHorizontal, U::kInch, k300ppi, 1, 100, 1, -0.25, 25},
-                      ConversionCase{"Millimetres", kRulerAxisHorizontal, U::kMillimetre, k300ppi, 1, 0, 1, 25.4, 300},
+                      ConversionCase{"Millimetres", kRulerAxisHorizontal, U::kMillimetre, k300ppi, 1, 0, 1, kMillimetresPerInch, 300},
                       ConversionCase{"DrawingScale", kRulerAxisHorizontal, U::kInch, k300ppi, 2, 0, 1, 1.0, 600},
                       ConversionCase{"Pixels", kRulerAxisVertical, U::kPixel, k300ppi, 1, 5, 1, 7.0, 12},
                       // 5 pixels per millimetre: halves round away from zero.
@@ -86,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RulerTest, InternalUnitsMapFromTheTextAreaWithTheMultiplier) {
     Data().textArea = RECT{40, 0, 300, 20};
-    EXPECT_EQ(m_ruler.InternalToPixel(kRulerAxisHorizontal, 254000), 340);
+    EXPECT_EQ(m_ruler.InternalToPixel(kRulerAxisHorizontal, kInternalUnitsPerInch), 340);
     Data().resolutionMultiplier = 2;
-    EXPECT_EQ(m_ruler.InternalToPixel(kRulerAxisHorizontal, 254000), 640);
-    EXPECT_NEAR(m_ruler.PixelToInternal(kRulerAxisHorizontal, 640), 254000, 1000);
+    EXPECT_EQ(m_ruler.InternalToPixel(kRulerAxisHorizontal, kInternalUnitsPerInch), 640);
+    EXPECT_NEAR(m_ruler.PixelToInternal(kRulerAxisHorizontal, 640), kInternalUnitsPerInch, 1000);
 }
 
 TEST_F(RulerTest, UnitChangesRepaintOnlyWhenTheUnitDiffers) {
@@ -118,8 +119,8 @@ TEST_F(RulerTest, TheSubdivisionBaseFollowsTheHorizontalUnitUntilTheOwnerSetsIt)
 TEST_F(RulerTest, TextInfoForVerticalTextGivesTheOtherDirectionOneFrameLongColumn) {
     RulerColumns columns;
     columns.count = 2;
-    columns.columns[0] = {254000, 25400};
-    columns.columns[1] = {254000, 0};
+    columns.columns[0] = {int(kInternalUnitsPerInch), int(kInternalUnitsPerInch / 10)};
+    columns.columns[1] = {int(kInternalUnitsPerInch), 0};
     RulerTabs tabs;
     tabs.count = 1;
     tabs.tabs[0].position = 1000;
@@ -241,7 +242,7 @@ TEST_F(RulerTest, APaintedRulerShowsItsTicksAtTheirPositions) {
     EXPECT_EQ(PixelOf(m_ruler.Horizontal(), 20 + 84, 17), ink);  // an eighth, one pixel high
     EXPECT_NE(PixelOf(m_ruler.Horizontal(), 20 + 84, 15), ink);
     EXPECT_EQ(PixelOf(m_ruler.Horizontal(), 200, 19), RGB(0x80, 0x80, 0x80));  // the edge line
-    EXPECT_NEAR(Data().minorStep[kRulerAxisHorizontal], 254000.0 / 32, 1e-6);
+    EXPECT_NEAR(Data().minorStep[kRulerAxisHorizontal], kInternalUnitsPerInch / 32, 1e-6);
 }
 
 TEST_F(RulerTest, ATrackingLineFollowsThePointerAndOnlyOneIsLeftAfterAPaint) {
@@ -265,7 +266,7 @@ TEST(RulerSystem, OneSetPerWindowAndDensity) {
     RulerSystem& system = GetRulerSystem();
     EXPECT_EQ(&system, &GetRulerSystem());
     HWND window = reinterpret_cast<HWND>(0x5151);
-    const WindowPainter::Metrics normal(96, 96), dense(192, 192);
+    const WindowPainter::Metrics normal(kScreenDpi, kScreenDpi), dense(192, 192);
     RulerSet* first = system.GetRulerSet(window, normal, 0, 1, 2, 64);
     EXPECT_EQ(system.GetRulerSet(window, normal, 0, 1, 2, 64), first);
     RulerSet* scaled = system.GetRulerSet(window, dense, 0, 1, 2, 64);

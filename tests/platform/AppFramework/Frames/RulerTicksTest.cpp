@@ -5,6 +5,7 @@
 
 #include "AppFramework/Frames/RulerTicks.h"
 #include "AppFramework/Frames/RulerUnits.h"
+#include "DocEngine/Units.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 50 pixels are a sixth of an inch: a quarter inch of 75 pixels, eighths 9.375 apart.
         StepCase{"Inch300", U::kInch, k300ppi, 1.0, 8, 0.25, 2, 8, 75.0},
-        StepCase{"Millimetre300", U::kMillimetre, k300ppi, 1.0, 10, 5.0, 5, 10, 5.0 / 25.4 * 300},
-        StepCase{"MillimetreZoomed", U::kMillimetre, 10 * k300ppi, 1.0, 10, 0.5, 5, 10, 0.5 / 25.4 * 3000},
+        StepCase{"Millimetre300", U::kMillimetre, k300ppi, 1.0, 10, 5.0, 5, 10, 5.0 / kMillimetresPerInch * 300},
+        StepCase{"MillimetreZoomed", U::kMillimetre, 10 * k300ppi, 1.0, 10, 0.5, 5, 10, 0.5 / kMillimetresPerInch * 3000},
         StepCase{"PointsBaseSix", U::kPoint, 1.5 * k300ppi, 1.0, 6, 12.0, 2, 6, 75.0},
         // Base 20: 0.2 inch leaves 3-pixel minor spaces, so the step doubles.
         StepCase{"InchBaseTwenty", U::kInch, k300ppi, 1.0, 20, 0.4, 8, 20, 120.0},
