@@ -28,6 +28,14 @@ double Number(const pugi::xml_node& element, const char* name, bool size = false
     return value;
 }
 
+long long Whole(const pugi::xml_node& element, const char* name, long long high) {
+    pugi::xml_attribute attribute = element.attribute(name);
+    long long value = 0;
+    if (attribute && !NativeValues::ParseInteger(attribute.value(), 0, high, value))
+        Refuse(element, std::string("bad ") + name);
+    return value;
+}
+
 CLR_COLORSPEC Color(const pugi::xml_node& element) {
     std::string_view text = element.attribute("color").value();
     std::uint32_t rgb = 0;
@@ -70,12 +78,7 @@ void ReadGeometry(const pugi::xml_node& element, NodeData& data) {
             break;
         }
         case OBJ_BITMAP_IMAGE: {
-            long long width = 0, height = 0;
-            if ((element.attribute("width") &&
-                 !NativeValues::ParseInteger(element.attribute("width").value(), 0, 65535, width)) ||
-                (element.attribute("height") &&
-                 !NativeValues::ParseInteger(element.attribute("height").value(), 0, 65535, height)))
-                Refuse(element, "bad bitmap size");
+            const long long width = Whole(element, "width", 65535), height = Whole(element, "height", 65535);
             BitmapContent& bitmap = g.bitmap.edit();
             bitmap.pixelWidth = static_cast<int>(width), bitmap.pixelHeight = static_cast<int>(height);
             std::vector<std::uint32_t> pixels;

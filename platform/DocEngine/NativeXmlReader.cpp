@@ -164,7 +164,8 @@ private:
     size_t m_taken = 0;
 };
 
-// The parts of a node, each at most once in it.
+// The parts of a node, each at most once in it, by their element names.
+enum Part { kTextPart, kImagePart, kLinkPart, kFillPart, kOutlinePart, kExtrasPart };
 constexpr const char* kParts[] = {"text", "image", "link", "fill", "outline", "extras"};
 
 int PartIndex(std::string_view name) {
@@ -180,9 +181,9 @@ public:
     std::unique_ptr<CDrawModel> Read(const pugi::xml_node& root, NativeDocumentInfo& info) {
         auto model = std::make_unique<CDrawModel>(CDrawModel::EmptyTag{});
         m_model = model.get();
-        // Version 1 files keep the new drawing's root and add to it.
-        NodeData rootData = m_legacy ? *model->GetData(model->GetRoot()) : NodeData();
-        rootData.treeType = TREE_DOCUMENT;
+        // The file's values go onto a new drawing's root (its default page
+        // size stays when the file names none, as version 1 files never do).
+        NodeData rootData = *model->GetData(model->GetRoot());
         const NativeWords::NodeKind& kind = *NativeWords::NodeKindNamed("document");
         const char* activePage = nullptr;
         Attributes(root, 0, [&](AttributeReader& a) {
@@ -334,7 +335,7 @@ private:
                 if (parts & (1u << part))
                     Refuse(child, std::string("a second ") + child.name() + " in " + element.name());
                 parts |= 1u << part;
-                Part(child, part, data);
+                ReadPart(child, static_cast<Part>(part), data);
             } else if (KindOf(child)) {
                 children.push_back(child);
             } else {
@@ -344,16 +345,15 @@ private:
         return children;
     }
 
-    // A part of a node, by its index in kParts.
-    void Part(const pugi::xml_node& element, int part, NodeData& data) {
+    void ReadPart(const pugi::xml_node& element, Part part, NodeData& data) {
         Geometry& g = data.geometry;
         switch (part) {
-            case 0: g.text = Text(element); break;
-            case 1: g.bitmap = Image(element); break;
-            case 2: g.link = Link(element); break;
-            case 3: data.fill = FillOf(element); break;
-            case 4: data.outline = OutlineOf(element); break;
-            default: data.extras = Extras(element); break;
+            case kTextPart: g.text = Text(element); break;
+            case kImagePart: g.bitmap = Image(element); break;
+            case kLinkPart: g.link = Link(element); break;
+            case kFillPart: data.fill = FillOf(element); break;
+            case kOutlinePart: data.outline = OutlineOf(element); break;
+            case kExtrasPart: data.extras = Extras(element); break;
         }
     }
 

@@ -41,6 +41,28 @@ const std::string kValid = R"(<document version="2.0">
 )";
 
 // An element of a newer version, nested `depth` levels deep.
+// The same in version 1, which loads converted.
+const std::string kValidLegacy = R"(<document version="1.0" activePage="1">
+  <page master="1" flags="printable">
+    <layer name="Guides" id="{00000000-0000-4000-8000-000000000001}" master="1" />
+  </page>
+  <page name="Page 1" flags="printable">
+    <layer name="Layer 1" id="{00000000-0000-4000-8000-000000000002}" active="1">
+      <rectangle flags="printable" matrix="1 0 0 1 0 0" x="0" y="0" w="10" h="5" radius="1">
+        <fill kind="solid" color="#ff0000" />
+      </rectangle>
+      <ellipse matrix="1 0 0 1 0 0" cx="0" cy="0" rx="2" ry="1" />
+      <curve matrix="1 0 0 1 0 0" closed="1">
+        <node x="0" y="0" kind="move" />
+        <node x="1" y="1" kind="control" />
+        <node x="2" y="1" kind="control" />
+        <node x="3" y="0" kind="curve" />
+      </curve>
+    </layer>
+  </page>
+</document>
+)";
+
 std::string KeptElement(int depth) {
     std::string text = "<future a=\"1\"/>";
     for (int i = 1; i < depth; ++i) text = "<future a=\"1\">" + text + "</future>";
@@ -66,6 +88,7 @@ struct Refusal {
     std::string from, to;  // the change of the valid drawing's document.xml
     const char* why;       // a part of the reason given
     std::string versionLine = NativeContainer::VersionLine();
+    const std::string* base = &kValid;
 };
 
 const std::string kRectangle = "<rectangle objectId=\"1\" matrix=\"1 0 0 0 1 0\" w=\"10\" h=\"5\">";
@@ -144,6 +167,23 @@ std::vector<Refusal> Refusals() {
          "nested deeper than 32 levels"},
         {"GroupsTooDeep", kCurve, Groups(NativeXmlLimits::kMaxGroupDepth + 1), "groups nested too deep"},
         {"TooManyPages", "</document>", Pages(CDrawModel::kMaxPages) + "</document>", "too many pages"},
+        // Version 1 files keep the same rules as they convert.
+        {"LegacyMatrixOfFiveNumbers", "matrix=\"1 0 0 1 0 0\" x", "matrix=\"1 0 0 1 0\" x", "a matrix of other than six numbers",
+         "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyNegativeRadius", "radius=\"1\"", "radius=\"-1\"", "negative radius", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyNegativeEllipseRadius", "rx=\"2\"", "rx=\"-2\"", "negative rx", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyUnknownFlagWord", "<rectangle flags=\"printable\"", "<rectangle flags=\"printable glowing\"",
+         "an unknown flag", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyCurveNodeWithoutControls", "<node x=\"1\" y=\"1\" kind=\"control\" />", "", "control points not followed",
+         "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyUnknownNodeKind", "kind=\"move\"", "kind=\"jump\"", "bad curve node kind", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacySecondFill", "<fill kind=\"solid\" color=\"#ff0000\" />",
+         "<fill kind=\"solid\" color=\"#ff0000\" /><fill kind=\"none\" />", "a second fill", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyBadColour", "#ff0000", "#ff00", "bad colour", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyMasterLayerOnAPage", "active=\"1\">", "active=\"1\" master=\"1\">",
+         "a master layer on a page other than the master page", "QZDRAW 1.0\n", &kValidLegacy},
+        {"LegacyDuplicateLayerId", "000000000002}", "000000000001}", "a layer id given to a second layer", "QZDRAW 1.0\n",
+         &kValidLegacy},
     };
 }
 
@@ -152,15 +192,18 @@ protected:
     SampleDrawing::TempFolder folder;
 };
 
-TEST(NativeRefusalBase, TheValidDrawingReads) {
+TEST(NativeRefusalBase, TheValidDrawingsRead) {
     NativeXmlReadResult read = DrawModelFromXml(kValid);
     ASSERT_TRUE(read.model) << read.error;
     EXPECT_EQ(read.model->GetObjectCount(), 6u);
+    NativeXmlReadResult legacy = DrawModelFromXml(kValidLegacy);
+    ASSERT_TRUE(legacy.model) << legacy.error;
+    EXPECT_EQ(legacy.model->GetObjectCount(), 3u);
 }
 
 TEST_P(NativeRefusals, AreRefusedWithTheirReasonAndTheDocumentKept) {
     const Refusal& refusal = GetParam();
-    std::string xml = kValid;
+    std::string xml = *refusal.base;
     if (!refusal.from.empty()) {
         const size_t at = xml.find(refusal.from);
         ASSERT_NE(at, std::string::npos) << refusal.from;
