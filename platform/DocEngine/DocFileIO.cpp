@@ -108,7 +108,7 @@ int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     if (!document->GetDrawModel()) return Fail(WIO_FORMAT_UNSUPPORTED, "the document holds no drawing");
     std::vector<NativeContainer::Entry> entries = {
         {"mimetype", NativeContainer::kMimeType, true},
-        {"version", NativeContainer::kVersionLine, false},
+        {"version", NativeContainer::VersionLine(), false},
         {"document.xml", DocumentToCanonicalXml(document), false},
     };
     std::string error;
@@ -132,7 +132,13 @@ int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& n
 
 int FIOGetDrawFileType(const QvoString& path, int) {
     if (path.IsEmpty() || !IsReadableFile(path)) return DRAW_FILE_UNREADABLE;
-    return FLTFileIsADrawFile(path) ? DRAW_FILE_NATIVE : DRAW_FILE_IMPORT;
+    // The content decides: a drawing under another name opens as one, and
+    // another kind of file under a drawing's name is refused. An empty file
+    // holds no kind and reads as a damaged drawing.
+    if (NativeContainer::IsNativeContainerFile(path.ToUtf8())) return DRAW_FILE_NATIVE;
+    if (!FLTFileIsADrawFile(path)) return DRAW_FILE_IMPORT;
+    struct stat info{};
+    return ::stat(path.ToUtf8().c_str(), &info) == 0 && info.st_size == 0 ? DRAW_FILE_NATIVE : DRAW_FILE_UNSUPPORTED;
 }
 
 bool FLTFileIsADrawFile(const QvoString& path) {
@@ -142,19 +148,10 @@ bool FLTFileIsADrawFile(const QvoString& path) {
     return false;
 }
 
-namespace {
-bool StartsAsZip(const QvoString& path) {
-    std::FILE* file = std::fopen(path.ToUtf8().c_str(), "rb");
-    if (!file) return false;
-    unsigned char magic[4] = {};
-    size_t got = std::fread(magic, 1, sizeof magic, file);
-    std::fclose(file);
-    return got == 4 && magic[0] == 'P' && magic[1] == 'K' && magic[2] == 3 && magic[3] == 4;
+bool TUZ_DDEIsFilePXAX(const QvoString& path) { return NativeContainer::IsNativeContainerFile(path.ToUtf8()); }
+
+bool TUZ_DDEIsFileADrawFile(const QvoString& path) {
+    return FLTFileIsADrawFile(path) && !NativeContainer::IsNativeContainerFile(path.ToUtf8());
 }
-}  // namespace
-
-bool TUZ_DDEIsFilePXAX(const QvoString& path) { return FLTFileIsADrawFile(path) && StartsAsZip(path); }
-
-bool TUZ_DDEIsFileADrawFile(const QvoString& path) { return FLTFileIsADrawFile(path) && !StartsAsZip(path); }
 
 void FLTTrackFileFormatUse(const QvoString&) { QvoUtils::JournalStep("FLTTrackFileFormatUse"); }

@@ -44,7 +44,9 @@ int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& n
 
 // How a file is to be opened: 0 a drawing the engine opens itself, 1 through
 // an import filter, 2 through a conversion, 3 a file of a kind that cannot be
-// opened, 4 a file that cannot be read.
+// opened, 4 a file that cannot be read. A native container is a drawing
+// whatever its name; a file with a drawing's extension that holds anything
+// else (but nothing at all) cannot be opened.
 enum DrawFileType : int {
     DRAW_FILE_NATIVE = 0,
     DRAW_FILE_IMPORT = 1,
@@ -54,9 +56,10 @@ enum DrawFileType : int {
 };
 int FIOGetDrawFileType(const QvoString& path, int fileTypeIndex);
 
-// A native drawing (by extension, not a zipped container).
+// A file with a native extension that is not a native container.
 bool TUZ_DDEIsFileADrawFile(const QvoString& path);
-// The zipped native format: a zip container ("PK\3\4") with a native extension.
+// The zipped native format: a native container by its content (a zip whose
+// first entry is the native mimetype), whatever its extension.
 bool TUZ_DDEIsFilePXAX(const QvoString& path);
 
 // True for the native drawing, template and pattern extensions.

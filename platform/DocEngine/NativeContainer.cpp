@@ -1,6 +1,8 @@
 #include "DocEngine/NativeContainer.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include "DocEngine/NativeValues.h"
+#include "DocEngine/NativeXml.h"
 #include "Utilities/CallJournal.h"
 
 namespace NativeContainer {
@@ -47,9 +51,48 @@ bool ReadEntry(zip_t* archive, const char* name, size_t limit, std::string& data
     return ok;
 }
 
+std::uint16_t Le16(const unsigned char* at) { return std::uint16_t(at[0] | (at[1] << 8)); }
+std::uint32_t Le32(const unsigned char* at) { return Le16(at) | (std::uint32_t(Le16(at + 2)) << 16); }
+
+// The entries' time stamp: 1980-01-01 00:00, the first the zip format has,
+// so a save does not depend on the clock.
+constexpr zip_uint16_t kDosTime = 0, kDosDate = (1 << 5) | 1;  // year 1980 + 0, month 1, day 1
+
 }  // namespace
 
+std::string VersionLine() { return std::string("QZDRAW ") + kNativeXmlVersion + "\n"; }
+
+bool StartsAsNativeContainer(const unsigned char* bytes, size_t size) {
+    // A zip local file header: signature, version, flags, method, time,
+    // date, CRC, sizes, name and extra-field lengths; then name, extra, data.
+    constexpr size_t kHeader = 30;
+    static const std::string_view kName = "mimetype";
+    const size_t mimeSize = std::strlen(kMimeType);
+    if (!bytes || size < kHeader || std::memcmp(bytes, "PK\3\4", 4) != 0) return false;
+    const std::uint16_t flags = Le16(bytes + 6), method = Le16(bytes + 8);
+    const std::uint32_t compressed = Le32(bytes + 18), uncompressed = Le32(bytes + 22);
+    const size_t nameSize = Le16(bytes + 26), extraSize = Le16(bytes + 28);
+    if ((flags & 1) || method != 0 || compressed != mimeSize || uncompressed != mimeSize || nameSize != kName.size())
+        return false;
+    const size_t data = kHeader + nameSize + extraSize;
+    return size >= data + mimeSize && std::memcmp(bytes + kHeader, kName.data(), kName.size()) == 0 &&
+           std::memcmp(bytes + data, kMimeType, mimeSize) == 0;
+}
+
+bool IsNativeContainerFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char head[kSignatureSize];
+    const size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    return StartsAsNativeContainer(head, got);
+}
+
 bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
+    if (!IsNativeContainerFile(path)) {
+        error = "the file is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
+        return false;
+    }
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) {
@@ -59,6 +102,11 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
         zip_error_fini(&details);
         return false;
     }
+    const char* first = zip_get_name(archive.get(), 0, ZIP_FL_ENC_RAW);
+    if (!first || std::strcmp(first, "mimetype") != 0) {
+        error = "the container's directory does not list its mimetype entry first";
+        return false;
+    }
     std::string mime, version;
     if (!ReadEntry(archive.get(), "mimetype", 256, mime, error)) return false;
     if (mime != kMimeType) {
@@ -66,12 +114,15 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
         return false;
     }
     if (!ReadEntry(archive.get(), "version", 256, version, error)) return false;
+    // "QZDRAW <major>.<minor>" and one line end.
     int major = 0, minor = 0;
-    if (std::sscanf(version.c_str(), "QZDRAW %d.%d", &major, &minor) != 2 || major < 1) {
-        error = "the container's version is unreadable";
+    const std::string_view line(version);
+    if (line.size() < 9 || line.substr(0, 7) != "QZDRAW " || line.back() != '\n' ||
+        !NativeValues::ParseVersion(line.substr(7, line.size() - 8), major, minor) || major < 1) {
+        error = "the container's version is malformed";
         return false;
     }
-    if (major > kMajorVersion) {
+    if (major > kNativeXmlMajor) {
         error = "the drawing was written by a newer version";
         return false;
     }
@@ -109,7 +160,13 @@ bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries,
             zip_discard(archive);
             return fail(why);
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (zip_set_file_compression(archive, at, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
+            zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0) {
+            std::string why = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
+            zip_discard(archive);
+            return fail(why);
+        }
     }
     if (QvoUtils::FailurePoint("NativeContainer::Write")) {
         zip_discard(archive);

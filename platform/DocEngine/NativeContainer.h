@@ -1,5 +1,6 @@
-// The zip container of the native file: its entries read with every check,
-// and written to a temporary file renamed over the target.
+// The zip container of the native file: how it is recognised by its first
+// bytes, its entries read with every check, and written to a temporary file
+// renamed over the target.
 #pragma once
 
 #include <string>
@@ -8,9 +9,9 @@
 namespace NativeContainer {
 
 inline constexpr const char* kMimeType = "application/x-vnd.mavik.qtm.draw.document+zip";
-inline constexpr const char* kVersionLine = "QZDRAW 1.0\n";
-inline constexpr int kMajorVersion = 1;
 inline constexpr size_t kMaxEntrySize = size_t(256) << 20;
+// Bytes enough to recognise a container by its beginning.
+inline constexpr size_t kSignatureSize = 512;
 
 struct Entry {
     std::string name;
@@ -18,11 +19,20 @@ struct Entry {
     bool stored = false;  // uncompressed
 };
 
+// "QZDRAW <version>" and a line end: the `version` entry this writer writes.
+std::string VersionLine();
+
+// True when the bytes begin as the native container does: a zip whose first
+// entry is "mimetype", stored uncompressed, holding the native MIME type.
+bool StartsAsNativeContainer(const unsigned char* bytes, size_t size);
+// The same for the first bytes of a file; false when it cannot be read.
+bool IsNativeContainerFile(const std::string& path);
+
 // The container's mimetype, version and document.xml after every check; an
 // empty string, or the reason it was refused in `error`.
 bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error);
 // Writes the entries, in order, as the file at `path`, replacing it only
-// once the whole container is on disk.
+// once the whole container is on disk. The same entries give the same bytes.
 bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error);
 
 }  // namespace NativeContainer

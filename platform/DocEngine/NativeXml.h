@@ -8,6 +8,18 @@
 #include "DocEngine/DrawModel.h"
 #include "Platform/QvoString.h"
 
+// The version this writer writes; the reader reads 1.x (converted) and 2.x.
+inline constexpr const char* kNativeXmlVersion = "2.0";
+inline constexpr int kNativeXmlMajor = 2;
+
+// What the reader accepts at most.
+struct NativeXmlLimits {
+    static constexpr size_t kMaxTags = size_t(1) << 23;      // '<' in the text
+    static constexpr size_t kMaxObjects = 1000000;
+    static constexpr int kMaxGroupDepth = 256;               // groups and link groups within each other
+    static constexpr int kMaxKeptDepth = 32;                 // levels of a kept element of a newer file
+};
+
 struct NativeDocumentInfo {
     QvoString keywords;
     QvoString notes;

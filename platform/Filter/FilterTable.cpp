@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DocEngine/NativeContainer.h"
+
 namespace {
 
 const std::vector<FilterInfo> kFilters = {
@@ -71,18 +73,18 @@ int FLTAutosenseBytes(const unsigned char* bytes, size_t size) {
     if (size >= sizeof kPng && std::memcmp(bytes, kPng, sizeof kPng) == 0) return FILTER_PNG;
     if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return FILTER_JPEG;
     if (size >= 5 && std::memcmp(bytes, "%PDF-", 5) == 0) return FILTER_PDF;
-    if (size >= 4 && std::memcmp(bytes, "PK\3\4", 4) == 0) return FILTER_DRAWING;
+    if (NativeContainer::StartsAsNativeContainer(bytes, size)) return FILTER_DRAWING;
     return FILTER_UNKNOWN;
 }
 
 int FLTAutosenseFile(const QvoString& path) {
     std::FILE* file = std::fopen(path.ToUtf8().c_str(), "rb");
     if (!file) return FILTER_UNKNOWN;
-    unsigned char head[16] = {};
+    unsigned char head[NativeContainer::kSignatureSize] = {};
     const size_t got = std::fread(head, 1, sizeof head, file);
     std::fclose(file);
     int sensed = FLTAutosenseBytes(head, got);
-    // A zip container is the native format of the extension it carries.
+    // A native container is the native format of the extension it carries.
     if (sensed == FILTER_DRAWING) {
         const int byExtension = FLTGetFilterIdFromExtension(path, false);
         if (FLTIsNativeFilter(byExtension)) sensed = byExtension;

@@ -76,8 +76,9 @@ TEST_F(NativeFileTest, ElementsOfANewerVersionSurviveALoadAndASave) {
     insertAfter("<layer name=\"Layer 1\"", "<layer-effect kind=\"glow\"/>");
     insertAfter("<rectangle", "<shadow dx=\"1\" dy=\"2\"/>");
     insertAfter("<page name=\"Page 1\"", "<bleed size=\"3\"/>");
+    xml.replace(xml.find("version=\"2.0\""), 13, "version=\"2.7\"");
     QvoString path = folder.File("newer.pxa");
-    WriteContainer(path, {{"mimetype", NativeContainer::kMimeType, true}, {"version", "QZDRAW 1.7\n"}, {"document.xml", xml}});
+    WriteContainer(path, {{"mimetype", NativeContainer::kMimeType, true}, {"version", "QZDRAW 2.7\n"}, {"document.xml", xml}});
     CDrawlibDoc opened;
     ASSERT_EQ(WIOReadTuzmarFile(&opened, path), WIO_OK) << WIOGetLastErrorText().ToUtf8();
     QvoString again = folder.File("again.pxa");
@@ -85,8 +86,8 @@ TEST_F(NativeFileTest, ElementsOfANewerVersionSurviveALoadAndASave) {
     CDrawlibDoc reopened;
     ASSERT_EQ(WIOReadTuzmarFile(&reopened, again), WIO_OK);
     std::string saved = DocumentToCanonicalXml(&reopened);
-    for (const char* kept : {"<future-settings mode=\"x\">", "<deep>1</deep>", "<layer-effect kind=\"glow\" />",
-                             "<shadow dx=\"1\" dy=\"2\" />", "<bleed size=\"3\" />"})
+    for (const char* kept : {"<future-settings mode=\"x\"><deep>1</deep></future-settings>", "<layer-effect kind=\"glow\"/>",
+                             "<shadow dx=\"1\" dy=\"2\"/>", "<bleed size=\"3\"/>"})
         EXPECT_NE(saved.find(kept), std::string::npos) << kept << " lost in\n" << saved;
     EXPECT_EQ(saved, DocumentToCanonicalXml(&opened));
 }
@@ -112,13 +113,13 @@ TEST_P(DamagedFiles, AreRefusedWithAClearErrorAndTheDocumentKept) {
     QvoString bad = folder.File("bad.pxa");
     std::string bytes = GetParam().make(ReadBytes(good), xml);
     if (bytes == "container:bad-mime")
-        bytes = Container({{"mimetype", "text/plain", true}, {"version", "QZDRAW 1.0\n"}, {"document.xml", xml}}, folder.path);
+        bytes = Container({{"mimetype", "text/plain", true}, {"version", NativeContainer::VersionLine()}, {"document.xml", xml}}, folder.path);
     else if (bytes == "container:no-version")
         bytes = Container({{"mimetype", NativeContainer::kMimeType, true}, {"document.xml", xml}}, folder.path);
     else if (bytes == "container:newer")
-        bytes = Container({{"mimetype", NativeContainer::kMimeType, true}, {"version", "QZDRAW 2.0\n"}, {"document.xml", xml}}, folder.path);
+        bytes = Container({{"mimetype", NativeContainer::kMimeType, true}, {"version", "QZDRAW 3.0\n"}, {"document.xml", xml}}, folder.path);
     else if (bytes.rfind("xml:", 0) == 0)
-        bytes = Container({{"mimetype", NativeContainer::kMimeType, true}, {"version", "QZDRAW 1.0\n"}, {"document.xml", bytes.substr(4)}}, folder.path);
+        bytes = Container({{"mimetype", NativeContainer::kMimeType, true}, {"version", NativeContainer::VersionLine()}, {"document.xml", bytes.substr(4)}}, folder.path);
     WriteBytes(bad, bytes);
     CDrawlibDoc target;
     target.OnNewDocument();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/TempHome.h"
+#include "DocEngine/NativeContainer.h"
 #include "Filter/FilterIds.h"
 #include "Utilities/File.h"
 
@@ -32,11 +33,15 @@ TEST(FilterTable, FilesAreSensedByTheirFirstBytesNotTheirName) {
     const QvoString png = home.Wide("looks.jpg");
     ASSERT_TRUE(SystemIO::File::WriteAll(png, std::string("\x89PNG\r\n\x1a\n rest", 13)));
     const QvoString zip = home.Wide("drawing.pat");
-    ASSERT_TRUE(SystemIO::File::WriteAll(zip, std::string("PK\x03\x04....", 8)));
+    std::string error;
+    ASSERT_TRUE(NativeContainer::WriteAtomically(zip.ToUtf8(), {{"mimetype", NativeContainer::kMimeType, true}}, error));
+    const QvoString archive = home.Wide("archive.pat");
+    ASSERT_TRUE(SystemIO::File::WriteAll(archive, std::string("PK\x03\x04....", 8)));
     const QvoString text = home.Wide("plain.png");
     ASSERT_TRUE(SystemIO::File::WriteAll(text, "hello"));
     EXPECT_EQ(FLTAutosenseFile(png), FILTER_PNG);
     EXPECT_EQ(FLTAutosenseFile(zip), FILTER_PATTERN) << "a native container takes the kind of its extension";
+    EXPECT_EQ(FLTAutosenseFile(archive), FILTER_UNKNOWN) << "a zip without the native mimetype entry first is no drawing";
     EXPECT_EQ(FLTAutosenseFile(text), FILTER_UNKNOWN);
     EXPECT_EQ(FLTAutosenseFile(home.Wide("missing.png")), FILTER_UNKNOWN);
     const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0};
