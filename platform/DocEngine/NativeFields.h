@@ -240,4 +240,11 @@ void ExtrasFields(V& v, E& e) {
     v.Text("bookmark", e.bookmark, d.bookmark), v.Text("styleName", e.styleName, d.styleName);
 }
 
+template <class V, class F>
+void DataFieldFields(V& v, F& f) {
+    static const ObjectDataField d;
+    v.Text("name", f.name, d.name), v.Text("format", f.format, d.format);
+    v.Text("default", f.defaultValue, d.defaultValue);
+}
+
 }  // namespace NativeFields

@@ -502,6 +502,11 @@ private:
     ObjectExtras Extras(const pugi::xml_node& element) {
         auto extras = Read<ObjectExtras>(element, [](AttributeReader& a, ObjectExtras& e) { ExtrasFields(a, e); });
         NamedValues(element, "data", "field", extras.data);
+        Children(element, "fieldDefinition", [&](const pugi::xml_node& child) {
+            extras.fields.push_back(
+                Read<ObjectDataField>(child, [](AttributeReader& a, ObjectDataField& f) { DataFieldFields(a, f); }));
+            if (extras.fields.back().name.IsEmpty()) Refuse(child, "a data field without a name");
+        });
         return extras;
     }
 

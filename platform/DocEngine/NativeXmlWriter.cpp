@@ -168,6 +168,11 @@ private:
         }
         if (Element("extras", data.extras.get(), [this](const ObjectExtras& e) { ExtrasFields(m_fields, e); })) {
             NamedValues("data", "field", data.extras->data);
+            for (const ObjectDataField& field : data.extras->fields) {
+                m_out.Open("fieldDefinition");
+                DataFieldFields(m_fields, field);
+                m_out.Close();
+            }
             m_out.Close();
         }
         for (const auto& [key, value] : data.properties.get()) {

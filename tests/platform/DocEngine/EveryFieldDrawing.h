@@ -129,6 +129,7 @@ inline void Build(CDrawModel& model) {
     model.SetPageSize(root, PageProperties{DocUnits::FromInches(8.25), DocUnits::FromInches(11.75), false});
     model.ModifyData(root, [](NodeData& data) {
         data.name = L"Every field";
+        data.extras.edit().fields = {{L"Price", L"0.00", L"1.00"}, {L"Note", L"General", L""}};
         data.properties.edit()[L"style:paragraph:Body"] = L"font=DejaVu Sans;size=11";
         data.properties.edit()[L"ColorContext"] = L"sRGB / FOGRA39";
         data.unknownXml.edit().push_back("<future-setting mode=\"on\"><detail level=\"2\">text &amp; more</detail></future-setting>");
