@@ -6,6 +6,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/NativeContainer.h"
 #include "DocEngine/NativeXml.h"
+#include "DocEngine/ObjectCopy.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterIds.h"
 #include "Tools/ObjectGeometry.h"
@@ -44,19 +45,6 @@ NodeData BitmapNode(const DecodedBitmap& bitmap, const FilterImportOptions& opti
 
 // Copies `node` of `from` with its subtree under `parent` of `to`, its own
 // matrix followed by `shift`.
-WNodeHandle CopySubtree(const CDrawModel& from, const WNodeHandle& node, CDrawModel& to, const WNodeHandle& parent,
-                        const MATRIX& shift) {
-    const NodeData* data = from.GetData(node);
-    if (!data) return {};
-    NodeData copy = *data;
-    copy.matrix = copy.matrix.Then(shift);
-    const WNodeHandle made = to.CreateNode(parent, copy);
-    if (made.IsNull()) return {};
-    for (const WNodeHandle& child : from.GetChildren(node))
-        if (CopySubtree(from, child, to, made, MATRIX()).IsNull()) return {};
-    return made;
-}
-
 // The top-level objects of every page of a drawing (not the master page).
 std::vector<WNodeHandle> PageObjects(const CDrawModel& model) {
     std::vector<WNodeHandle> objects;
@@ -127,12 +115,8 @@ FilterImportResult ImportNative(CDrawlibDoc* document, const QvoString& path, co
     }
     return PlaceOnActiveLayer(document, options, filterId,
                               [&](CDrawModel& model, const WNodeHandle& layer, std::vector<WNodeHandle>& nodes) {
-                                  for (const WNodeHandle& object : objects) {
-                                      const WNodeHandle made = CopySubtree(source, object, model, layer, shift);
-                                      if (made.IsNull()) return false;
-                                      nodes.push_back(made);
-                                  }
-                                  return true;
+                                  nodes = CopyObjects(source, objects, model, layer, shift);
+                                  return !nodes.empty();
                               });
 }
 
