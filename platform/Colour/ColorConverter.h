@@ -1,7 +1,17 @@
 // Turns colour specifications into the display's colours through a colour
-// context (the profiles colours are shown with).
+// context (the profiles colours are shown with), with Little CMS. The
+// context's RGB profile gives RGB, CMY, HSB and HLS values their meaning,
+// its CMYK profile CMYK, registration, spot and palette colours, its grey
+// profile grey levels; Lab is absolute. The display is sRGB.
+//
+// A profile name is a built-in default or the description or file name of
+// an ICC file in the profile folder; an empty or unknown name takes the
+// built-in default of its kind. The built-in CMYK and grey profiles are made
+// here from the plain formulas of ColorSpecToRgb (no press profile ships).
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Colour/ColorSpec.h"
@@ -13,11 +23,20 @@ const ColorContext& GetActiveColorContext();
 
 class ColorConverter {
 public:
-    explicit ColorConverter(const ColorContext& context) : m_context(&context) {}
-    const ColorContext& GetContext() const { return *m_context; }
+    explicit ColorConverter(const ColorContext& context);
+    ~ColorConverter();
+    ColorConverter(const ColorConverter&);
+    ColorConverter& operator=(const ColorConverter&);
+
+    const ColorContext& GetContext() const { return m_context; }
     // Null for a specification without a colour model.
     std::optional<COLORREF> ToDisplayColor(const CLR_COLORSPEC& spec) const;
+    // 0xRRGGBB on the display; null for a specification without a model.
+    std::optional<std::uint32_t> ToDisplayRgb(const CLR_COLORSPEC& spec) const;
+
+    struct Transforms;
 
 private:
-    const ColorContext* m_context;
+    ColorContext m_context;
+    std::shared_ptr<const Transforms> m_transforms;  // shared by converters of equal contexts
 };

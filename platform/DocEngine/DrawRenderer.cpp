@@ -1,0 +1,406 @@
+#include "DocEngine/DrawRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DocEngine/RenderFills.h"
+#include "DocEngine/RenderOutline.h"
+#include "DocEngine/RenderPath.h"
+#include "DocEngine/TextLayout.h"
+
+namespace {
+
+constexpr std::uint32_t kWireColour = 0x000000;
+constexpr std::uint32_t kBitmapBoxColour = 0x808080;
+constexpr std::uint32_t kGuidelineColour = 0x0000FF;
+constexpr int kLargestBitmapSide = 32767;  // cairo's image limit
+// The root's property that holds the document's packaged colour context.
+constexpr const wchar_t* kColorContextProperty = L"ColorContext";
+
+struct DeviceBox {
+    double x0, y0, x1, y1;
+};
+
+DeviceBox ToDevice(const cairo_matrix_t& m, double left, double bottom, double right, double top) {
+    DeviceBox box{1e300, 1e300, -1e300, -1e300};
+    for (double x : {left, right})
+        for (double y : {bottom, top}) {
+            double dx = x, dy = y;
+            cairo_matrix_transform_point(&m, &dx, &dy);
+            box.x0 = std::min(box.x0, dx), box.x1 = std::max(box.x1, dx);
+            box.y0 = std::min(box.y0, dy), box.y1 = std::max(box.y1, dy);
+        }
+    return box;
+}
+
+// False when the box, grown by `margin` device pixels, misses the clip.
+bool MeetsClip(cairo_t* cr, const DeviceBox& box, double margin) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_restore(cr);
+    return !(box.x1 + margin < x0 || box.x0 - margin > x1 || box.y1 + margin < y0 || box.y0 - margin > y1);
+}
+
+cairo_matrix_t Then(const MATRIX& world, const cairo_matrix_t& toDevice) {
+    cairo_matrix_t m = ToCairo(world);
+    cairo_matrix_multiply(&m, &m, &toDevice);
+    return m;
+}
+
+// Hairlines lie on pixel centres, so that level and upright ones are crisp.
+cairo_matrix_t HairlineShift(cairo_matrix_t m) {
+    m.x0 += 0.5, m.y0 += 0.5;
+    return m;
+}
+
+void StrokeHairline(cairo_t* cr, std::uint32_t rgb) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    SetSourceRgb(cr, rgb);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void BoxHairline(cairo_t* cr, const Geometry& g, const cairo_matrix_t& objectToDevice, std::uint32_t rgb) {
+    ShapePath box;
+    box.MoveTo(g.x, g.y), box.LineTo(g.x + g.w, g.y), box.LineTo(g.x + g.w, g.y + g.h), box.LineTo(g.x, g.y + g.h);
+    box.Close();
+    PlacePath(cr, box, HairlineShift(objectToDevice));
+    StrokeHairline(cr, rgb);
+}
+
+// A two-by-two device pixel checker, for the pattern display mode.
+cairo_pattern_t* Checker() {
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_A8, 2, 2);
+    cairo_surface_flush(tile);
+    unsigned char* data = cairo_image_surface_get_data(tile);
+    const int stride = cairo_image_surface_get_stride(tile);
+    data[0] = 0xFF, data[1] = 0, data[stride] = 0, data[stride + 1] = 0xFF;
+    cairo_surface_mark_dirty(tile);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    return pattern;
+}
+
+bool IsMasterNode(const CDrawModel& model, const WNodeHandle& node) {
+    const WNodeHandle master = model.GetMasterPage();
+    return master && model.GetPageOf(node) == master;
+}
+
+}  // namespace
+
+ColorContext GetModelColorContext(const CDrawModel& model) {
+    ColorContext context;
+    if (const NodeData* root = model.GetData(model.GetRoot())) {
+        const auto& properties = root->properties.get();
+        if (auto found = properties.find(kColorContextProperty); found != properties.end())
+            ColorContext::Unpackage(found->second, context);
+    }
+    return context;
+}
+
+PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page) {
+    const PageProperties size = model.GetPageSize(page);
+    return {-size.width / 2, -size.height / 2, size.width / 2, size.height / 2};
+}
+
+WNodeHandle FirstNodeToDraw(const CDrawModel& model, const WNodeHandle& page) {
+    const WNodeHandle master = model.GetMasterPage();
+    if (master && page != master)
+        if (WNodeHandle first = model.GetNextInTree(master, master)) return first;
+    return model.GetNextInTree(page, page);
+}
+
+WNodeHandle NextNodeToDraw(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& node) {
+    const WNodeHandle master = model.GetMasterPage();
+    if (master && page != master && IsMasterNode(model, node)) {
+        if (WNodeHandle next = model.GetNextInTree(node, master)) return next;
+        return model.GetNextInTree(page, page);
+    }
+    return model.GetNextInTree(node, page);
+}
+
+DrawRenderer::DrawRenderer(const CDrawModel& model, RenderOptions options)
+    : m_model(model), m_options(options), m_colours(GetModelColorContext(model)) {}
+
+bool DrawRenderer::IsDrawn(const WNodeHandle& node) const {
+    for (WNodeHandle n = node; n; n = m_model.GetParent(n)) {
+        const NodeData* data = m_model.GetData(n);
+        if (!data) return false;
+        if (data->treeType == TREE_PAGE || data->treeType == TREE_DOCUMENT) return true;
+        if (data->flags & NODE_HIDDEN) return false;
+        if (!m_options.includeNonPrintables && !(data->flags & NODE_PRINTABLE)) return false;
+        if (data->treeType == TREE_LAYER && (data->layer->symbols || data->layer->grid)) return false;
+    }
+    return true;
+}
+
+MATRIX DrawRenderer::WorldMatrix(const WNodeHandle& node) const {
+    MATRIX world;
+    for (WNodeHandle n = node; n; n = m_model.GetParent(n)) {
+        const NodeData* data = m_model.GetData(n);
+        if (!data || data->treeType == TREE_PAGE || data->treeType == TREE_DOCUMENT) break;
+        world = world.Then(data->matrix);
+    }
+    return world;
+}
+
+bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
+    const NodeData* data = m_model.GetData(node);
+    if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node)) return false;
+    DrawObject(cr, *data, WorldMatrix(node));
+    return true;
+}
+
+void DrawRenderer::DrawPage(cairo_t* cr, const WNodeHandle& page) const {
+    for (WNodeHandle node = FirstNodeToDraw(m_model, page); node; node = NextNodeToDraw(m_model, page, node))
+        DrawNode(cr, node);
+    if (m_options.includeNonPrintables) DrawGuidelines(cr);
+}
+
+void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& world) const {
+    const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
+    if (data.transparency >= 100 && !wire) return;
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    const cairo_matrix_t objectToDevice = Then(world, toDevice);
+    const bool translucent = data.transparency > 0 && !wire;
+    cairo_save(cr);
+    if (translucent) cairo_push_group(cr);
+    switch (data.objectType) {
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+    case OBJ_POLYGON:
+    case OBJ_CURVE:
+        DrawShape(cr, data, world, toDevice);
+        break;
+    case OBJ_ARTISTIC_TEXT:
+    case OBJ_PARAGRAPH_TEXT:
+        DrawText(cr, data, toDevice, objectToDevice);
+        break;
+    case OBJ_BITMAP_IMAGE:
+        DrawBitmap(cr, data, objectToDevice);
+        break;
+    case OBJ_MESH:
+        DrawMesh(cr, data, objectToDevice);
+        break;
+    default:
+        break;
+    }
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 1 - data.transparency / 100.0);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice) const {
+    const ShapePath shape = ObjectShape(data, world);
+    if (shape.IsEmpty()) return;
+    const ShapePath onPage = shape.Transformed(world);
+    const auto pageBox = onPage.ControlBox();
+    if (!pageBox) return;
+    const OutlineStyle& style = data.outline.style.get();
+    const double scale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
+    double margin = 2;
+    if (data.outline.width > 0) {
+        const double width = style.scaleWithObject ? data.outline.width * world.LinearScale() : data.outline.width;
+        // Miters and arrowheads reach out past the path.
+        double reach = std::max(1.0, style.miterLimit);
+        for (const Arrowhead* head : {&style.start, &style.end})
+            if (head->IsSet())
+                for (const CurveNode& n : head->path.nodes()) reach = std::max({reach, std::abs(n.x), std::abs(n.y)});
+        margin += width * scale * reach;
+    }
+    if (!MeetsClip(cr, ToDevice(toDevice, pageBox->left, pageBox->bottom, pageBox->right, pageBox->top), margin)) return;
+
+    if (m_options.mode == RenderOptions::Mode::Wireframe) {
+        PlacePath(cr, onPage, HairlineShift(toDevice));
+        StrokeHairline(cr, kWireColour);
+        return;
+    }
+    const Geometry& g = data.geometry;
+    const bool boxed = data.objectType != OBJ_CURVE;
+    const auto ownBox = shape.ControlBox();
+    const ShapePath::Box box = boxed ? ShapePath::Box{std::min(g.x, g.x + g.w), std::min(g.y, g.y + g.h),
+                                                      std::max(g.x, g.x + g.w), std::max(g.y, g.y + g.h)}
+                                     : *ownBox;
+    auto fill = [&] {
+        if (data.fill.IsNone() || !shape.HasClosedSubpath()) return;
+        cairo_save(cr);
+        PlacePath(cr, onPage, toDevice, true);
+        cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        const cairo_matrix_t objectToDevice = Then(world, toDevice);
+        if (m_options.mode == RenderOptions::Mode::Pattern) {
+            cairo_clip_preserve(cr);
+            cairo_push_group(cr);
+            cairo_set_matrix(cr, &objectToDevice);
+            FillCurrentPath(cr, data.fill, box, m_colours);
+            cairo_pop_group_to_source(cr);
+            cairo_identity_matrix(cr);
+            cairo_pattern_t* checker = Checker();
+            cairo_mask(cr, checker);
+            cairo_pattern_destroy(checker);
+        } else {
+            cairo_set_matrix(cr, &objectToDevice);
+            FillCurrentPath(cr, data.fill, box, m_colours);
+        }
+        cairo_restore(cr);
+        cairo_new_path(cr);
+    };
+    auto outline = [&] {
+        StrokeOutline(cr, onPage, data.outline, world, toDevice, m_colours, m_options.thinOutlinesAsHairlines);
+    };
+    if (style.behindFill) outline(), fill();
+    else fill(), outline();
+}
+
+void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
+                            const cairo_matrix_t& objectToDevice) const {
+    const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
+    const std::unique_ptr<TextLayout> layout = TextLayout::Make(data, wire ? nullptr : &m_colours);
+    if (!layout) return;
+    const TextExtents::Box ink = layout->Extents().ink;
+    if (!MeetsClip(cr, ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top), 2)) return;
+    cairo_save(cr);
+    if (wire) {
+        const cairo_matrix_t shifted = HairlineShift(objectToDevice);
+        cairo_set_matrix(cr, &shifted);
+        layout->AppendOutlines(cr);
+        StrokeHairline(cr, kWireColour);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_set_matrix(cr, &objectToDevice);
+    SetSourceRgb(cr, 0);
+    layout->Show(cr);
+    const auto colour = m_colours.ToDisplayRgb(data.outline.color);
+    if (data.outline.width > 0 && colour) {
+        layout->AppendOutlines(cr);
+        // Unless it scales with the object, the width is on the page.
+        if (!data.outline.style->scaleWithObject) cairo_set_matrix(cr, &toDevice);
+        cairo_set_line_width(cr, data.outline.width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        SetSourceRgb(cr, *colour);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const {
+    const Geometry& g = data.geometry;
+    if (g.w == 0 || g.h == 0) return;
+    if (!MeetsClip(cr, ToDevice(objectToDevice, g.x, g.y, g.x + g.w, g.y + g.h), 2)) return;
+    const BitmapContent& bitmap = g.bitmap.get();
+    const auto& pixels = bitmap.pixels.get();
+    const bool valid = bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 && bitmap.pixelWidth <= kLargestBitmapSide &&
+                       bitmap.pixelHeight <= kLargestBitmapSide &&
+                       pixels.size() == size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight);
+    if (m_options.mode == RenderOptions::Mode::Wireframe || m_options.mode == RenderOptions::Mode::Draft || !valid) {
+        BoxHairline(cr, g, objectToDevice,
+                    m_options.mode == RenderOptions::Mode::Wireframe ? kWireColour : kBitmapBoxColour);
+        return;
+    }
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.pixelWidth, bitmap.pixelHeight);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    unsigned char* out = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < bitmap.pixelHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(out + size_t(y) * stride);
+        const std::uint32_t* in = pixels.data() + size_t(y) * bitmap.pixelWidth;
+        for (int x = 0; x < bitmap.pixelWidth; ++x) {
+            const std::uint32_t p = in[x], a = p & 0xFF;
+            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = (a << 24) | (pre(p >> 24) << 16) | (pre((p >> 16) & 0xFF) << 8) | pre((p >> 8) & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_set_matrix(cr, &objectToDevice);
+    // Pixel row 0 is the top of the box (document y grows upwards).
+    cairo_translate(cr, g.x, g.y + g.h);
+    cairo_scale(cr, g.w / bitmap.pixelWidth, -g.h / bitmap.pixelHeight);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, bitmap.pixelWidth, bitmap.pixelHeight);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+void DrawRenderer::DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const {
+    const MeshFill& mesh = data.fill.details->mesh;
+    if (m_options.mode == RenderOptions::Mode::Wireframe || mesh.points.empty()) {
+        double left = 1e300, bottom = 1e300, right = -1e300, top = -1e300;
+        for (const MeshPatch& p : mesh.points)
+            left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        if (mesh.points.empty()) return;
+        Geometry box;
+        box.x = left, box.y = bottom, box.w = right - left, box.h = top - bottom;
+        BoxHairline(cr, box, objectToDevice, kWireColour);
+        return;
+    }
+    cairo_save(cr);
+    cairo_set_matrix(cr, &objectToDevice);
+    PaintMesh(cr, mesh, m_colours);
+    cairo_restore(cr);
+}
+
+void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
+    const WNodeHandle master = m_model.GetMasterPage();
+    if (!master) return;
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    // A pixel past the clip each way, so that the ends are whole pixels too.
+    x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
+    for (WNodeHandle node = m_model.GetFirstChild(master); node; node = m_model.GetNextInTree(node, master)) {
+        const NodeData* data = m_model.GetData(node);
+        if (!data || data->objectType != OBJ_GUIDELINE) continue;
+        bool hidden = false;
+        for (WNodeHandle n = node; n && !hidden; n = m_model.GetParent(n))
+            if (const NodeData* d = m_model.GetData(n); d && (d->flags & NODE_HIDDEN)) hidden = true;
+        if (hidden) continue;
+        const MATRIX world = WorldMatrix(node);
+        const cairo_matrix_t m = Then(world, toDevice);
+        const double radians = data->geometry.angle * M_PI / 180.0;
+        double ax = data->geometry.x, ay = data->geometry.y;
+        double bx = ax + std::cos(radians), by = ay + std::sin(radians);
+        cairo_matrix_transform_point(&m, &ax, &ay);
+        cairo_matrix_transform_point(&m, &bx, &by);
+        const double dx = bx - ax, dy = by - ay;
+        // The line through a and b, cut to the clip (Liang-Barsky).
+        double t0 = -1e300, t1 = 1e300;
+        auto cut = [&](double p, double q) {
+            if (std::abs(p) < 1e-12) return q >= 0;
+            const double t = q / p;
+            if (p < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        if (!cut(-dx, ax - x0) || !cut(dx, x1 - ax) || !cut(-dy, ay - y0) || !cut(dy, y1 - ay)) continue;
+        if (t0 < -1e299 || t1 > 1e299) continue;
+        auto centre = [](double v) { return std::floor(v) + 0.5; };
+        cairo_move_to(cr, centre(ax + t0 * dx), centre(ay + t0 * dy));
+        cairo_line_to(cr, centre(ax + t1 * dx), centre(ay + t1 * dy));
+    }
+    cairo_set_line_width(cr, 1);
+    SetSourceRgb(cr, kGuidelineColour);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}

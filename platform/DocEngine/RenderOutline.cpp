@@ -1,0 +1,148 @@
+#include "DocEngine/RenderOutline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "DocEngine/RenderFills.h"
+
+namespace {
+
+// Where an open subpath ends: the end point, the unit direction the line
+// travels into it, and the points that move when the line is shortened.
+struct PathEnd {
+    PathPoint* point = nullptr;
+    PathPoint* control = nullptr;  // the end's Bézier control, if any
+    PathPoint direction{};
+    double room = 0;  // how far the end may move back
+};
+
+bool Direction(const PathPoint& to, const PathPoint& from, PathPoint& unit, double& length) {
+    length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length < 1e-12) return false;
+    unit = {(to.x - from.x) / length, (to.y - from.y) / length};
+    return true;
+}
+
+// The start of the first subpath and the end of the last, when open.
+void FindEnds(std::vector<ShapePath::Op>& ops, PathEnd& start, PathEnd& end) {
+    if (ops.empty()) return;
+    size_t first = 0, firstEnd = 1;
+    while (firstEnd < ops.size() && ops[firstEnd].kind != ShapePath::Op::Move) ++firstEnd;
+    if (ops[firstEnd - 1].kind != ShapePath::Op::Close && firstEnd > first + 1) {
+        ShapePath::Op& next = ops[first + 1];
+        const int candidates = next.kind == ShapePath::Op::Curve ? 3 : 1;
+        for (int i = 0; i < candidates; ++i)
+            if (Direction(ops[first].p[0], next.p[i], start.direction, start.room)) {
+                start.point = &ops[first].p[0];
+                if (next.kind == ShapePath::Op::Curve) start.control = &next.p[0];
+                break;
+            }
+    }
+    size_t last = ops.size() - 1;
+    if (ops[last].kind == ShapePath::Op::Close || ops[last].kind == ShapePath::Op::Move) return;
+    ShapePath::Op& op = ops[last];
+    const PathPoint before = ops[last - 1].kind == ShapePath::Op::Curve ? ops[last - 1].p[2] : ops[last - 1].p[0];
+    PathPoint* tip = op.kind == ShapePath::Op::Curve ? &op.p[2] : &op.p[0];
+    std::vector<PathPoint> candidates;
+    if (op.kind == ShapePath::Op::Curve) candidates = {op.p[1], op.p[0]};
+    candidates.push_back(before);
+    for (const PathPoint& from : candidates)
+        if (Direction(*tip, from, end.direction, end.room)) {
+            end.point = tip;
+            if (op.kind == ShapePath::Op::Curve) end.control = &op.p[1];
+            break;
+        }
+}
+
+// Moves the end back from the tip by `length` so the line stops inside the head.
+void Shorten(PathEnd& end, double length) {
+    const double by = std::min(length, end.room * 0.9);
+    if (!end.point || !(by > 0)) return;
+    for (PathPoint* p : {end.point, end.control})
+        if (p) p->x -= end.direction.x * by, p->y -= end.direction.y * by;
+}
+
+// The head's path (in widths, tip at the origin, +x the way the line goes)
+// at the tip.
+ShapePath HeadAt(const Arrowhead& head, const PathPoint& tip, const PathPoint& d, double width) {
+    ShapePath shape;
+    AppendCurvePath(shape, head.path);
+    return shape.Transformed(MATRIX::FromRecord(width * d.x, -width * d.y, tip.x, width * d.y, width * d.x, tip.y));
+}
+
+cairo_line_cap_t CapOf(OutlineStyle::Cap cap) {
+    switch (cap) {
+    case OutlineStyle::RoundCap: return CAIRO_LINE_CAP_ROUND;
+    case OutlineStyle::SquareCap: return CAIRO_LINE_CAP_SQUARE;
+    default: return CAIRO_LINE_CAP_BUTT;
+    }
+}
+
+cairo_line_join_t JoinOf(OutlineStyle::Join join) {
+    switch (join) {
+    case OutlineStyle::RoundJoin: return CAIRO_LINE_JOIN_ROUND;
+    case OutlineStyle::BevelJoin: return CAIRO_LINE_JOIN_BEVEL;
+    default: return CAIRO_LINE_JOIN_MITER;
+    }
+}
+
+}  // namespace
+
+void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
+                   const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin) {
+    const auto colour = colours.ToDisplayRgb(outline.color);
+    if (outline.width <= 0 || !colour || path.IsEmpty()) return;
+    const OutlineStyle& style = outline.style.get();
+    // The width on the page: scaled by the object's matrix only when asked.
+    const double pageWidth = style.scaleWithObject ? outline.width * world.LinearScale() : outline.width;
+
+    ShapePath line = path;
+    std::vector<ShapePath> heads;
+    if (style.start.IsSet() || style.end.IsSet()) {
+        PathEnd start, end;
+        FindEnds(line.ops(), start, end);
+        for (auto [head, at] : {std::pair{&style.start, &start}, std::pair{&style.end, &end}}) {
+            if (!head->IsSet() || !at->point) continue;
+            heads.push_back(HeadAt(*head, *at->point, at->direction, pageWidth));
+            Shorten(*at, head->length * pageWidth);
+        }
+    }
+
+    cairo_save(cr);
+    const double deviceScale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
+    const bool hairline = hairlineWhenThin && pageWidth * deviceScale <= 1;
+    double strokeWidth = outline.width;
+    if (hairline) {
+        cairo_matrix_t shifted = toDevice;
+        shifted.x0 += 0.5, shifted.y0 += 0.5;
+        PlacePath(cr, line, shifted);
+        cairo_identity_matrix(cr);
+        strokeWidth = 1;
+    } else if (style.scaleWithObject) {
+        PlacePath(cr, line, toDevice);
+        cairo_matrix_t objectToDevice = ToCairo(world);
+        cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);
+        cairo_set_matrix(cr, &objectToDevice);
+    } else {
+        PlacePath(cr, line, toDevice);
+        cairo_set_matrix(cr, &toDevice);
+    }
+    cairo_set_line_width(cr, strokeWidth);
+    cairo_set_line_cap(cr, CapOf(style.cap));
+    cairo_set_line_join(cr, JoinOf(style.join));
+    cairo_set_miter_limit(cr, std::max(1.0, style.miterLimit));
+    std::vector<double> dashes;
+    for (double dash : style.dashes) dashes.push_back(std::max(0.0, dash) * strokeWidth);
+    const bool visibleDashes = std::any_of(dashes.begin(), dashes.end(), [](double d) { return d > 0; });
+    if (visibleDashes) cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+    SetSourceRgb(cr, *colour);
+    cairo_stroke(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_matrix(cr, &toDevice);
+    for (const ShapePath& head : heads) {
+        PlacePath(cr, head, toDevice, true);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}

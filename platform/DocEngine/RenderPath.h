@@ -1,0 +1,65 @@
+// The renderer's paths: an object's shape as moves, lines, Bézier segments
+// and closes in doubles (object or document coordinates), and their placing
+// on a cairo context in device space.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <vector>
+
+#include "DocEngine/DrawTypes.h"
+
+struct PathPoint {
+    double x = 0, y = 0;
+};
+
+class ShapePath {
+public:
+    struct Op {
+        enum Kind : std::uint8_t { Move, Line, Curve, Close } kind;
+        PathPoint p[3];  // Line and Move: p[0]; Curve: two controls, then the end
+    };
+
+    void MoveTo(double x, double y) { m_ops.push_back({Op::Move, {{x, y}}}); }
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void Close();
+    // Appends an elliptical arc about (cx, cy) with radii (rx, ry) from
+    // parametric angle `from` through `sweep` radians (positive:
+    // counter-clockwise, y up), joined to the current point by a line (or
+    // starting a subpath when there is none).
+    void Arc(double cx, double cy, double rx, double ry, double from, double sweep);
+
+    bool IsEmpty() const noexcept { return m_ops.empty(); }
+    const std::vector<Op>& ops() const noexcept { return m_ops; }
+    std::vector<Op>& ops() noexcept { return m_ops; }
+    bool HasClosedSubpath() const;
+    // The path under the matrix.
+    ShapePath Transformed(const MATRIX& m) const;
+    // The box of every point, controls included; null when empty.
+    struct Box {
+        double left, bottom, right, top;
+    };
+    std::optional<Box> ControlBox() const;
+
+private:
+    std::vector<Op> m_ops;
+};
+
+// The object's outline in its own coordinates: rectangles with their
+// corners, ellipses, pies and arcs, polygons and stars, curves. `world`
+// is the object's matrix onto the page, for corner radii that do not scale
+// with the rectangle. Empty for objects without a shape of their own.
+ShapePath ObjectShape(const NodeData& data, const MATRIX& world);
+// A curve's nodes as a path (curves, arrowheads).
+void AppendCurvePath(ShapePath& path, const CurvePath& curve);
+
+// Puts the path on the context as a new path, its points under `toDevice`
+// (user space to device pixels), closed subpaths only when `closedOnly`.
+// Far-off parts are cut at a guard frame so that device coordinates stay in
+// cairo's range.
+void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly = false);
+
+// cairo's matrix for a MATRIX and back.
+cairo_matrix_t ToCairo(const MATRIX& m);
