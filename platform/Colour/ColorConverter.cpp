@@ -161,6 +161,15 @@ ColorConverter::ColorConverter(const ColorConverter&) = default;
 ColorConverter& ColorConverter::operator=(const ColorConverter&) = default;
 
 std::optional<std::uint32_t> ColorConverter::ToDisplayRgb(const CLR_COLORSPEC& spec) const {
+    if (spec.model == CLR_MODEL_NONE) return std::nullopt;
+    for (const Remembered& r : m_remembered)
+        if (r.model == spec.model && r.components == spec.components) return r.rgb;
+    Remembered& slot = m_remembered[m_nextSlot++ % m_remembered.size()];
+    slot = {spec.model, spec.components, Convert(spec)};
+    return slot.rgb;
+}
+
+std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& spec) const {
     const auto& c = spec.components;
     cmsUInt8Number out[3] = {};
     auto run = [&](cmsHTRANSFORM transform, const void* in) -> std::optional<std::uint32_t> {

@@ -10,6 +10,7 @@
 // here from the plain formulas of ColorSpecToRgb (no press profile ships).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,17 @@ public:
     struct Transforms;
 
 private:
+    std::optional<std::uint32_t> Convert(const CLR_COLORSPEC& spec) const;
+
     ColorContext m_context;
     std::shared_ptr<const Transforms> m_transforms;  // shared by converters of equal contexts
+    // The last few answers: drawings repeat their colours. A converter is
+    // used from one thread at a time.
+    struct Remembered {
+        CLR_MODEL model = CLR_MODEL_NONE;
+        std::array<int32_t, 5> components{};
+        std::optional<std::uint32_t> rgb;
+    };
+    mutable std::array<Remembered, 4> m_remembered{};
+    mutable unsigned m_nextSlot = 0;
 };

@@ -85,7 +85,7 @@ bool CScreenDisplay2::StartDisplay(__CGIDC* dc) {
     m_started = true;
     if (!m_document || !m_document->Contains(m_page)) return IsValid();
     if (!m_next || !m_document->Contains(m_next) || m_next == m_page) {
-        m_next = FirstNodeToDraw(*m_document, m_page);
+        m_next = DrawingWalk(*m_document, m_page).Current();
     } else {
         // A node of another page's drawing: where the master layers end.
         const WNodeHandle page = m_document->GetPageOf(m_next);
@@ -135,17 +135,19 @@ int CScreenDisplay2::DoDisplay(void*) {
     cairo_set_matrix(cr, &toDevice);
     const DrawRenderer renderer(*m_document, Options());
     int drawnInSlice = 0;
-    while (m_next) {
-        if (m_allowAbort && drawnInSlice >= m_nodesPerSlice) {
-            g_lastDrawn = {m_last, m_page};
-            return 0;
+    if (m_next) {
+        for (DrawingWalk walk(*m_document, m_page, m_next); walk.Current(); walk.Next()) {
+            if (m_allowAbort && drawnInSlice >= m_nodesPerSlice) {
+                m_next = walk.Current();
+                g_lastDrawn = {m_last, m_page};
+                return 0;
+            }
+            if (!renderer.DrawNode(cr, walk.Current())) continue;
+            m_last = walk.Current();
+            ++drawnInSlice;
+            ++m_nodesDrawn;
         }
-        const WNodeHandle node = m_next;
-        m_next = NextNodeToDraw(*m_document, m_page, node);
-        if (!renderer.DrawNode(cr, node)) continue;
-        m_last = node;
-        ++drawnInSlice;
-        ++m_nodesDrawn;
+        m_next = WNodeHandle();
     }
     // Guidelines never print: an export that leaves non-printables out has none.
     if (!m_guidelinesDrawn && m_includeNonPrintables) {

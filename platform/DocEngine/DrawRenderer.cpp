@@ -33,16 +33,6 @@ DeviceBox ToDevice(const cairo_matrix_t& m, double left, double bottom, double r
     return box;
 }
 
-// False when the box, grown by `margin` device pixels, misses the clip.
-bool MeetsClip(cairo_t* cr, const DeviceBox& box, double margin) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    double x0, y0, x1, y1;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_restore(cr);
-    return !(box.x1 + margin < x0 || box.x0 - margin > x1 || box.y1 + margin < y0 || box.y0 - margin > y1);
-}
-
 cairo_matrix_t Then(const MATRIX& world, const cairo_matrix_t& toDevice) {
     cairo_matrix_t m = ToCairo(world);
     cairo_matrix_multiply(&m, &m, &toDevice);
@@ -88,11 +78,6 @@ cairo_pattern_t* Checker() {
     return pattern;
 }
 
-bool IsMasterNode(const CDrawModel& model, const WNodeHandle& node) {
-    const WNodeHandle master = model.GetMasterPage();
-    return master && model.GetPageOf(node) == master;
-}
-
 }  // namespace
 
 ColorContext GetModelColorContext(const CDrawModel& model) {
@@ -110,58 +95,77 @@ PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page) {
     return {-size.width / 2, -size.height / 2, size.width / 2, size.height / 2};
 }
 
-WNodeHandle FirstNodeToDraw(const CDrawModel& model, const WNodeHandle& page) {
-    const WNodeHandle master = model.GetMasterPage();
-    if (master && page != master)
-        if (WNodeHandle first = model.GetNextInTree(master, master)) return first;
-    return model.GetNextInTree(page, page);
+DrawingWalk::DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& from)
+    : m_model(model), m_page(page), m_master(model.GetMasterPage()) {
+    if (m_master == m_page) m_master = WNodeHandle();
+    if (from && from != page && model.Contains(from)) {
+        m_node = from;
+        m_inMaster = m_master && model.GetPageOf(from) == m_master;
+        return;
+    }
+    m_inMaster = m_master && model.GetFirstChild(m_master);
+    m_node = m_inMaster ? model.GetNextInTree(m_master, m_master) : model.GetNextInTree(page, page);
 }
 
-WNodeHandle NextNodeToDraw(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& node) {
-    const WNodeHandle master = model.GetMasterPage();
-    if (master && page != master && IsMasterNode(model, node)) {
-        if (WNodeHandle next = model.GetNextInTree(node, master)) return next;
-        return model.GetNextInTree(page, page);
+void DrawingWalk::Next() {
+    if (!m_node) return;
+    m_node = m_model.GetNextInTree(m_node, m_inMaster ? m_master : m_page);
+    if (!m_node && m_inMaster) {
+        m_inMaster = false;
+        m_node = m_model.GetNextInTree(m_page, m_page);
     }
-    return model.GetNextInTree(node, page);
 }
 
 DrawRenderer::DrawRenderer(const CDrawModel& model, RenderOptions options)
     : m_model(model), m_options(options), m_colours(GetModelColorContext(model)) {}
 
-bool DrawRenderer::IsDrawn(const WNodeHandle& node) const {
-    for (WNodeHandle n = node; n; n = m_model.GetParent(n)) {
-        const NodeData* data = m_model.GetData(n);
-        if (!data) return false;
-        if (data->treeType == TREE_PAGE || data->treeType == TREE_DOCUMENT) return true;
-        if (data->flags & NODE_HIDDEN) return false;
-        if (!m_options.includeNonPrintables && !(data->flags & NODE_PRINTABLE)) return false;
-        if (data->treeType == TREE_LAYER && (data->layer->symbols || data->layer->grid)) return false;
-    }
-    return true;
+bool DrawRenderer::IsDrawn(const WNodeHandle& node, MATRIX* world) const {
+    const NodeData* data = m_model.GetData(node);
+    return data && IsDrawn(node, *data, world);
 }
 
-MATRIX DrawRenderer::WorldMatrix(const WNodeHandle& node) const {
-    MATRIX world;
-    for (WNodeHandle n = node; n; n = m_model.GetParent(n)) {
-        const NodeData* data = m_model.GetData(n);
-        if (!data || data->treeType == TREE_PAGE || data->treeType == TREE_DOCUMENT) break;
-        world = world.Then(data->matrix);
+bool DrawRenderer::IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX* world) const {
+    if (data.treeType == TREE_PAGE || data.treeType == TREE_DOCUMENT) {
+        if (world) *world = MATRIX();
+        return true;
     }
-    return world;
+    if (data.flags & NODE_HIDDEN) return false;
+    if (!m_options.includeNonPrintables && !(data.flags & NODE_PRINTABLE)) return false;
+    if (data.treeType == TREE_LAYER && (data.layer->symbols || data.layer->grid)) return false;
+    // Siblings come one after another: their parent's answer is kept.
+    const WNodeHandle parent = m_model.GetParent(node);
+    if (!parent || parent != m_parent.node) {
+        const NodeData* above = m_model.GetData(parent);
+        m_parent.node = parent;
+        m_parent.drawn = above && IsDrawn(parent, *above, &m_parent.world);
+    }
+    if (world) *world = data.matrix.Then(m_parent.world);
+    return m_parent.drawn;
 }
 
 bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
     const NodeData* data = m_model.GetData(node);
-    if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node)) return false;
-    DrawObject(cr, *data, WorldMatrix(node));
+    MATRIX world;
+    if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node, *data, &world)) return false;
+    DrawObject(cr, *data, world);
     return true;
 }
 
 void DrawRenderer::DrawPage(cairo_t* cr, const WNodeHandle& page) const {
-    for (WNodeHandle node = FirstNodeToDraw(m_model, page); node; node = NextNodeToDraw(m_model, page, node))
-        DrawNode(cr, node);
+    for (DrawingWalk walk(m_model, page); walk.Current(); walk.Next()) DrawNode(cr, walk.Current());
     if (m_options.includeNonPrintables) DrawGuidelines(cr);
+}
+
+bool DrawRenderer::MeetsClip(cairo_t* cr, double x0, double y0, double x1, double y1, double margin) const {
+    if (m_clipOf != cr) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_identity_matrix(cr);
+        cairo_clip_extents(cr, &m_clip[0], &m_clip[1], &m_clip[2], &m_clip[3]);
+        SetMatrix(cr, m);
+        m_clipOf = cr;
+    }
+    return !(x1 + margin < m_clip[0] || x0 - margin > m_clip[2] || y1 + margin < m_clip[1] || y0 - margin > m_clip[3]);
 }
 
 void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& world) const {
@@ -171,7 +175,6 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     cairo_get_matrix(cr, &toDevice);
     const cairo_matrix_t objectToDevice = Then(world, toDevice);
     const bool translucent = data.transparency > 0 && !wire;
-    cairo_save(cr);
     if (translucent) cairo_push_group(cr);
     switch (data.objectType) {
     case OBJ_RECTANGLE:
@@ -193,20 +196,26 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     default:
         break;
     }
+    // The parts set what they use; the matrix goes back to the page's.
+    SetMatrix(cr, toDevice);
     if (translucent) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 1 - data.transparency / 100.0);
     }
-    cairo_restore(cr);
     cairo_new_path(cr);
 }
 
 void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice) const {
-    const ShapePath shape = ObjectShape(data, world);
-    if (shape.IsEmpty()) return;
-    const ShapePath onPage = shape.Transformed(world);
-    const auto pageBox = onPage.ControlBox();
-    if (!pageBox) return;
+    ShapePath& onPage = m_path;
+    ObjectShape(data, world, onPage);
+    if (onPage.IsEmpty()) return;
+    const Geometry& g = data.geometry;
+    // Fountains and patterns span the object's box in its own coordinates.
+    ShapePath::Box box{std::min(g.x, g.x + g.w), std::min(g.y, g.y + g.h), std::max(g.x, g.x + g.w),
+                       std::max(g.y, g.y + g.h)};
+    if (data.objectType == OBJ_CURVE) box = *onPage.ControlBox();
+    onPage.Transform(world);
+    const ShapePath::Box pageBox = *onPage.ControlBox();
     const OutlineStyle& style = data.outline.style.get();
     const double scale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
     double margin = 2;
@@ -219,44 +228,43 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
                 for (const CurveNode& n : head->path.nodes()) reach = std::max({reach, std::abs(n.x), std::abs(n.y)});
         margin += width * scale * reach;
     }
-    if (!MeetsClip(cr, ToDevice(toDevice, pageBox->left, pageBox->bottom, pageBox->right, pageBox->top), margin)) return;
+    const DeviceBox onDevice = ToDevice(toDevice, pageBox.left, pageBox.bottom, pageBox.right, pageBox.top);
+    if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, margin)) return;
 
     if (m_options.mode == RenderOptions::Mode::Wireframe) {
         PlacePath(cr, onPage, HairlineShift(toDevice));
         StrokeHairline(cr, kWireColour);
         return;
     }
-    const Geometry& g = data.geometry;
-    const bool boxed = data.objectType != OBJ_CURVE;
-    const auto ownBox = shape.ControlBox();
-    const ShapePath::Box box = boxed ? ShapePath::Box{std::min(g.x, g.x + g.w), std::min(g.y, g.y + g.h),
-                                                      std::max(g.x, g.x + g.w), std::max(g.y, g.y + g.h)}
-                                     : *ownBox;
+    const bool filled = !data.fill.IsNone() && onPage.HasClosedSubpath();
+    // Whether the fill leaves on the context the whole path the outline needs.
+    bool pathPlaced = false;
     auto fill = [&] {
-        if (data.fill.IsNone() || !shape.HasClosedSubpath()) return;
-        cairo_save(cr);
+        if (!filled) return;
         PlacePath(cr, onPage, toDevice, true);
         cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
         const cairo_matrix_t objectToDevice = Then(world, toDevice);
         if (m_options.mode == RenderOptions::Mode::Pattern) {
+            cairo_save(cr);
             cairo_clip_preserve(cr);
             cairo_push_group(cr);
-            cairo_set_matrix(cr, &objectToDevice);
+            SetMatrix(cr, objectToDevice);
             FillCurrentPath(cr, data.fill, box, m_colours);
             cairo_pop_group_to_source(cr);
             cairo_identity_matrix(cr);
             cairo_pattern_t* checker = Checker();
             cairo_mask(cr, checker);
             cairo_pattern_destroy(checker);
+            cairo_restore(cr);
         } else {
-            cairo_set_matrix(cr, &objectToDevice);
+            SetMatrix(cr, objectToDevice);
             FillCurrentPath(cr, data.fill, box, m_colours);
+            pathPlaced = !onPage.HasOpenSubpath();
         }
-        cairo_restore(cr);
-        cairo_new_path(cr);
     };
     auto outline = [&] {
-        StrokeOutline(cr, onPage, data.outline, world, toDevice, m_colours, m_options.thinOutlinesAsHairlines);
+        StrokeOutline(cr, onPage, data.outline, world, toDevice, m_colours, m_options.thinOutlinesAsHairlines,
+                      pathPlaced);
     };
     if (style.behindFill) outline(), fill();
     else fill(), outline();
@@ -268,24 +276,25 @@ void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matri
     const std::unique_ptr<TextLayout> layout = TextLayout::Make(data, wire ? nullptr : &m_colours);
     if (!layout) return;
     const TextExtents::Box ink = layout->Extents().ink;
-    if (!MeetsClip(cr, ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top), 2)) return;
+    const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
+    if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
     cairo_save(cr);
     if (wire) {
         const cairo_matrix_t shifted = HairlineShift(objectToDevice);
-        cairo_set_matrix(cr, &shifted);
+        SetMatrix(cr, shifted);
         layout->AppendOutlines(cr);
         StrokeHairline(cr, kWireColour);
         cairo_restore(cr);
         return;
     }
-    cairo_set_matrix(cr, &objectToDevice);
+    SetMatrix(cr, objectToDevice);
     SetSourceRgb(cr, 0);
     layout->Show(cr);
     const auto colour = m_colours.ToDisplayRgb(data.outline.color);
     if (data.outline.width > 0 && colour) {
         layout->AppendOutlines(cr);
         // Unless it scales with the object, the width is on the page.
-        if (!data.outline.style->scaleWithObject) cairo_set_matrix(cr, &toDevice);
+        if (!data.outline.style->scaleWithObject) SetMatrix(cr, toDevice);
         cairo_set_line_width(cr, data.outline.width);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         SetSourceRgb(cr, *colour);
@@ -297,7 +306,8 @@ void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matri
 void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const {
     const Geometry& g = data.geometry;
     if (g.w == 0 || g.h == 0) return;
-    if (!MeetsClip(cr, ToDevice(objectToDevice, g.x, g.y, g.x + g.w, g.y + g.h), 2)) return;
+    const DeviceBox onDevice = ToDevice(objectToDevice, g.x, g.y, g.x + g.w, g.y + g.h);
+    if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
     const BitmapContent& bitmap = g.bitmap.get();
     const auto& pixels = bitmap.pixels.get();
     const bool valid = bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 && bitmap.pixelWidth <= kLargestBitmapSide &&
@@ -327,7 +337,7 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
     }
     cairo_surface_mark_dirty(image);
     cairo_save(cr);
-    cairo_set_matrix(cr, &objectToDevice);
+    SetMatrix(cr, objectToDevice);
     // Pixel row 0 is the top of the box (document y grows upwards).
     cairo_translate(cr, g.x, g.y + g.h);
     cairo_scale(cr, g.w / bitmap.pixelWidth, -g.h / bitmap.pixelHeight);
@@ -353,7 +363,7 @@ void DrawRenderer::DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matri
         return;
     }
     cairo_save(cr);
-    cairo_set_matrix(cr, &objectToDevice);
+    SetMatrix(cr, objectToDevice);
     PaintMesh(cr, mesh, m_colours);
     cairo_restore(cr);
 }
@@ -372,11 +382,8 @@ void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
     for (WNodeHandle node = m_model.GetFirstChild(master); node; node = m_model.GetNextInTree(node, master)) {
         const NodeData* data = m_model.GetData(node);
         if (!data || data->objectType != OBJ_GUIDELINE) continue;
-        bool hidden = false;
-        for (WNodeHandle n = node; n && !hidden; n = m_model.GetParent(n))
-            if (const NodeData* d = m_model.GetData(n); d && (d->flags & NODE_HIDDEN)) hidden = true;
-        if (hidden) continue;
-        const MATRIX world = WorldMatrix(node);
+        MATRIX world;
+        if (!IsDrawn(node, &world)) continue;
         const cairo_matrix_t m = Then(world, toDevice);
         const double radians = data->geometry.angle * M_PI / 180.0;
         double ax = data->geometry.x, ay = data->geometry.y;

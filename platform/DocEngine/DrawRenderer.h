@@ -13,6 +13,7 @@
 
 #include "Colour/ColorConverter.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/RenderPath.h"
 
 struct RenderOptions {
     enum class Mode {
@@ -38,10 +39,22 @@ struct PageArea {
 };
 PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page);
 
-// The walk of a page's drawing: its first node, and the node after `node`
-// (null after the last). Groups come before what they hold.
-WNodeHandle FirstNodeToDraw(const CDrawModel& model, const WNodeHandle& page);
-WNodeHandle NextNodeToDraw(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& node);
+// The walk of a page's drawing, depth first (groups before what they hold):
+// the master page's nodes, then the page's.
+class DrawingWalk {
+public:
+    // From `from` (a node of the page or of the master page), or from the
+    // beginning when it is null or the page itself.
+    DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& from = WNodeHandle());
+    // Null after the last node.
+    const WNodeHandle& Current() const noexcept { return m_node; }
+    void Next();
+
+private:
+    const CDrawModel& m_model;
+    WNodeHandle m_page, m_master, m_node;
+    bool m_inMaster = false;
+};
 
 class DrawRenderer {
 public:
@@ -50,11 +63,10 @@ public:
     const RenderOptions& Options() const noexcept { return m_options; }
     const ColorConverter& Colours() const noexcept { return m_colours; }
 
-    // True when the node of the page's drawing is drawn with these options:
-    // it and every node above it are shown.
-    bool IsDrawn(const WNodeHandle& node) const;
-    // The node's matrix onto the page (its own and those above it).
-    MATRIX WorldMatrix(const WNodeHandle& node) const;
+    // True when the node of the page's drawing is drawn with these options
+    // (it and every node above it are shown), with its matrix onto the page
+    // (its own and those above it) in `world`.
+    bool IsDrawn(const WNodeHandle& node, MATRIX* world = nullptr) const;
 
     // Draws one node when it is drawn (objects only: groups draw through
     // their members); true when it was an object that is drawn.
@@ -67,13 +79,28 @@ public:
     void DrawGuidelines(cairo_t* cr) const;
 
 private:
+    bool IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX* world) const;
     void DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice) const;
     void DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                   const cairo_matrix_t& objectToDevice) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
+    // False when the device box, grown by `margin` pixels, misses the clip.
+    bool MeetsClip(cairo_t* cr, double x0, double y0, double x1, double y1, double margin) const;
 
     const CDrawModel& m_model;
     RenderOptions m_options;
     ColorConverter m_colours;
+    // The last parent asked about: whether it is drawn, and its matrix onto
+    // the page (the drawing does not change while a renderer draws it).
+    struct Parent {
+        WNodeHandle node;
+        bool drawn = false;
+        MATRIX world;
+    };
+    mutable Parent m_parent;
+    mutable ShapePath m_path;  // reused from object to object
+    // The clip's device extents, found once per context.
+    mutable cairo_t* m_clipOf = nullptr;
+    mutable double m_clip[4] = {};
 };

@@ -27,10 +27,13 @@ Rgb Mix(const Rgb& a, const Rgb& b, double t) {
 class Ramp {
 public:
     Ramp(const FountainFill& fountain, const ColorConverter& colours) : m_steps(std::max(0, fountain.steps)) {
+        m_stops.reserve(fountain.stops.size());
         for (const ColorStop& stop : fountain.stops)
             if (auto rgb = colours.ToDisplayRgb(stop.color))
                 m_stops.push_back({std::clamp(stop.position, 0.0, 1.0), ToRgb(*rgb)});
-        std::stable_sort(m_stops.begin(), m_stops.end(), [](const Stop& a, const Stop& b) { return a.position < b.position; });
+        // By position, equal ones in their order (a few stops: insertion).
+        for (size_t i = 1; i < m_stops.size(); ++i)
+            for (size_t j = i; j > 0 && m_stops[j].position < m_stops[j - 1].position; --j) std::swap(m_stops[j], m_stops[j - 1]);
     }
     bool IsEmpty() const { return m_stops.empty(); }
 
@@ -107,7 +110,7 @@ FountainFrame FrameOf(const FountainFill& f, const ShapePath::Box& box) {
     FountainFrame frame{(box.left + box.right) / 2 + f.centerX / 100 * w, (box.bottom + box.top) / 2 + f.centerY / 100 * h,
                         0, f.angle * M_PI / 180};
     for (double x : {box.left, box.right})
-        for (double y : {box.bottom, box.top}) frame.radius = std::max(frame.radius, std::hypot(x - frame.cx, y - frame.cy));
+        for (double y : {box.bottom, box.top}) frame.radius = std::max(frame.radius, std::sqrt((x - frame.cx) * (x - frame.cx) + (y - frame.cy) * (y - frame.cy)));
     return frame;
 }
 

@@ -90,28 +90,32 @@ cairo_line_join_t JoinOf(OutlineStyle::Join join) {
 }  // namespace
 
 void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
-                   const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin) {
+                   const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin,
+                   bool pathPlaced) {
     const auto colour = colours.ToDisplayRgb(outline.color);
     if (outline.width <= 0 || !colour || path.IsEmpty()) return;
     const OutlineStyle& style = outline.style.get();
     // The width on the page: scaled by the object's matrix only when asked.
     const double pageWidth = style.scaleWithObject ? outline.width * world.LinearScale() : outline.width;
+    const double deviceScale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
+    const bool hairline = hairlineWhenThin && pageWidth * deviceScale <= 1;
 
-    ShapePath line = path;
+    // Arrowheads shorten the line, so it is placed anew.
     std::vector<ShapePath> heads;
+    ShapePath shortened;
     if (style.start.IsSet() || style.end.IsSet()) {
+        shortened = path;
         PathEnd start, end;
-        FindEnds(line.ops(), start, end);
+        FindEnds(shortened.ops(), start, end);
         for (auto [head, at] : {std::pair{&style.start, &start}, std::pair{&style.end, &end}}) {
             if (!head->IsSet() || !at->point) continue;
             heads.push_back(HeadAt(*head, *at->point, at->direction, pageWidth));
             Shorten(*at, head->length * pageWidth);
         }
     }
+    const ShapePath& line = heads.empty() ? path : shortened;
+    const bool placed = pathPlaced && heads.empty() && !hairline;
 
-    cairo_save(cr);
-    const double deviceScale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
-    const bool hairline = hairlineWhenThin && pageWidth * deviceScale <= 1;
     double strokeWidth = outline.width;
     if (hairline) {
         cairo_matrix_t shifted = toDevice;
@@ -119,30 +123,38 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
         PlacePath(cr, line, shifted);
         cairo_identity_matrix(cr);
         strokeWidth = 1;
-    } else if (style.scaleWithObject) {
-        PlacePath(cr, line, toDevice);
-        cairo_matrix_t objectToDevice = ToCairo(world);
-        cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);
-        cairo_set_matrix(cr, &objectToDevice);
     } else {
-        PlacePath(cr, line, toDevice);
-        cairo_set_matrix(cr, &toDevice);
+        if (!placed) PlacePath(cr, line, toDevice);
+        if (style.scaleWithObject) {
+            cairo_matrix_t objectToDevice = ToCairo(world);
+            cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);
+            SetMatrix(cr, objectToDevice);
+        } else {
+            SetMatrix(cr, toDevice);
+        }
     }
     cairo_set_line_width(cr, strokeWidth);
     cairo_set_line_cap(cr, CapOf(style.cap));
     cairo_set_line_join(cr, JoinOf(style.join));
     cairo_set_miter_limit(cr, std::max(1.0, style.miterLimit));
-    std::vector<double> dashes;
-    for (double dash : style.dashes) dashes.push_back(std::max(0.0, dash) * strokeWidth);
-    const bool visibleDashes = std::any_of(dashes.begin(), dashes.end(), [](double d) { return d > 0; });
-    if (visibleDashes) cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+    double dashes[16];
+    int dashCount = 0;
+    bool visible = false;
+    for (double dash : style.dashes) {
+        if (dashCount == 16) break;
+        dashes[dashCount] = std::max(0.0, dash) * strokeWidth;
+        visible = visible || dashes[dashCount] > 0;
+        ++dashCount;
+    }
+    // Contexts are left undashed between strokes.
+    if (visible) cairo_set_dash(cr, dashes, dashCount, 0);
     SetSourceRgb(cr, *colour);
     cairo_stroke(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_set_matrix(cr, &toDevice);
+    if (visible) cairo_set_dash(cr, nullptr, 0, 0);
+    if (!heads.empty()) cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (const ShapePath& head : heads) {
         PlacePath(cr, head, toDevice, true);
         cairo_fill(cr);
     }
-    cairo_restore(cr);
+    SetMatrix(cr, toDevice);
 }

@@ -11,6 +11,9 @@
 // Strokes the path (document coordinates) with the outline of an object
 // whose matrix onto the page is `world`; `toDevice` maps document units onto
 // the device. With `hairlineWhenThin`, an outline thinner than a device
-// pixel is drawn one pixel wide on pixel centres.
+// pixel is drawn one pixel wide on pixel centres. `pathPlaced`: the
+// context's current path is the path already (it is used when it can be).
+// The context's matrix is `toDevice` afterwards.
 void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
-                   const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin = false);
+                   const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin = false,
+                   bool pathPlaced = false);

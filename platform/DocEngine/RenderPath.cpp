@@ -47,13 +47,24 @@ bool ShapePath::HasClosedSubpath() const {
     return std::any_of(m_ops.begin(), m_ops.end(), [](const Op& op) { return op.kind == Op::Close; });
 }
 
+bool ShapePath::HasOpenSubpath() const {
+    for (size_t i = 0; i < m_ops.size(); ++i) {
+        const bool last = i + 1 == m_ops.size() || m_ops[i + 1].kind == Op::Move;
+        if (last && m_ops[i].kind != Op::Close) return true;
+    }
+    return false;
+}
+
 ShapePath ShapePath::Transformed(const MATRIX& m) const {
-    ShapePath out;
-    out.m_ops = m_ops;
-    if (m.IsIdentity()) return out;
-    for (Op& op : out.m_ops)
-        for (PathPoint& p : op.p) p = {m.ApplyX(p.x, p.y), m.ApplyY(p.x, p.y)};
+    ShapePath out = *this;
+    out.Transform(m);
     return out;
+}
+
+void ShapePath::Transform(const MATRIX& m) {
+    if (m.IsIdentity()) return;
+    for (Op& op : m_ops)
+        for (PathPoint& p : op.p) p = {m.ApplyX(p.x, p.y), m.ApplyY(p.x, p.y)};
 }
 
 std::optional<ShapePath::Box> ShapePath::ControlBox() const {
@@ -92,22 +103,29 @@ namespace {
 
 // Lengths along the object's x and y axes that are `length` on the page.
 PathPoint AxisLengths(const MATRIX& world, double length) {
-    const double sx = std::hypot(world.d11, world.d21), sy = std::hypot(world.d12, world.d22);
+    const double sx = std::sqrt(world.d11 * world.d11 + world.d21 * world.d21);
+    const double sy = std::sqrt(world.d12 * world.d12 + world.d22 * world.d22);
     return {sx > 0 ? length / sx : length, sy > 0 ? length / sy : length};
 }
 
 void RectangleShape(ShapePath& path, const Geometry& g, const MATRIX& world) {
     const double x0 = std::min(g.x, g.x + g.w), x1 = std::max(g.x, g.x + g.w);
     const double y0 = std::min(g.y, g.y + g.h), y1 = std::max(g.y, g.y + g.h);
+    if (g.radii == std::array<double, 4>{}) {
+        path.MoveTo(x0, y0), path.LineTo(x1, y0), path.LineTo(x1, y1), path.LineTo(x0, y1);
+        path.Close();
+        return;
+    }
     // Corners from (x, y) round the box, each with the unit steps along its
     // edges to the corner before and the corner after.
     const PathPoint corner[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const PathPoint toPrevious[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     const PathPoint toNext[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const double halfW = (x1 - x0) / 2, halfH = (y1 - y0) / 2;
+    const PathPoint unit = g.relativeCorners ? PathPoint{1, 1} : AxisLengths(world, 1);
     for (int i = 0; i < 4; ++i) {
         const double r = std::max(0.0, g.radii[i]);
-        PathPoint len = g.relativeCorners ? PathPoint{r, r} : AxisLengths(world, r);
+        PathPoint len{r * unit.x, r * unit.y};
         len = {std::min(len.x, halfW), std::min(len.y, halfH)};
         const PathPoint& p = corner[i];
         // The step's length on its axis: x steps take len.x, y steps len.y.
@@ -179,8 +197,8 @@ void PolygonShape(ShapePath& path, const Geometry& g) {
 
 }  // namespace
 
-ShapePath ObjectShape(const NodeData& data, const MATRIX& world) {
-    ShapePath path;
+void ObjectShape(const NodeData& data, const MATRIX& world, ShapePath& path) {
+    path.ops().clear();
     const Geometry& g = data.geometry;
     switch (data.objectType) {
     case OBJ_RECTANGLE:
@@ -198,13 +216,20 @@ ShapePath ObjectShape(const NodeData& data, const MATRIX& world) {
     default:
         break;
     }
-    return path;
 }
 
 cairo_matrix_t ToCairo(const MATRIX& m) {
     cairo_matrix_t c;
     cairo_matrix_init(&c, m.d11, m.d21, m.d12, m.d22, m.tx, m.ty);
     return c;
+}
+
+void SetMatrix(cairo_t* cr, const cairo_matrix_t& m) {
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    if (current.xx != m.xx || current.yx != m.yx || current.xy != m.xy || current.yy != m.yy || current.x0 != m.x0 ||
+        current.y0 != m.y0)
+        cairo_set_matrix(cr, &m);
 }
 
 namespace {
@@ -317,20 +342,22 @@ void PlaceCut(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice
 }  // namespace
 
 void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     cairo_new_path(cr);
     const auto& ops = path.ops();
+    const auto box = path.ControlBox();
+    if (!box) return SetMatrix(cr, toDevice);
+    // The box's corners on the device bound every point there.
     bool inGuard = true;
-    for (const ShapePath::Op& op : ops) {
-        const int count = op.kind == ShapePath::Op::Curve ? 3 : op.kind == ShapePath::Op::Close ? 0 : 1;
-        for (int i = 0; i < count && inGuard; ++i) inGuard = InGuard(Device(toDevice, op.p[i]));
-    }
+    for (double x : {box->left, box->right})
+        for (double y : {box->bottom, box->top}) inGuard = inGuard && InGuard(Device(toDevice, {x, y}));
     if (!inGuard) {
+        cairo_identity_matrix(cr);
         PlaceCut(cr, path, toDevice, closedOnly);
-        cairo_restore(cr);
+        SetMatrix(cr, toDevice);
         return;
     }
+    // The points go in user space under the matrix, as cairo transforms them itself.
+    SetMatrix(cr, toDevice);
     // Subpaths are placed one at a time: an open one is skipped for fills.
     size_t i = 0;
     while (i < ops.size()) {
@@ -340,20 +367,16 @@ void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevic
         if (closed || !closedOnly) {
             for (size_t k = i; k < end; ++k) {
                 const ShapePath::Op& op = ops[k];
-                if (op.kind == ShapePath::Op::Close) {
-                    cairo_close_path(cr);
-                    continue;
-                }
-                const PathPoint p = Device(toDevice, op.p[0]);
-                if (op.kind == ShapePath::Op::Move) cairo_move_to(cr, p.x, p.y);
-                else if (op.kind == ShapePath::Op::Line) cairo_line_to(cr, p.x, p.y);
-                else {
-                    const PathPoint b = Device(toDevice, op.p[1]), c = Device(toDevice, op.p[2]);
-                    cairo_curve_to(cr, p.x, p.y, b.x, b.y, c.x, c.y);
+                switch (op.kind) {
+                case ShapePath::Op::Close: cairo_close_path(cr); break;
+                case ShapePath::Op::Move: cairo_move_to(cr, op.p[0].x, op.p[0].y); break;
+                case ShapePath::Op::Line: cairo_line_to(cr, op.p[0].x, op.p[0].y); break;
+                case ShapePath::Op::Curve:
+                    cairo_curve_to(cr, op.p[0].x, op.p[0].y, op.p[1].x, op.p[1].y, op.p[2].x, op.p[2].y);
+                    break;
                 }
             }
         }
         i = end;
     }
-    cairo_restore(cr);
 }

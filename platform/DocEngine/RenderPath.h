@@ -35,8 +35,10 @@ public:
     const std::vector<Op>& ops() const noexcept { return m_ops; }
     std::vector<Op>& ops() noexcept { return m_ops; }
     bool HasClosedSubpath() const;
+    bool HasOpenSubpath() const;
     // The path under the matrix.
     ShapePath Transformed(const MATRIX& m) const;
+    void Transform(const MATRIX& m);
     // The box of every point, controls included; null when empty.
     struct Box {
         double left, bottom, right, top;
@@ -50,16 +52,20 @@ private:
 // The object's outline in its own coordinates: rectangles with their
 // corners, ellipses, pies and arcs, polygons and stars, curves. `world`
 // is the object's matrix onto the page, for corner radii that do not scale
-// with the rectangle. Empty for objects without a shape of their own.
-ShapePath ObjectShape(const NodeData& data, const MATRIX& world);
+// with the rectangle. Empty for objects without a shape of their own. The
+// path given is replaced (its storage reused).
+void ObjectShape(const NodeData& data, const MATRIX& world, ShapePath& path);
 // A curve's nodes as a path (curves, arrowheads).
 void AppendCurvePath(ShapePath& path, const CurvePath& curve);
 
 // Puts the path on the context as a new path, its points under `toDevice`
-// (user space to device pixels), closed subpaths only when `closedOnly`.
-// Far-off parts are cut at a guard frame so that device coordinates stay in
-// cairo's range.
+// (user space to device pixels), closed subpaths only when `closedOnly`;
+// the context's matrix is `toDevice` afterwards. Far-off parts are cut at a
+// guard frame so that device coordinates stay in cairo's range.
 void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly = false);
 
-// cairo's matrix for a MATRIX and back.
+// cairo's matrix for a MATRIX.
 cairo_matrix_t ToCairo(const MATRIX& m);
+// Sets the context's matrix when it differs (a change drops cairo's font
+// at that scale, so repeats are avoided).
+void SetMatrix(cairo_t* cr, const cairo_matrix_t& m);

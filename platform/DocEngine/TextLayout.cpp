@@ -133,6 +133,19 @@ PangoAttrList* AttributesFor(const TextContent& text, const std::vector<Span>& s
     return list;
 }
 
+// True when characters [first, last) lie in one span.
+bool InOneSpan(const std::vector<Span>& spans, size_t first, size_t last) {
+    for (const Span& span : spans)
+        if (span.begin <= first && last <= span.end) return true;
+    return first == last;
+}
+
+// Attributes that need nothing beyond the layout's font and a colour.
+bool IsPlain(const CharAttributes& a) {
+    return a.underline == CharAttributes::NoUnderline && a.baselineShift == 0 && a.charSpacing == 0 &&
+           a.wordSpacing == 100;
+}
+
 void SetAlignment(PangoLayout* layout, ParagraphAttributes::Alignment alignment) {
     switch (alignment) {
     case ParagraphAttributes::AlignCenter: pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER); break;
@@ -195,13 +208,20 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
     const double columnW = columns > 1 ? (frameW - gutter * (columns - 1)) / columns : frameW;
 
     const std::wstring_view chars = text.text.view();
-    std::vector<size_t> bytes(chars.size() + 1, 0);  // the UTF-8 offset of each character
-    std::string utf8;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        bytes[i] = utf8.size();
-        utf8 += QvoString(chars.substr(i, 1)).ToUtf8();
+    // The UTF-8 offset of each character, and of the end.
+    std::string utf8 = text.text.ToUtf8();
+    std::vector<size_t> bytes;
+    bytes.reserve(chars.size() + 1);
+    for (size_t b = 0; b < utf8.size(); ++b)
+        if ((static_cast<unsigned char>(utf8[b]) & 0xC0) != 0x80) bytes.push_back(b);
+    if (bytes.size() != chars.size()) {
+        bytes.clear(), utf8.clear();
+        for (size_t i = 0; i < chars.size(); ++i) {
+            bytes.push_back(utf8.size());
+            utf8 += QvoString(chars.substr(i, 1)).ToUtf8();
+        }
     }
-    bytes[chars.size()] = utf8.size();
+    bytes.push_back(utf8.size());
     const std::vector<Span> spans = SpansOf(text);
     SpaceWidths spaces;
 
@@ -216,13 +236,20 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
         const ParagraphAttributes& p = text.ParagraphAt(index);
         PangoLayout* layout = pango_layout_new(Context());
         made->m_layouts.push_back(layout);
-        PangoFontDescription* font = DescriptionOf(text.AttributesAt(first));
+        made->m_colours.push_back(std::nullopt);
+        const CharAttributes& lead = text.AttributesAt(first);
+        PangoFontDescription* font = DescriptionOf(lead);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
         pango_layout_set_text(layout, utf8.data() + bytes[first], int(bytes[last] - bytes[first]));
-        PangoAttrList* attributes = AttributesFor(text, spans, bytes, first, last, colours, spaces);
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
+        if (InOneSpan(spans, first, last) && IsPlain(lead)) {
+            // One plain span: the layout's font, the colour as the source.
+            if (colours) made->m_colours.back() = colours->ToDisplayRgb(lead.color);
+        } else {
+            PangoAttrList* attributes = AttributesFor(text, spans, bytes, first, last, colours, spaces);
+            pango_layout_set_attributes(layout, attributes);
+            pango_attr_list_unref(attributes);
+        }
         SetAlignment(layout, paragraph ? p.alignment : ParagraphAttributes::AlignLeft);
         if (paragraph && columnW > 0) {
             pango_layout_set_width(layout, std::max(1, ToPango(columnW - p.leftIndent - p.rightIndent)));
@@ -233,29 +260,25 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
         SetTabs(layout, p);
 
         if (columnUsed || index > 0) cursor += DocUnits::FromPoints(p.spaceBefore);
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
         double offset = 0;  // layout space y of the paragraph's top
         bool firstLine = true;
         int lineIndex = 0;
-        do {
-            PangoRectangle ink, logical, lineLogical;
-            pango_layout_iter_get_line_extents(iter, &ink, &logical);
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        // Places one line from its boxes in the paragraph's layout; false
+        // when no column has room for it.
+        auto place = [&](const PangoRectangle& ink, const PangoRectangle& logical, int baseline, PangoLayoutLine* line) {
+            PangoRectangle lineLogical;
             pango_layout_line_get_extents(line, nullptr, &lineLogical);
             const double top = FromPango(logical.y), height = FromPango(logical.height);
             if (firstLine) offset = cursor - top;
             firstLine = false;
             if (frameH > 0 && columnUsed && offset + top + height > frameH + 1e-6) {
-                if (++column >= columns) {
-                    full = true;
-                    break;
-                }
+                if (++column >= columns) return false;
                 columnUsed = false;
                 offset = -top;
             }
             const double shiftX = (paragraph ? column * (columnW + gutter) + p.leftIndent : 0) - FromPango(lineLogical.x);
-            Line placed{made->m_layouts.size() - 1, lineIndex++, shiftX + FromPango(logical.x),
-                        offset + FromPango(pango_layout_iter_get_baseline(iter)), {}, {}};
+            Line placed{made->m_layouts.size() - 1, lineIndex++, shiftX + FromPango(logical.x), offset + FromPango(baseline),
+                        {}, {}};
             if (!paragraph) {
                 // Artistic text lines up on its x: left, centred or right of it.
                 const double width = FromPango(logical.width);
@@ -269,8 +292,25 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
             made->m_lines.push_back(placed);
             cursor = offset + top + height;
             columnUsed = true;
-        } while (pango_layout_iter_next_line(iter));
-        pango_layout_iter_free(iter);
+            return true;
+        };
+        if (pango_layout_get_line_count(layout) == 1) {
+            // One line: the layout's own boxes (no line iterator to make).
+            PangoRectangle ink, logical;
+            pango_layout_get_extents(layout, &ink, &logical);
+            full = !place(ink, logical, pango_layout_get_baseline(layout), pango_layout_get_line_readonly(layout, 0));
+        } else {
+            PangoLayoutIter* iter = pango_layout_get_iter(layout);
+            do {
+                PangoRectangle ink, logical;
+                pango_layout_iter_get_line_extents(iter, &ink, &logical);
+                if (!place(ink, logical, pango_layout_iter_get_baseline(iter), pango_layout_iter_get_line_readonly(iter))) {
+                    full = true;
+                    break;
+                }
+            } while (pango_layout_iter_next_line(iter));
+            pango_layout_iter_free(iter);
+        }
         cursor += DocUnits::FromPoints(p.spaceAfter);
         if (last == chars.size()) break;
         first = last + 1;
@@ -312,7 +352,17 @@ void TextLayout::ForEachLine(cairo_t* cr, Draw draw) const {
 }
 
 void TextLayout::Show(cairo_t* cr) const {
-    ForEachLine(cr, [cr](PangoLayoutLine* line) { pango_cairo_show_layout_line(cr, line); });
+    cairo_save(cr);
+    cairo_translate(cr, m_originX, m_originY);
+    cairo_scale(cr, 1, -1);
+    for (const Line& line : m_lines) {
+        if (const auto& colour = m_colours[line.layout])
+            cairo_set_source_rgb(cr, ((*colour >> 16) & 0xFF) / 255.0, ((*colour >> 8) & 0xFF) / 255.0,
+                                 (*colour & 0xFF) / 255.0);
+        cairo_move_to(cr, line.x, line.baseline);
+        pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(m_layouts[line.layout], line.index));
+    }
+    cairo_restore(cr);
 }
 
 void TextLayout::AppendOutlines(cairo_t* cr) const {

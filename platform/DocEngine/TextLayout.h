@@ -61,6 +61,8 @@ private:
     void ForEachLine(cairo_t* cr, Draw draw) const;
 
     std::vector<PangoLayout*> m_layouts;  // one per paragraph
+    // A paragraph's one colour, drawn as the source (no colour attributes).
+    std::vector<std::optional<std::uint32_t>> m_colours;
     std::vector<Line> m_lines;
     double m_originX = 0, m_originY = 0;  // the layout's origin in the object's coordinates
 };
