@@ -212,14 +212,17 @@ void BM_DirectCairoMixedPage(benchmark::State& state) {
 
 // ---- the view's raster: the display classes against the old spans ----
 
-std::unique_ptr<CDrawModel> Boxes() {
+// `count` boxes on a grid over the image's square, filled and outlined.
+std::unique_ptr<CDrawModel> Boxes(int count) {
+    const int perRow = int(std::ceil(std::sqrt(double(count))));
+    const double cell = kPerRow * kCell / perRow;
     auto model = std::make_unique<CDrawModel>();
     model->BeginChanges();
-    for (int i = 0; i < kShapes; ++i) {
+    for (int i = 0; i < count; ++i) {
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = (i % kPerRow) * kCell, data.geometry.y = (i / kPerRow) * kCell;
-        data.geometry.w = 8, data.geometry.h = 8;
+        data.geometry.x = (i % perRow) * cell, data.geometry.y = (i / perRow) * cell;
+        data.geometry.w = data.geometry.h = cell * 0.8;
         data.fill = Fill::Uniform((i * 2654435761u) & 0xFFFFFF);
         data.outline = Outline::Solid(0.5, 0);
         model->CreateNode(model->GetActiveLayer(), data);
@@ -233,7 +236,7 @@ WOffScreenViewImage::ImageAttributes ViewAttributes() {
 }
 
 void BM_DisplayClassesBoxes(benchmark::State& state) {
-    const auto model = Boxes();
+    const auto model = Boxes(int(state.range(0)));
     WOffScreenViewImage image;
     image.SetImageAttributes(ViewAttributes());
     image.ConvertToType(1);
@@ -289,7 +292,7 @@ void OldSpans(RIPImage* raster, const CDrawModel& model, const WOffScreenViewIma
 }
 
 void BM_OldSpansBoxes(benchmark::State& state) {
-    const auto model = Boxes();
+    const auto model = Boxes(int(state.range(0)));
     WOffScreenViewImage image;
     image.SetImageAttributes(ViewAttributes());
     image.ConvertToType(1);
@@ -303,5 +306,6 @@ void BM_OldSpansBoxes(benchmark::State& state) {
 
 BENCHMARK(BM_RendererMixedPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectCairoMixedPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DisplayClassesBoxes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OldSpansBoxes)->Unit(benchmark::kMillisecond);
+// 10,000 boxes of 8 pixels, and 400 of 40.
+BENCHMARK(BM_DisplayClassesBoxes)->Arg(10000)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OldSpansBoxes)->Arg(10000)->Arg(400)->Unit(benchmark::kMillisecond);

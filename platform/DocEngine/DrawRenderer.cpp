@@ -230,9 +230,10 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     }
     const DeviceBox onDevice = ToDevice(toDevice, pageBox.left, pageBox.bottom, pageBox.right, pageBox.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, margin)) return;
+    const bool fits = FitsGuard(onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1);
 
     if (m_options.mode == RenderOptions::Mode::Wireframe) {
-        PlacePath(cr, onPage, HairlineShift(toDevice));
+        PlacePath(cr, onPage, HairlineShift(toDevice), false, fits);
         StrokeHairline(cr, kWireColour);
         return;
     }
@@ -241,7 +242,7 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     bool pathPlaced = false;
     auto fill = [&] {
         if (!filled) return;
-        PlacePath(cr, onPage, toDevice, true);
+        PlacePath(cr, onPage, toDevice, true, fits);
         cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
         const cairo_matrix_t objectToDevice = Then(world, toDevice);
         if (m_options.mode == RenderOptions::Mode::Pattern) {
@@ -264,7 +265,7 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     };
     auto outline = [&] {
         StrokeOutline(cr, onPage, data.outline, world, toDevice, m_colours, m_options.thinOutlinesAsHairlines,
-                      pathPlaced);
+                      pathPlaced, fits);
     };
     if (style.behindFill) outline(), fill();
     else fill(), outline();

@@ -91,7 +91,7 @@ cairo_line_join_t JoinOf(OutlineStyle::Join join) {
 
 void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
                    const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin,
-                   bool pathPlaced) {
+                   bool pathPlaced, bool fitsGuard) {
     const auto colour = colours.ToDisplayRgb(outline.color);
     if (outline.width <= 0 || !colour || path.IsEmpty()) return;
     const OutlineStyle& style = outline.style.get();
@@ -120,11 +120,11 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
     if (hairline) {
         cairo_matrix_t shifted = toDevice;
         shifted.x0 += 0.5, shifted.y0 += 0.5;
-        PlacePath(cr, line, shifted);
+        PlacePath(cr, line, shifted, false, fitsGuard && heads.empty());
         cairo_identity_matrix(cr);
         strokeWidth = 1;
     } else {
-        if (!placed) PlacePath(cr, line, toDevice);
+        if (!placed) PlacePath(cr, line, toDevice, false, fitsGuard && heads.empty());
         if (style.scaleWithObject) {
             cairo_matrix_t objectToDevice = ToCairo(world);
             cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);

@@ -12,8 +12,9 @@
 // whose matrix onto the page is `world`; `toDevice` maps document units onto
 // the device. With `hairlineWhenThin`, an outline thinner than a device
 // pixel is drawn one pixel wide on pixel centres. `pathPlaced`: the
-// context's current path is the path already (it is used when it can be).
+// context's current path is the path already (it is used when it can be);
+// `fitsGuard`: as for PlacePath.
 // The context's matrix is `toDevice` afterwards.
 void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
                    const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin = false,
-                   bool pathPlaced = false);
+                   bool pathPlaced = false, bool fitsGuard = false);

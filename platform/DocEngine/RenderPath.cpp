@@ -341,15 +341,23 @@ void PlaceCut(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice
 
 }  // namespace
 
-void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly) {
+bool FitsGuard(double x0, double y0, double x1, double y1) {
+    // A pixel of room for the hairlines' half-pixel shift.
+    return InGuard({x0 - 1, y0 - 1}) && InGuard({x1 + 1, y1 + 1});
+}
+
+void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly, bool fitsGuard) {
     cairo_new_path(cr);
     const auto& ops = path.ops();
-    const auto box = path.ControlBox();
-    if (!box) return SetMatrix(cr, toDevice);
-    // The box's corners on the device bound every point there.
-    bool inGuard = true;
-    for (double x : {box->left, box->right})
-        for (double y : {box->bottom, box->top}) inGuard = inGuard && InGuard(Device(toDevice, {x, y}));
+    bool inGuard = fitsGuard;
+    if (!inGuard) {
+        const auto box = path.ControlBox();
+        if (!box) return SetMatrix(cr, toDevice);
+        // The box's corners on the device bound every point there.
+        inGuard = true;
+        for (double x : {box->left, box->right})
+            for (double y : {box->bottom, box->top}) inGuard = inGuard && InGuard(Device(toDevice, {x, y}));
+    }
     if (!inGuard) {
         cairo_identity_matrix(cr);
         PlaceCut(cr, path, toDevice, closedOnly);

@@ -62,7 +62,11 @@ void AppendCurvePath(ShapePath& path, const CurvePath& curve);
 // (user space to device pixels), closed subpaths only when `closedOnly`;
 // the context's matrix is `toDevice` afterwards. Far-off parts are cut at a
 // guard frame so that device coordinates stay in cairo's range.
-void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly = false);
+// `fitsGuard`: the caller knows every device point lies well within range.
+void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly = false,
+               bool fitsGuard = false);
+// True when a device box lies within the range PlacePath draws without cutting.
+bool FitsGuard(double x0, double y0, double x1, double y1);
 
 // cairo's matrix for a MATRIX.
 cairo_matrix_t ToCairo(const MATRIX& m);
