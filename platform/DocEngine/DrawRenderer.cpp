@@ -175,13 +175,18 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     cairo_get_matrix(cr, &toDevice);
     const cairo_matrix_t objectToDevice = Then(world, toDevice);
     const bool translucent = data.transparency > 0 && !wire;
+    // Only a shape's outline can show when the matrix collapses the object.
+    const bool flat = !IsInvertible(objectToDevice);
+    const bool shape = data.objectType == OBJ_RECTANGLE || data.objectType == OBJ_ELLIPSE ||
+                       data.objectType == OBJ_POLYGON || data.objectType == OBJ_CURVE;
+    if (flat && !shape) return;
     if (translucent) cairo_push_group(cr);
     switch (data.objectType) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
     case OBJ_POLYGON:
     case OBJ_CURVE:
-        DrawShape(cr, data, world, toDevice);
+        DrawShape(cr, data, world, toDevice, !flat);
         break;
     case OBJ_ARTISTIC_TEXT:
     case OBJ_PARAGRAPH_TEXT:
@@ -205,7 +210,8 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     cairo_new_path(cr);
 }
 
-void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice) const {
+void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice,
+                             bool fillable) const {
     ShapePath& onPage = m_path;
     ObjectShape(data, world, onPage);
     if (onPage.IsEmpty()) return;
@@ -216,6 +222,8 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     if (data.objectType == OBJ_CURVE) box = *onPage.ControlBox();
     onPage.Transform(world);
     const ShapePath::Box pageBox = *onPage.ControlBox();
+    for (double v : {pageBox.left, pageBox.bottom, pageBox.right, pageBox.top})
+        if (!std::isfinite(v)) return;
     const OutlineStyle& style = data.outline.style.get();
     const double scale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
     double margin = 2;
@@ -237,7 +245,7 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
         StrokeHairline(cr, kWireColour);
         return;
     }
-    const bool filled = !data.fill.IsNone() && onPage.HasClosedSubpath();
+    const bool filled = fillable && !data.fill.IsNone() && onPage.HasClosedSubpath();
     // Whether the fill leaves on the context the whole path the outline needs.
     bool pathPlaced = false;
     auto fill = [&] {

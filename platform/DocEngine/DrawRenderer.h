@@ -80,7 +80,9 @@ public:
 
 private:
     bool IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX* world) const;
-    void DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice) const;
+    // `fillable`: the object's matrix keeps an area to fill.
+    void DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice,
+                   bool fillable) const;
     void DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                   const cairo_matrix_t& objectToDevice) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;

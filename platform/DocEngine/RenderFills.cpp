@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::uint32_t kStandInColour = 0xC0C0C0;
+// More bands than this cannot be told apart.
+constexpr int kMostSteps = 999;
 // Largest side of a pattern tile in pixels.
 constexpr int kLargestTile = 4096;
 
@@ -26,7 +28,7 @@ Rgb Mix(const Rgb& a, const Rgb& b, double t) {
 // A fountain's colours by position, with its steps as bands.
 class Ramp {
 public:
-    Ramp(const FountainFill& fountain, const ColorConverter& colours) : m_steps(std::max(0, fountain.steps)) {
+    Ramp(const FountainFill& fountain, const ColorConverter& colours) : m_steps(std::clamp(fountain.steps, 0, kMostSteps)) {
         m_stops.reserve(fountain.stops.size());
         for (const ColorStop& stop : fountain.stops)
             if (auto rgb = colours.ToDisplayRgb(stop.color))

@@ -93,8 +93,12 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
                    const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin,
                    bool pathPlaced, bool fitsGuard) {
     const auto colour = colours.ToDisplayRgb(outline.color);
-    if (outline.width <= 0 || !colour || path.IsEmpty()) return;
+    if (!(outline.width > 0) || !std::isfinite(outline.width) || !colour || path.IsEmpty()) return;
     const OutlineStyle& style = outline.style.get();
+    cairo_matrix_t objectToDevice = ToCairo(world);
+    cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);
+    // An object flattened by its matrix has no width of its own to scale.
+    if (style.scaleWithObject && !IsInvertible(objectToDevice)) return;
     // The width on the page: scaled by the object's matrix only when asked.
     const double pageWidth = style.scaleWithObject ? outline.width * world.LinearScale() : outline.width;
     const double deviceScale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
@@ -126,8 +130,6 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
     } else {
         if (!placed) PlacePath(cr, line, toDevice, false, fitsGuard && heads.empty());
         if (style.scaleWithObject) {
-            cairo_matrix_t objectToDevice = ToCairo(world);
-            cairo_matrix_multiply(&objectToDevice, &objectToDevice, &toDevice);
             SetMatrix(cr, objectToDevice);
         } else {
             SetMatrix(cr, toDevice);
@@ -139,13 +141,17 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
     cairo_set_miter_limit(cr, std::max(1.0, style.miterLimit));
     double dashes[16];
     int dashCount = 0;
-    bool visible = false;
+    double period = 0;
     for (double dash : style.dashes) {
         if (dashCount == 16) break;
-        dashes[dashCount] = std::max(0.0, dash) * strokeWidth;
-        visible = visible || dashes[dashCount] > 0;
-        ++dashCount;
+        dashes[dashCount] = std::isfinite(dash) ? std::max(0.0, dash) * strokeWidth : 0;
+        period += dashes[dashCount++];
     }
+    // Dashes finer than a device pixel look solid (and would be countless).
+    cairo_matrix_t strokeMatrix;
+    cairo_get_matrix(cr, &strokeMatrix);
+    const double strokeScale = std::sqrt(std::abs(strokeMatrix.xx * strokeMatrix.yy - strokeMatrix.xy * strokeMatrix.yx));
+    const bool visible = period * strokeScale >= 1;
     // Contexts are left undashed between strokes.
     if (visible) cairo_set_dash(cr, dashes, dashCount, 0);
     SetSourceRgb(cr, *colour);

@@ -224,6 +224,13 @@ cairo_matrix_t ToCairo(const MATRIX& m) {
     return c;
 }
 
+bool IsInvertible(const cairo_matrix_t& m) {
+    cairo_matrix_t inverse = m;
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(v)) return false;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
 void SetMatrix(cairo_t* cr, const cairo_matrix_t& m) {
     cairo_matrix_t current;
     cairo_get_matrix(cr, &current);

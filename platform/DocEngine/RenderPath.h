@@ -70,6 +70,9 @@ bool FitsGuard(double x0, double y0, double x1, double y1);
 
 // cairo's matrix for a MATRIX.
 cairo_matrix_t ToCairo(const MATRIX& m);
+// True for a matrix of finite numbers that does not collapse the plane
+// (cairo refuses any other, and then draws nothing more).
+bool IsInvertible(const cairo_matrix_t& m);
 // Sets the context's matrix when it differs (a change drops cairo's font
 // at that scale, so repeats are avoided).
 void SetMatrix(cairo_t* cr, const cairo_matrix_t& m);

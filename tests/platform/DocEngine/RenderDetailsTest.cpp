@@ -3,6 +3,7 @@
 // interrupted drawing across the master layers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "DocEngine/DisplayClasses.h"
@@ -219,6 +220,37 @@ TEST_F(RenderDetails, HiddenLayersAndNonPrintablesAreLeftOutWhereTheyShould) {
     Clear();
     Draw(false);
     EXPECT_EQ(At(70, 20), 0xFFFFFFu) << "left out where non-printables are";
+}
+
+// Objects a file may hold that cannot be drawn as they are: each is drawn
+// as far as it can be, quickly, and the drawing goes on after it.
+TEST_F(RenderDetails, UndrawableObjectsDoNotStopTheDrawing) {
+    NodeData flat = Rect(10, 10, 20, 20);
+    flat.matrix = MATRIX::Scaling(0, 1);
+    flat.outline = Outline::Solid(1, 0x000000);
+    flat.outline.style.edit().scaleWithObject = true;
+    Add(flat);
+    NodeData text;
+    text.objectType = OBJ_ARTISTIC_TEXT;
+    text.geometry.text.edit().text = L"x";
+    text.matrix = MATRIX::Scaling(0, 0);
+    Add(text);
+    NodeData dotted = Line(0, 5, 100, 5, 1);
+    dotted.outline.style.edit().dashes = {1e-9, 1e-9};
+    Add(dotted);
+    Fill banded = TwoStops(FountainFill::Square);
+    banded.details.edit().fountain.steps = 2000000000;
+    Add(Rect(0, 60, 40, 40, banded));
+    NodeData farOff = Line(-1e15, 50, 1e15, 50, 2);
+    Add(farOff);
+    NodeData broken = Rect(0, 0, 10, 10);
+    broken.geometry.x = std::nan("");
+    Add(broken);
+    Add(Rect(60, 60, 20, 20, Fill::Uniform(0x00A000)));
+    Draw();
+    EXPECT_TRUE(Dark(At(50, 5))) << "dashes too fine to see draw solid";
+    EXPECT_TRUE(Dark(At(20, 50))) << "a line reaching far off each way";
+    EXPECT_TRUE(Near(At(70, 70), 0x00A000, 0)) << "the object after them";
 }
 
 // Master-layer objects lie under the page's own; an interrupted drawing
