@@ -25,8 +25,7 @@ DeviceBox ToDevice(const cairo_matrix_t& m, double left, double bottom, double r
     DeviceBox box{1e300, 1e300, -1e300, -1e300};
     for (double x : {left, right})
         for (double y : {bottom, top}) {
-            double dx = x, dy = y;
-            cairo_matrix_transform_point(&m, &dx, &dy);
+            const double dx = m.xx * x + m.xy * y + m.x0, dy = m.yx * x + m.yy * y + m.y0;
             box.x0 = std::min(box.x0, dx), box.x1 = std::max(box.x1, dx);
             box.y0 = std::min(box.y0, dy), box.y1 = std::max(box.y1, dy);
         }
@@ -241,7 +240,7 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     const bool fits = FitsGuard(onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1);
 
     if (m_options.mode == RenderOptions::Mode::Wireframe) {
-        PlacePath(cr, onPage, HairlineShift(toDevice), false, fits);
+        PlaceDevicePath(cr, onPage, HairlineShift(toDevice), fits);
         StrokeHairline(cr, kWireColour);
         return;
     }
@@ -282,8 +281,9 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
 void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                             const cairo_matrix_t& objectToDevice) const {
     const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
-    const std::unique_ptr<TextLayout> layout = TextLayout::Make(data, wire ? nullptr : &m_colours);
-    if (!layout) return;
+    if (!m_text) m_text = std::make_unique<TextLayout>();
+    TextLayout* layout = m_text.get();
+    if (!layout->Lay(data, wire ? nullptr : &m_colours)) return;
     const TextExtents::Box ink = layout->Extents().ink;
     const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;

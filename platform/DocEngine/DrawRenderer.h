@@ -14,6 +14,7 @@
 #include "Colour/ColorConverter.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/RenderPath.h"
+#include "DocEngine/TextLayout.h"
 
 struct RenderOptions {
     enum class Mode {
@@ -102,6 +103,7 @@ private:
     };
     mutable Parent m_parent;
     mutable ShapePath m_path;  // reused from object to object
+    mutable std::unique_ptr<TextLayout> m_text;
     // The clip's device extents, found once per context.
     mutable cairo_t* m_clipOf = nullptr;
     mutable double m_clip[4] = {};

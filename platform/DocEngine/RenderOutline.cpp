@@ -124,8 +124,7 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
     if (hairline) {
         cairo_matrix_t shifted = toDevice;
         shifted.x0 += 0.5, shifted.y0 += 0.5;
-        PlacePath(cr, line, shifted, false, fitsGuard && heads.empty());
-        cairo_identity_matrix(cr);
+        PlaceDevicePath(cr, line, shifted, fitsGuard && heads.empty());
         strokeWidth = 1;
     } else {
         if (!placed) PlacePath(cr, line, toDevice, false, fitsGuard && heads.empty());

@@ -225,10 +225,11 @@ cairo_matrix_t ToCairo(const MATRIX& m) {
 }
 
 bool IsInvertible(const cairo_matrix_t& m) {
-    cairo_matrix_t inverse = m;
     for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
         if (!std::isfinite(v)) return false;
-    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+    // As cairo judges it: a determinant that is finite and not zero.
+    const double determinant = m.xx * m.yy - m.yx * m.xy;
+    return determinant != 0 && std::isfinite(determinant) && std::isfinite(1 / determinant);
 }
 
 void SetMatrix(cairo_t* cr, const cairo_matrix_t& m) {
@@ -242,9 +243,7 @@ void SetMatrix(cairo_t* cr, const cairo_matrix_t& m) {
 namespace {
 
 PathPoint Device(const cairo_matrix_t& m, const PathPoint& p) {
-    double x = p.x, y = p.y;
-    cairo_matrix_transform_point(&m, &x, &y);
-    return {x, y};
+    return {m.xx * p.x + m.xy * p.y + m.x0, m.yx * p.x + m.yy * p.y + m.y0};
 }
 
 bool InGuard(const PathPoint& p) { return std::abs(p.x) <= kGuard && std::abs(p.y) <= kGuard; }
@@ -353,45 +352,67 @@ bool FitsGuard(double x0, double y0, double x1, double y1) {
     return InGuard({x0 - 1, y0 - 1}) && InGuard({x1 + 1, y1 + 1});
 }
 
+namespace {
+
+// Puts the path's subpaths on the context, each point through `at`.
+template <class At>
+void Emit(cairo_t* cr, const std::vector<ShapePath::Op>& ops, bool closedOnly, At at) {
+    size_t i = 0;
+    while (i < ops.size()) {
+        size_t end = i + 1;
+        while (end < ops.size() && ops[end].kind != ShapePath::Op::Move) ++end;
+        const bool closed = ops[end - 1].kind == ShapePath::Op::Close;
+        // An open subpath is skipped for fills.
+        if (closed || !closedOnly) {
+            for (size_t k = i; k < end; ++k) {
+                const ShapePath::Op& op = ops[k];
+                if (op.kind == ShapePath::Op::Close) {
+                    cairo_close_path(cr);
+                    continue;
+                }
+                const PathPoint a = at(op.p[0]);
+                if (op.kind == ShapePath::Op::Move) cairo_move_to(cr, a.x, a.y);
+                else if (op.kind == ShapePath::Op::Line) cairo_line_to(cr, a.x, a.y);
+                else {
+                    const PathPoint b = at(op.p[1]), c = at(op.p[2]);
+                    cairo_curve_to(cr, a.x, a.y, b.x, b.y, c.x, c.y);
+                }
+            }
+        }
+        i = end;
+    }
+}
+
+bool PathFitsGuard(const ShapePath& path, const cairo_matrix_t& toDevice) {
+    const auto box = path.ControlBox();
+    if (!box) return true;
+    // The box's corners on the device bound every point there.
+    for (double x : {box->left, box->right})
+        for (double y : {box->bottom, box->top})
+            if (!InGuard(Device(toDevice, {x, y}))) return false;
+    return true;
+}
+
+const cairo_matrix_t kIdentity{1, 0, 0, 1, 0, 0};
+
+}  // namespace
+
 void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly, bool fitsGuard) {
     cairo_new_path(cr);
-    const auto& ops = path.ops();
-    bool inGuard = fitsGuard;
-    if (!inGuard) {
-        const auto box = path.ControlBox();
-        if (!box) return SetMatrix(cr, toDevice);
-        // The box's corners on the device bound every point there.
-        inGuard = true;
-        for (double x : {box->left, box->right})
-            for (double y : {box->bottom, box->top}) inGuard = inGuard && InGuard(Device(toDevice, {x, y}));
-    }
-    if (!inGuard) {
-        cairo_identity_matrix(cr);
+    if (!fitsGuard && !PathFitsGuard(path, toDevice)) {
+        SetMatrix(cr, kIdentity);
         PlaceCut(cr, path, toDevice, closedOnly);
         SetMatrix(cr, toDevice);
         return;
     }
     // The points go in user space under the matrix, as cairo transforms them itself.
     SetMatrix(cr, toDevice);
-    // Subpaths are placed one at a time: an open one is skipped for fills.
-    size_t i = 0;
-    while (i < ops.size()) {
-        size_t end = i + 1;
-        while (end < ops.size() && ops[end].kind != ShapePath::Op::Move) ++end;
-        const bool closed = ops[end - 1].kind == ShapePath::Op::Close;
-        if (closed || !closedOnly) {
-            for (size_t k = i; k < end; ++k) {
-                const ShapePath::Op& op = ops[k];
-                switch (op.kind) {
-                case ShapePath::Op::Close: cairo_close_path(cr); break;
-                case ShapePath::Op::Move: cairo_move_to(cr, op.p[0].x, op.p[0].y); break;
-                case ShapePath::Op::Line: cairo_line_to(cr, op.p[0].x, op.p[0].y); break;
-                case ShapePath::Op::Curve:
-                    cairo_curve_to(cr, op.p[0].x, op.p[0].y, op.p[1].x, op.p[1].y, op.p[2].x, op.p[2].y);
-                    break;
-                }
-            }
-        }
-        i = end;
-    }
+    Emit(cr, path.ops(), closedOnly, [](const PathPoint& p) { return p; });
+}
+
+void PlaceDevicePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool fitsGuard) {
+    cairo_new_path(cr);
+    SetMatrix(cr, kIdentity);
+    if (!fitsGuard && !PathFitsGuard(path, toDevice)) return PlaceCut(cr, path, toDevice, false);
+    Emit(cr, path.ops(), false, [&toDevice](const PathPoint& p) { return Device(toDevice, p); });
 }

@@ -65,6 +65,9 @@ void AppendCurvePath(ShapePath& path, const CurvePath& curve);
 // `fitsGuard`: the caller knows every device point lies well within range.
 void PlacePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool closedOnly = false,
                bool fitsGuard = false);
+// The same, its points put on the device here: the context's matrix is the
+// identity afterwards (for strokes measured in device pixels).
+void PlaceDevicePath(cairo_t* cr, const ShapePath& path, const cairo_matrix_t& toDevice, bool fitsGuard = false);
 // True when a device box lies within the range PlacePath draws without cutting.
 bool FitsGuard(double x0, double y0, double x1, double y1);
 

@@ -69,14 +69,20 @@ private:
     std::map<std::tuple<std::wstring, double, bool, bool>, double> m_widths;
 };
 
+}  // namespace
+
 // A stretch of characters [begin, end) with one set of attributes.
-struct Span {
+struct TextLayout::Span {
     size_t begin, end;
     const CharAttributes* attributes;
 };
 
-std::vector<Span> SpansOf(const TextContent& text) {
-    std::vector<Span> spans;
+namespace {
+
+using Span = TextLayout::Span;
+
+void SpansOf(const TextContent& text, std::vector<Span>& spans) {
+    spans.clear();
     const size_t length = text.text.GetLength();
     size_t at = 0;
     for (const TextRun& run : text.runs) {
@@ -86,7 +92,6 @@ std::vector<Span> SpansOf(const TextContent& text) {
         at = end;
     }
     if (at < length) spans.push_back({at, length, &text.base});
-    return spans;
 }
 
 void Insert(PangoAttrList* list, PangoAttribute* attribute, guint begin, guint end) {
@@ -193,12 +198,23 @@ struct TextLayout::Line {
     TextExtents::Box ink, logical;  // layout space, top < bottom
 };
 
-TextLayout::~TextLayout() {
+TextLayout::TextLayout() = default;
+TextLayout::~TextLayout() { Clear(); }
+
+void TextLayout::Clear() {
     for (PangoLayout* layout : m_layouts) g_object_unref(layout);
+    m_layouts.clear(), m_colours.clear(), m_lines.clear();
 }
 
 std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorConverter* colours) {
-    if (!IsTextObjectType(data.objectType) || !data.geometry.text.IsSet()) return nullptr;
+    auto made = std::make_unique<TextLayout>();
+    return made->Lay(data, colours) ? std::move(made) : nullptr;
+}
+
+bool TextLayout::Lay(const NodeData& data, const ColorConverter* colours) {
+    Clear();
+    if (!IsTextObjectType(data.objectType) || !data.geometry.text.IsSet()) return false;
+    TextLayout* made = this;
     const TextContent& text = data.geometry.text.get();
     const Geometry& g = data.geometry;
     const bool paragraph = data.objectType == OBJ_PARAGRAPH_TEXT;
@@ -209,9 +225,10 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
 
     const std::wstring_view chars = text.text.view();
     // The UTF-8 offset of each character, and of the end.
-    std::string utf8 = text.text.ToUtf8();
-    std::vector<size_t> bytes;
-    bytes.reserve(chars.size() + 1);
+    std::string& utf8 = m_utf8;
+    utf8 = text.text.ToUtf8();
+    std::vector<size_t>& bytes = m_bytes;
+    bytes.clear();
     for (size_t b = 0; b < utf8.size(); ++b)
         if ((static_cast<unsigned char>(utf8[b]) & 0xC0) != 0x80) bytes.push_back(b);
     if (bytes.size() != chars.size()) {
@@ -222,10 +239,10 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
         }
     }
     bytes.push_back(utf8.size());
-    const std::vector<Span> spans = SpansOf(text);
+    SpansOf(text, m_spans);
+    const std::vector<Span>& spans = m_spans;
     SpaceWidths spaces;
 
-    std::unique_ptr<TextLayout> made(new TextLayout);
     double cursor = 0;  // layout space y of the current column's next line
     int column = 0;
     bool columnUsed = false, full = false;
@@ -315,7 +332,10 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
         if (last == chars.size()) break;
         first = last + 1;
     }
-    if (made->m_lines.empty()) return nullptr;
+    if (m_lines.empty()) {
+        Clear();
+        return false;
+    }
     if (paragraph) {
         made->m_originX = std::min(g.x, g.x + g.w);
         made->m_originY = std::max(g.y, g.y + g.h);
@@ -323,7 +343,7 @@ std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorCo
         made->m_originX = g.x;
         made->m_originY = g.y + made->m_lines.front().baseline;
     }
-    return made;
+    return true;
 }
 
 TextExtents TextLayout::Extents() const {

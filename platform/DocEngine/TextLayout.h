@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Colour/ColorConverter.h"
@@ -42,9 +43,13 @@ public:
     // Null for an object that is not text or shows no line. Without
     // colours, every character is drawn in the context's source colour.
     static std::unique_ptr<TextLayout> Make(const NodeData& data, const ColorConverter* colours);
+    TextLayout();
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
+    // Lays out an object's text anew, reusing this layout's storage; false
+    // for an object that is not text or shows no line (Make's null).
+    bool Lay(const NodeData& data, const ColorConverter* colours);
 
     TextExtents Extents() const;
     // Draws the glyphs; the context's matrix maps the object's coordinates
@@ -55,8 +60,10 @@ public:
 
     struct Line;
 
+    struct Span;
+
 private:
-    TextLayout() = default;
+    void Clear();
     template <class Draw>
     void ForEachLine(cairo_t* cr, Draw draw) const;
 
@@ -64,5 +71,9 @@ private:
     // A paragraph's one colour, drawn as the source (no colour attributes).
     std::vector<std::optional<std::uint32_t>> m_colours;
     std::vector<Line> m_lines;
+    // Scratch of the last layout, kept for the next.
+    std::string m_utf8;
+    std::vector<size_t> m_bytes;
+    std::vector<Span> m_spans;
     double m_originX = 0, m_originY = 0;  // the layout's origin in the object's coordinates
 };
