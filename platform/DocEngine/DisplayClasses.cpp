@@ -102,7 +102,8 @@ WNodeHandle CScreenDisplay2::GetNodeToDisplayAfter(const WNodeHandle& node) {
     const WNodeHandle master = model->GetMasterPage();
     if (page != master || !master) return model->GetNextInTree(node, page);
     if (WNodeHandle next = model->GetNextInTree(node, master)) return next;
-    const WNodeHandle drawnOn = g_lastDrawn.node == node ? g_lastDrawn.page : WNodeHandle();
+    // Without a record of it, the node was drawn on the active page most likely.
+    const WNodeHandle drawnOn = g_lastDrawn.node == node ? g_lastDrawn.page : model->GetActivePage();
     if (!drawnOn || drawnOn == master || !model->Contains(drawnOn)) return {};
     return model->GetNextInTree(drawnOn, drawnOn);
 }

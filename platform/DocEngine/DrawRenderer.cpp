@@ -32,6 +32,38 @@ DeviceBox ToDevice(const cairo_matrix_t& m, double left, double bottom, double r
     return box;
 }
 
+// An object with transparency draws into a group as large as its device
+// box, painted with the object's opacity when the group ends.
+class TranslucentGroup {
+public:
+    TranslucentGroup(cairo_t* cr, int transparency, const DeviceBox& box, double margin)
+        : m_cr(transparency > 0 ? cr : nullptr), m_alpha(1 - std::clamp(transparency, 0, 100) / 100.0) {
+        if (!m_cr) return;
+        cairo_save(cr);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, std::floor(box.x0 - margin), std::floor(box.y0 - margin), std::ceil(box.x1 - box.x0 + 2 * margin) + 1,
+                        std::ceil(box.y1 - box.y0 + 2 * margin) + 1);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &m);
+        cairo_push_group(cr);
+    }
+    ~TranslucentGroup() {
+        if (!m_cr) return;
+        cairo_pop_group_to_source(m_cr);
+        cairo_paint_with_alpha(m_cr, m_alpha);
+        cairo_restore(m_cr);
+    }
+    TranslucentGroup(const TranslucentGroup&) = delete;
+    TranslucentGroup& operator=(const TranslucentGroup&) = delete;
+
+private:
+    cairo_t* m_cr;
+    double m_alpha;
+};
+
 cairo_matrix_t Then(const MATRIX& world, const cairo_matrix_t& toDevice) {
     cairo_matrix_t m = ToCairo(world);
     cairo_matrix_multiply(&m, &m, &toDevice);
@@ -173,13 +205,11 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     cairo_matrix_t toDevice;
     cairo_get_matrix(cr, &toDevice);
     const cairo_matrix_t objectToDevice = Then(world, toDevice);
-    const bool translucent = data.transparency > 0 && !wire;
     // Only a shape's outline can show when the matrix collapses the object.
     const bool flat = !IsInvertible(objectToDevice);
     const bool shape = data.objectType == OBJ_RECTANGLE || data.objectType == OBJ_ELLIPSE ||
                        data.objectType == OBJ_POLYGON || data.objectType == OBJ_CURVE;
     if (flat && !shape) return;
-    if (translucent) cairo_push_group(cr);
     switch (data.objectType) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
@@ -202,10 +232,6 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     }
     // The parts set what they use; the matrix goes back to the page's.
     SetMatrix(cr, toDevice);
-    if (translucent) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 1 - data.transparency / 100.0);
-    }
     cairo_new_path(cr);
 }
 
@@ -238,8 +264,10 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     const DeviceBox onDevice = ToDevice(toDevice, pageBox.left, pageBox.bottom, pageBox.right, pageBox.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, margin)) return;
     const bool fits = FitsGuard(onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1);
+    const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
+    const TranslucentGroup group(cr, wire ? 0 : data.transparency, onDevice, margin);
 
-    if (m_options.mode == RenderOptions::Mode::Wireframe) {
+    if (wire) {
         PlaceDevicePath(cr, onPage, HairlineShift(toDevice), fits);
         StrokeHairline(cr, kWireColour);
         return;
@@ -287,6 +315,11 @@ void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matri
     const TextExtents::Box ink = layout->Extents().ink;
     const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
+    const double outlineReach =
+        data.outline.width > 0
+            ? data.outline.width * std::sqrt(std::abs(objectToDevice.xx * objectToDevice.yy - objectToDevice.xy * objectToDevice.yx))
+            : 0;
+    const TranslucentGroup group(cr, wire ? 0 : data.transparency, onDevice, 2 + outlineReach);
     cairo_save(cr);
     if (wire) {
         const cairo_matrix_t shifted = HairlineShift(objectToDevice);
@@ -317,6 +350,7 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
     if (g.w == 0 || g.h == 0) return;
     const DeviceBox onDevice = ToDevice(objectToDevice, g.x, g.y, g.x + g.w, g.y + g.h);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
+    const TranslucentGroup group(cr, m_options.mode == RenderOptions::Mode::Wireframe ? 0 : data.transparency, onDevice, 2);
     const BitmapContent& bitmap = g.bitmap.get();
     const auto& pixels = bitmap.pixels.get();
     const bool valid = bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 && bitmap.pixelWidth <= kLargestBitmapSide &&
@@ -361,16 +395,17 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
 
 void DrawRenderer::DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const {
     const MeshFill& mesh = data.fill.details->mesh;
-    if (m_options.mode == RenderOptions::Mode::Wireframe || mesh.points.empty()) {
-        double left = 1e300, bottom = 1e300, right = -1e300, top = -1e300;
-        for (const MeshPatch& p : mesh.points)
-            left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-        if (mesh.points.empty()) return;
-        Geometry box;
-        box.x = left, box.y = bottom, box.w = right - left, box.h = top - bottom;
-        BoxHairline(cr, box, objectToDevice, kWireColour);
-        return;
-    }
+    if (mesh.points.empty()) return;
+    Geometry box;
+    double right = -1e300, top = -1e300;
+    box.x = box.y = 1e300;
+    for (const MeshPatch& p : mesh.points)
+        box.x = std::min(box.x, p.x), right = std::max(right, p.x), box.y = std::min(box.y, p.y), top = std::max(top, p.y);
+    box.w = right - box.x, box.h = top - box.y;
+    const DeviceBox onDevice = ToDevice(objectToDevice, box.x, box.y, right, top);
+    if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
+    if (m_options.mode == RenderOptions::Mode::Wireframe) return BoxHairline(cr, box, objectToDevice, kWireColour);
+    const TranslucentGroup group(cr, data.transparency, onDevice, 2);
     cairo_save(cr);
     SetMatrix(cr, objectToDevice);
     PaintMesh(cr, mesh, m_colours);

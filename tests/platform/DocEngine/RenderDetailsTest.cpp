@@ -184,9 +184,14 @@ TEST_F(RenderDetails, EachPartDrawsWhereItShould) {
              return Rect(0, 0, 40, 20, fill);
          },
          {{2, 5, near(0x000000, 0)}, {7, 5, near(0x00FF00, 0)}, {12, 5, near(0x000000, 0)}}},
-        {"half transparency",
-         [] { NodeData box = Rect(10, 10, 30, 30); box.transparency = 50; return box; },
-         {{25, 25, near(0x808080, 2)}}},
+        {"half transparency, the outline's outer half included",
+         [] {
+             NodeData box = Rect(20, 20, 30, 30);
+             box.transparency = 50;
+             box.outline = Outline::Solid(8, 0x000000);
+             return box;
+         },
+         {{35, 35, near(0x808080, 2)}, {17, 35, near(0x808080, 2)}, {13, 35, blank}}},
         {"a CMYK fill through the colour context",
          [] { return Rect(10, 10, 30, 30, Fill::Uniform(MakeCmykColorSpec(100, 0, 0, 0))); },
          {{25, 25, near(0x00FFFF, 24)}}},
