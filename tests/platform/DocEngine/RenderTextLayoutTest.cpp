@@ -8,6 +8,12 @@
 
 namespace {
 
+ParagraphAttributes Aligned(ParagraphAttributes::Alignment alignment) {
+    ParagraphAttributes p;
+    p.alignment = alignment;
+    return p;
+}
+
 NodeData Text(ObjectType type, const wchar_t* text, double size = 12) {
     NodeData data;
     data.objectType = type;
@@ -45,7 +51,7 @@ TEST(TextLayout, ArtisticAndParagraphTextTakeTheirPlaces) {
          [] {
              NodeData t = Text(OBJ_ARTISTIC_TEXT, L"Hx");
              t.geometry.x = 50;
-             t.geometry.text.edit().paragraphs = {ParagraphAttributes{ParagraphAttributes::AlignRight}};
+             t.geometry.text.edit().paragraphs = {Aligned(ParagraphAttributes::AlignRight)};
              return t;
          },
          [](const TextExtents& e) { return std::abs(e.logical.right - 50) < 0.5; }},
@@ -58,7 +64,7 @@ TEST(TextLayout, ArtisticAndParagraphTextTakeTheirPlaces) {
         {"centred paragraph text is centred in the frame",
          [] {
              NodeData t = Frame(L"Hx");
-             t.geometry.text.edit().paragraphs = {ParagraphAttributes{ParagraphAttributes::AlignCenter}};
+             t.geometry.text.edit().paragraphs = {Aligned(ParagraphAttributes::AlignCenter)};
              return t;
          },
          [](const TextExtents& e) { return std::abs((e.logical.left + e.logical.right) / 2 - 100) < 0.5; }},
