@@ -161,5 +161,4 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
         PlacePath(cr, head, toDevice, true);
         cairo_fill(cr);
     }
-    SetMatrix(cr, toDevice);
 }

@@ -14,7 +14,7 @@
 // pixel is drawn one pixel wide on pixel centres. `pathPlaced`: the
 // context's current path is the path already (it is used when it can be);
 // `fitsGuard`: as for PlacePath.
-// The context's matrix is `toDevice` afterwards.
+// The context's matrix is left as the stroke needed it.
 void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, const MATRIX& world,
                    const cairo_matrix_t& toDevice, const ColorConverter& colours, bool hairlineWhenThin = false,
                    bool pathPlaced = false, bool fitsGuard = false);
