@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "AppFrameWork/QZView/ViewImageHost.h"
-#include "Tools/ObjectGeometry.h"
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DisplayClasses.h"
@@ -104,33 +103,6 @@ public:
         display.EndDisplay(nullptr);
         image.DetachRaster();
         return raster;
-    }
-    std::vector<PageShape> GetPageShapes(int pageNumber) const override {
-        std::vector<PageShape> shapes;
-        CDrawModel* model = Model();
-        const WNodeHandle page = GetPageNode(pageNumber);
-        if (!model || page.IsNull()) return shapes;
-        const ZoomRect area = DefaultPageRect();
-        const double width = area.Width(), height = std::abs(area.Height());
-        if (width <= 0 || height <= 0) return shapes;
-        for (WNodeHandle node = model->GetNextInTree(page, page); !node.IsNull(); node = model->GetNextInTree(node, page)) {
-            const NodeData* data = model->GetData(node);
-            if (!data || data->treeType != TREE_OBJECT || (data->flags & NODE_HIDDEN)) continue;
-            const WNodeHandle layer = model->GetLayerOf(node);
-            const NodeData* layerData = model->GetData(layer);
-            if (layerData && (layerData->flags & NODE_HIDDEN)) continue;
-            const std::optional<DocumentRect> box = ObjectBounds(*model, node);
-            if (!box) continue;
-            const double high = std::max(box->top, box->bottom), low = std::min(box->top, box->bottom);
-            PageShape shape;
-            shape.left = (box->left - area.left) / width;
-            shape.right = (box->right - area.left) / width;
-            shape.top = (area.top - high) / height;
-            shape.bottom = (area.top - low) / height;
-            shape.colour = ColorSpecToRgb(data->fill.kind == FILL_UNIFORM ? data->fill.color : data->outline.color);
-            shapes.push_back(shape);
-        }
-        return shapes;
     }
     int GetActivePage() const override { return GetActivePageNumber(m_document); }
     bool SetActivePage(int page, bool) override { return SetActivePageNumber(m_document, page); }

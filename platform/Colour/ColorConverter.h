@@ -1,7 +1,18 @@
 // Turns colour specifications into the display's colours through a colour
-// context (the profiles colours are shown with).
+// context (the profiles colours are shown with), with Little CMS. The
+// context's RGB profile gives RGB, CMY, HSB and HLS values their meaning,
+// its CMYK profile CMYK, registration, spot and palette colours, its grey
+// profile grey levels; Lab is absolute. The display is sRGB.
+//
+// A profile name is a built-in default or the description or file name of
+// an ICC file in the profile folder; an empty or unknown name takes the
+// built-in default of its kind. The built-in CMYK and grey profiles are made
+// here from the plain formulas of ColorSpecToRgb (no press profile ships).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Colour/ColorSpec.h"
@@ -13,11 +24,31 @@ const ColorContext& GetActiveColorContext();
 
 class ColorConverter {
 public:
-    explicit ColorConverter(const ColorContext& context) : m_context(&context) {}
-    const ColorContext& GetContext() const { return *m_context; }
+    explicit ColorConverter(const ColorContext& context);
+    ~ColorConverter();
+    ColorConverter(const ColorConverter&);
+    ColorConverter& operator=(const ColorConverter&);
+
+    const ColorContext& GetContext() const { return m_context; }
     // Null for a specification without a colour model.
     std::optional<COLORREF> ToDisplayColor(const CLR_COLORSPEC& spec) const;
+    // 0xRRGGBB on the display; null for a specification without a model.
+    std::optional<std::uint32_t> ToDisplayRgb(const CLR_COLORSPEC& spec) const;
+
+    struct Transforms;
 
 private:
-    const ColorContext* m_context;
+    std::optional<std::uint32_t> Convert(const CLR_COLORSPEC& spec) const;
+
+    ColorContext m_context;
+    std::shared_ptr<const Transforms> m_transforms;  // shared by converters of equal contexts
+    // The last few answers: drawings repeat their colours. A converter is
+    // used from one thread at a time.
+    struct Remembered {
+        CLR_MODEL model = CLR_MODEL_NONE;
+        std::array<int32_t, 5> components{};
+        std::optional<std::uint32_t> rgb;
+    };
+    mutable std::array<Remembered, 4> m_remembered{};
+    mutable unsigned m_nextSlot = 0;
 };

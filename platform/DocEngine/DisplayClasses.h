@@ -1,19 +1,21 @@
 // The engine's display objects: they draw the nodes of one page of a
-// document into a view's off-screen image, in one of the display modes, a
-// number of nodes at a time when interruption is allowed, and resume from
-// the node after the last one drawn.
+// document (the master layers' objects, then the page's own) into a view's
+// off-screen image through the one renderer (DrawRenderer.h), antialiased,
+// in one of the display modes, a number of nodes at a time when
+// interruption is allowed, and resume from the node after the last one
+// drawn. Drawing keeps within the raster's clip rectangle when it has one.
 //
 //   0 simple wireframe, 1 wireframe: outlines only, in black
 //   2 draft: fills and outlines, bitmaps as boxes
-//   3 normal, 4 enhanced, 5 pixels: fills, outlines and bitmaps
+//   3 normal, 4 enhanced, 5 pixels: fills, outlines, bitmaps and text
 //   6 pattern: fills as a checker pattern of their colour
-// Text is drawn as its box for now.
 #pragma once
 
 #include <memory>
 
 #include "DocEngine/DisplayOffScreenImage.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawRenderer.h"
 #include "Raster/CgiDC.h"
 
 class CScreenDisplay2 {
@@ -53,22 +55,20 @@ public:
 
     WNodeHandle GetLastNodeDrawn() const { return m_last; }
     // The node of a page's drawing order that comes after the node: the next
-    // in a depth-first walk of its page; null after the last.
+    // in a depth-first walk of its page; null after the last. After the last
+    // master-layer object it is the first node of the page that the latest
+    // display drew it on.
     static WNodeHandle GetNodeToDisplayAfter(const WNodeHandle& node);
     int GetNodesDrawn() const noexcept { return m_nodesDrawn; }
 
 protected:
     virtual int Mode() const = 0;
-    void DrawObject(const NodeData& data, const MATRIX& world);
 
     CDrawModel* m_document;
     WOffScreenViewImage* m_image;
 
 private:
-    bool IsShown(const WNodeHandle& node) const;
-    MATRIX WorldMatrix(const WNodeHandle& node) const;
-    WNodeHandle FirstNode() const;
-    void DrawGuidelines();
+    RenderOptions Options() const;
 
     WNodeHandle m_page, m_next, m_last;
     __CGIDC* m_dc = nullptr;

@@ -3,3 +3,6 @@
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(${target} PUBLIC PkgConfig::LIBZIP qz_Raster)
 target_link_libraries(${target} PUBLIC qz_Curves)
+# The renderer draws through cairo, text through pango (fonts from fontconfig).
+pkg_check_modules(QZ_RENDER_LIBS REQUIRED IMPORTED_TARGET pangocairo cairo fontconfig)
+target_link_libraries(${target} PUBLIC PkgConfig::QZ_RENDER_LIBS qz_Colour)

@@ -10,20 +10,17 @@
 #include <cairo.h>
 
 #include "DocEngine/CDrawlibDoc.h"
-#include "DocEngine/DisplayClasses.h"
+#include "DocEngine/DrawRenderer.h"
 #include "DocEngine/DocFileIO.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterIds.h"
 #include "Filter/PdfPageDrawing.h"
-#include "Raster/RIPImage.h"
 #include "Tools/ObjectGeometry.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 
 namespace {
 
-constexpr int kNormalDisplayMode = 3;
-constexpr double kPdfPointsPerUnit = DocUnits::ToPoints(1.0);
 constexpr double kLargestCoordinate = 1e9;
 
 FilterExportResult Fail(int status, const std::string& why) {
@@ -102,59 +99,41 @@ std::unique_ptr<CDrawModel> SelectionDrawing(const CDrawModel& model, const WNod
     return copied ? std::move(copy) : nullptr;
 }
 
-// Renders the area of the page through the engine's normal display over a
-// background colour: 0xRRGGBB pixels, top row first.
-bool RenderPage(CDrawModel& model, const WNodeHandle& page, const ExportArea& area, int width, int height,
-                COLORREF background, std::vector<std::uint32_t>& out) {
-    RIPImage* raster = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, background);
-    if (!raster) return false;
-    WOffScreenViewImage::ImageAttributes attributes{
-        {area.left, area.top, area.right, area.bottom}, width, height, 1};
-    WOffScreenViewImage image(raster, attributes);
-    std::unique_ptr<COffScreenImageDisplay> display =
-        MakeDisplayForMode(kNormalDisplayMode, &model, nullptr, &image, 0);
-    if (!display) return false;
-    display->SetPage(page);
-    display->SetStartNode(page);
-    display->SetSingleRect(true);
-    display->SetAllowAbort(false);
-    display->SetIncludeNonPrintables(false);
-    display->StartDisplay(nullptr);
-    if (display->IsValid()) {
-        image.PreDisplay();
-        display->DoDisplay(nullptr);
-        image.PostDisplay();
-    }
-    display->EndDisplay(nullptr);
-    const auto* pixels = static_cast<const std::uint32_t*>(RIPGetBitmap(raster).getPixels());
-    out.assign(pixels, pixels + size_t(width) * height);
-    for (std::uint32_t& p : out) p &= 0xFFFFFFu;
-    return true;
-}
-
-// The page as RGBA pixels. With alpha, the background is found by drawing
-// over white and over black: objects are opaque, so only the background
-// differs between the two.
+// The page's area drawn through the renderer: RGBA pixels, top row first,
+// over a white page or, with alpha, over nothing.
 bool RenderPageRgba(CDrawModel& model, const WNodeHandle& page, const ExportArea& area, double pixelsPerUnit,
                     bool alpha, DecodedBitmap& out, std::string& error) {
-    const double w = std::ceil((area.right - area.left) * pixelsPerUnit);
-    const double h = std::ceil((area.top - area.bottom) * pixelsPerUnit);
+    const double w = std::ceil((area.right - area.left) * pixelsPerUnit - 1e-9);
+    const double h = std::ceil((area.top - area.bottom) * pixelsPerUnit - 1e-9);
     if (!(w >= 1 && h >= 1 && w <= kLargestBitmapSide && h <= kLargestBitmapSide)) {
         error = "the exported image would be too large";
         return false;
     }
-    out.width = int(w), out.height = int(h);
-    std::vector<std::uint32_t> white, black;
-    if (!RenderPage(model, page, area, out.width, out.height, 0xFFFFFF, white) ||
-        (alpha && !RenderPage(model, page, area, out.width, out.height, 0x000000, black))) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
         error = "the page cannot be drawn";
         return false;
     }
-    out.pixels.resize(white.size());
-    for (size_t i = 0; i < white.size(); ++i) {
-        const bool background = alpha && white[i] != black[i];
-        out.pixels[i] = background ? 0u : (white[i] << 8) | 0xFFu;
+    cairo_t* cr = cairo_create(surface);
+    DrawPageArea(cr, model, page, area, pixelsPerUnit, !alpha);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    out.width = int(w), out.height = int(h);
+    out.pixels.resize(size_t(out.width) * out.height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < out.width; ++x) {
+            // Premultiplied 0xAARRGGBB to 0xRRGGBBAA.
+            const std::uint32_t p = row[x], a = p >> 24;
+            auto un = [a](std::uint32_t c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
+            out.pixels[size_t(y) * out.width + x] =
+                (un((p >> 16) & 0xFF) << 24) | (un((p >> 8) & 0xFF) << 16) | (un(p & 0xFF) << 8) | a;
+        }
     }
+    cairo_surface_destroy(surface);
     return true;
 }
 
@@ -167,19 +146,21 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-// One PDF page per document page, drawn as vectors, each of the size of
-// the area that holds every exported page's objects.
+// One PDF page per document page, drawn as vectors, each of its own area's size.
 FilterExportResult ExportPdf(CDrawModel& model, const QvoString& path, const std::vector<int>& pages,
-                             const ExportArea& area) {
-    const double widthPt = (area.right - area.left) * kPdfPointsPerUnit;
-    const double heightPt = (area.top - area.bottom) * kPdfPointsPerUnit;
+                             const std::vector<ExportArea>& areas) {
+    const double pointsPerUnit = DocUnits::ToPoints(1);
+    auto widthOf = [&](const ExportArea& a) { return (a.right - a.left) * pointsPerUnit; };
+    auto heightOf = [&](const ExportArea& a) { return (a.top - a.bottom) * pointsPerUnit; };
     std::string bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, widthPt, heightPt);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, widthOf(areas.front()), heightOf(areas.front()));
     cairo_t* cr = cairo_create(surface);
     FilterExportResult result;
     std::string error;
-    for (int page : pages) {
-        DrawPageVectors(cr, model, model.GetPage(page), area, kPdfPointsPerUnit);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        cairo_pdf_surface_set_size(surface, widthOf(areas[i]), heightOf(areas[i]));
+        DrawPageArea(cr, model, model.GetPage(pages[i]), areas[i], pointsPerUnit);
         cairo_show_page(cr);
         ++result.pagesWritten;
     }
@@ -191,6 +172,12 @@ FilterExportResult ExportPdf(CDrawModel& model, const QvoString& path, const std
     if (!SystemIO::File::WriteAtomic(path, bytes, &error))
         return Fail(WIO_WRITE_ERROR, error.empty() ? "the file cannot be written" : error);
     return result;
+}
+
+// The page's own area, as the page-size exports draw it.
+ExportArea PageExportArea(const CDrawModel& model, int page) {
+    const PageArea a = GetPageArea(model, model.GetPage(page));
+    return {a.left, a.top, a.right, a.bottom};
 }
 
 }  // namespace
@@ -257,17 +244,25 @@ FilterExportResult FLTExportFile(CDrawlibDoc* document, const QvoString& path, c
         pages = {1};
     }
 
-    std::optional<DocumentRect> all;
-    for (int page : pages)
-        if (auto box = AreaOf(*drawing, ExportedObjects(*drawing, drawing->GetPage(page), false)))
-            Unite(all, *box, 0);
-    if (!all) return Fail(WIO_FORMAT_UNSUPPORTED, "there is nothing to export");
-    const ExportArea area = ToExportArea(*all);
+    // A page exports its page's area; a selection its own box.
+    std::vector<ExportArea> areas;
+    if (options.selectionOnly) {
+        const auto box = AreaOf(*drawing, ExportedObjects(*drawing, drawing->GetPage(1), false));
+        if (!box) return Fail(WIO_FORMAT_UNSUPPORTED, "there is nothing to export");
+        areas.push_back(ToExportArea(*box));
+    } else {
+        for (int page : pages) areas.push_back(PageExportArea(*drawing, page));
+    }
+    for (const ExportArea& area : areas)
+        if (!(area.right > area.left && area.top > area.bottom) || !(std::fabs(area.left) <= kLargestCoordinate) ||
+            !(std::fabs(area.right) <= kLargestCoordinate) || !(std::fabs(area.top) <= kLargestCoordinate) ||
+            !(std::fabs(area.bottom) <= kLargestCoordinate))
+            return Fail(WIO_BAD_ARGUMENT, "the page has no size");
 
-    if (filterId == FILTER_PDF) return ExportPdf(*drawing, path, pages, area);
+    if (filterId == FILTER_PDF) return ExportPdf(*drawing, path, pages, areas);
     DecodedBitmap bitmap;
     std::string error;
-    if (!RenderPageRgba(*drawing, drawing->GetPage(pages.front()), area, options.pixelsPerUnit,
+    if (!RenderPageRgba(*drawing, drawing->GetPage(pages.front()), areas.front(), options.pixelsPerUnit,
                         options.alpha && filterId == FILTER_PNG, bitmap, error) ||
         !WriteBitmap(filterId, path, bitmap, options.jpegQuality, error))
         return Fail(WIO_WRITE_ERROR, error);

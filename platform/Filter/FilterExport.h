@@ -1,7 +1,10 @@
-// Writing a document in a foreign format: PNG and JPEG (one page rendered
-// through the engine's normal display) and PDF (one PDF page per document
-// page). The file is written to a temporary file beside the target and
-// renamed over it, so a failed export leaves any previous file intact.
+// Writing a document in a foreign format: PNG and JPEG (one page) and PDF
+// (one PDF page per document page), drawn through the engine's renderer.
+// A page exports its page's area at its own size (pages of different sizes
+// give PDF pages of different sizes), empty or not; a selection-only export
+// draws the selection's box. The file is written to a temporary file beside
+// the target and renamed over it, so a failed export leaves any previous
+// file intact.
 #pragma once
 
 #include <vector>
@@ -39,7 +42,7 @@ bool FLTComputeExportArea(CDrawlibDoc* document, int page, bool selectionOnly, E
 // True when the document has anything a foreign format could show.
 bool FLTAnythingToExport(CDrawlibDoc* document, bool selectionOnly);
 
-// Draws the page's shown objects in the area over a white page (or a
+// Draws the page's printable drawing in the area over a white page (or a
 // transparent one with `alpha`) at the scale; false with the reason.
 struct DecodedBitmap;
 bool FLTRenderPage(CDrawlibDoc* document, int page, const ExportArea& area, double pixelsPerUnit, bool alpha,

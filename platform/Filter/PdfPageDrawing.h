@@ -1,5 +1,7 @@
-// Draws a page's objects as vectors on a cairo context (the PDF export):
-// the same objects, colours and stacking as the engine's normal display.
+// Draws an area of a page's drawing onto a cairo context through the
+// engine's renderer, as exports show it: over a white page (or nothing),
+// printable objects only, no guidelines. PNG and JPEG exports draw onto an
+// image, PDF exports onto a PDF page.
 #pragma once
 
 #include <cairo.h>
@@ -8,6 +10,6 @@
 #include "Filter/FilterExport.h"
 
 // `area` (document units, y up) maps onto the context's user space from its
-// origin at `pointsPerUnit`, y down.
-void DrawPageVectors(cairo_t* cr, const CDrawModel& model, const WNodeHandle& page, const ExportArea& area,
-                     double pointsPerUnit);
+// origin at `scale` target units per document unit, y down.
+void DrawPageArea(cairo_t* cr, const CDrawModel& model, const WNodeHandle& page, const ExportArea& area, double scale,
+                  bool whitePage = true);

@@ -175,15 +175,16 @@ TEST_F(DisplayClassesTest, BitmapPixelsAndFarOffShapes) {
     Add(Box(-1e12, -1e12, 2e12, 1e12 + 5, 0x3366cc));  // huge, reaching y = 5
     CNormalDisplay display(&model, nullptr, nullptr, &image);
     EXPECT_EQ(Run(display, false, 1), 1);
-    EXPECT_EQ(At(65, 70), RGB(255, 0, 0));
-    EXPECT_EQ(At(75, 70), RGB(0, 255, 0));
+    // Enlarged pixels blend between their centres: each shows pure nearer the edge.
+    EXPECT_EQ(At(62, 70), RGB(255, 0, 0));
+    EXPECT_EQ(At(78, 70), RGB(0, 255, 0));
     EXPECT_EQ(At(50, 2), RGB(0x33, 0x66, 0xcc));
     EXPECT_EQ(At(50, 8), 0xFFFFFFu);
 
     CDraftDisplay draft(&model, nullptr, nullptr, &image);
     RIPFastSolidRect(image.GetRaster(), RIPGetBounds(image.GetRaster()), 0xFFFFFF);
     EXPECT_EQ(Run(draft, false, 1), 1);
-    EXPECT_EQ(At(65, 70), 0xFFFFFFu);  // draft shows bitmaps as boxes
+    EXPECT_EQ(At(62, 70), 0xFFFFFFu);  // draft shows bitmaps as boxes
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "AppFrameWork/QZApp/TempHome.h"
@@ -133,7 +134,8 @@ TEST_F(FilterFiles, ANativeDrawingImportsItsPageObjectsIntoTheActiveLayer) {
     for (const WNodeHandle& node : result.nodes) EXPECT_EQ(model.GetParent(node), model.GetActiveLayer());
 }
 
-TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlaces) {
+// A page exports its whole page (centred on the origin) at its page size.
+TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlacesOnTheWholePage) {
     AddRectangle(0, 0, 10, 10, 0xFF0000);
     AddRectangle(20, 0, 10, 10, 0x0000FF);
     const QvoString path = home.Wide("page.png");
@@ -145,25 +147,29 @@ TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlaces) {
     DecodedBitmap image;
     std::string error;
     ASSERT_TRUE(DecodeBitmapFile(path, image, error)) << error;
-    EXPECT_EQ(image.width, 60);
-    EXPECT_EQ(image.height, 20);
-    EXPECT_EQ(PixelAt(image, 5, 5), 0xFF0000FFu);
-    EXPECT_EQ(PixelAt(image, 50, 15), 0x0000FFFFu);
-    EXPECT_EQ(PixelAt(image, 30, 10), 0xFFFFFFFFu) << "the gap shows the white page";
+    const PageProperties size = document.GetDrawModel()->GetPageSize(document.GetDrawModel()->GetPage(1));
+    EXPECT_EQ(image.width, int(std::ceil(size.width * 2)));
+    EXPECT_EQ(image.height, int(std::ceil(size.height * 2)));
+    auto at = [&](double x, double y) { return PixelAt(image, int((x + size.width / 2) * 2), int((size.height / 2 - y) * 2)); };
+    EXPECT_EQ(at(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(at(25, 5), 0x0000FFFFu);
+    EXPECT_EQ(at(15, 5), 0xFFFFFFFFu) << "the gap shows the white page";
+    EXPECT_EQ(PixelAt(image, 1, 1), 0xFFFFFFFFu) << "the page's corner";
 
     options.alpha = true;
     ASSERT_TRUE(FLTExportFile(&document, path, options).ok());
     ASSERT_TRUE(DecodeBitmapFile(path, image, error)) << error;
-    EXPECT_EQ(PixelAt(image, 30, 10) & 0xFF, 0u) << "with alpha the background is transparent";
-    EXPECT_EQ(PixelAt(image, 5, 5), 0xFF0000FFu);
+    EXPECT_EQ(at(15, 5) & 0xFF, 0u) << "with alpha the background is transparent";
+    EXPECT_EQ(at(5, 5), 0xFF0000FFu);
 }
 
-TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPage) {
+TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPageAtItsSize) {
     AddRectangle(0, 0, 10, 10, 0xFF0000);
     CDrawModel& model = *document.GetDrawModel();
     TRANSACTION* t = TRACreateTransaction(&document, 1, L"Pages");
     model.InsertPage(1);
     model.InsertPage(2);
+    ASSERT_TRUE(model.SetPageSize(model.GetPage(2), {DocUnits::FromInches(4), DocUnits::FromInches(2), true}));
     TRALogTransaction(t);
     AddRectangle(5, 5, 10, 10, 0x00FF00, 3);
     const QvoString path = home.Wide("pages.pdf");
@@ -176,6 +182,9 @@ TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPage) {
     EXPECT_EQ(CountOccurrences(pdf, "/Type /Page\n") + CountOccurrences(pdf, "/Type /Page\r") +
                   CountOccurrences(pdf, "/Type /Page "),
               3);
+    // Letter pages and the 4 x 2 inch one, in points.
+    EXPECT_EQ(CountOccurrences(pdf, "/MediaBox [ 0 0 612 792 ]"), 2) << pdf.substr(0, 2000);
+    EXPECT_EQ(CountOccurrences(pdf, "/MediaBox [ 0 0 288 144 ]"), 1);
 }
 
 TEST_F(FilterFiles, EveryObjectKindExportsToEveryForeignFormat) {
@@ -192,13 +201,21 @@ TEST_F(FilterFiles, EveryObjectKindExportsToEveryForeignFormat) {
     }
 }
 
-TEST_F(FilterFiles, AFailedExportLeavesThePreviousFileAndAnEmptyDocumentExportsNothing) {
-    const QvoString path = home.Wide("keep.png");
-    ASSERT_TRUE(SystemIO::File::WriteAll(path, "previous"));
-    FilterExportResult empty = FLTExportFile(&document, path, {});
-    EXPECT_EQ(empty.status, WIO_FORMAT_UNSUPPORTED);
+TEST_F(FilterFiles, AnEmptyPageExportsBlankAndAFailedExportLeavesThePreviousFile) {
+    const QvoString blank = home.Wide("blank.png");
+    FilterExportResult empty = FLTExportFile(&document, blank, {});
+    ASSERT_TRUE(empty.ok()) << empty.error.ToUtf8();
+    DecodedBitmap image;
+    std::string error;
+    ASSERT_TRUE(DecodeBitmapFile(blank, image, error)) << error;
+    EXPECT_EQ(image.pixels[image.pixels.size() / 2 + image.width / 2], 0xFFFFFFFFu);
     EXPECT_FALSE(FLTAnythingToExport(&document, false));
 
+    const QvoString path = home.Wide("keep.png");
+    ASSERT_TRUE(SystemIO::File::WriteAll(path, "previous"));
+    FilterExportOptions selection;
+    selection.selectionOnly = true;
+    EXPECT_EQ(FLTExportFile(&document, path, selection).status, WIO_FORMAT_UNSUPPORTED) << "nothing selected";
     AddRectangle(0, 0, 10, 10, 0xFF0000);
     FilterManagerHandle manager(&document);
     ASSERT_TRUE(manager);

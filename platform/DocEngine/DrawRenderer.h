@@ -1,0 +1,110 @@
+// The one renderer of the drawing: views, page thumbnails, the navigator
+// and the PNG, JPEG and PDF exports all draw objects through it, onto a
+// cairo context whose matrix maps document units (y up) onto the target.
+//
+// A page's drawing is the master page's layers (in their order, under the
+// page's own), then the page's layers. Hidden layers and objects are not
+// drawn; non-printable ones only when asked (on screen); symbol definitions
+// and grid layers never. Guidelines are drawn apart, over everything, on
+// screen only.
+#pragma once
+
+#include <cairo.h>
+
+#include "Colour/ColorConverter.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/RenderPath.h"
+#include "DocEngine/TextLayout.h"
+
+struct RenderOptions {
+    enum class Mode {
+        Wireframe,  // outlines only, in black, one device pixel wide
+        Draft,      // fills and outlines, bitmaps as boxes
+        Normal,     // fills, outlines, bitmaps and text
+        Pattern,    // as normal, fills as a checker of their colour
+    };
+    Mode mode = Mode::Normal;
+    bool includeNonPrintables = true;  // false for exports and thumbnails
+    // Screens: outlines thinner than a device pixel are drawn one pixel wide
+    // on pixel centres, so that they stay visible and crisp.
+    bool thinOutlinesAsHairlines = false;
+};
+
+// The document's colour context (the root's), for its display colours.
+ColorContext GetModelColorContext(const CDrawModel& model);
+
+// The page's area in document units: its size (CDrawModel::GetPageSize)
+// centred on the origin.
+struct PageArea {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page);
+
+// The walk of a page's drawing, depth first (groups before what they hold):
+// the master page's nodes, then the page's.
+class DrawingWalk {
+public:
+    // From `from` (a node of the page or of the master page), or from the
+    // beginning when it is null or the page itself.
+    DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& from = WNodeHandle());
+    // Null after the last node.
+    const WNodeHandle& Current() const noexcept { return m_node; }
+    void Next();
+
+private:
+    const CDrawModel& m_model;
+    WNodeHandle m_page, m_master, m_node;
+    bool m_inMaster = false;
+};
+
+class DrawRenderer {
+public:
+    DrawRenderer(const CDrawModel& model, RenderOptions options);
+
+    const RenderOptions& Options() const noexcept { return m_options; }
+    const ColorConverter& Colours() const noexcept { return m_colours; }
+
+    // True when the node of the page's drawing is drawn with these options
+    // (it and every node above it are shown), with its matrix onto the page
+    // (its own and those above it) in `world`.
+    bool IsDrawn(const WNodeHandle& node, MATRIX* world = nullptr) const;
+
+    // Draws one node when it is drawn (objects only: groups draw through
+    // their members); true when it was an object that is drawn.
+    bool DrawNode(cairo_t* cr, const WNodeHandle& node) const;
+    // Draws an object's own content under its matrix onto the page.
+    void DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& world) const;
+    // Every node of the page's drawing, then (with non-printables) the guidelines.
+    void DrawPage(cairo_t* cr, const WNodeHandle& page) const;
+    // The master page's guidelines across the context's clip.
+    void DrawGuidelines(cairo_t* cr) const;
+
+private:
+    bool IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX* world) const;
+    // `fillable`: the object's matrix keeps an area to fill.
+    void DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& world, const cairo_matrix_t& toDevice,
+                   bool fillable) const;
+    void DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
+                  const cairo_matrix_t& objectToDevice) const;
+    void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
+    void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
+    // False when the device box, grown by `margin` pixels, misses the clip.
+    bool MeetsClip(cairo_t* cr, double x0, double y0, double x1, double y1, double margin) const;
+
+    const CDrawModel& m_model;
+    RenderOptions m_options;
+    ColorConverter m_colours;
+    // The last parent asked about: whether it is drawn, and its matrix onto
+    // the page (the drawing does not change while a renderer draws it).
+    struct Parent {
+        WNodeHandle node;
+        bool drawn = false;
+        MATRIX world;
+    };
+    mutable Parent m_parent;
+    mutable ShapePath m_path;  // reused from object to object
+    mutable std::unique_ptr<TextLayout> m_text;
+    // The clip's device extents, found once per context.
+    mutable cairo_t* m_clipOf = nullptr;
+    mutable double m_clip[4] = {};
+};
