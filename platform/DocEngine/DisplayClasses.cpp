@@ -30,8 +30,7 @@ public:
     // Far-off points are pulled in so that pixel arithmetic stays in range.
     PointD ToDevice(const PointD& p) const {
         constexpr double kFar = 1e7;
-        return {std::clamp((p.x - m_image.GetImageAttributes().logical.left) * m_image.ScaleX(), -kFar, kFar),
-                std::clamp((p.y - m_image.GetImageAttributes().logical.top) * m_image.ScaleY(), -kFar, kFar)};
+        return {std::clamp(m_image.DeviceX(p.x), -kFar, kFar), std::clamp(m_image.DeviceY(p.y), -kFar, kFar)};
     }
 
     // Pixels x0 <= x < x1 of device row y.
@@ -247,8 +246,8 @@ void CScreenDisplay2::DrawObject(const NodeData& data, const MATRIX& world) {
     }
     case OBJ_PARAGRAPH_TEXT: {
         // Text shows as its box until text layout comes.
-        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
-        const double h = g.h > 0 ? g.h : g.text->base.size;
+        const double w = g.w > 0 ? g.w : DocUnits::FromPoints(g.text->base.size) * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : DocUnits::FromPoints(g.text->base.size);
         painter.Outline(toDevice(BoxPolygon(world, g.x, g.y, w, h)), true,
                         wire ? kWireColour : ToColorRef(data.fill.kind == FILL_UNIFORM ? ColorSpecToRgb(data.fill.color) : 0));
         break;

@@ -72,8 +72,8 @@ bool ObjectPath(cairo_t* cr, const NodeData& data, const MATRIX& world, bool& cl
     }
     case OBJ_PARAGRAPH_TEXT: {
         // Text shows as its box, as on screen, until text layout comes.
-        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
-        const double h = g.h > 0 ? g.h : g.text->base.size;
+        const double w = g.w > 0 ? g.w : DocUnits::FromPoints(g.text->base.size) * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : DocUnits::FromPoints(g.text->base.size);
         cairo_rectangle(cr, g.x, g.y, w, h);
         closed = false;
         break;

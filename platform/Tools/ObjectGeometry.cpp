@@ -32,8 +32,8 @@ std::optional<DocumentRect> LocalBounds(const NodeData& data) {
     }
     case OBJ_PARAGRAPH_TEXT: {
         // Text is its box until text layout comes; without one, its estimate.
-        const double w = g.w > 0 ? g.w : g.text->base.size * 0.6 * g.text->text.GetLength();
-        const double h = g.h > 0 ? g.h : g.text->base.size;
+        const double w = g.w > 0 ? g.w : DocUnits::FromPoints(g.text->base.size) * 0.6 * g.text->text.GetLength();
+        const double h = g.h > 0 ? g.h : DocUnits::FromPoints(g.text->base.size);
         return DocumentRect::FromCorners({g.x, g.y}, {g.x + w, g.y + h});
     }
     case OBJ_BITMAP_IMAGE:
