@@ -15,7 +15,8 @@ CPageThumbImg::CPageThumbImg(IPageSorterDocument* document, bool view, int pageN
 void CPageThumbImg::InitThumb() {
     // The page's shape fitted into the square.
     const int side = std::max(thumbnailSize - kShadow, 1);
-    const double aspect = m_document ? m_document->GetPageAspect() : 1.0;
+    const double aspect = m_document ? m_document->GetPageAspect(page) : 1.0;
+    m_aspect = aspect;
     const int width = aspect >= 1 ? side : std::max(int(side * aspect), 1);
     const int height = aspect >= 1 ? std::max(int(side / aspect), 1) : side;
     m_imageSize = SIZE{width + kShadow, height + kShadow};

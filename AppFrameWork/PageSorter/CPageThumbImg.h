@@ -28,6 +28,8 @@ public:
     // The image's size in pixels, shadow included: the page's shape fitted
     // into the thumbnail square.
     SIZE GetImageSize() const { return m_imageSize; }
+    // The page shape (width over height) the image was laid out for.
+    double GetAspect() const noexcept { return m_aspect; }
     static SIZE GetShadowSize(int width, int height);
     // Draws the cached image (an outline while it is not rendered yet).
     void DisplayPageImage(HDC dc, const RECT& clip, POINT origin) const;
@@ -60,6 +62,7 @@ private:
     // objects show as their boxes.
     std::unique_ptr<struct RIPImage, RasterDeleter> m_raster;
     SIZE m_imageSize{};
+    double m_aspect = 1.0;
     RECT m_clip{};
     POINT m_origin{};
     bool m_rendered = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AppFrameWork/QZView/ViewImageHost.h"
+#include "DocEngine/PageGeometry.h"
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DisplayClasses.h"
@@ -81,15 +81,15 @@ public:
         return Model() && !node.IsNull() && Model()->GetMasterPage() == node;
     }
     QvoString GetPageName(int page) const override { return PAGE_GetName(m_document, page); }
-    double GetPageAspect() const override {
-        const ZoomRect page = DefaultPageRect();
+    double GetPageAspect(int pageNumber) const override {
+        const ZoomRect page = Model() ? PageRect(*Model(), GetPageNode(pageNumber)) : ZoomRect{};
         return page.Height() != 0 ? std::abs(page.Width() / page.Height()) : 1.0;
     }
     RIPImage* RenderPage(int pageNumber, int width, int height) const override {
         CDrawModel* model = Model();
         const WNodeHandle page = GetPageNode(pageNumber);
         if (!model || page.IsNull() || width <= 0 || height <= 0) return nullptr;
-        const ZoomRect area = DefaultPageRect();
+        const ZoomRect area = PageRect(*model, page);
         RIPImage* raster = RIPCreateImageEx(1, width, height, kScreenDpi, kScreenDpi, 2, RGB(255, 255, 255));
         if (!raster) return nullptr;
         // The raster's top row shows the page's highest y.

@@ -40,8 +40,11 @@ public:
     // (master layers, proxies), so a renumbered page must be drawn again.
     virtual bool HasPositionDependentContent(const WNodeHandle& node) const { (void)node; return false; }
     virtual QvoString GetPageName(int page) const = 0;
-    // The pages' width over their height.
-    virtual double GetPageAspect() const { return 210.0 / 297.0; }
+    // Page `page`'s width over its height.
+    virtual double GetPageAspect(int page) const {
+        (void)page;
+        return 210.0 / 297.0;
+    }
     // The visible objects of a page, bottom first.
     virtual std::vector<PageShape> GetPageShapes(int page) const { (void)page; return {}; }
     // The page drawn by the engine into a new raster of that size (the caller

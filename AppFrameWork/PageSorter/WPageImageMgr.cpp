@@ -674,6 +674,10 @@ void WPageImageMgr::SyncWithDocument() {
         for (auto& record : m_thumbnails)
             if (selectedNodes.count(record->node)) SetSelected(record.get(), true, false);
         m_host->UpdateScrollBars();
+    } else {
+        // A page whose size or orientation changed is laid out and drawn again.
+        for (auto& record : m_thumbnails)
+            if (record->GetAspect() != m_document->GetPageAspect(record->page)) Refresh(*record);
     }
     m_host->Invalidate(nullptr, true);
 }

@@ -219,7 +219,7 @@ public:
     void ApplyMetadata(const std::vector<QvoString>& values);
 
 private:
-    CDocPrefs m_docPrefs;
+    CDocPrefs m_docPrefs{*this};
     DocumentMetadata m_metadata;
 
     // ---- saving, save-as and export (AppFrameWork/DocSave) ----

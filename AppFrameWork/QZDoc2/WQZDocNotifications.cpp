@@ -69,6 +69,9 @@ void WQZDoc::NodeDeleted(const WNodeHandle& node, bool flag) {
 }
 
 void WQZDoc::PagesChanged() {
+    // Each view follows its pages' sizes, active document or not.
+    for (const auto& view : GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->OnPagesChanged();
     if (!MayBroadcast()) return;
     // TODO: with the drawing state machine in place, redraw the active
     // view (flags 16385) while its state is {5F85CCE8-...} or {5F85CCE9-...}.

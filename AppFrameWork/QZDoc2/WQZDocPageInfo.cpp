@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/PageOrder.h"
+#include "Transaction/TransactionMgr.h"
 
 namespace {
 int32_t ToInternal(double length) { return static_cast<int32_t>(std::lround(length)); }
@@ -22,15 +24,19 @@ void WQZDoc::GetPageInfo(WQZDoc* document, WPageInfo& info) {
     info.layoutType = prefs.GetPageLayoutType();
 }
 
-// TODO: log the change as the undoable page-setup transaction and carry the
-// two extra values, with the background and the page frame; re-lay out the
-// document's views afterwards.
+// The page size and orientation change the document's default page as one
+// undoable page-setup step, which the views follow.
+// TODO: carry the two extra values, with the background and the page frame,
+// and the other settings in the step.
 void WQZDoc::SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPageInfo& current, int, int) {
     if (!document || changed == current) return;
     CDocPrefs& prefs = document->GetDocPrefs();
     prefs.SetPaperType(changed.paperType);
-    prefs.SetPageSize(changed.pageWidth, changed.pageHeight);
-    prefs.SetLandscape(changed.portrait == 0);
+    if (TRANSACTION* transaction = TRACreateTransaction(document, PageTransactionKind::kPageSetup, L"Page Setup")) {
+        const bool set = prefs.SetPageSize(changed.pageWidth, changed.pageHeight) && prefs.SetLandscape(changed.portrait == 0);
+        if (set) TRALogTransaction(transaction);
+        else TRACancelTransaction(transaction);
+    }
     prefs.SetFacingPages(changed.facingPages != 0);
     prefs.SetFacingPagesStartOn(changed.facingStartOn);
     prefs.SetPageLayoutType(static_cast<short>(changed.layoutType));

@@ -6,20 +6,15 @@
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/PageGeometry.h"
 #include "Raster/RIPDraw.h"
 #include "Tools/ObjectGeometry.h"
 #include "Win32/Paint.h"
 #include "Win32/Windows.h"
 
-ZoomRect DefaultPageRect() {
-    // A landscape page of 10 by 7.5 inches, its corner 16 pixels from the origin at 100 %.
-    const double inset = DocUnits::FromScreenPixels(16);
-    return {inset, -inset, inset + DocUnits::FromInches(10), -inset - DocUnits::FromInches(7.5)};
-}
-
 ZoomRect ViewDisplayArea(const CDrawModel* model) {
-    ZoomRect area = DefaultPageRect();
-    if (!model) return area;
+    if (!model) return {};
+    ZoomRect area = ActivePageRect(*model);
     for (const WNodeHandle& node : PickableObjects(*model)) {
         std::optional<DocumentRect> box = ObjectBounds(*model, node);
         if (!box) continue;
@@ -68,8 +63,13 @@ ViewImage::BackgroundColours ViewImageHost::GetBackgroundColours() {
 ViewImage::PageBackgroundLayout ViewImageHost::GetPageBackgroundLayout() {
     // The page goes where the image puts the objects, so that both share one
     // rounding.
-    const ZoomRect page = DefaultPageRect();
-    ViewImage::PageBackgroundLayout layout;
+    ViewImage::PageBackgroundLayout layout{};
+    const CDrawModel* model = GetDocumentModel();
+    if (!model) {
+        layout.pagesHidden = true;  // no document, no page
+        return layout;
+    }
+    const ZoomRect page = ActivePageRect(*model);
     const WOffScreenViewImage* image = m_view.GetViewImageManager()->GetOffScreenImage();
     const POINT a = image->LPtoDP(page.left, page.top), b = image->LPtoDP(page.right, page.bottom);
     layout.currentPage = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1};

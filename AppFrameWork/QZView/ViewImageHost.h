@@ -11,11 +11,8 @@ class WQZView;
 // The desktop around the pages.
 constexpr COLORREF kViewDesktopColour = RGB(200, 200, 200);
 
-// The page a document shows until documents carry their page size: its
-// top-left corner and size in document units.
-ZoomRect DefaultPageRect();
-// The document area a view can show: the page and the objects of the
-// active page; the page alone without a document.
+// The document area a view can show: the active page and its objects;
+// nothing (an empty rectangle) without a document.
 ZoomRect ViewDisplayArea(const CDrawModel* model);
 
 class ViewImageHost : public ViewImage::IViewImageHost {

@@ -14,6 +14,7 @@
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFramework/IAppFramework.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ObjectGeometry.h"
@@ -144,6 +145,16 @@ WQZZoomManager& WQZView::GetZoom() {
     return *m_zoom;
 }
 
+void WQZView::ShowPageCorner() {
+    constexpr int kMarginPixels = 16;
+    CDrawlibDoc* document = GetDrawlibDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const ZoomRect page = ActivePageRect(*model);
+    const double margin = kMarginPixels / m_zoom->GetScale();
+    m_zoom->SetOrigin(DocumentPoint{page.left - margin, page.top + margin});
+}
+
 HWND WQZView::GetViewHandle() const { return GetViewWindowHandle(m_window); }
 
 bool WQZView::CreateViewWindow() {
@@ -202,6 +213,7 @@ int WQZView::OnWindowCreate(ViewWindow* window, CWnd* asWindow) {
     }
     m_frame->SetQZView(this, asWindow);
     m_zoom->CalculateZoom();
+    ShowPageCorner();
     m_zoom->UpdateScrollBars(true, true);
     RegisterViewDropTarget(this, asWindow);  // without it the view takes no drags
     return 0;
@@ -312,8 +324,11 @@ bool WQZView::ZoomOut() {
 }
 
 bool WQZView::ZoomToPage() {
+    CDrawlibDoc* document = GetDrawlibDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
     GetZoom().RefreshClientSize();
-    return GetZoom().ZoomToFit(DefaultPageRect());
+    return GetZoom().ZoomToFit(ActivePageRect(*model));
 }
 
 bool WQZView::ZoomToSelection() {

@@ -87,6 +87,9 @@ public:
     void UpdateFrameTabText(int viewNumber);
     // Redraws after the document's page count changed: the page tabs follow.
     void OnPageCountChanged();
+    // A page's size or orientation changed: the page, the scroll bars and
+    // the rulers follow.
+    void OnPagesChanged();
     // Redraws what a change of one object touched: kinds 0 and 1 with a node
     // its box (and a little around it for the outline); anything else, or
     // no node, the whole view.
@@ -232,6 +235,8 @@ private:
     class ZoomHost;
     void StartStateMachine();
     void EnsureZoom();
+    // A new view shows its page's top-left corner a margin inside the window.
+    void ShowPageCorner();
 
     std::unique_ptr<ZoomHost> m_zoomHost;
     std::unique_ptr<WQZZoomManager> m_zoom;

@@ -150,6 +150,11 @@ void WQZView::OnPageCountChanged() {
     InvalidateRect(nullptr, true);
 }
 
+void WQZView::OnPagesChanged() {
+    GetZoom().UpdateScrollBars(true, true);
+    InvalidateRect(nullptr, true);
+}
+
 void WQZView::EnableDrawing(bool on) {
     if (!on) {
         SetStateFlagB(false);

@@ -14,6 +14,7 @@
 #include "Raster/RIPDraw.h"
 #include "AppFrameWork/ViewTools/ViewToolPreferences.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PageGeometry.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "PickTool/Markers.h"
@@ -174,7 +175,11 @@ WNodeHandle WQZView::Companions::ThumbnailView::GetCurrentPage() {
     return model ? model->GetActivePage() : WNodeHandle();
 }
 
-std::vector<RECT> WQZView::Companions::ThumbnailView::GetPageRects() { return {ToThumbRect(DefaultPageRect())}; }
+std::vector<RECT> WQZView::Companions::ThumbnailView::GetPageRects() {
+    const CDrawModel* model = GetDocumentModel();
+    if (!model) return {};
+    return {ToThumbRect(ActivePageRect(*model))};
+}
 
 RECT WQZView::Companions::ThumbnailView::GetDisplayArea() { return ToThumbRect(ViewDisplayArea(GetDocumentModel())); }
 

@@ -49,9 +49,8 @@ int CDrawRulers::OnCornerDoubleClick() {
     WQZView* view = QZRulers::ViewOfFrame(m_frame);
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     if (!document) return 1;
-    // TODO: the page display rectangle (WPGGetPageDisplayRect); pages
-    // are laid out from the document origin, so its left and bottom are 0.
-    QZRulers::SetRulerOrigin(document, DocumentPoint{0, 0});
+    // The active page's lower-left corner.
+    QZRulers::ResetRulerOrigin(document);
     UpdateRulersFromView(*this, *view);
     if (QZRulers::RulerOriginAffectsDisplay(document)) view->InvalidateView();
     return 1;

@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PageGeometry.h"
 
 namespace QZRulers {
 
@@ -24,7 +25,10 @@ DocumentPoint GetRulerOrigin(const CDrawlibDoc* document) {
     const WNodeHandle key = KeyOf(document);
     if (key.IsNull()) return {};
     auto found = Origins().find(key);
-    return found == Origins().end() ? DocumentPoint{} : found->second;
+    if (found != Origins().end()) return found->second;
+    const CDrawModel& model = *document->GetDrawModel();
+    const ZoomPoint corner = PageOrigin(model, model.GetActivePage());
+    return {corner.x, corner.y};
 }
 
 void SetRulerOrigin(const CDrawlibDoc* document, DocumentPoint origin) {
@@ -33,6 +37,11 @@ void SetRulerOrigin(const CDrawlibDoc* document, DocumentPoint origin) {
     // Forget the origins of drawings that are gone.
     std::erase_if(Origins(), [](const auto& entry) { return !CDrawModel::IsAlive(entry.first); });
     Origins()[key] = origin;
+}
+
+void ResetRulerOrigin(const CDrawlibDoc* document) {
+    const WNodeHandle key = KeyOf(document);
+    if (!key.IsNull()) Origins().erase(key);
 }
 
 bool RulerOriginAffectsDisplay(const CDrawlibDoc*) { return false; }

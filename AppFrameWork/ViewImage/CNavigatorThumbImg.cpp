@@ -56,7 +56,7 @@ RECT CNavigatorThumbImg::ComputeArea() {
     RECT area = m_view->GetDisplayArea();
     for (const RECT& page : m_view->GetPageRects()) area = Union(area, page);
     const double longer = std::max(area.right - area.left, area.bottom - area.top);
-    const LONG margin = std::max<LONG>(m_marginMinimum, LONG(m_marginPixels * longer / m_size));
+    const LONG margin = LONG(std::max(m_marginMinimum, m_marginPixels * longer / m_size));
     return {area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
 }
 

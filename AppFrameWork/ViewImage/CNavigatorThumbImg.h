@@ -81,7 +81,7 @@ private:
     int m_shadowOffsetX = 2;
     int m_shadowOffsetY = 1;
     int m_shadowMinWidth = 50;
-    int m_marginMinimum = 12700;
+    double m_marginMinimum = DocUnits::FromInches(0.05);  // around the page, at least
     int m_minimumPixels = 1;
     INavigatorView* m_view;
     RECT m_area{};

@@ -42,9 +42,19 @@ double WOffScreenViewImage::ScaleY() const {
     return h == 0 ? 0 : m_attributes.height / h;
 }
 
+namespace {
+double OnPixelEdge(double pixels) {
+    const double edge = std::round(pixels);
+    return std::fabs(pixels - edge) < 1e-6 ? edge : pixels;
+}
+}  // namespace
+
+double WOffScreenViewImage::DeviceX(double x) const { return OnPixelEdge((x - m_attributes.logical.left) * ScaleX()); }
+
+double WOffScreenViewImage::DeviceY(double y) const { return OnPixelEdge((y - m_attributes.logical.top) * ScaleY()); }
+
 POINT WOffScreenViewImage::LPtoDP(double x, double y) const {
-    return {LONG(std::floor((x - m_attributes.logical.left) * ScaleX())),
-            LONG(std::floor((y - m_attributes.logical.top) * ScaleY()))};
+    return {LONG(std::floor(DeviceX(x))), LONG(std::floor(DeviceY(y)))};
 }
 
 void WOffScreenViewImage::DPtoLP(int px, int py, double* x, double* y) const {

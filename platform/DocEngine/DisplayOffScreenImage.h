@@ -48,7 +48,12 @@ public:
     // A new pixel size remakes the raster (type 1); pixels are kept otherwise.
     void SetImageAttributes(const ImageAttributes& attributes);
 
-    // Logical (document units) to device pixels of this image and back.
+    // Logical (document units) to device pixels of this image, unrounded. A
+    // point within a millionth of a pixel of a pixel edge lies on it, so that
+    // edges stay where they are whatever the rounding of the scale.
+    double DeviceX(double x) const;
+    double DeviceY(double y) const;
+    // Logical to device pixels (the pixel a point falls in) and back.
     POINT LPtoDP(double x, double y) const;
     void DPtoLP(int px, int py, double* x, double* y) const;
     double ScaleX() const;

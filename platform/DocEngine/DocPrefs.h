@@ -5,15 +5,28 @@
 
 #include "CommonUtil/Units.h"
 
+class CDrawlibDoc;
+
 class CDocPrefs {
 public:
+    // Preferences of their own (the defaults of new documents).
+    CDocPrefs() = default;
+    // A document's preferences: its page size and orientation are those of
+    // the document's default page (its drawing's root), never a copy.
+    explicit CDocPrefs(CDrawlibDoc& document) : m_document(&document) {}
+    CDocPrefs(const CDocPrefs&) = delete;
+    CDocPrefs& operator=(const CDocPrefs&) = delete;
+
     int GetPaperType() const noexcept { return m_paperType; }
     void SetPaperType(int type) noexcept { m_paperType = type; }
-    double GetPageWidth() const noexcept { return m_pageWidth; }
-    double GetPageHeight() const noexcept { return m_pageHeight; }
-    void SetPageSize(double width, double height) noexcept { m_pageWidth = width, m_pageHeight = height; }
-    bool GetLandscape() const noexcept { return m_landscape; }
-    void SetLandscape(bool landscape) noexcept { m_landscape = landscape; }
+    // Internal units, whole numbers.
+    double GetPageWidth() const;
+    double GetPageHeight() const;
+    bool GetLandscape() const;
+    // A document's preferences change its default page inside the open
+    // transaction; false when none is open or the size is refused.
+    bool SetPageSize(double width, double height);
+    bool SetLandscape(bool landscape);
 
     // The unit of the rulers and of the drawing; the two settings usually agree.
     int GetUnit() const noexcept { return m_unit; }
@@ -56,6 +69,14 @@ public:
     void SetFacingPagesStartOn(int side) noexcept { m_facingStartOn = side; }
 
 private:
+    struct Page {
+        double width, height;  // internal units
+        bool landscape;
+    };
+    Page GetPage() const;
+    bool SetPage(const Page& page);
+
+    CDrawlibDoc* m_document = nullptr;
     int m_paperType = 2;  // Letter
     double m_pageWidth = 8.5 * kInternalUnitsPerInch;
     double m_pageHeight = 11.0 * kInternalUnitsPerInch;

@@ -465,7 +465,7 @@ void CDrawModel::Apply(const CDrawChangeSet& changes, bool undo) {
     for (size_t i = 0; i < list.size(); ++i) {
         bool inTree = InTree(list[i].node);
         const NodeData& data = *list[i].node->data;
-        if (data.treeType == TREE_PAGE) pagesTouched = true;
+        if (data.treeType == TREE_PAGE || (data.treeType == TREE_DOCUMENT && *list[i].before.data->page != *list[i].after.data->page)) pagesTouched = true;
         if (inTree == static_cast<bool>(wasInTree[i])) continue;
         if (data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(data.layerId, !inTree);
         if (inTree) m_listener->ModelNodeAdded(list[i].node->handle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
@@ -122,8 +123,8 @@ ColorContext GetModelColorContext(const CDrawModel& model) {
 }
 
 PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page) {
-    const PageProperties size = model.GetPageSize(page);
-    return {-size.width / 2, -size.height / 2, size.width / 2, size.height / 2};
+    const ZoomRect r = PageRect(model, page);
+    return {r.left, r.bottom, r.right, r.top};
 }
 
 DrawingWalk::DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& from)

@@ -33,8 +33,7 @@ struct RenderOptions {
 // The document's colour context (the root's), for its display colours.
 ColorContext GetModelColorContext(const CDrawModel& model);
 
-// The page's area in document units: its size (CDrawModel::GetPageSize)
-// centred on the origin.
+// The page's area in document units (PageRect: where pages lie).
 struct PageArea {
     double left = 0, bottom = 0, right = 0, top = 0;
 };

@@ -19,6 +19,11 @@ constexpr std::pair<const char*, const char*> kElements[] = {
 };
 constexpr const char* kNodeKinds[] = {"move", "line", "curve", "control"};
 
+// Version 1 kept lengths in 96 units to the inch, and a text's size in them.
+constexpr double kVersion1UnitsPerInch = 96;
+constexpr double kLengthScale = kUnitsPerInch / kVersion1UnitsPerInch;
+constexpr double kTextSizeScale = kPointsPerInch / kVersion1UnitsPerInch;
+
 double Number(const pugi::xml_node& element, const char* name, bool size = false) {
     pugi::xml_attribute attribute = element.attribute(name);
     if (!attribute) return 0;
@@ -26,6 +31,10 @@ double Number(const pugi::xml_node& element, const char* name, bool size = false
     if (!NativeValues::ParseNumber(attribute.value(), value)) Refuse(element, std::string("bad number in ") + name);
     if (size && value < 0) Refuse(element, std::string("negative ") + name);
     return value;
+}
+
+double Length(const pugi::xml_node& element, const char* name, bool size = false) {
+    return Number(element, name, size) * kLengthScale;
 }
 
 long long Whole(const pugi::xml_node& element, const char* name, long long high) {
@@ -47,14 +56,14 @@ void ReadGeometry(const pugi::xml_node& element, NodeData& data) {
     Geometry& g = data.geometry;
     switch (data.objectType) {
         case OBJ_ELLIPSE: {
-            const double rx = Number(element, "rx", true), ry = Number(element, "ry", true);
-            g.x = Number(element, "cx") - rx, g.y = Number(element, "cy") - ry, g.w = 2 * rx, g.h = 2 * ry;
+            const double rx = Length(element, "rx", true), ry = Length(element, "ry", true);
+            g.x = Length(element, "cx") - rx, g.y = Length(element, "cy") - ry, g.w = 2 * rx, g.h = 2 * ry;
             break;
         }
         case OBJ_CURVE: {
             std::vector<CurveNode> nodes;
             for (pugi::xml_node child : element.children("node")) {
-                CurveNode node{Number(child, "x"), Number(child, "y"), CurveNode::Move};
+                CurveNode node{Length(child, "x"), Length(child, "y"), CurveNode::Move};
                 std::string_view kind = child.attribute("kind").value();
                 size_t k = 0;
                 while (k < 4 && kind != kNodeKinds[k]) ++k;
@@ -72,7 +81,7 @@ void ReadGeometry(const pugi::xml_node& element, NodeData& data) {
         }
         case OBJ_PARAGRAPH_TEXT: {
             TextContent& text = g.text.edit();
-            text.base.size = Number(element, "size", true);
+            text.base.size = Number(element, "size", true) * kTextSizeScale;
             text.base.font = QvoString::FromUtf8(element.attribute("font").value());
             text.text = QvoString::FromUtf8(element.text().get());
             break;
@@ -88,13 +97,13 @@ void ReadGeometry(const pugi::xml_node& element, NodeData& data) {
             break;
         }
         case OBJ_GUIDELINE:
-            g.x = Number(element, "x"), g.y = Number(element, "y"), g.angle = Number(element, "angle");
+            g.x = Length(element, "x"), g.y = Length(element, "y"), g.angle = Number(element, "angle");
             break;
         case OBJ_GROUP: break;
         default:
-            g.x = Number(element, "x"), g.y = Number(element, "y");
-            g.w = Number(element, "w", true), g.h = Number(element, "h", true);
-            g.radii.fill(Number(element, "radius", true));
+            g.x = Length(element, "x"), g.y = Length(element, "y");
+            g.w = Length(element, "w", true), g.h = Length(element, "h", true);
+            g.radii.fill(Length(element, "radius", true));
             break;
     }
 }
@@ -117,7 +126,7 @@ void ReadObject(const pugi::xml_node& element, NodeData& data) {
         std::vector<double> v;
         if (!NativeValues::ParseNumbers(matrix.value(), v) || v.size() != 6)
             Refuse(element, "a matrix of other than six numbers");
-        data.matrix = MATRIX::FromRecord(v[0], v[2], v[4], v[1], v[3], v[5]);
+        data.matrix = MATRIX::FromRecord(v[0], v[2], v[4] * kLengthScale, v[1], v[3], v[5] * kLengthScale);
     }
     ReadGeometry(element, data);
     bool fillSeen = false, outlineSeen = false;
@@ -135,7 +144,7 @@ void ReadObject(const pugi::xml_node& element, NodeData& data) {
             if (outlineSeen) Refuse(child, "a second outline");
             outlineSeen = true;
             data.outline = Outline();
-            data.outline.width = Number(child, "width", true);
+            data.outline.width = Length(child, "width", true);
             data.outline.color = Color(child);
         }
     }

@@ -45,6 +45,17 @@ bool RenamePage(CDrawlibDoc* document, int page, const QvoString& name) {
                          [&] { return model->ModifyData(node, [&](NodeData& d) { d.name = name; }); });
 }
 
+bool LogPageSizeTransaction(CDrawlibDoc* document, const WNodeHandle& page, const PageProperties& size) {
+    CDrawModel* model = ModelOf(document);
+    const NodeData* data = model ? model->GetData(page) : nullptr;
+    if (!data || (data->treeType != TREE_PAGE && data->treeType != TREE_DOCUMENT)) return false;
+    const PageProperties now = model->GetPageSize(page);
+    if (now == size && (data->treeType == TREE_DOCUMENT || data->page->width > 0)) return true;
+    const bool turnOnly = now.width == size.width && now.height == size.height;
+    return InTransaction(document, turnOnly ? PageTransactionKind::kOrientation : PageTransactionKind::kSize,
+                         turnOnly ? L"Page Orientation" : L"Page Size", [&] { return model->SetPageSize(page, size); });
+}
+
 bool LogPageDeleteTransaction(CDrawlibDoc* document, int page, int count) {
     CDrawModel* model = ModelOf(document);
     if (!ValidPage(model, page) || count < 1 || page + count - 1 > model->GetPageCount()) return false;

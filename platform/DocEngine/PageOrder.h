@@ -1,7 +1,9 @@
-// Page operations of the page sorter: reordering, renaming, inserting and
-// deleting pages, each one undoable transaction of the document.
+// Page operations: reordering, renaming, inserting and deleting pages (the
+// page sorter's) and changing a page's size, each one undoable transaction
+// of the document.
 #pragma once
 
+#include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Platform/QvoString.h"
 
@@ -12,7 +14,10 @@ namespace PageTransactionKind {
 inline constexpr int kRename = 152;
 inline constexpr int kCreate = 160;
 inline constexpr int kDelete = 161;
+inline constexpr int kPageSetup = 162;
 inline constexpr int kReorder = 249;
+inline constexpr int kOrientation = 288;
+inline constexpr int kSize = 289;
 }  // namespace PageTransactionKind
 
 // The page's name; empty for a page without one or a page that is not there.
@@ -28,6 +33,11 @@ bool InsertPages(CDrawlibDoc* document, int page, bool before, int count);
 // Moves page `from` before (or after) page `to`. The page keeps its name and
 // its layers with their objects; its node is a new one.
 bool MovePageTo(CDrawlibDoc* document, int from, int to, bool before);
+// Gives the page (the root: the document's default page) its size and
+// orientation in one step (an orientation step when only that changes);
+// true when it has them already. False for a node that is no page, a size
+// that is not positive, or when the transaction could not be made.
+bool LogPageSizeTransaction(CDrawlibDoc* document, const WNodeHandle& page, const PageProperties& size);
 // Makes the page the active one (its top layer the active layer).
 bool SetActivePageNumber(CDrawlibDoc* document, int page);
 // The active page's number (0 without a drawing).

@@ -102,7 +102,8 @@ void StrokeOutline(cairo_t* cr, const ShapePath& path, const Outline& outline, c
     // The width on the page: scaled by the object's matrix only when asked.
     const double pageWidth = style.scaleWithObject ? outline.width * world.LinearScale() : outline.width;
     const double deviceScale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
-    const bool hairline = hairlineWhenThin && pageWidth * deviceScale <= 1;
+    // (A width of one pixel exactly counts too, whatever the scale's rounding.)
+    const bool hairline = hairlineWhenThin && pageWidth * deviceScale <= 1 + 1e-9;
 
     // Arrowheads shorten the line, so it is placed anew.
     std::vector<ShapePath> heads;

@@ -13,8 +13,12 @@ namespace {
 
 constexpr double kLargestSize = DocUnits::FromPoints(5000);
 
-double FromPango(int value) { return double(value) / PANGO_SCALE; }
-int ToPango(double units) { return int(std::lround(std::clamp(units, -1e6, 1e6) * PANGO_SCALE)); }
+// Pango lays text out in screen pixels at 100 % (its integer units hold no
+// more than about two million of them); lengths go in and out in document
+// units.
+constexpr double kLayoutPerUnit = DocUnits::ToScreenPixels(1);
+double FromPango(int value) { return double(value) / PANGO_SCALE / kLayoutPerUnit; }
+int ToPango(double units) { return int(std::lround(std::clamp(units * kLayoutPerUnit, -1e6, 1e6) * PANGO_SCALE)); }
 
 // One context per thread, its glyph metrics unhinted so that layouts do not
 // change with the scale they are drawn at.
@@ -41,7 +45,7 @@ double SizeOf(const CharAttributes& a) { return std::clamp(DocUnits::FromPoints(
 PangoFontDescription* DescriptionOf(const CharAttributes& a) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, a.font.IsEmpty() ? "Sans" : a.font.ToUtf8().c_str());
-    pango_font_description_set_absolute_size(font, SizeOf(a) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, SizeOf(a) * kLayoutPerUnit * PANGO_SCALE);
     pango_font_description_set_weight(font, a.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, a.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return font;
@@ -365,8 +369,12 @@ void TextLayout::ForEachLine(cairo_t* cr, Draw draw) const {
     cairo_translate(cr, m_originX, m_originY);
     cairo_scale(cr, 1, -1);
     for (const Line& line : m_lines) {
-        cairo_move_to(cr, line.x, line.baseline);
+        cairo_save(cr);
+        cairo_translate(cr, line.x, line.baseline);
+        cairo_scale(cr, 1 / kLayoutPerUnit, 1 / kLayoutPerUnit);
+        cairo_move_to(cr, 0, 0);
         draw(pango_layout_get_line_readonly(m_layouts[line.layout], line.index));
+        cairo_restore(cr);
     }
     cairo_restore(cr);
 }
@@ -379,8 +387,12 @@ void TextLayout::Show(cairo_t* cr) const {
         if (const auto& colour = m_colours[line.layout])
             cairo_set_source_rgb(cr, ((*colour >> 16) & 0xFF) / 255.0, ((*colour >> 8) & 0xFF) / 255.0,
                                  (*colour & 0xFF) / 255.0);
-        cairo_move_to(cr, line.x, line.baseline);
+        cairo_save(cr);
+        cairo_translate(cr, line.x, line.baseline);
+        cairo_scale(cr, 1 / kLayoutPerUnit, 1 / kLayoutPerUnit);
+        cairo_move_to(cr, 0, 0);
         pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(m_layouts[line.layout], line.index));
+        cairo_restore(cr);
     }
     cairo_restore(cr);
 }

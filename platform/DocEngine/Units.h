@@ -5,11 +5,11 @@
 // 254000 for a conversion.
 #pragma once
 
-// Document units per inch.
-inline constexpr double kUnitsPerInch = 96.0;
 // The engine's internal units per inch: the settings (page size, margins,
 // grid spacing, ruler units) keep lengths in them.
 inline constexpr double kInternalUnitsPerInch = 254000.0;
+// Document units per inch: the document's geometry is in internal units too.
+inline constexpr double kUnitsPerInch = kInternalUnitsPerInch;
 // Device pixels per inch of a view at 100 %, and the density the display's
 // logical sizes are given for.
 inline constexpr double kScreenPixelsPerInch = 96.0;

@@ -2,22 +2,32 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/PageGeometry.h"
 #include "DocEngine/Units.h"
 
 namespace {
+
 double Px(double pixels) { return DocUnits::FromScreenPixels(pixels); }
+
+NodeData BoxOnPage(const CDrawModel& model, double right, double down, double width, double height, std::uint32_t rgb) {
+    const ZoomRect page = ActivePageRect(model);
+    NodeData box;
+    box.objectType = OBJ_RECTANGLE;
+    box.geometry.x = page.left + Px(right), box.geometry.y = page.top - Px(down + height);
+    box.geometry.w = Px(width), box.geometry.h = Px(height);
+    box.fill = Fill::Uniform(rgb);
+    box.outline = Outline::Solid(Px(1), 0x000000);
+    return box;
+}
+
 }  // namespace
 
-bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
+bool WriteNativeDrawingWithBox(const std::string& path, double right, double down, double width, double height,
                                std::uint32_t rgb) {
     CDrawlibDoc document;
     if (!document.OnNewDocument()) return false;
     CDrawModel* model = document.GetDrawModel();
-    NodeData box;
-    box.objectType = OBJ_RECTANGLE;
-    box.geometry.x = Px(left), box.geometry.y = Px(top - height), box.geometry.w = Px(width), box.geometry.h = Px(height);
-    box.fill = Fill::Uniform(rgb);
-    box.outline = Outline::Solid(Px(1), 0x000000);
+    const NodeData box = BoxOnPage(*model, right, down, width, height, rgb);
     model->BeginChanges();
     model->CreateNode(model->GetActiveLayer(), box);
     model->EndChanges();
@@ -31,11 +41,7 @@ bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std:
     model->BeginChanges();
     for (size_t i = 1; i < colours.size(); ++i) model->InsertPage(model->GetPageCount());
     for (size_t i = 0; i < colours.size(); ++i) {
-        NodeData box;
-        box.objectType = OBJ_RECTANGLE;
-        box.geometry.x = Px(100), box.geometry.y = Px(-300), box.geometry.w = Px(300), box.geometry.h = Px(200);
-        box.fill = Fill::Uniform(colours[i]);
-        box.outline = Outline::Solid(Px(1), 0x000000);
+        const NodeData box = BoxOnPage(*model, 84, 84, 300, 200, colours[i]);
         const WNodeHandle page = model->GetPage(int(i) + 1);
         model->CreateNode(model->GetLastChild(page), box);
     }

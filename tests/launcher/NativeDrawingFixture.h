@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-// A new drawing with one filled rectangle (its top-left corner and size in
-// screen pixels at 100 %, y growing upwards) saved by the engine as a native
-// file; false when the file cannot be written.
-bool WriteNativeDrawingWithBox(const std::string& path, double left, double top, double width, double height,
+// A new drawing with one filled rectangle saved by the engine as a native
+// file; false when the file cannot be written. The box's top-left corner lies
+// `right` and `down` from the page's top-left corner, its size follows, all
+// in screen pixels at 100 %.
+bool WriteNativeDrawingWithBox(const std::string& path, double right, double down, double width, double height,
                                std::uint32_t rgb);
 
 // A drawing of as many pages as colours, each page with one filled box in its
-// colour; false when the file cannot be written.
+// colour (from 84 to 384 pixels right of the page's top-left corner and 84 to
+// 284 down); false when the file cannot be written.
 bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours);

@@ -25,20 +25,21 @@ TEST(PagesLauncherTest, RulersGuidelineAndThePageSorterAsAPersonSeesThem) {
     EXPECT_NE(view.At(5, 400), RGB(255, 255, 255)) << "the vertical ruler";
     EXPECT_GT(view.Count(RGB(0, 0, 255)), 900) << "a guideline across the view";
 
-    // The sorter before and after the move: the blue page comes first.
+    // The sorter before and after the move: the blue page comes first. The
+    // Letter pages' thumbnails show their boxes near their top-left corners.
     Snapshot sorter(home.Path() + "/pages-sorter.png"), moved(home.Path() + "/pages-moved.png");
     ASSERT_TRUE(sorter.Loaded() && moved.Loaded()) << output;
-    EXPECT_EQ(sorter.At(110, 128), RGB(255, 0, 0));
-    EXPECT_EQ(sorter.At(670, 128), RGB(0, 0, 255));
-    EXPECT_EQ(moved.At(110, 128), RGB(0, 0, 255));
-    EXPECT_EQ(moved.At(390, 128), RGB(255, 0, 0));
-    EXPECT_EQ(moved.At(670, 128), RGB(0, 0xC0, 0));
+    EXPECT_EQ(sorter.At(130, 92), RGB(255, 0, 0));
+    EXPECT_EQ(sorter.At(690, 92), RGB(0, 0, 255));
+    EXPECT_EQ(moved.At(130, 92), RGB(0, 0, 255));
+    EXPECT_EQ(moved.At(410, 92), RGB(255, 0, 0));
+    EXPECT_EQ(moved.At(690, 92), RGB(0, 0xC0, 0));
 
     // The rename shows under the first page; undo gives the old name back.
     Snapshot renamed(home.Path() + "/pages-renamed.png"), undone(home.Path() + "/pages-undone.png");
     ASSERT_TRUE(renamed.Loaded() && undone.Loaded()) << output;
-    const auto label = [](const Snapshot& shot) { return shot.Region(46, 276, 300, 298); };
+    const auto label = [](const Snapshot& shot) { return shot.Region(46, 307, 300, 329); };
     EXPECT_NE(label(renamed), label(moved));
     EXPECT_EQ(label(undone), label(moved));
-    EXPECT_EQ(undone.At(110, 128), RGB(0, 0, 255)) << "the move stays";
+    EXPECT_EQ(undone.At(130, 92), RGB(0, 0, 255)) << "the move stays";
 }

@@ -101,8 +101,9 @@ TEST_F(ViewLauncherTest, TheExampleDrawingInADocumentMadeFromTheConsole) {
 
 TEST_F(ViewLauncherTest, ANativeFileGivenOnTheCommandLineOpensInAView) {
     const std::string drawing = home.Path() + "/box.pxa";
-    // Device 100..300 across and 120..220 down at the first zoom.
-    ASSERT_TRUE(WriteNativeDrawingWithBox(drawing, 100, -120, 200, 100, 0x2040C0));
+    // Device 100..300 across and 120..220 down: the first view shows the
+    // page's corner at (16, 16).
+    ASSERT_TRUE(WriteNativeDrawingWithBox(drawing, 84, 104, 200, 100, 0x2040C0));
     // Without rulers the view's client area starts at the window's corner.
     std::ofstream(home.Path() + "/open.qzs") << "WViewCommandsDS set ShowRulers 0\nsnapshot opened.png\nquit\n";
     int exitCode = -1;

@@ -82,6 +82,21 @@ TEST_F(PageSorterUndo, DraggingPagesReordersThemAsOneUndoableStep) {
     ExpectInLine();
 }
 
+TEST_F(PageSorterUndo, APageTurnedToLandscapeGetsAWideThumbnailAndItsUndoATallOne) {
+    const SIZE tall = manager->GetRecord(2)->GetImageSize();
+    ASSERT_LT(tall.cx, tall.cy);
+    const PageProperties letter = document.GetDrawModel()->GetPageSize(pages->GetPageNode(2));
+    ASSERT_TRUE(LogPageSizeTransaction(&document, pages->GetPageNode(2), {letter.width, letter.height, true}));
+    manager->SyncWithDocument();
+    const SIZE wide = manager->GetRecord(2)->GetImageSize();
+    EXPECT_EQ(wide.cx, tall.cy);
+    EXPECT_LT(wide.cy, wide.cx);
+    EXPECT_EQ(manager->GetRecord(1)->GetImageSize().cx, tall.cx) << "the other pages keep theirs";
+    ASSERT_TRUE(TRAUndo(&document));
+    manager->SyncWithDocument();
+    EXPECT_EQ(manager->GetRecord(2)->GetImageSize().cx, tall.cx);
+}
+
 TEST_F(PageSorterUndo, InsertingAtTheContextPageIsUndoable) {
     EXPECT_FALSE(manager->InsertPageAtContext(false));  // no context page yet
     manager->OnRButtonDown(0, Image(2));

@@ -9,6 +9,8 @@
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
 #include "../ViewFrame/FramedViewTest.h"
+#include "DocEngine/PageGeometry.h"
+#include "DocEngine/PageOrder.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
@@ -20,12 +22,15 @@ using namespace unit_literals;
 class PageSorterWindow : public FramedViewTest {};
 
 TEST_F(PageSorterWindow, TheSnapshotShowsTheThumbnailsOverTheView) {
-    // A box over the top-left quarter of the page (16..976 x -16..-736 pixels at 100 %).
+    // A landscape page of 10 × 7.5 inches, a box over its top-left quarter.
     CDrawModel& model = *document->GetDrawModel();
+    ASSERT_TRUE(LogPageSizeTransaction(document, model.GetRoot(), PageProperties{10_in, 7.5_in, true}));
+    const ZoomRect page = ActivePageRect(model);
     TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
     NodeData box;
     box.objectType = OBJ_RECTANGLE;
-    box.geometry.x = 16_px, box.geometry.y = -376_px, box.geometry.w = 480_px, box.geometry.h = 360_px;
+    box.geometry.x = page.left, box.geometry.y = page.Center().y;
+    box.geometry.w = page.Width() / 2, box.geometry.h = page.Height() / 2;
     box.fill = Fill::Uniform(0x3366CC);
     model.CreateNode(model.GetActiveLayer(), box);
     TRALogTransaction(t);

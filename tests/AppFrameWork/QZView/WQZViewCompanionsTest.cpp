@@ -25,10 +25,10 @@ TEST_F(WQZViewCompanionsTest, TheNavigatorPansTheViewToWhereThePointerMoves) {
     ASSERT_GT(layout.height, 0);
     EXPECT_EQ(std::max(layout.width, layout.height), 256);  // half the thumbnail's base size
 
-    // Pointer to the thumbnail's centre: the visible rectangle's top-left
-    // goes to the centre less half its size.
+    // Pointer to a quarter of the thumbnail (the view shows the page's
+    // centre): the visible rectangle's top-left goes there less half its size.
     const DocumentPoint start = view->GetZoom().DeviceToDocument(0, 0);
-    const POINT to{layout.width / 2, layout.height / 2};
+    const POINT to{layout.width / 4, layout.height / 4};
     SendMessageW(navigator->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y));
     const Navigator::NavigatorLayout moved = navigator->GetLayout();
     const Navigator::DocRect extent = navigator->GetExtent();

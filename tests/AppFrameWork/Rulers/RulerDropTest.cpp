@@ -7,6 +7,8 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawTypes.h"
+#include "DocEngine/PageGeometry.h"
+#include "DocEngine/PageOrder.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 #include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
@@ -122,6 +124,22 @@ TEST_F(RulerDropTest, TheVerticalBehaviourMakesAVerticalGuidelineAndAPointOutsid
     EXPECT_EQ(Guidelines().size(), 1u);
 }
 
+TEST_F(RulerDropTest, UntilMovedTheOriginIsTheActivePagesLowerLeftCorner) {
+    CDrawModel& model = *document->GetDrawModel();
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, ActivePageRect(model).left);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, ActivePageRect(model).bottom);
+    // A landscape page of 6 × 4 inches: the rulers count from its corner.
+    const PageProperties page{DocUnits::FromInches(6), DocUnits::FromInches(4), true};
+    ASSERT_TRUE(LogPageSizeTransaction(document, model.GetActivePage(), page));
+    const DocumentPoint corner{-DocUnits::FromInches(3), -DocUnits::FromInches(2)};
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, corner.x);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, corner.y);
+    UpdateRulersFromView(*rulers, *view);
+    const DevicePoint at = view->GetZoom().DocumentToDevice(corner);
+    EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 0), at.x);
+    EXPECT_EQ(rulers->ValueToPixel(Framework::kRulerAxisVertical, 0), at.y);
+}
+
 TEST_F(RulerDropTest, DroppingTheCornerMovesTheOriginTheRulersCountFrom) {
     const POINT release{150, 80};
     const POINT at = ViewPointOf(rulers->Corner(), release);
@@ -139,9 +157,10 @@ TEST_F(RulerDropTest, DroppingTheCornerMovesTheOriginTheRulersCountFrom) {
     const double inch = DocUnits::FromInches(1) * view->GetZoom().GetScale();
     EXPECT_NEAR(rulers->ValueToPixel(Framework::kRulerAxisHorizontal, 1.0) - at.x, inch, 1.0);
 
-    EXPECT_EQ(rulers->OnCornerDoubleClick(), 1);  // back to the page's corner
-    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, 0);
-    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, 0);
+    EXPECT_EQ(rulers->OnCornerDoubleClick(), 1);  // back to the page's lower-left corner
+    const ZoomRect page = ActivePageRect(*document->GetDrawModel());
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).x, page.left);
+    EXPECT_DOUBLE_EQ(QZRulers::GetRulerOrigin(document).y, page.bottom);
 }
 
 TEST_F(RulerDropTest, TheSettingsOpenTheOptionsPages) {

@@ -16,7 +16,9 @@
 #include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
 #include "Win32/Paint.h"
 #include "DocEngine/PageFunctions.h"
+#include "DocEngine/PageGeometry.h"
 #include "DocEngine/PageOrder.h"
+#include "Transaction/TransactionMgr.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -29,14 +31,14 @@ using namespace unit_literals;
 // A document shown in a frame of 400 × 300 under a window of its own.
 class ViewFrameTest : public FramedViewTest {
 protected:
-    // A box given in screen pixels at 100 %.
-    void AddBox(double x, double y, double w, double h, std::uint32_t fill) {
-        x = DocUnits::FromScreenPixels(x), y = DocUnits::FromScreenPixels(y);
-        w = DocUnits::FromScreenPixels(w), h = DocUnits::FromScreenPixels(h);
+    // A box over the device rectangle as the view maps it now.
+    void AddBoxOver(RECT device, std::uint32_t fill) {
+        const DocumentPoint a = view->DeviceToDocument(device.left, device.top);
+        const DocumentPoint b = view->DeviceToDocument(device.right, device.bottom);
         CDrawModel* model = document->GetDrawModel();
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
+        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
         data.fill = Fill::Uniform(fill);
         data.outline = Outline::Solid(1_px, 0x000000);
         model->BeginChanges();
@@ -70,9 +72,12 @@ TEST_F(ViewFrameTest, TheFrameMakesTheDocumentsViewInsideItself) {
     ASSERT_TRUE(::GetScrollRange(frame->GetScrollBarHandle(SB_HORZ), SB_CTL, &low, &high));
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 10000);
-    // The first size of the window keeps the drawing's top-left in place.
-    EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().x, 0);
-    EXPECT_DOUBLE_EQ(view->GetZoom().GetOrigin().y, 0);
+    // The new view shows its page's top-left corner 16 pixels inside; the
+    // first size of the window keeps it there.
+    const ZoomRect page = ActivePageRect(*document->GetDrawModel());
+    const DevicePoint corner = view->GetZoom().DocumentToDevice({page.left, page.top});
+    EXPECT_EQ(corner.x, 16);
+    EXPECT_EQ(corner.y, 16);
 }
 
 TEST_F(ViewFrameTest, TheFramesBarsFollowTheZoomAndTheirScrollsPanTheView) {
@@ -131,25 +136,65 @@ TEST_F(ViewFrameTest, ClosingTheFrameHandsActivationToTheDocumentsOtherView) {
 }
 
 TEST_F(ViewFrameTest, TheViewPaintsPageBorderShadowAndShapesThroughItsImage) {
-    // A quarter zoom: the page (16..976 × 16..736 pixels at 100 %) lies at 4..243 × 4..183.
+    // At a quarter zoom the page's corner comes to (4, 4); the Letter page
+    // (8.5 × 11 inches) is 204 pixels wide.
     ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
-    AddBox(40, -240, 200, 200, 0x3366CC);
+    const ZoomRect page = ActivePageRect(*document->GetDrawModel());
+    const DevicePoint corner = view->GetZoom().DocumentToDevice({page.left, page.top});
+    const DevicePoint far = view->GetZoom().DocumentToDevice({page.right, page.bottom});
+    ASSERT_EQ(corner.x, 4);
+    ASSERT_EQ(far.x, 4 + 204);
+    AddBoxOver({10, 10, 60, 60}, 0x3366CC);
     view->InvalidateView();
     const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
-    ASSERT_GT(pixels.width, 250);
+    ASSERT_GT(pixels.width, far.x + 12);
     const COLORREF desktop = kViewDesktopColour;
     auto rgb = [](COLORREF c) { return (std::uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
     EXPECT_EQ(pixels.At(2, 2), rgb(desktop));
-    EXPECT_EQ(pixels.At(4, 100), rgb(ViewImage::PageBorderColour()));
-    EXPECT_EQ(pixels.At(243, 100), rgb(ViewImage::PageBorderColour()));
-    EXPECT_EQ(pixels.At(246, 100), rgb(ViewImage::PageShadowColour(desktop, false)));
-    EXPECT_EQ(pixels.At(200, 150), 0xFFFFFFu);
+    EXPECT_EQ(pixels.At(corner.x, 100), rgb(ViewImage::PageBorderColour()));
+    EXPECT_EQ(pixels.At(far.x - 1, 100), rgb(ViewImage::PageBorderColour()));
+    EXPECT_EQ(pixels.At(far.x + 2, 100), rgb(ViewImage::PageShadowColour(desktop, false)));
+    EXPECT_EQ(pixels.At(150, 150), 0xFFFFFFu);
     EXPECT_EQ(pixels.At(35, 35), 0x3366CCu);
-    EXPECT_EQ(pixels.At(255, 100), rgb(desktop));
+    EXPECT_EQ(pixels.At(far.x + 11, 100), rgb(desktop));
+}
+
+TEST_F(ViewFrameTest, TheViewFollowsItsPagesSizeAndItsUndo) {
+    CDrawModel& model = *document->GetDrawModel();
+    const double before = view->GetZoom().GetExtentRect().Width();
+    const PageProperties wide{20_in, 10_in, true};
+    ASSERT_TRUE(LogPageSizeTransaction(document, model.GetActivePage(), wide));
+    // The scroll bars reach over the wider page, and zoom to page fits it.
+    EXPECT_GE(view->GetZoom().GetExtentRect().Width(), before + 11.5_in);
+    ASSERT_TRUE(view->ZoomToPage());
+    int width = 0, height = 0;
+    view->GetClientSize(&width, &height);
+    const ZoomRect page = ActivePageRect(model);
+    const DevicePoint a = view->GetZoom().DocumentToDevice({page.left, page.top});
+    const DevicePoint b = view->GetZoom().DocumentToDevice({page.right, page.bottom});
+    EXPECT_NEAR(b.x - a.x, width / (1 + 2 * WZoomManager::kFitMargin), 1.0);
+    EXPECT_GE(a.y, 0);
+    EXPECT_LE(b.y, height);
+    // The wide page's border and paper where the view shows it.
+    const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
+    auto rgb = [](COLORREF c) { return (std::uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    const int middle = (a.y + b.y) / 2;
+    const std::uint32_t border = rgb(ViewImage::PageBorderColour());
+    EXPECT_EQ(pixels.At(a.x - 2, middle), rgb(kViewDesktopColour));
+    EXPECT_TRUE(pixels.At(a.x - 1, middle) == border || pixels.At(a.x, middle) == border);  // within the rounding
+    EXPECT_EQ(pixels.At((a.x + b.x) / 2, middle), 0xFFFFFFu);
+
+    // Undone, the page and the scroll extent (the page and a tenth of the
+    // client on each side) are the Letter page's again.
+    ASSERT_TRUE(TRAUndo(document));
+    const ZoomRect letter = ActivePageRect(model);
+    EXPECT_DOUBLE_EQ(letter.Width(), 8.5_in);
+    EXPECT_NEAR(view->GetZoom().GetExtentRect().Width(), letter.Width() + 2 * (width / 10) / view->GetZoom().GetScale(),
+                1e-6_px);
 }
 
 TEST_F(ViewFrameTest, AnObjectChangeRedrawsItsBoxAndNoMore) {
-    AddBox(40, -80, 40, 40, 0x3366CC);  // device 40..80 × 40..80 at 100 %
+    AddBoxOver({40, 40, 80, 80}, 0x3366CC);
     SnapshotPixels(view->GetViewHandle());  // everything painted
     CDrawModel* model = document->GetDrawModel();
     const WNodeHandle node = model->GetLastChild(model->GetActiveLayer());
@@ -289,7 +334,7 @@ TEST_F(ViewFrameTest, OnlyAChangeOfTheActiveViewIsAnnounced) {
 
 TEST_F(ViewFrameTest, AWireframeViewDrawsOutlinesOnlyAndEachChangeIsAnnounced) {
     ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
-    AddBox(40, -240, 200, 200, 0x3366CC);
+    AddBoxOver({10, 10, 60, 60}, 0x3366CC);
     EventCount changes(L"ViewQualityChange");
     view->SetViewQuality(1);
     view->SetViewQuality(1);

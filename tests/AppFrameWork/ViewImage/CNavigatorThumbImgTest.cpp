@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "AppFrameWork/ViewImage/CNavigatorThumbImg.h"
 #include "Raster/RIPDraw.h"
 
@@ -59,7 +62,10 @@ TEST(CNavigatorThumbImg, DrawsThePageWithItsObjects) {
     EXPECT_TRUE(thumb.DrawStep(3, false, false, 0));
     EXPECT_TRUE(thumb.IsComplete());
     EXPECT_EQ(RIPGetWidth(thumb.GetRaster()), 100);
-    EXPECT_EQ(RIPGetHeight(thumb.GetRaster()), 81);  // 100 × 85400 / 105400
+    // The page and a margin of ten pixels' worth of its longer side, at least
+    // a twentieth of an inch: 100 × 85400 / 105400 at 254000 units to the inch.
+    const double margin = std::floor(std::max(DocUnits::FromInches(0.05), 10 * 80000.0 / 100));
+    EXPECT_EQ(RIPGetHeight(thumb.GetRaster()), int(100 * (60000 + 2 * margin) / (80000 + 2 * margin)));
     EXPECT_EQ(PixelAt(thumb, 40000, 30000), RGB(0x33, 0x66, 0xcc));
     EXPECT_EQ(PixelAt(thumb, 5000, 50000), RGB(255, 255, 255));  // paper
     EXPECT_EQ(PixelAt(thumb, -8000, 30000), kCanvas);

@@ -4,11 +4,8 @@
 #include "AppFrameWork/ViewTools/Eyedropper.h"
 #include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawModel.h"
-#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
-
-using namespace unit_literals;
 
 class EyedropperTest : public FramedViewTest {
 protected:
@@ -16,9 +13,11 @@ protected:
     void ShowBlueBox() {
         ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
         CDrawModel* model = document->GetDrawModel();
+        // Over the device square from (10, 10) to (60, 60).
+        const DocumentPoint a = view->DeviceToDocument(10, 10), b = view->DeviceToDocument(60, 60);
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = 40_px, data.geometry.y = -240_px, data.geometry.w = 200_px, data.geometry.h = 200_px;
+        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
         data.fill = Fill::Uniform(0x3366CC);
         model->BeginChanges();
         model->CreateNode(model->GetActiveLayer(), data);

@@ -14,9 +14,6 @@
 #include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
-#include "platform/DocEngine/UnitLiterals.h"
-
-using namespace unit_literals;
 
 namespace {
 
@@ -151,12 +148,14 @@ protected:
         view->Activate();
         ASSERT_TRUE(view->GetZoom().SetScale(DocUnits::ScaleAtZoom(0.25)));
     }
-    // A blue box without an outline whose corners lie well inside the window.
+    // A blue box without an outline whose corners lie well inside the window
+    // (device 50..150 × 50..150).
     WNodeHandle AddBlueBox() {
         CDrawModel* model = document->GetDrawModel();
+        const DocumentPoint a = view->DeviceToDocument(50, 50), b = view->DeviceToDocument(150, 150);
         NodeData data;
         data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = 200_px, data.geometry.y = -600_px, data.geometry.w = 400_px, data.geometry.h = 400_px;
+        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
         data.fill = Fill::Uniform(0x3366CC);
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Box");
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Version 1's unit: 96 to the inch.
+constexpr double k1 = kUnitsPerInch / 96;
+
 const std::string kFixtures = std::string(QZ_SOURCE_DIR) + "/tests/fixtures/native/";
 
 class NativeLegacyFile : public ::testing::Test {
@@ -54,7 +57,7 @@ TEST_F(NativeLegacyFile, PagesLayersAndDocumentValuesComeAsTheyWere) {
     EXPECT_EQ(GuidToString(Data(guides).layerId), L"{6F1D2B3C-4A5E-4F60-8172-93A4B5C6D7E8}");
     const NodeData& guideline = Data(Child(guides, 1));
     EXPECT_EQ(guideline.objectType, OBJ_GUIDELINE);
-    EXPECT_EQ(guideline.geometry.x, 3);
+    EXPECT_DOUBLE_EQ(guideline.geometry.x, 3 * k1);
     EXPECT_EQ(guideline.geometry.angle, 45);
     EXPECT_TRUE(guideline.matrix.IsIdentity());
     const WNodeHandle top = Child(model->GetPage(2), 1);
@@ -68,27 +71,28 @@ TEST_F(NativeLegacyFile, ObjectsAreConvertedIntoTheirRecords) {
     const NodeData& box = Data(Child(layer, 1));
     EXPECT_EQ(box.objectType, OBJ_RECTANGLE);
     EXPECT_EQ(box.name, L"Box");
-    // "a b c d e f" = "0.5 0.25 -0.25 2 100.125 -3": x' = a*x + c*y + e, y' = b*x + d*y + f.
-    EXPECT_EQ(box.matrix, MATRIX::FromRecord(0.5, -0.25, 100.125, 0.25, 2, -3));
-    EXPECT_EQ(box.geometry.x, 1.5);
-    EXPECT_EQ(box.geometry.h, 20);
-    EXPECT_EQ(box.geometry.radii, (std::array<double, 4>{2, 2, 2, 2}));
+    // "a b c d e f" = "0.5 0.25 -0.25 2 100.125 -3": x' = a*x + c*y + e, y' = b*x + d*y + f;
+    // lengths and moves were in 96 units to the inch.
+    EXPECT_EQ(box.matrix, MATRIX::FromRecord(0.5, -0.25, 100.125 * k1, 0.25, 2, -3 * k1));
+    EXPECT_DOUBLE_EQ(box.geometry.x, 1.5 * k1);
+    EXPECT_DOUBLE_EQ(box.geometry.h, 20 * k1);
+    EXPECT_EQ(box.geometry.radii, (std::array<double, 4>{2 * k1, 2 * k1, 2 * k1, 2 * k1}));
     EXPECT_EQ(box.fill, Fill::Uniform(0x3366cc));
-    EXPECT_EQ(box.outline, Outline::Solid(0.5, 0x102030));
+    EXPECT_EQ(box.outline, Outline::Solid(0.5 * k1, 0x102030));
     EXPECT_EQ(box.properties->at(L"Tag"), L"kept");
 
     const NodeData& ellipse = Data(Child(layer, 2));
     EXPECT_EQ(ellipse.objectType, OBJ_ELLIPSE);
     EXPECT_EQ(ellipse.flags, unsigned(NODE_HIDDEN | NODE_LOCKED));
-    EXPECT_EQ(ellipse.geometry.x, -2);  // centre 5, 6 and radii 7, 0.125
-    EXPECT_EQ(ellipse.geometry.y, 5.875);
-    EXPECT_EQ(ellipse.geometry.w, 14);
-    EXPECT_EQ(ellipse.geometry.h, 0.25);
+    EXPECT_DOUBLE_EQ(ellipse.geometry.x, -2 * k1);  // centre 5, 6 and radii 7, 0.125
+    EXPECT_DOUBLE_EQ(ellipse.geometry.y, 5.875 * k1);
+    EXPECT_DOUBLE_EQ(ellipse.geometry.w, 14 * k1);
+    EXPECT_DOUBLE_EQ(ellipse.geometry.h, 0.25 * k1);
     EXPECT_TRUE(ellipse.fill.IsNone());
 
     const WNodeHandle group = Child(layer, 3);
     EXPECT_EQ(Data(group).treeType, TREE_GROUP);
-    EXPECT_EQ(Data(group).matrix, MATRIX::Translation(10, 20));
+    EXPECT_EQ(Data(group).matrix, MATRIX::Translation(10 * k1, 20 * k1));
     const NodeData& curve = Data(Child(group, 1));
     ASSERT_EQ(curve.geometry.path.size(), 8u);
     EXPECT_EQ(curve.geometry.path.SubpathCount(), 2);
@@ -98,7 +102,7 @@ TEST_F(NativeLegacyFile, ObjectsAreConvertedIntoTheirRecords) {
     const NodeData& text = Data(Child(group, 2));
     EXPECT_EQ(text.objectType, OBJ_PARAGRAPH_TEXT);
     EXPECT_EQ(text.geometry.text->text, L"Grüße, 世界");
-    EXPECT_EQ(text.geometry.text->base.size, 14);
+    EXPECT_DOUBLE_EQ(text.geometry.text->base.size, 14 * 0.75) << "its size in points";
     EXPECT_EQ(text.geometry.text->base.font, L"Sans");
 
     const NodeData& bitmap = Data(Child(layer, 4));

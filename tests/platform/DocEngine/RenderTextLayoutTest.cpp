@@ -5,8 +5,11 @@
 #include <functional>
 
 #include "DocEngine/TextLayout.h"
+#include "UnitLiterals.h"
 
 namespace {
+
+using namespace unit_literals;
 
 ParagraphAttributes Aligned(ParagraphAttributes::Alignment alignment) {
     ParagraphAttributes p;
@@ -25,7 +28,7 @@ NodeData Text(ObjectType type, const wchar_t* text, double size = 12) {
 // A paragraph text in the frame 0..200 x 0..100 (its top at y = 100).
 NodeData Frame(const wchar_t* text) {
     NodeData data = Text(OBJ_PARAGRAPH_TEXT, text);
-    data.geometry.x = 0, data.geometry.y = 0, data.geometry.w = 200, data.geometry.h = 100;
+    data.geometry.x = 0_px, data.geometry.y = 0_px, data.geometry.w = 200_px, data.geometry.h = 100_px;
     return data;
 }
 
@@ -42,60 +45,60 @@ TEST(TextLayout, ArtisticAndParagraphTextTakeTheirPlaces) {
     };
     const Case cases[] = {
         {"artistic text starts at its point with its baseline there",
-         [] { NodeData t = Text(OBJ_ARTISTIC_TEXT, L"Hx"); t.geometry.x = 50, t.geometry.y = 20; return t; },
-         [](const TextExtents& e) { return std::abs(e.logical.left - 50) < 0.5 && e.ink.bottom >= 19.5 && e.ink.top > 25; }},
+         [] { NodeData t = Text(OBJ_ARTISTIC_TEXT, L"Hx"); t.geometry.x = 50_px, t.geometry.y = 20_px; return t; },
+         [](const TextExtents& e) { return std::abs(e.logical.left - 50_px) < 0.5_px && e.ink.bottom >= 19.5_px && e.ink.top > 25_px; }},
         {"a descender reaches below the baseline",
-         [] { NodeData t = Text(OBJ_ARTISTIC_TEXT, L"gy"); t.geometry.y = 20; return t; },
-         [](const TextExtents& e) { return e.ink.bottom < 18; }},
+         [] { NodeData t = Text(OBJ_ARTISTIC_TEXT, L"gy"); t.geometry.y = 20_px; return t; },
+         [](const TextExtents& e) { return e.ink.bottom < 18_px; }},
         {"right-aligned artistic text ends at its point",
          [] {
              NodeData t = Text(OBJ_ARTISTIC_TEXT, L"Hx");
-             t.geometry.x = 50;
+             t.geometry.x = 50_px;
              t.geometry.text.edit().paragraphs = {Aligned(ParagraphAttributes::AlignRight)};
              return t;
          },
-         [](const TextExtents& e) { return std::abs(e.logical.right - 50) < 0.5; }},
+         [](const TextExtents& e) { return std::abs(e.logical.right - 50_px) < 0.5_px; }},
         {"a second paragraph of artistic text lies below the first",
          [] { return Text(OBJ_ARTISTIC_TEXT, L"One\nTwo"); },
-         [](const TextExtents& e) { return e.logical.bottom < -12; }},
+         [](const TextExtents& e) { return e.logical.bottom < -12_px; }},
         {"paragraph text starts at the frame's top left",
          [] { return Frame(L"Hx"); },
-         [](const TextExtents& e) { return std::abs(e.logical.left) < 0.5 && std::abs(e.logical.top - 100) < 0.5; }},
+         [](const TextExtents& e) { return std::abs(e.logical.left) < 0.5_px && std::abs(e.logical.top - 100_px) < 0.5_px; }},
         {"centred paragraph text is centred in the frame",
          [] {
              NodeData t = Frame(L"Hx");
              t.geometry.text.edit().paragraphs = {Aligned(ParagraphAttributes::AlignCenter)};
              return t;
          },
-         [](const TextExtents& e) { return std::abs((e.logical.left + e.logical.right) / 2 - 100) < 0.5; }},
+         [](const TextExtents& e) { return std::abs((e.logical.left + e.logical.right) / 2 - 100_px) < 0.5_px; }},
         {"a left indent and space before move the text in and down",
          [] {
              NodeData t = Frame(L"Hx");
              ParagraphAttributes p;
-             p.leftIndent = p.firstIndent = 30;
+             p.leftIndent = p.firstIndent = 30_px;
              t.geometry.text.edit().paragraphs = {p};
              return t;
          },
-         [](const TextExtents& e) { return std::abs(e.logical.left - 30) < 0.5; }},
+         [](const TextExtents& e) { return std::abs(e.logical.left - 30_px) < 0.5_px; }},
         {"long text wraps within the frame's width",
          [] { return Frame(kLong); },
-         [](const TextExtents& e) { return e.logical.right <= 200.5 && e.logical.bottom < 60; }},
+         [](const TextExtents& e) { return e.logical.right <= 200.5_px && e.logical.bottom < 60_px; }},
         {"two columns: the text goes on in the second and stops at the bottom",
          [] {
              NodeData t = Frame(kLong);
-             t.geometry.text.edit().columns = 2, t.geometry.text.edit().gutter = 20;
+             t.geometry.text.edit().columns = 2, t.geometry.text.edit().gutter = 20_px;
              return t;
          },
-         [](const TextExtents& e) { return e.logical.right > 110 && e.logical.right <= 200.5 && e.logical.bottom >= -0.5; }},
+         [](const TextExtents& e) { return e.logical.right > 110_px && e.logical.right <= 200.5_px && e.logical.bottom >= -0.5_px; }},
         {"a tab stop moves what follows the tab to it",
          [] {
              NodeData t = Frame(L"a\tb");
              ParagraphAttributes p;
-             p.tabs = {TabStop{120, TabStop::Left}};
+             p.tabs = {TabStop{120_px, TabStop::Left}};
              t.geometry.text.edit().paragraphs = {p};
              return t;
          },
-         [](const TextExtents& e) { return e.ink.right > 120 && e.ink.right < 135; }},
+         [](const TextExtents& e) { return e.ink.right > 120_px && e.ink.right < 135_px; }},
     };
     for (const Case& c : cases) {
         const auto extents = GetTextExtents(c.make());
@@ -117,10 +120,10 @@ TEST(TextLayout, RunsChangeTheCharactersTheyCover) {
     EXPECT_GT(b->logical.top - b->logical.bottom, a->logical.top - a->logical.bottom) << "a taller line";
     NodeData spaced = plain;
     spaced.geometry.text.edit().base.charSpacing = 100;
-    EXPECT_GT(GetTextExtents(spaced)->logical.right, a->logical.right + 20) << "a space between characters";
+    EXPECT_GT(GetTextExtents(spaced)->logical.right, a->logical.right + 20_px) << "a space between characters";
     const auto empty = GetTextExtents(Frame(L""));
     ASSERT_TRUE(empty) << "an empty line";
-    EXPECT_LT(empty->logical.right - empty->logical.left, 0.5);
+    EXPECT_LT(empty->logical.right - empty->logical.left, 0.5_px);
     EXPECT_FALSE(GetTextExtents(NodeData())) << "not text";
 }
 

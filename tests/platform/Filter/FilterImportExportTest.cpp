@@ -136,11 +136,13 @@ TEST_F(FilterFiles, ANativeDrawingImportsItsPageObjectsIntoTheActiveLayer) {
 
 // A page exports its whole page (centred on the origin) at its page size.
 TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlacesOnTheWholePage) {
-    AddRectangle(0, 0, 10, 10, 0xFF0000);
-    AddRectangle(20, 0, 10, 10, 0x0000FF);
+    const double px = DocUnits::FromScreenPixels(1);
+    AddRectangle(0, 0, 10 * px, 10 * px, 0xFF0000);
+    AddRectangle(20 * px, 0, 10 * px, 10 * px, 0x0000FF);
     const QvoString path = home.Wide("page.png");
     FilterExportOptions options;
-    options.pixelsPerUnit = 2;
+    const double scale = 2 / px;  // two image pixels to a screen pixel
+    options.pixelsPerUnit = scale;
     FilterExportResult result = FLTExportFile(&document, path, options);
     ASSERT_TRUE(result.ok()) << result.error.ToUtf8();
 
@@ -148,9 +150,11 @@ TEST_F(FilterFiles, PngExportDrawsThePageObjectsAtTheirPlacesOnTheWholePage) {
     std::string error;
     ASSERT_TRUE(DecodeBitmapFile(path, image, error)) << error;
     const PageProperties size = document.GetDrawModel()->GetPageSize(document.GetDrawModel()->GetPage(1));
-    EXPECT_EQ(image.width, int(std::ceil(size.width * 2)));
-    EXPECT_EQ(image.height, int(std::ceil(size.height * 2)));
-    auto at = [&](double x, double y) { return PixelAt(image, int((x + size.width / 2) * 2), int((size.height / 2 - y) * 2)); };
+    EXPECT_EQ(image.width, int(std::ceil(size.width * scale - 1e-9)));
+    EXPECT_EQ(image.height, int(std::ceil(size.height * scale - 1e-9)));
+    auto at = [&](double x, double y) {
+        return PixelAt(image, int((x * px + size.width / 2) * scale), int((size.height / 2 - y * px) * scale));
+    };
     EXPECT_EQ(at(5, 5), 0xFF0000FFu);
     EXPECT_EQ(at(25, 5), 0x0000FFFFu);
     EXPECT_EQ(at(15, 5), 0xFFFFFFFFu) << "the gap shows the white page";

@@ -12,9 +12,14 @@ namespace {
 // process registry, as a view forwards them.
 class ToolsThroughStateMachineTest : public ::testing::Test, protected tools_test::ToolFixture {
 protected:
+    // A view at 50 %: the shapes the tools draw get outlines half a pixel
+    // wide on screen, so their sizes must be a view's too.
     struct MachineView : tools_test::FakeToolView {
         DrawStateMachine* machine = nullptr;
         IDrawStateMachine* GetDrawStateMachine() override { return machine; }
+        DocumentPoint DeviceToDocument(int x, int y) const override {
+            return {DocUnits::FromScreenPixels(x * 2.0), DocUnits::FromScreenPixels(y * 2.0)};
+        }
     };
     MachineView machineView;
     std::unique_ptr<DrawStateMachine> machine;
@@ -55,7 +60,9 @@ TEST_F(ToolsThroughStateMachineTest, DrawWithEachToolThenPickAndMove) {
     ASSERT_TRUE(machine->EnterState(ToolStateIds::kPick));
     MachineDrag(20, 20, 30, 25);  // grab the rectangle: 40..100 by 20..60
     EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{Objects()[0]});
-    EXPECT_EQ(model->GetData(Objects()[0])->matrix, MATRIX::Translation(20, 10));
+    const MATRIX moved = model->GetData(Objects()[0])->matrix;
+    EXPECT_NEAR(moved.tx, DocUnits::FromScreenPixels(20), 1e-6);
+    EXPECT_NEAR(moved.ty, DocUnits::FromScreenPixels(10), 1e-6);
     EXPECT_GT(machineView.invalidations, 0);
     EXPECT_EQ(UndoSteps(), 3u);
 }

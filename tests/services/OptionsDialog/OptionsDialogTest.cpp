@@ -8,7 +8,9 @@
 #include "Filter/FilterLists.h"
 #include "Settings/SettingsDialog.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "DocEngine/PageOrder.h"
 #include "DocEngine/Units.h"
+#include "Transaction/TransactionMgr.h"
 
 namespace {
 
@@ -118,7 +120,10 @@ TEST_F(OptionsDialogTest, TheSaveOldSettingsHookGoesThroughThePreference) {
 
 TEST_F(OptionsDialogTest, ThePageHooksFillFromTheDocumentAndApplyTheChange) {
     OpenDocument();
-    document->GetDocPrefs().SetPageSize(kInternalUnitsPerInch * 8, kInternalUnitsPerInch * 10);
+    CDrawModel& model = *document->GetDrawModel();
+    const PageProperties portrait{DocUnits::FromInches(8), DocUnits::FromInches(10), false};
+    ASSERT_TRUE(LogPageSizeTransaction(document, model.GetRoot(), portrait));
+    const size_t steps = document->GetTransactionMgr()->GetUndoNames().size();
     WPageInfo current, filled;
     Open(19, [&](const Settings::OptionsDialogRequest& request) {
         request.coreHooks->FillPageInfo(document, current);
@@ -139,6 +144,15 @@ TEST_F(OptionsDialogTest, ThePageHooksFillFromTheDocumentAndApplyTheChange) {
     EXPECT_EQ(filled.facingPages, 1);
     EXPECT_TRUE(document->GetDocPrefs().GetLandscape());
     EXPECT_TRUE(document->IsModified());
+    // The preferences' page is the document's default page, changed in one step.
+    EXPECT_EQ(model.GetPageSize(model.GetRoot()),
+              (PageProperties{DocUnits::FromInches(12), DocUnits::FromInches(10), true}));
+    const auto names = document->GetTransactionMgr()->GetUndoNames();
+    ASSERT_EQ(names.size(), steps + 1);
+    EXPECT_EQ(names.front(), L"Page Setup");
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(model.GetPageSize(model.GetRoot()), portrait);
+    EXPECT_EQ(document->GetDocPrefs().GetPageWidth(), kInternalUnitsPerInch * 8);
 }
 
 TEST_F(OptionsDialogTest, AnUnchangedPageSetupChangesNothing) {
