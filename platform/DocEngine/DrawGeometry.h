@@ -34,6 +34,8 @@ struct LinkRecord {
     friend bool operator==(const LinkRecord&, const LinkRecord&) = default;
 };
 
+// Fields are ordered by size so that a node wastes no padding; each one's
+// comment names the kinds it serves.
 struct Geometry {
     // Rectangles, ellipses (the box they fill), polygons, paragraph-text
     // frames and bitmaps: the box's corner at (x, y) and its size.
@@ -41,29 +43,32 @@ struct Geometry {
     // Rectangles: the corner radii from the corner at (x, y) round the box
     // (x, y), (x + w, y), (x + w, y + h), (x, y + h).
     std::array<double, 4> radii{};
-    enum CornerKind : std::uint8_t { RoundCorner = 0, ScallopCorner = 1, ChamferCorner = 2 };
-    CornerKind cornerKind = RoundCorner;
-    bool relativeCorners = false;  // radii scale with the rectangle
-    // Ellipses: a full ellipse, a pie or an open arc from `startAngle` to
-    // `endAngle` (degrees from the x axis), counter-clockwise unless `clockwise`.
-    enum ArcKind : std::uint8_t { FullEllipse = 0, Pie = 1, Arc = 2 };
-    ArcKind arcKind = FullEllipse;
-    bool clockwise = false;
+    // Ellipses: the pie's or arc's ends (degrees from the x axis).
     double startAngle = 0, endAngle = 0;
-    // Polygons and stars.
-    std::uint16_t sides = 0;
-    std::uint8_t sharpness = 0;  // stars: percent
-    bool star = false;
     // Guidelines: a line through (x, y) at `angle` degrees.
     double angle = 0;
-    // Curves; `nonZeroWinding` picks the fill rule (even-odd otherwise).
+    // Curves; `nonZeroWinding` below picks the fill rule (even-odd otherwise).
     CurvePath path;
-    bool nonZeroWinding = false;
     CowPtr<TextContent> text;      // artistic and paragraph text
     CowPtr<BitmapContent> bitmap;  // bitmaps
     CowPtr<LinkRecord> link;       // link groups
     // Symbol instances: the definition they show; clones: their master
     // (object identifiers, 0: none).
     std::uint32_t symbol = 0, cloneOf = 0;
+    // Polygons and stars.
+    std::uint16_t sides = 0;
+    std::uint8_t sharpness = 0;  // stars: percent
+    bool star = false;
+    // Rectangles: how the corners are cut.
+    enum CornerKind : std::uint8_t { RoundCorner = 0, ScallopCorner = 1, ChamferCorner = 2 };
+    CornerKind cornerKind = RoundCorner;
+    bool relativeCorners = false;  // radii scale with the rectangle
+    // Ellipses: a full ellipse, a pie or an open arc from `startAngle` to
+    // `endAngle`, counter-clockwise unless `clockwise`.
+    enum ArcKind : std::uint8_t { FullEllipse = 0, Pie = 1, Arc = 2 };
+    ArcKind arcKind = FullEllipse;
+    bool clockwise = false;
+    bool nonZeroWinding = false;  // curves
     friend bool operator==(const Geometry&, const Geometry&) = default;
 };
+

@@ -160,20 +160,21 @@ struct ObjectExtras {
 };
 
 // Everything a node holds apart from its place in the tree. Transactions
-// record it before and after a change.
+// record it before and after a change. The matrix comes first: a move of
+// many objects then touches one cache line of each.
 struct NodeData {
+    MATRIX matrix;
     TreeNodeType treeType = TREE_OBJECT;
     ObjectType objectType = OBJ_NONE;
     unsigned flags = NODE_PRINTABLE;
-    bool master = false;  // the master page and its layers
-    LockKind lockKind = LOCK_NONE;
-    std::uint8_t transparency = 0;  // uniform, percent
     // Unique within the document and kept in its file, so objects can name
     // each other (linked frames, clones, symbols, effects); 0: not yet given.
     std::uint32_t objectId = 0;
+    bool master = false;  // the master page and its layers
+    LockKind lockKind = LOCK_NONE;
+    std::uint8_t transparency = 0;  // uniform, percent
     QvoString name;
     GUID layerId{};  // layers: their identifier
-    MATRIX matrix;
     Geometry geometry;
     Fill fill;
     Outline outline;

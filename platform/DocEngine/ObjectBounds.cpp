@@ -84,7 +84,7 @@ MATRIX WorldMatrixOf(const CDrawModel& model, const WNodeHandle& node) {
     return world;
 }
 
-std::optional<Math::Rect> ObjectWorldBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline) {
+std::optional<Math::Rect> ObjectDrawnBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline) {
     return BoundsUnder(model, node, WorldMatrixOf(model, node), withOutline);
 }
 

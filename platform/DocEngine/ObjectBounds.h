@@ -13,7 +13,7 @@ MATRIX WorldMatrixOf(const CDrawModel& model, const WNodeHandle& node);
 
 // The exact box of the object as drawn (a group: of its members), without
 // or with its outline's width; empty for nodes that draw nothing.
-std::optional<Math::Rect> ObjectWorldBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline = false);
+std::optional<Math::Rect> ObjectDrawnBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline = false);
 
 // What `p` hits on the object: its outline (within half its width plus
 // `tolerance`), its inside (filled shapes, text frames, bitmaps; with

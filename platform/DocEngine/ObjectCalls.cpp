@@ -63,7 +63,7 @@ bool OBJDeleteObject(CDrawlibDoc* document, const WNodeHandle& node) {
 std::optional<Math::Point> OBJGetObjectCentre(const WNodeHandle& node) {
     CDrawModel* model = CDrawModel::ModelOf(node);
     if (!model || !IsDrawable(model->GetData(node))) return std::nullopt;
-    const std::optional<Math::Rect> box = ObjectWorldBounds(*model, node);
+    const std::optional<Math::Rect> box = ObjectDrawnBounds(*model, node);
     return box ? std::optional(box->Center()) : std::nullopt;
 }
 

@@ -3,10 +3,7 @@
 #include "DocEngine/DrawModel.h"
 
 namespace {
-const NodeData* DataOf(const WNodeHandle& node) {
-    CDrawModel* model = CDrawModel::ModelOf(node);
-    return model ? model->GetData(node) : nullptr;
-}
+const NodeData* DataOf(const WNodeHandle& node) { return CDrawModel::LiveData(node); }
 }  // namespace
 
 bool WNodeHandle::IsAlive() const { return CDrawModel::IsAlive(*this); }
@@ -27,9 +24,9 @@ int WNodeHandle::GetPathType() const {
 }
 
 WNodeHandle WNodeHandle::GetLayerBelow() const {
-    CDrawModel* model = CDrawModel::ModelOf(*this);
-    if (!model || model->GetData(*this)->treeType != TREE_LAYER) return WNodeHandle();
-    return model->GetPrevious(*this);
+    const NodeData* data = DataOf(*this);
+    if (!data || data->treeType != TREE_LAYER) return WNodeHandle();
+    return CDrawModel::ModelOf(*this)->GetPrevious(*this);
 }
 
 bool WNodeHandle::IsLayerSelectable() const {

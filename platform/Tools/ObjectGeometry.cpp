@@ -19,7 +19,7 @@ DocumentRect DocumentRect::FromCorners(DocumentPoint a, DocumentPoint b) {
 std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node) {
     const NodeData* data = model.GetData(node);
     if (!data || IsStructuralTreeType(data->treeType)) return std::nullopt;
-    const std::optional<Math::Rect> box = ObjectWorldBounds(model, node);
+    const std::optional<Math::Rect> box = ObjectDrawnBounds(model, node);
     return box ? std::optional(FromMath(*box)) : std::nullopt;
 }
 

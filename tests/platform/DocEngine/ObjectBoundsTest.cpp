@@ -61,14 +61,14 @@ protected:
 
 TEST_F(ObjectBoundsTest, ABezierBoxComesFromItsExtremaNotItsControlPoints) {
     const WNodeHandle arch = Add(Arch(false));
-    const auto box = ObjectWorldBounds(model(), arch);
+    const auto box = ObjectDrawnBounds(model(), arch);
     ASSERT_TRUE(box);
     EXPECT_DOUBLE_EQ(box->left, 0);
     EXPECT_DOUBLE_EQ(box->right, 100);
     EXPECT_DOUBLE_EQ(box->bottom, 0);
     EXPECT_NEAR(box->top, 75, 1e-9);
     // With the outline: half its width on every side.
-    const auto outlined = ObjectWorldBounds(model(), arch, true);
+    const auto outlined = ObjectDrawnBounds(model(), arch, true);
     EXPECT_NEAR(outlined->top, 76, 1e-9);
     EXPECT_NEAR(outlined->left, -1, 1e-9);
 }
@@ -80,11 +80,11 @@ TEST_F(ObjectBoundsTest, BoundsApplyEveryMatrixUpTheTree) {
     NodeData member = Shape(OBJ_RECTANGLE, 0, 0, 10, 20);
     member.matrix = MATRIX::Scaling(2, 1);
     const WNodeHandle inner = Add(member, g);
-    const auto box = ObjectWorldBounds(model(), inner);
+    const auto box = ObjectDrawnBounds(model(), inner);
     ASSERT_TRUE(box);
     EXPECT_DOUBLE_EQ(box->left, 1000);
     EXPECT_DOUBLE_EQ(box->right, 1020);
-    const auto all = ObjectWorldBounds(model(), g);
+    const auto all = ObjectDrawnBounds(model(), g);
     ASSERT_TRUE(all);
     EXPECT_DOUBLE_EQ(all->left, 1000);
     EXPECT_DOUBLE_EQ(all->top, 20);

@@ -4,6 +4,7 @@
 
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/ObjectWorldBounds.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {
@@ -39,12 +40,18 @@ private:
         children.push_back(WNodeHandle());
         return Any(children);
     }
+    // A few of the nodes, in random order, now and then one twice.
+    std::vector<WNodeHandle> Some(const std::vector<WNodeHandle>& nodes) {
+        std::vector<WNodeHandle> some;
+        for (int i = Pick(6); i > 0; --i) some.push_back(Any(nodes));
+        return some;
+    }
 
     void OneEdit() {
         std::vector<WNodeHandle> objects = All(TREE_OBJECT, TREE_GROUP);
         std::vector<WNodeHandle> holders = All(TREE_LAYER, TREE_GROUP);
         WNodeHandle object = Any(objects);
-        int op = Pick(11);
+        int op = Pick(14);
         switch (op) {
         case 0:
         case 1: {
@@ -66,6 +73,13 @@ private:
         case 8: m_model.DeletePage(1 + Pick(m_model.GetPageCount())); break;
         case 9: m_model.CreateLayer(m_model.GetPage(Pick(m_model.GetPageCount() + 1)), L"Layer"); break;
         case 10: m_model.SetActiveLayer(Any(All(TREE_LAYER, TREE_LAYER))); break;
+        case 11: m_model.SelectMany(Some(objects)); break;
+        case 12: m_model.TransformMany(Some(objects), MATRIX::FromRecord(1, 0.25 * (Pick(3) - 1), Pick(5), 0, 1 + Pick(2), -2)); break;
+        case 13: {
+            WNodeHandle parent = Any(holders);
+            m_model.MoveMany(Some(objects), parent, AnyChildOrNull(parent));
+            break;
+        }
         }
     }
 
@@ -111,6 +125,46 @@ TEST_P(UndoProperty, UndoingEverythingGivesBackEachEarlierStateAndRedoingGivesBa
         ASSERT_EQ(now.xml, states[i].xml) << "after redoing step " << i;
         ASSERT_EQ(now.selection, states[i].selection) << "after redoing step " << i;
     }
+}
+
+// What the spatial index must answer: every object whose box meets the
+// area, in the order of a walk of the tree.
+std::vector<WNodeHandle> ScanMeeting(const CDrawModel& model, const DrawBox& area, const WNodeHandle& within) {
+    std::vector<WNodeHandle> found;
+    for (WNodeHandle node = within; node; node = model.GetNextInTree(node, within))
+        if (auto box = ObjectWorldBounds(model, node); box && box->Meets(area)) found.push_back(node);
+    return found;
+}
+
+// Random areas and points over the drawing, each asked of the index and of a scan.
+void ExpectIndexMatchesScan(const CDrawModel& model, std::mt19937& random, const std::string& when) {
+    auto coordinate = [&random] { return std::uniform_real_distribution<double>(-20, 130)(random); };
+    for (int i = 0; i < 6; ++i) {
+        const double x = coordinate(), y = coordinate();
+        const double size = std::uniform_real_distribution<double>(0, 40)(random);
+        const DrawBox area{x, y, x + size, y + size * 0.5};
+        ASSERT_EQ(model.ObjectsMeeting(area), ScanMeeting(model, area, model.GetRoot())) << when;
+        ASSERT_EQ(model.ObjectsAt(x, y, 1), ScanMeeting(model, DrawBox::Around(x, y, 1), model.GetRoot())) << when;
+        const WNodeHandle page = model.GetPage(std::uniform_int_distribution<int>(0, model.GetPageCount())(random));
+        ASSERT_EQ(model.ObjectsMeeting(area, page), ScanMeeting(model, area, page)) << when;
+    }
+}
+
+TEST_P(UndoProperty, TheSpatialIndexAnswersAsAScanDoesAfterEveryStepUndoAndRedo) {
+    CDrawlibDoc document;
+    document.OnNewDocument();
+    document.GetTransactionMgr()->SetUndoLimit(1000);
+    SampleDrawing::AddEveryKind(document);
+    const CDrawModel& model = *document.GetDrawModel();
+    RandomEditor editor(document, GetParam());
+    std::mt19937 random(GetParam() * 31 + 5);
+    ExpectIndexMatchesScan(model, random, "at the start");
+    for (int i = 0; i < 80; ++i) {
+        editor.OneTransaction();
+        ExpectIndexMatchesScan(model, random, "after step " + std::to_string(i));
+    }
+    while (TRAUndo(&document)) ExpectIndexMatchesScan(model, random, "after an undo");
+    while (TRARedo(&document)) ExpectIndexMatchesScan(model, random, "after a redo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UndoProperty, ::testing::Values(1u, 7u, 42u, 2024u, 99991u));
