@@ -1,9 +1,10 @@
 #include "Tools/ObjectGeometry.h"
 
-#include "DocEngine/ObjectBounds.h"
-
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+
+#include "DocEngine/ObjectBounds.h"
 
 namespace {
 
@@ -32,31 +33,66 @@ bool HitsObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint 
     return HitTestObject(model, node, p, tolerance, true) != ObjectHitKind::None;
 }
 
+namespace {
+
+bool PickableLayer(const NodeData* layer) {
+    return layer && layer->treeType == TREE_LAYER && !(layer->flags & (NODE_HIDDEN | NODE_LOCKED));
+}
+
+bool PickableObject(const NodeData* data) {
+    return data && !(data->flags & (NODE_HIDDEN | NODE_LOCKED)) && data->objectType != OBJ_GUIDELINE &&
+           (data->treeType == TREE_OBJECT || data->treeType == TREE_GROUP);
+}
+
+// The pickable object on a layer that holds `node` (the node itself, or the
+// group around it); null when there is none.
+WNodeHandle PickableHolder(const CDrawModel& model, WNodeHandle node) {
+    for (WNodeHandle parent = model.GetParent(node); parent; node = parent, parent = model.GetParent(node)) {
+        const NodeData* data = model.GetData(parent);
+        if (data->treeType == TREE_LAYER) return PickableLayer(data) && PickableObject(model.GetData(node)) ? node : WNodeHandle();
+    }
+    return WNodeHandle();
+}
+
+// The pickable objects holding the candidates, each once, in the
+// candidates' order (bottom to top).
+std::vector<WNodeHandle> Holders(const CDrawModel& model, const std::vector<WNodeHandle>& candidates) {
+    std::vector<WNodeHandle> holders;
+    std::unordered_set<WNodeHandle> seen;
+    for (const WNodeHandle& node : candidates) {
+        const WNodeHandle holder = PickableHolder(model, node);
+        if (holder && seen.insert(holder).second) holders.push_back(holder);
+    }
+    return holders;
+}
+
+}  // namespace
+
 std::vector<WNodeHandle> PickableObjects(const CDrawModel& model) {
     std::vector<WNodeHandle> objects;
     const WNodeHandle page = model.GetActivePage();
     for (const WNodeHandle& layer : model.GetChildren(page)) {
-        const NodeData* layerData = model.GetData(layer);
-        if (!layerData || layerData->treeType != TREE_LAYER || (layerData->flags & (NODE_HIDDEN | NODE_LOCKED))) continue;
-        for (const WNodeHandle& object : model.GetChildren(layer)) {
-            const NodeData* data = model.GetData(object);
-            if (!data || (data->flags & (NODE_HIDDEN | NODE_LOCKED)) || data->objectType == OBJ_GUIDELINE) continue;
-            if (data->treeType == TREE_OBJECT || data->treeType == TREE_GROUP) objects.push_back(object);
-        }
+        if (!PickableLayer(model.GetData(layer))) continue;
+        for (const WNodeHandle& object : model.GetChildren(layer))
+            if (PickableObject(model.GetData(object))) objects.push_back(object);
     }
     return objects;
 }
 
+// Both questions start from the engine's spatial index, so their cost does
+// not grow with the drawing.
 WNodeHandle TopmostObjectAt(const CDrawModel& model, DocumentPoint p, double tolerance) {
-    const std::vector<WNodeHandle> objects = PickableObjects(model);
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    const std::vector<WNodeHandle> holders = Holders(model, model.ObjectsAt(p.x, p.y, tolerance, model.GetActivePage()));
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it)
         if (HitsObject(model, *it, p, tolerance)) return *it;
     return WNodeHandle();
 }
 
 std::vector<WNodeHandle> ObjectsEnclosedBy(const CDrawModel& model, const DocumentRect& area) {
     std::vector<WNodeHandle> enclosed;
-    for (const WNodeHandle& object : PickableObjects(model))
+    const DrawBox box{std::min(area.left, area.right), std::min(area.top, area.bottom), std::max(area.left, area.right),
+                      std::max(area.top, area.bottom)};
+    for (const WNodeHandle& object : Holders(model, model.ObjectsMeeting(box, model.GetActivePage())))
         if (auto r = ObjectBounds(model, object); r && area.Encloses(*r)) enclosed.push_back(object);
     return enclosed;
 }

@@ -38,7 +38,7 @@ void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) 
     TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
     if (!transaction) return;
     model.DeselectAll();
-    for (const WNodeHandle& node : enclosed) model.Select(node);
+    model.SelectMany(enclosed);
     TRALogTransaction(transaction);
 }
 
@@ -51,10 +51,11 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     // Dragging an unselected object selects it alone first; the selection
     // change joins the move, so one undo gives both back.
     if (!model.IsSelected(grabbed)) SelectOnly(document, grabbed);
-    const MATRIX by = MATRIX::Translation(dx, dy);
+    std::vector<WNodeHandle> movable;
     for (const WNodeHandle& node : model.GetSelection()) {
         const NodeData* data = model.GetData(node);
-        if (data && !(data->flags & NODE_LOCKED)) model.Transform(node, by);
+        if (data && !(data->flags & NODE_LOCKED)) movable.push_back(node);
     }
+    model.TransformMany(movable, MATRIX::Translation(dx, dy));
     TRALogTransaction(transaction);
 }
