@@ -6,6 +6,7 @@
 
 #include "Curves/Shapes.h"
 #include "Curves/Transform.h"
+#include "DocEngine/TextLayout.h"
 
 namespace {
 
@@ -13,52 +14,55 @@ constexpr double kDegrees = std::numbers::pi / 180;
 
 Math::Rect BoxOf(const Geometry& g) { return Math::Rect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h}); }
 
-// The radii by the corners of the normalised box: the stored order follows
-// the corners (x, y), (x + w, y), (x + w, y + h), (x, y + h).
-Curves::CornerRadii RadiiOf(const Geometry& g, double scaleX, double scaleY) {
-    std::array<double, 4> r = g.radii;
-    if (g.w < 0) std::swap(r[0], r[1]), std::swap(r[2], r[3]);
-    if (g.h < 0) std::swap(r[0], r[3]), std::swap(r[1], r[2]);
-    const double s = std::sqrt(scaleX * scaleY);
-    for (double& radius : r) radius = s > 0 ? radius / s : radius;
-    return {r[0], r[1], r[2], r[3]};
+// Lengths along the object's x and y axes that are `length` on the page.
+Math::Point AxisLengths(const MATRIX& world, double length) {
+    const double sx = std::hypot(world.d11, world.d21), sy = std::hypot(world.d12, world.d22);
+    return {sx > 0 ? length / sx : length, sy > 0 ? length / sy : length};
 }
 
-// Chamfered and scalloped corners: straight cuts, or quarter circles bent
-// inwards about the corner.
-Curves::Path CutCornerRectangle(const Math::Rect& box, const Curves::CornerRadii& radii, bool scallop) {
-    const Math::Point corners[4] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
-    const double r[4] = {radii.leftBottom, radii.rightBottom, radii.rightTop, radii.leftTop};
-    const double limit = std::min(box.Width(), box.Height()) / 2;
+// Corners from (x, y) round the box, each rounded (a quarter ellipse that
+// is a quarter circle on the page unless the corners scale with the
+// rectangle), scalloped (bent inwards about the corner) or chamfered.
+Curves::Path RectanglePath(const Geometry& g, const MATRIX& world) {
+    const double x0 = std::min(g.x, g.x + g.w), x1 = std::max(g.x, g.x + g.w);
+    const double y0 = std::min(g.y, g.y + g.h), y1 = std::max(g.y, g.y + g.h);
+    const Math::Point corner[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const Math::Point toPrevious[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    const Math::Point toNext[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const double halfW = (x1 - x0) / 2, halfH = (y1 - y0) / 2;
+    if (!(halfW > 0 && halfH > 0)) return {};  // an empty box draws nothing
+    const Math::Point unit = g.relativeCorners ? Math::Point{1, 1} : AxisLengths(world, 1);
     Curves::Path path;
+    bool started = false;
+    auto lineTo = [&](Math::Point p) {
+        if (started) path.LineTo(p);
+        else path.MoveTo(p), started = true;
+    };
     for (int i = 0; i < 4; ++i) {
-        const Math::Point c = corners[i], prev = corners[(i + 3) % 4], next = corners[(i + 1) % 4];
-        const double radius = std::clamp(r[i], 0.0, limit);
-        auto toward = [&](Math::Point target) {
-            const Math::Point d = target - c;
-            const double length = Math::Length(d);
-            return length > 0 ? c + d * (radius / length) : c;
-        };
-        const Math::Point in = toward(prev), out = toward(next);
-        if (i == 0) path.MoveTo(in);
-        else path.LineTo(in);
-        if (radius <= 0) continue;
-        if (!scallop) {
-            path.LineTo(out);
-        } else {
-            // A quarter circle about the corner itself, cutting into the box.
-            path.CurveTo(in + (out - c) * Curves::kKappa, out + (in - c) * Curves::kKappa, out);
+        const double r = std::max(0.0, g.radii[i]);
+        const Math::Point len{std::min(r * unit.x, halfW), std::min(r * unit.y, halfH)};
+        auto along = [&](Math::Point d) { return Math::Point{d.x * len.x, d.y * len.y}; };
+        const Math::Point back = along(toPrevious[i]), ahead = along(toNext[i]);
+        const Math::Point p = corner[i], a = p + back, b = p + ahead;
+        if (len.x <= 0 || len.y <= 0) {
+            lineTo(p);
+            continue;
+        }
+        lineTo(a);
+        switch (g.cornerKind) {
+        case Geometry::ChamferCorner:
+            path.LineTo(b);
+            break;
+        case Geometry::ScallopCorner:
+            path.CurveTo(a + ahead * Curves::kKappa, b + back * Curves::kKappa, b);
+            break;
+        default:
+            path.CurveTo(a - back * Curves::kKappa, b - ahead * Curves::kKappa, b);
+            break;
         }
     }
     path.Close();
     return path;
-}
-
-Curves::Path RectanglePath(const Geometry& g, double scaleX, double scaleY) {
-    const Math::Rect box = BoxOf(g);
-    const Curves::CornerRadii radii = RadiiOf(g, g.relativeCorners ? 1 : scaleX, g.relativeCorners ? 1 : scaleY);
-    if (g.cornerKind == Geometry::RoundCorner) return Curves::Rectangle(box, radii);
-    return CutCornerRectangle(box, radii, g.cornerKind == Geometry::ScallopCorner);
 }
 
 // Engine angles are polar (the direction from the centre); the arcs of the
@@ -82,12 +86,12 @@ Curves::Path EllipsePath(const Geometry& g) {
 // star's inner vertices lie closer in by its sharpness.
 Curves::Path PolygonPath(const Geometry& g) {
     Curves::Path path;
-    const int sides = std::max<int>(3, g.sides);
+    const int sides = std::clamp<int>(g.sides, 3, 500);
     const Math::Rect box = BoxOf(g);
     const Math::Point center = box.Center();
     const double rx = box.Width() / 2, ry = box.Height() / 2;
     const int points = g.star ? 2 * sides : sides;
-    const double inner = 1 - std::clamp<int>(g.sharpness, 0, 99) / 100.0;
+    const double inner = 1 - std::clamp<int>(g.sharpness, 1, 99) / 100.0;
     for (int i = 0; i < points; ++i) {
         const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * i / points;
         const double scale = g.star && (i % 2) ? inner : 1;
@@ -99,14 +103,16 @@ Curves::Path PolygonPath(const Geometry& g) {
     return path;
 }
 
-// Text without a frame of its own is measured by its characters until the
-// layout gives its extents.
-Math::Rect TextBox(const Geometry& g) {
-    const TextContent& text = g.text.get();
-    const double size = DocUnits::FromPoints(text.base.size);
-    const double w = g.w != 0 ? g.w : size * 0.6 * text.text.GetLength();
-    const double h = g.h != 0 ? g.h : size;
-    return Math::Rect::FromCorners({g.x, g.y}, {g.x + w, g.y + h});
+// Paragraph text is its frame; text without one is the box its laid-out
+// lines take.
+Math::Rect TextBox(const NodeData& data) {
+    const Geometry& g = data.geometry;
+    if (data.objectType == OBJ_PARAGRAPH_TEXT && g.w != 0 && g.h != 0)
+        return Math::Rect::FromCorners({g.x, g.y}, {g.x + g.w, g.y + g.h});
+    const std::optional<TextExtents> extents = GetTextExtents(data);
+    if (!extents) return {};
+    const TextExtents::Box& box = extents->logical;
+    return Math::Rect::FromCorners({box.left, box.bottom}, {box.right, box.top});
 }
 
 }  // namespace
@@ -142,15 +148,22 @@ Curves::Path PathFromNodes(const CurvePath& curve) {
     return path;
 }
 
-Curves::Path ObjectLocalPath(const NodeData& data) { return ObjectWorldPath(data, MATRIX()); }
+Curves::Path ObjectLocalPath(const NodeData& data) { return ObjectLocalPath(data, MATRIX()); }
 
 Curves::Path ObjectWorldPath(const NodeData& data, const MATRIX& world) {
+    Curves::Path local = ObjectLocalPath(data, world);
+    if (world.IsIdentity() || local.subpaths.empty()) return local;
+    const std::array<double, 6> m = AffineOf(world);
+    return Curves::Transformed(std::move(local), m);
+}
+
+Curves::Path ObjectLocalPath(const NodeData& data, const MATRIX& world) {
     if (IsStructuralTreeType(data.treeType) || data.treeType == TREE_GROUP) return {};
     const Geometry& g = data.geometry;
     Curves::Path local;
     switch (data.objectType) {
     case OBJ_RECTANGLE:
-        local = RectanglePath(g, std::hypot(world.d11, world.d21), std::hypot(world.d12, world.d22));
+        local = RectanglePath(g, world);
         break;
     case OBJ_ELLIPSE:
         local = EllipsePath(g);
@@ -163,7 +176,7 @@ Curves::Path ObjectWorldPath(const NodeData& data, const MATRIX& world) {
         break;
     case OBJ_ARTISTIC_TEXT:
     case OBJ_PARAGRAPH_TEXT:
-        local = Curves::Rectangle(TextBox(g));
+        local = Curves::Rectangle(TextBox(data));
         break;
     case OBJ_BITMAP_IMAGE:
     case OBJ_OLE:
@@ -172,7 +185,5 @@ Curves::Path ObjectWorldPath(const NodeData& data, const MATRIX& world) {
     default:
         return {};
     }
-    if (world.IsIdentity()) return local;
-    const std::array<double, 6> m = AffineOf(world);
-    return Curves::Transformed(std::move(local), m);
+    return local;
 }

@@ -9,6 +9,9 @@
 // kinds without an outline of their own (groups, guidelines, structural
 // nodes). Text is its frame (paragraph text) or the box it was given.
 Curves::Path ObjectLocalPath(const NodeData& data);
+// The same, for an object drawn under `world`: corners that do not scale
+// with the rectangle are sized for the page.
+Curves::Path ObjectLocalPath(const NodeData& data, const MATRIX& world);
 
 // The object's path under `world` (its own matrix and every matrix above
 // it). Corners that do not scale with the rectangle keep their radius

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/ObjectPath.h"
+
 namespace {
 
 // Device coordinates beyond this are cut: cairo keeps them in 24.8 fixed point.
 constexpr double kGuard = 1 << 20;
-// A quarter ellipse as one Bézier: the controls' distance along the tangents.
-constexpr double kQuarterArc = 0.5522847498307936;
 
 bool OpenAt(const std::vector<ShapePath::Op>& ops) { return !ops.empty() && ops.back().kind != ShapePath::Op::Close; }
 
@@ -26,21 +26,6 @@ void ShapePath::CurveTo(double x1, double y1, double x2, double y2, double x3, d
 
 void ShapePath::Close() {
     if (OpenAt(m_ops)) m_ops.push_back({Op::Close, {}});
-}
-
-void ShapePath::Arc(double cx, double cy, double rx, double ry, double from, double sweep) {
-    const int segments = std::max(1, int(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
-    const double step = sweep / segments;
-    const double k = 4.0 / 3.0 * std::tan(step / 4);
-    auto at = [&](double t) { return PathPoint{cx + rx * std::cos(t), cy + ry * std::sin(t)}; };
-    const PathPoint start = at(from);
-    LineTo(start.x, start.y);
-    for (int i = 0; i < segments; ++i) {
-        const double a = from + step * i, b = a + step;
-        const PathPoint p0 = at(a), p3 = at(b);
-        CurveTo(p0.x - k * rx * std::sin(a), p0.y + k * ry * std::cos(a), p3.x + k * rx * std::sin(b),
-                p3.y - k * ry * std::cos(b), p3.x, p3.y);
-    }
 }
 
 bool ShapePath::HasClosedSubpath() const {
@@ -81,137 +66,29 @@ std::optional<ShapePath::Box> ShapePath::ControlBox() const {
     return box;
 }
 
-void AppendCurvePath(ShapePath& path, const CurvePath& curve) {
-    PathPoint controls[2];
-    int count = 0;
-    for (const CurveNode& n : curve.nodes()) {
-        if (n.kind == CurveNode::Control) {
-            if (count < 2) controls[count] = {n.x, n.y};
-            ++count;
-            continue;
+void AppendPath(ShapePath& out, const Curves::Path& path) {
+    for (const Curves::Subpath& subpath : path.subpaths) {
+        out.MoveTo(subpath.start.x, subpath.start.y);
+        for (const Curves::Segment& segment : subpath.segments) {
+            if (segment.kind == Curves::Segment::Kind::Cubic)
+                out.CurveTo(segment.c1.x, segment.c1.y, segment.c2.x, segment.c2.y, segment.p.x, segment.p.y);
+            else out.LineTo(segment.p.x, segment.p.y);
         }
-        if (n.kind == CurveNode::Move) path.MoveTo(n.x, n.y);
-        else if (n.kind == CurveNode::Curve && count >= 2)
-            path.CurveTo(controls[0].x, controls[0].y, controls[1].x, controls[1].y, n.x, n.y);
-        else path.LineTo(n.x, n.y);
-        count = 0;
-        if (n.closes) path.Close();
+        if (subpath.closed) out.Close();
     }
 }
 
-namespace {
-
-// Lengths along the object's x and y axes that are `length` on the page.
-PathPoint AxisLengths(const MATRIX& world, double length) {
-    const double sx = std::sqrt(world.d11 * world.d11 + world.d21 * world.d21);
-    const double sy = std::sqrt(world.d12 * world.d12 + world.d22 * world.d22);
-    return {sx > 0 ? length / sx : length, sy > 0 ? length / sy : length};
-}
-
-void RectangleShape(ShapePath& path, const Geometry& g, const MATRIX& world) {
-    const double x0 = std::min(g.x, g.x + g.w), x1 = std::max(g.x, g.x + g.w);
-    const double y0 = std::min(g.y, g.y + g.h), y1 = std::max(g.y, g.y + g.h);
-    if (g.radii == std::array<double, 4>{}) {
-        path.MoveTo(x0, y0), path.LineTo(x1, y0), path.LineTo(x1, y1), path.LineTo(x0, y1);
-        path.Close();
-        return;
-    }
-    // Corners from (x, y) round the box, each with the unit steps along its
-    // edges to the corner before and the corner after.
-    const PathPoint corner[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const PathPoint toPrevious[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-    const PathPoint toNext[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    const double halfW = (x1 - x0) / 2, halfH = (y1 - y0) / 2;
-    const PathPoint unit = g.relativeCorners ? PathPoint{1, 1} : AxisLengths(world, 1);
-    for (int i = 0; i < 4; ++i) {
-        const double r = std::max(0.0, g.radii[i]);
-        PathPoint len{r * unit.x, r * unit.y};
-        len = {std::min(len.x, halfW), std::min(len.y, halfH)};
-        const PathPoint& p = corner[i];
-        // The step's length on its axis: x steps take len.x, y steps len.y.
-        auto along = [&](const PathPoint& d) { return PathPoint{d.x * len.x, d.y * len.y}; };
-        const PathPoint back = along(toPrevious[i]), ahead = along(toNext[i]);
-        const PathPoint a{p.x + back.x, p.y + back.y}, b{p.x + ahead.x, p.y + ahead.y};
-        if (len.x <= 0 || len.y <= 0) {
-            path.LineTo(p.x, p.y);
-            continue;
-        }
-        path.LineTo(a.x, a.y);
-        switch (g.cornerKind) {
-        case Geometry::ChamferCorner:
-            path.LineTo(b.x, b.y);
-            break;
-        case Geometry::ScallopCorner:
-            // A quarter ellipse about the corner itself, bending inwards.
-            path.CurveTo(a.x + ahead.x * kQuarterArc, a.y + ahead.y * kQuarterArc, b.x + back.x * kQuarterArc,
-                         b.y + back.y * kQuarterArc, b.x, b.y);
-            break;
-        default:
-            path.CurveTo(a.x - back.x * kQuarterArc, a.y - back.y * kQuarterArc, b.x - ahead.x * kQuarterArc,
-                         b.y - ahead.y * kQuarterArc, b.x, b.y);
-            break;
-        }
-    }
-    path.Close();
-}
-
-// The parametric angle of the ellipse point that lies at `degrees` from its centre.
-double ParametricAngle(double degrees, double rx, double ry) {
-    const double a = degrees * M_PI / 180;
-    return std::atan2(rx * std::sin(a), ry * std::cos(a));
-}
-
-void EllipseShape(ShapePath& path, const Geometry& g) {
-    const double rx = std::abs(g.w) / 2, ry = std::abs(g.h) / 2;
-    const double cx = g.x + g.w / 2, cy = g.y + g.h / 2;
-    if (rx == 0 || ry == 0) return;
-    if (g.arcKind == Geometry::FullEllipse) {
-        path.Arc(cx, cy, rx, ry, 0, 2 * M_PI);
-        path.Close();
-        return;
-    }
-    const double from = ParametricAngle(g.startAngle, rx, ry), to = ParametricAngle(g.endAngle, rx, ry);
-    double sweep = std::fmod(g.clockwise ? from - to : to - from, 2 * M_PI);
-    if (sweep <= 1e-12) sweep += 2 * M_PI;
-    if (g.clockwise) sweep = -sweep;
-    if (g.arcKind == Geometry::Pie) path.MoveTo(cx, cy);
-    path.Arc(cx, cy, rx, ry, from, sweep);
-    if (g.arcKind == Geometry::Pie) path.Close();
-}
-
-// A regular polygon in the ellipse of the box with a corner at the top; a
-// star alternates those corners with inner ones, `sharpness` percent of
-// the way in.
-void PolygonShape(ShapePath& path, const Geometry& g) {
-    const int sides = std::clamp<int>(g.sides, 3, 500);
-    const double rx = g.w / 2, ry = g.h / 2, cx = g.x + rx, cy = g.y + ry;
-    const double inner = 1 - std::clamp<int>(g.sharpness, 1, 99) / 100.0;
-    const int points = g.star ? 2 * sides : sides;
-    for (int i = 0; i < points; ++i) {
-        const double t = M_PI / 2 + 2 * M_PI * i / points;
-        const double scale = g.star && (i % 2) ? inner : 1;
-        path.LineTo(cx + rx * scale * std::cos(t), cy + ry * scale * std::sin(t));
-    }
-    path.Close();
-}
-
-}  // namespace
+void AppendCurvePath(ShapePath& path, const CurvePath& curve) { AppendPath(path, PathFromNodes(curve)); }
 
 void ObjectShape(const NodeData& data, const MATRIX& world, ShapePath& path) {
     path.ops().clear();
-    const Geometry& g = data.geometry;
+    // Text, bitmaps and the like draw their own way; these draw their path.
     switch (data.objectType) {
     case OBJ_RECTANGLE:
-        RectangleShape(path, g, world);
-        break;
     case OBJ_ELLIPSE:
-        EllipseShape(path, g);
-        break;
     case OBJ_POLYGON:
-        PolygonShape(path, g);
-        break;
     case OBJ_CURVE:
-        AppendCurvePath(path, g.path);
+        AppendPath(path, ObjectLocalPath(data, world));
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Curves/Path.h"
 #include "DocEngine/DrawTypes.h"
 
 struct PathPoint {
@@ -25,11 +26,6 @@ public:
     void LineTo(double x, double y);
     void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
     void Close();
-    // Appends an elliptical arc about (cx, cy) with radii (rx, ry) from
-    // parametric angle `from` through `sweep` radians (positive:
-    // counter-clockwise, y up), joined to the current point by a line (or
-    // starting a subpath when there is none).
-    void Arc(double cx, double cy, double rx, double ry, double from, double sweep);
 
     bool IsEmpty() const noexcept { return m_ops.empty(); }
     const std::vector<Op>& ops() const noexcept { return m_ops; }
@@ -57,6 +53,8 @@ private:
 void ObjectShape(const NodeData& data, const MATRIX& world, ShapePath& path);
 // A curve's nodes as a path (curves, arrowheads).
 void AppendCurvePath(ShapePath& path, const CurvePath& curve);
+// A path of the geometry layer as the renderer's.
+void AppendPath(ShapePath& out, const Curves::Path& path);
 
 // Puts the path on the context as a new path, its points under `toDevice`
 // (user space to device pixels), closed subpaths only when `closedOnly`;

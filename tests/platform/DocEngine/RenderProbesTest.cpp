@@ -131,7 +131,7 @@ protected:
         const int height = int(std::lround((area.top - area.bottom) * perUnit));
         if (target == Target::View) {
             WOffScreenViewImage image;
-            image.SetImageAttributes({{LONG(area.left), LONG(area.top), LONG(area.right), LONG(area.bottom)}, width, height, 1});
+            image.SetImageAttributes({{area.left, area.top, area.right, area.bottom}, width, height, 1});
             EXPECT_TRUE(image.ConvertToType(1));
             CNormalDisplay display(model, nullptr, nullptr, &image);
             display.SetPage(page);
