@@ -12,16 +12,9 @@
 
 namespace {
 
-std::string ReadBytes(const QvoString& path) {
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using SampleDrawing::ReadBytes;
 
-void WriteBytes(const QvoString& path, const std::string& bytes) {
-    std::ofstream(path.ToUtf8(), std::ios::binary) << bytes;
-}
+using SampleDrawing::WriteBytes;
 
 // A container with the given entries, written by libzip directly.
 void WriteContainer(const QvoString& path, const std::vector<NativeContainer::Entry>& entries) {

@@ -14,12 +14,7 @@
 
 namespace {
 
-std::string ReadBytes(const QvoString& path) {
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using SampleDrawing::ReadBytes;
 
 class NativeRoundTrip : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -70,6 +72,17 @@ inline void AddRectangles(CDrawlibDoc& document, int count) {
     TRANSACTION* t = TRACreateTransaction(&document, 2, L"Rectangles");
     for (int i = 0; i < count; ++i) model.CreateNode(model.GetActiveLayer(), Rectangle(i % 100, i / 100, 5, 5));
     TRALogTransaction(t);
+}
+
+// A file's bytes, and bytes written as a file.
+inline std::string ReadBytes(const QvoString& path) {
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+inline void WriteBytes(const QvoString& path, const std::string& bytes) {
+    std::ofstream(path.ToUtf8(), std::ios::binary) << bytes;
 }
 
 // A fresh folder for one test's files.
