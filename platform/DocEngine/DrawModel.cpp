@@ -85,7 +85,9 @@ CDrawModel::CDrawModel(EmptyTag) {
 
 CDrawModel::CDrawModel() : CDrawModel(EmptyTag{}) {
     WNodeHandle master = AppendLoaded(m_root->Handle(), PageData(QvoString(), true));
-    AppendLoaded(master, LayerData(L"Guides", true));
+    NodeData guides = LayerData(L"Guides", true);
+    guides.layer.edit().guides = true;
+    AppendLoaded(master, guides);
     WNodeHandle page = AppendLoaded(m_root->Handle(), PageData(L"Page 1", false));
     m_activeLayer = AppendLoaded(page, LayerData(L"Layer 1", false));
 }

@@ -35,6 +35,32 @@ public:
     // "CoreComponentID"); null when none.
     GUID GetCoreComponentID() const;
 
+    // The tree's links: the parent (the node above), the bottom child (the
+    // node below), the sibling after this one.
+    WNodeHandle GetAbove() const;
+    WNodeHandle GetBelow() const;
+    WNodeHandle GetNext() const;
+    bool GetNodeSelected() const;
+    // Kinds: a page, a structural node (document, page, layer), a normal
+    // object (a shape, group, link group or symbol instance).
+    bool IsPage() const;
+    bool IsStructuralObject() const;
+    bool IsNormalObject() const;
+    // The master page and its layers.
+    bool GetIsMaster() const;
+    bool IsMasterLayer() const;
+    bool GetLocked() const;
+    bool GetVisible() const;
+    // A part of an effect that only its control changes.
+    bool IsInternallyLocked() const;
+    bool GetIsCloned() const;
+    // Layers of a kind of their own: the grid's, the guidelines', the desktop's.
+    bool IsLayerGrid() const;
+    bool IsLayerGuides() const;
+    bool IsLayerSpecial() const;
+    // The object's box as drawn, in document units: false when it has none.
+    bool GetObjectBBox(double& left, double& bottom, double& right, double& top) const;
+
     friend bool operator==(const WNodeHandle&, const WNodeHandle&) = default;
     friend auto operator<=>(const WNodeHandle&, const WNodeHandle&) = default;
 

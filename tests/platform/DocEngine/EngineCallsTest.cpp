@@ -106,3 +106,31 @@ TEST_F(EngineCallsTest, DeletingAndTransformingAreUndoSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineCallsTest, HandlesAnswerForTheirNodes) {
+    EXPECT_EQ(group.GetBelow(), member) << "the node below a group is its bottom child";
+    EXPECT_EQ(member.GetAbove(), group) << "the node above is the parent";
+    EXPECT_EQ(member.GetNext(), subgroup);
+    EXPECT_TRUE(member.IsNormalObject());
+    EXPECT_FALSE(model().GetActiveLayer().IsNormalObject());
+    EXPECT_TRUE(model().GetActiveLayer().IsStructuralObject());
+    EXPECT_TRUE(page2.IsPage());
+    const WNodeHandle guides = model().GetFirstChild(model().GetMasterPage());
+    EXPECT_TRUE(guides.IsMasterLayer());
+    EXPECT_TRUE(guides.IsLayerGuides());
+    EXPECT_TRUE(guides.IsLayerSpecial());
+    EXPECT_FALSE(model().GetActiveLayer().IsLayerSpecial());
+    EXPECT_TRUE(cloneNode.GetIsCloned());
+    EXPECT_FALSE(member.GetNodeSelected());
+    model().Select(member);
+    EXPECT_TRUE(member.GetNodeSelected());
+    double left, bottom, right, top;
+    ASSERT_TRUE(loose.GetObjectBBox(left, bottom, right, top));
+    EXPECT_DOUBLE_EQ(left, 100);
+    EXPECT_DOUBLE_EQ(right, 105);
+    EXPECT_FALSE(WNodeHandle().GetObjectBBox(left, bottom, right, top));
+}
+
+}  // namespace
