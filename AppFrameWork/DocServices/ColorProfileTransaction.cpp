@@ -1,11 +1,11 @@
 #include "AppFrameWork/DocServices/ColorProfileTransaction.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawRenderer.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {
 
-constexpr const wchar_t* kContextProperty = L"ColorContext";
 constexpr const wchar_t* kPackagedProperty = L"PackagedColorContexts";
 constexpr int kSameContextsTransaction = 368;
 constexpr int kOtherContextsTransaction = 369;
@@ -20,7 +20,7 @@ QvoString PropertyOf(CDrawlibDoc* document, const WNodeHandle& node, const wchar
 
 ColorContext ContextOf(CDrawlibDoc* document, const WNodeHandle& node) {
     ColorContext context;
-    ColorContext::Unpackage(PropertyOf(document, node, kContextProperty), context);
+    ColorContext::Unpackage(PropertyOf(document, node, kColorContextProperty), context);
     return context;
 }
 
@@ -55,12 +55,12 @@ bool LogApplyColorProfileTransaction(CDrawlibDoc* document, const ColorContextPa
     if (!transaction) return false;
     std::vector<WNodeHandle> touched;
     if (pair.kind == 3) {
-        model->SetProperty(model->GetRoot(), kContextProperty, pair.first.Package());
+        model->SetProperty(model->GetRoot(), kColorContextProperty, pair.first.Package());
         touched.push_back(model->GetRoot());
     } else {
         QvoString packed = pair.second.Package();
         for (const WNodeHandle& node : pair.nodes)
-            if (model->GetData(node) && model->SetProperty(node, kContextProperty, packed)) touched.push_back(node);
+            if (model->GetData(node) && model->SetProperty(node, kColorContextProperty, packed)) touched.push_back(node);
     }
     return TRALogTransaction(transaction, 0, touched);
 }

@@ -8,6 +8,7 @@
 #include "AppFrameWork/NewDocument/NewDocumentSource.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawRenderer.h"
 #include "AppFramework/ConsoleOutput.h"
 #include "AppFramework/Events/EventBroadcaster.h"
 #include "AppFramework/IAppFramework.h"
@@ -157,7 +158,7 @@ bool ApplyNewDocumentSettings(IDataContext* dataContext, WQZDoc* document) {
 
     CDrawModel* model = document->GetDrawModel();
     if (transaction) {
-        model->SetProperty(model->GetRoot(), L"ColorContext", source->GetColorContext().Package());
+        model->SetProperty(model->GetRoot(), kColorContextProperty, source->GetColorContext().Package());
         TRALogTransaction(transaction, 0, {model->GetRoot()});
     }
     if (CTransactionMgr* manager = document->GetTransactionMgr()) manager->ClearHistory();

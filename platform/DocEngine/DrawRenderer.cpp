@@ -16,7 +16,6 @@ constexpr std::uint32_t kBitmapBoxColour = 0x808080;
 constexpr std::uint32_t kGuidelineColour = 0x0000FF;
 constexpr int kLargestBitmapSide = 32767;  // cairo's image limit
 // The root's property that holds the document's packaged colour context.
-constexpr const wchar_t* kColorContextProperty = L"ColorContext";
 
 struct DeviceBox {
     double x0, y0, x1, y1;

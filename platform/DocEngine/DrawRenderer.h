@@ -30,6 +30,9 @@ struct RenderOptions {
     bool thinOutlinesAsHairlines = false;
 };
 
+// The named property of a node that holds its colour context, packaged.
+inline constexpr const wchar_t* kColorContextProperty = L"ColorContext";
+
 // The document's colour context (the root's), for its display colours.
 ColorContext GetModelColorContext(const CDrawModel& model);
 
