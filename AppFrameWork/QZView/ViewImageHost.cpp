@@ -20,8 +20,8 @@ ZoomRect ViewDisplayArea(const CDrawModel* model) {
         if (!box) continue;
         area.left = std::min(area.left, box->left);
         area.right = std::max(area.right, box->right);
-        area.bottom = std::min(area.bottom, box->top);
-        area.top = std::max(area.top, box->bottom);
+        area.bottom = std::min(area.bottom, box->bottom);
+        area.top = std::max(area.top, box->top);
     }
     return area;
 }

@@ -335,16 +335,7 @@ bool WQZView::ZoomToSelection() {
     CDrawlibDoc* document = GetDrawlibDocument();
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return false;
-    std::optional<DocumentRect> all;
-    for (const WNodeHandle& node : model->GetSelection()) {
-        std::optional<DocumentRect> box = ObjectBounds(*model, node);
-        if (!box) continue;
-        if (!all)
-            all = box;
-        else
-            all = DocumentRect{std::min(all->left, box->left), std::min(all->top, box->top),
-                               std::max(all->right, box->right), std::max(all->bottom, box->bottom)};
-    }
+    const std::optional<DocumentRect> all = ObjectsBounds(*model, model->GetSelection());
     if (!all) return false;
     GetZoom().RefreshClientSize();
     return GetZoom().ZoomToFit(ZoomRect::FromCorners({all->left, all->top}, {all->right, all->bottom}));

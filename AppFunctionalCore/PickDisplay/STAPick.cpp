@@ -144,20 +144,12 @@ SelectionFacts FactsFromModel(const CDrawModel& model, const void* document) {
     facts.document = document;
     facts.nodes = model.GetSelection();
     if (facts.nodes.empty()) return facts;
-    std::optional<DocumentRect> box;
-    for (const WNodeHandle& node : facts.nodes) {
-        std::optional<DocumentRect> bounds = ObjectBounds(model, node);
-        if (!bounds) continue;
-        if (!box) box = *bounds;
-        else box = DocumentRect{std::min(box->left, bounds->left), std::min(box->top, bounds->top),
-                                std::max(box->right, bounds->right), std::max(box->bottom, bounds->bottom)};
-    }
-    if (box) {
-        // ObjectBounds keeps top as the smaller y; the record's y2 is the top (the larger y).
+    if (const std::optional<DocumentRect> box = ObjectsBounds(model, facts.nodes)) {
+        // The record's y2 is the top (the larger y).
         facts.x1 = int(std::floor(box->left));
         facts.x2 = int(std::ceil(box->right));
-        facts.y1 = int(std::floor(std::min(box->top, box->bottom)));
-        facts.y2 = int(std::ceil(std::max(box->top, box->bottom)));
+        facts.y1 = int(std::floor(box->bottom));
+        facts.y2 = int(std::ceil(box->top));
     }
     const WNodeHandle& first = facts.nodes.front();
     const NodeData* data = model.GetData(first);

@@ -35,15 +35,6 @@ bool IsShownObject(const NodeData* data) {
            data->objectType != OBJ_GUIDELINE;
 }
 
-void Unite(std::optional<DocumentRect>& all, const DocumentRect& box, double grow) {
-    const DocumentRect grown = box.Grown(grow);
-    if (!all) {
-        all = grown;
-        return;
-    }
-    all->left = std::min(all->left, grown.left), all->right = std::max(all->right, grown.right);
-    all->top = std::min(all->top, grown.top), all->bottom = std::max(all->bottom, grown.bottom);
-}
 
 // The objects a page export draws: the shown top-level objects of the
 // page's shown layers, or the selected objects on it.
@@ -60,20 +51,18 @@ std::vector<WNodeHandle> ExportedObjects(const CDrawModel& model, const WNodeHan
 }
 
 std::optional<DocumentRect> AreaOf(const CDrawModel& model, const std::vector<WNodeHandle>& objects) {
-    std::optional<DocumentRect> all;
-    for (const WNodeHandle& object : objects)
-        if (auto box = ObjectBounds(model, object)) Unite(all, *box, model.GetData(object)->outline.width / 2);
+    std::optional<DocumentRect> all = ObjectsBounds(model, objects, true);
     if (!all) return all;
     // Whole units, so that equal drawings give equal pixels.
-    all->left = std::floor(all->left), all->top = std::floor(all->top);
+    all->left = std::floor(all->left), all->bottom = std::floor(all->bottom);
     all->right = std::max(std::ceil(all->right), all->left + 1);
-    all->bottom = std::max(std::ceil(all->bottom), all->top + 1);
+    all->top = std::max(std::ceil(all->top), all->bottom + 1);
     for (double edge : {all->left, all->top, all->right, all->bottom})
         if (!(std::fabs(edge) <= kLargestCoordinate)) return std::nullopt;
     return all;
 }
 
-ExportArea ToExportArea(const DocumentRect& r) { return {r.left, r.bottom, r.right, r.top}; }
+ExportArea ToExportArea(const DocumentRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 int PageIndexOf(const CDrawModel& model, int page) {
     if (page >= 1 && page <= model.GetPageCount()) return page;

@@ -103,15 +103,9 @@ FilterImportResult ImportNative(CDrawlibDoc* document, const QvoString& path, co
     // A placement moves the drawing's top-left corner there.
     MATRIX shift;
     if (options.x || options.y) {
-        std::optional<DocumentRect> all;
-        for (const WNodeHandle& object : objects)
-            if (auto box = ObjectBounds(source, object)) {
-                if (!all) all = *box;
-                all->left = std::min(all->left, box->left), all->right = std::max(all->right, box->right);
-                all->top = std::min(all->top, box->top), all->bottom = std::max(all->bottom, box->bottom);
-            }
-        if (all) shift = MATRIX::Translation(options.x.value_or(all->left) - all->left,
-                                             options.y.value_or(all->bottom) - all->bottom);
+        if (const std::optional<DocumentRect> all = ObjectsBounds(source, objects))
+            shift = MATRIX::Translation(options.x.value_or(all->left) - all->left,
+                                        options.y.value_or(all->top) - all->top);
     }
     return PlaceOnActiveLayer(document, options, filterId,
                               [&](CDrawModel& model, const WNodeHandle& layer, std::vector<WNodeHandle>& nodes) {

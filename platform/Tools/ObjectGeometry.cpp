@@ -8,20 +8,28 @@
 
 namespace {
 
-// Document rectangles here keep the smaller y as top.
-DocumentRect FromMath(const Math::Rect& r) { return {r.left, r.bottom, r.right, r.top}; }
+DocumentRect FromMath(const Math::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
 DocumentRect DocumentRect::FromCorners(DocumentPoint a, DocumentPoint b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
 }
 
-std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node) {
+std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline) {
     const NodeData* data = model.GetData(node);
     if (!data || IsStructuralTreeType(data->treeType)) return std::nullopt;
-    const std::optional<Math::Rect> box = ObjectDrawnBounds(model, node);
+    const std::optional<Math::Rect> box = ObjectDrawnBounds(model, node, withOutline);
     return box ? std::optional(FromMath(*box)) : std::nullopt;
+}
+
+std::optional<DocumentRect> ObjectsBounds(const CDrawModel& model, const std::vector<WNodeHandle>& nodes,
+                                          bool withOutline) {
+    std::optional<DocumentRect> all;
+    for (const WNodeHandle& node : nodes)
+        if (const std::optional<DocumentRect> box = ObjectBounds(model, node, withOutline))
+            all = all ? all->Union(*box) : *box;
+    return all;
 }
 
 ObjectHitKind HitTestObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint p, double tolerance,
@@ -90,8 +98,7 @@ WNodeHandle TopmostObjectAt(const CDrawModel& model, DocumentPoint p, double tol
 
 std::vector<WNodeHandle> ObjectsEnclosedBy(const CDrawModel& model, const DocumentRect& area) {
     std::vector<WNodeHandle> enclosed;
-    const DrawBox box{std::min(area.left, area.right), std::min(area.top, area.bottom), std::max(area.left, area.right),
-                      std::max(area.top, area.bottom)};
+    const DrawBox box{area.left, area.bottom, area.right, area.top};
     for (const WNodeHandle& object : Holders(model, model.ObjectsMeeting(box, model.GetActivePage())))
         if (auto r = ObjectBounds(model, object); r && area.Encloses(*r)) enclosed.push_back(object);
     return enclosed;

@@ -2,6 +2,7 @@
 // hit tests and the objects a marquee encloses, as the pick tool needs them.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -9,23 +10,31 @@
 #include "DocEngine/DrawModel.h"
 #include "ToolBase/IDrawViewComponent.h"
 
+// A rectangle in document space: y grows upwards, so top >= bottom.
 struct DocumentRect {
     double left = 0, top = 0, right = 0, bottom = 0;
 
     // The rectangle spanned by two corners in any order.
     static DocumentRect FromCorners(DocumentPoint a, DocumentPoint b);
     double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-    bool Contains(DocumentPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    double Height() const { return top - bottom; }
+    bool Contains(DocumentPoint p) const { return p.x >= left && p.x <= right && p.y <= top && p.y >= bottom; }
     bool Encloses(const DocumentRect& r) const {
-        return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+        return r.left >= left && r.right <= right && r.top <= top && r.bottom >= bottom;
     }
-    DocumentRect Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+    DocumentRect Grown(double by) const { return {left - by, top + by, right + by, bottom - by}; }
+    DocumentRect Union(const DocumentRect& r) const {
+        return {std::min(left, r.left), std::max(top, r.top), std::max(right, r.right), std::min(bottom, r.bottom)};
+    }
 };
 
 // The object's exact box as drawn, under its own and every enclosing
 // matrix; a group's covers its members. Empty for nodes without geometry.
-std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node);
+// With `withOutline`, the outline's width is inside.
+std::optional<DocumentRect> ObjectBounds(const CDrawModel& model, const WNodeHandle& node, bool withOutline = false);
+// The box covering the objects; empty when none has one.
+std::optional<DocumentRect> ObjectsBounds(const CDrawModel& model, const std::vector<WNodeHandle>& nodes,
+                                          bool withOutline = false);
 
 // What `p` hits on the object within `tolerance` document units: its
 // outline, its inside (filled shapes, text, bitmaps) or nothing.

@@ -32,14 +32,14 @@ void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
 
 NodeData CRectangleState::MakeShape(const DocumentRect& box) const {
     NodeData data = NewObject(OBJ_RECTANGLE);
-    data.geometry.x = box.left, data.geometry.y = box.top;
+    data.geometry.x = box.left, data.geometry.y = box.bottom;
     data.geometry.w = box.Width(), data.geometry.h = box.Height();
     return data;
 }
 
 NodeData CEllipseState::MakeShape(const DocumentRect& box) const {
     NodeData data = NewObject(OBJ_ELLIPSE);
-    data.geometry.x = box.left, data.geometry.y = box.top;
+    data.geometry.x = box.left, data.geometry.y = box.bottom;
     data.geometry.w = box.Width(), data.geometry.h = box.Height();
     return data;
 }

@@ -40,20 +40,8 @@ public:
     DragScope& operator=(const DragScope&) = delete;
 };
 
-// The area the selection covers, edges ordered (top the smaller value).
-std::optional<DocumentRect> SelectionArea(const CDrawModel& model) {
-    std::optional<DocumentRect> area;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const std::optional<DocumentRect> box = ObjectBounds(model, node);
-        if (!box) continue;
-        const DocumentRect r{std::min(box->left, box->right), std::min(box->top, box->bottom),
-                             std::max(box->left, box->right), std::max(box->top, box->bottom)};
-        if (!area) area = r;
-        else area = DocumentRect{std::min(area->left, r.left), std::min(area->top, r.top),
-                                 std::max(area->right, r.right), std::max(area->bottom, r.bottom)};
-    }
-    return area;
-}
+// The area the selection covers.
+std::optional<DocumentRect> SelectionArea(const CDrawModel& model) { return ObjectsBounds(model, model.GetSelection()); }
 
 }  // namespace
 
@@ -82,7 +70,7 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     request.height = DocumentToHimetric(area.Height());
     if (area.Contains({double(point.x), double(point.y)})) {
         request.offsetX = DocumentToHimetric(point.x - area.left);
-        request.offsetY = DocumentToHimetric(point.y - area.top);
+        request.offsetY = DocumentToHimetric(point.y - area.bottom);  // up from the lower edge
     }
     request.documentHasName = !document->GetPathName().IsEmpty();
 

@@ -32,7 +32,7 @@ protected:
 TEST_F(ObjectGeometryTest, BoundsFollowTheMatrix) {
     // Turned a quarter: x' = -y, y' = x, then moved by (10, 0).
     WNodeHandle node = Add(model->GetActiveLayer(), Rect(0, 0, 4, 2, MATRIX::FromRecord(0, -1, 10, 1, 0, 0)));
-    ExpectBox(ObjectBounds(*model, node), 8, 0, 10, 4);
+    ExpectBox(ObjectBounds(*model, node), 8, 4, 10, 0);  // top above bottom
 }
 
 TEST_F(ObjectGeometryTest, GroupBoundsCoverTheMembersAndTheGroupIsPickedWhole) {
@@ -42,7 +42,7 @@ TEST_F(ObjectGeometryTest, GroupBoundsCoverTheMembersAndTheGroupIsPickedWhole) {
     WNodeHandle g = Add(model->GetActiveLayer(), group);
     Add(g, Rect(0, 0, 10, 10));
     Add(g, Rect(50, 60, 10, 10));
-    ExpectBox(ObjectBounds(*model, g), 0, 0, 60, 70);
+    ExpectBox(ObjectBounds(*model, g), 0, 70, 60, 0);
     EXPECT_EQ(TopmostObjectAt(*model, {55, 65}, 0), g);
     EXPECT_TRUE(TopmostObjectAt(*model, {30, 30}, 0).IsNull());  // between the members
 }
