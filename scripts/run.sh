@@ -3,7 +3,8 @@
 # start-up demonstration); extra arguments go to the launcher.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$ROOT/scripts/setup.sh"
+# The launcher, the library it loads and the library's resources, not the tests.
+QZ_TARGETS="qzcore QZCore qzcore_resources" "$ROOT/scripts/setup.sh"
 BUILD="${QZ_BUILD_DIR:-$ROOT/build}"
 export QZCORE_HOME="${QZCORE_HOME:-$BUILD/home}"
 mkdir -p "$QZCORE_HOME"

@@ -17,9 +17,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QZ_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD" -j "$(nproc)"
+# QZ_TARGETS: only these targets (the default builds everything, tests too).
+cmake --build "$BUILD" -j "$(nproc)" ${QZ_TARGETS:+--target $QZ_TARGETS}
