@@ -2,6 +2,8 @@
 // listener for the process, made at load time.
 #pragma once
 
+#include <cstdint>
+
 #include "AppFramework/Events/AppEventListener.h"
 
 class PickDisplayListener : public AppEventListener {
@@ -10,6 +12,8 @@ public:
     void InitEventMap() override;
     // The selection changed: the active view shows its box in the document's distort mode.
     void OnSelectionChange();
+    // A step of the active document ended: the selected objects may have moved.
+    void OnTransactionEnd(std::uint64_t document);
 
 private:
     PickDisplayListener() : AppEventListener(true) {}

@@ -216,3 +216,42 @@ TEST(EngineDrawingLauncherTest, TheDrawingShowsExportsPicksAndSavesAsDrawn) {
     ASSERT_TRUE(written && resaved);
     EXPECT_EQ(DrawingComparison::FirstDifference(*written->GetDrawModel(), *resaved->GetDrawModel()), "");
 }
+
+TEST(EngineDrawingLauncherTest, TheSelectionBoxFollowsADraggedObject) {
+    TempHome home;
+    const std::string folder = home.Path() + "/config/Workspaces/Default";
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    std::ofstream(folder + "/Preferences.ini") << "[New Documents Settings Dialog]\nShowDialog=0\n";
+    std::ofstream(home.Path() + "/drag.qzs") << "tool rectangle\n"
+                                                "mouse down 300 200\n"
+                                                "mouse move 360 250 left\n"
+                                                "mouse up 420 300\n"
+                                                "snapshot drawn.png\n"
+                                                "tool pick\n"
+                                                "mouse down 360 250\n"
+                                                "mouse move 400 300 left\n"
+                                                "mouse up 460 350\n"
+                                                "snapshot dragged.png\n"
+                                                "answer no\n"
+                                                "quit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "-MIN --strict --script drag.qzs", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    const Image drawn = Image::Load(home.Path() + "/drawn.png"), dragged = Image::Load(home.Path() + "/dragged.png");
+    ASSERT_TRUE(drawn.Loaded() && dragged.Loaded()) << output;
+    // The drawn rectangle is selected: a handle marks its corner. Find it
+    // near where the window put the view (its rulers take a few pixels).
+    double hx = 0, hy = 0;
+    bool found = false;
+    for (int offset = 0; offset <= 40 && !found; offset += 4)
+        found = DarkCentreNear(drawn, 300 + offset, 200 + offset, 4, hx, hy);
+    ASSERT_TRUE(found) << "a handle at the drawn rectangle's corner";
+    // Settle on the handle's own centre: the first window may hold only its edge.
+    for (int i = 0; i < 3; ++i) DarkCentreNear(drawn, hx, hy, 4, hx, hy);
+    double mx = hx + 100, my = hy + 100;
+    ASSERT_TRUE(DarkCentreNear(dragged, mx, my, 4, mx, my)) << "the handle moved with the rectangle";
+    for (int i = 0; i < 3; ++i) DarkCentreNear(dragged, mx, my, 4, mx, my);
+    EXPECT_NEAR(mx, hx + 100, 1.0);
+    EXPECT_NEAR(my, hy + 100, 1.0);
+    EXPECT_FALSE(DarkCentreNear(dragged, hx, hy, 3, mx, my)) << "and left its old place";
+}
