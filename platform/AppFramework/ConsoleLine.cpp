@@ -20,6 +20,35 @@ QvoString NextWord(const QvoString& text, size_t& pos) {
 
 QvoString Rest(const QvoString& text, size_t pos) { return text.Mid(pos).Trimmed(); }
 
+// Splits off the next word of a verb's arguments: blank-separated, or in
+// double quotes (with \" and \\ escaped) so that it may hold blanks. False
+// with the reason in `error` for a quote left open or text stuck to its end.
+bool NextArgument(const QvoString& text, size_t& pos, QvoString& word, QvoString& error) {
+    while (pos < text.length() && IsBlank(text[pos])) ++pos;
+    word = QvoString();
+    if (pos >= text.length() || text[pos] != L'"') {
+        word = NextWord(text, pos);
+        return true;
+    }
+    for (++pos; pos < text.length(); ++pos) {
+        const wchar_t ch = text[pos];
+        if (ch == L'\\' && pos + 1 < text.length() && (text[pos + 1] == L'"' || text[pos + 1] == L'\\')) {
+            word += text[++pos];
+        } else if (ch == L'"') {
+            ++pos;
+            if (pos < text.length() && !IsBlank(text[pos])) {
+                error = L"text after the closing quote";
+                return false;
+            }
+            return true;
+        } else {
+            word += ch;
+        }
+    }
+    error = L"missing closing quote";
+    return false;
+}
+
 ConsoleLine Invalid(const QvoString& error) {
     ConsoleLine line;
     line.kind = ConsoleLine::Kind::Invalid;
@@ -64,7 +93,13 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
     if (FindConsoleVerb(first)) {
         line.kind = ConsoleLine::Kind::Verb;
         line.source = first;
-        for (QvoString word = NextWord(text, pos); !word.empty(); word = NextWord(text, pos)) line.words.push_back(word);
+        QvoString word, error;
+        while (true) {
+            while (pos < text.length() && IsBlank(text[pos])) ++pos;
+            if (pos >= text.length()) break;
+            if (!NextArgument(text, pos, word, error)) return Invalid(L"\"" + first + L"\": " + error);
+            line.words.push_back(word);
+        }
         return line;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFramework/ConsoleLine.h"
+#include "AppFramework/ConsoleVerbs.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ TEST(ConsoleLineTest, AnswersAndTicksCarryTheirValues) {
     EXPECT_EQ(file.answer.path, QvoString(L"/tmp/My Drawing.pxe"));
     EXPECT_EQ(ParseConsoleLine(L"answer file \"/tmp/a b\"").answer.path, QvoString(L"/tmp/a b"));
     EXPECT_EQ(ParseConsoleLine(L"tick 60000").ms, 60000u);
+}
+
+TEST(ConsoleLineVerbTest, AVerbTakesQuotedArgumentsAsOneWordEach) {
+    Framework::RegisterConsoleVerb(L"probe", [](const std::vector<QvoString>&) { return QvoString(); });
+    const ConsoleLine line = ParseConsoleLine(L"probe \"my file.png\" plain \"say \\\"hi\\\"\" \"\"");
+    ASSERT_EQ(line.kind, Kind::Verb) << line.error.ToUtf8();
+    EXPECT_EQ(line.words, (std::vector<QvoString>{L"my file.png", L"plain", L"say \"hi\"", L""}));
+    EXPECT_EQ(ParseConsoleLine(L"probe \"open").kind, Kind::Invalid);
+    EXPECT_EQ(ParseConsoleLine(L"probe \"a\"b").kind, Kind::Invalid);
+    Framework::UnregisterConsoleVerb(L"probe");
 }
 
 }  // namespace
