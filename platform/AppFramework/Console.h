@@ -37,6 +37,8 @@ public:
     void RunLine(IConsoleHost& host, const QvoString& text);
 
     int GetErrorCount() const noexcept { return m_errors; }
+    // Reads no further line (the script stops at its first failure).
+    void StopInput() noexcept { m_ended = true; }
     // An error of the current line ("qzcore: line N: ...").
     void ReportError(const QvoString& message);
     // An error outside the script's lines (its command line, its file).

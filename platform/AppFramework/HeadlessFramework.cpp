@@ -204,6 +204,8 @@ int HeadlessFramework::MainLoop() {
         if (QvoWin32::PendingMessageCount() > 0 || !m_ddeCommands.empty()) continue;
         if (m_console && m_console->HasInput()) {
             m_console->RunNextLine(*this);
+            if (m_console->GetErrorCount() > 0 && ApplicationInfo::AppStartup::GetInstance().IsStrict())
+                m_console->StopInput();
             continue;
         }
         break;  // idle, and nothing left to do
@@ -270,7 +272,8 @@ int HeadlessFramework::Run(StartupRecord& record) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
-    if (exitCode == 0 && startup.IsStrict() && m_console->GetErrorCount() > 0) exitCode = 2;
+    // A script whose lines failed never ends as a success.
+    if (exitCode == 0 && m_console->GetErrorCount() > 0) exitCode = 2;
     m_ddeCommands.clear();
     m_running = false;
     m_record = nullptr;

@@ -10,8 +10,8 @@
 //   4. OnPreShutDown, OnShutDown, the data contexts and their data sources
 //      destroyed (the application data source last);
 //   5. returns the exit code: 1 when the application closed during start-up,
-//      else the loop's; with "--strict" a script with errors gives 2 if the
-//      code would be 0.
+//      else the loop's; a script with a failed line gives 2 if the code
+//      would be 0 (with "--strict" its first failed line is also its last).
 // The loop: posted messages (offered to the record's message callback,
 // dispatched when it declines), DDE commands through the DDE callback, an
 // idle period (the idle callback with idle counts 0, 1, 2... until it

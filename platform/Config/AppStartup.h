@@ -6,7 +6,7 @@
 //   -NAME=value        one value of the named list NAME ("-DL_PARAMS=x");
 //                      "-NAME:value" is the same
 //   --script FILE|-    the console script ("-" reads standard input)
-//   --strict           console errors make the exit code non-zero
+//   --strict           the console script stops at its first failed line
 //   --                 every later argument is a file argument
 //   anything else      a file argument (paths, "COMPSOURCE=...", "WATERMARK=...")
 // "-Embedding" starts the application as an object server and "-Automation"

@@ -81,15 +81,16 @@ TEST_F(LauncherTest, TheScriptReadsAndWritesTheApplicationDataSource) {
     EXPECT_EQ(r.output, "AppDS.AppTitle = QZCore\nAppDS.DocumentAvailable = 0\nAppDS.ShowTextFrames = 0\n");
 }
 
-TEST_F(LauncherTest, ErrorsArePrintedAndStrictMakesThemTheExitCode) {
+TEST_F(LauncherTest, AFailedLineIsPrintedAndMakesTheExitCodeAndStrictStopsThere) {
     std::string script = WriteScript("NoSuchDS get X\nAppDS get AppTitle\n");
     LaunchResult lenient = Launch("--script '" + script + "'");
-    EXPECT_EQ(lenient.exitCode, 0) << lenient.output;
+    EXPECT_EQ(lenient.exitCode, 2) << lenient.output;
     EXPECT_NE(lenient.output.find("line 1: unknown data source \"NoSuchDS\""), std::string::npos) << lenient.output;
-    EXPECT_NE(lenient.output.find("AppDS.AppTitle = QZCore"), std::string::npos);
+    EXPECT_NE(lenient.output.find("AppDS.AppTitle = QZCore"), std::string::npos) << "the lines after it still run";
 
     LaunchResult strict = Launch("--script '" + script + "' --strict");
     EXPECT_EQ(strict.exitCode, 2) << strict.output;
+    EXPECT_EQ(strict.output.find("AppDS.AppTitle"), std::string::npos) << "the script stopped at its failure";
 }
 
 TEST_F(LauncherTest, TheScriptCanComeFromStandardInput) {
@@ -240,7 +241,7 @@ TEST_F(LauncherTest, ADragFromTheRulerMakesAGuidelineAsOneUndoStep) {
                                                        "ruler top down 1 1\n"
                                                        "answer no\n"
                                                        "quit\n") + "'");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.exitCode, 2) << "the script's failed lines make its status" << r.output;
     // The first undo takes the guideline back; nothing was done before it.
     EXPECT_NE(r.output.find("line 7: undo: nothing to undo"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("line 6: undo"), std::string::npos) << r.output;

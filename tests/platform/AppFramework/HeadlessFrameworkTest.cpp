@@ -288,7 +288,7 @@ TEST_F(HeadlessFrameworkTest, ConsoleErrorsArePrintedAndTheRunGoesOn) {
            "FrameworkTestAppDS set Count many\n"
            "tick soon\n"
            "FrameworkTestAppDS get Count\n");
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), 2) << "failed lines make the status";
     ASSERT_EQ(err.size(), 4u);
     EXPECT_TRUE(err[0].StartsWith(L"qzcore: line 1: ")) << err[0].ToUtf8();
     EXPECT_TRUE(err[0].Contains(L"Nowhere"));
@@ -297,9 +297,10 @@ TEST_F(HeadlessFrameworkTest, ConsoleErrorsArePrintedAndTheRunGoesOn) {
     EXPECT_EQ(out, std::vector<QvoString>{L"FrameworkTestAppDS.Count = 0"});
 }
 
-TEST_F(HeadlessFrameworkTest, StrictMakesConsoleErrorsTheExitCode) {
-    Script("Nowhere get Count\n", true);
+TEST_F(HeadlessFrameworkTest, StrictStopsTheScriptAtItsFirstFailedLine) {
+    Script("Nowhere get Count\nFrameworkTestAppDS get Count\n", true);
     EXPECT_EQ(Run(), 2);
+    EXPECT_TRUE(out.empty()) << "the line after the failure did not run";
     Script("FrameworkTestAppDS get Count\n", true);
     EXPECT_EQ(Run(), 0);
 }
