@@ -1,6 +1,7 @@
 #include "AppFramework/Console.h"
 #include "AppFramework/ConsoleVerbs.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -15,6 +16,12 @@ bool Console::Open(const QvoString& script) {
     if (script == L"-") {
         m_input = &std::cin;
         return true;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(script.ToUtf8(), ignored)) {
+        m_input = nullptr;
+        ReportGeneralError(L"the script \"" + script + L"\" is a folder");
+        return false;
     }
     m_file = std::make_unique<std::ifstream>(script.ToUtf8());
     if (!*m_file) {

@@ -312,6 +312,13 @@ TEST_F(HeadlessFrameworkTest, AMissingScriptIsAnError) {
     EXPECT_TRUE(err[0].Contains(L"/nonexistent/run.qzs"));
 }
 
+TEST_F(HeadlessFrameworkTest, AScriptThatIsAFolderIsAnError) {
+    Arguments({L"--script", L"/tmp"});
+    EXPECT_EQ(Run(), 2);
+    ASSERT_FALSE(err.empty());
+    EXPECT_TRUE(err[0].Contains(L"is a folder")) << err[0].ToUtf8();
+}
+
 TEST_F(HeadlessFrameworkTest, TickFiresEachDueTimerInTurn) {
     g_app.startTimer = true;
     Script("tick 250\nFrameworkTestAppDS get Count\ntick 50\n");
