@@ -17,8 +17,10 @@ QvoString RunSave(const std::vector<QvoString>& words, bool saveAs) {
 }
 
 const bool kRegistered = [] {
-    Framework::RegisterConsoleVerb(L"save", [](const std::vector<QvoString>& w) { return RunSave(w, false); });
-    Framework::RegisterConsoleVerb(L"saveas", [](const std::vector<QvoString>& w) { return RunSave(w, true); });
+    Framework::RegisterConsoleVerb(L"save", [](const std::vector<QvoString>& w) { return RunSave(w, false); },
+                                   L"save the active document (a new one asks: answer file <path>)");
+    Framework::RegisterConsoleVerb(L"saveas", [](const std::vector<QvoString>& w) { return RunSave(w, true); },
+                                   L"save under a name the next answer file gives; a foreign extension exports");
     return true;
 }();
 

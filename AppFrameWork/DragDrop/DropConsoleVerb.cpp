@@ -39,7 +39,7 @@ QvoString RunDrop(const std::vector<QvoString>& words) {
 }
 
 const bool kRegistered = [] {
-    Framework::RegisterConsoleVerb(L"drop", RunDrop);
+    Framework::RegisterConsoleVerb(L"drop", RunDrop, L"<x> <y> <file>...   drop files on the main window");
     return true;
 }();
 

@@ -82,9 +82,9 @@ QvoString RunType(const std::vector<QvoString>& words) {
 }
 
 const bool kRegistered = [] {
-    Framework::RegisterConsoleVerb(L"scroll", RunScroll);
-    Framework::RegisterConsoleVerb(L"ruler", RunRuler);
-    Framework::RegisterConsoleVerb(L"type", RunType);
+    Framework::RegisterConsoleVerb(L"scroll", RunScroll, L"horizontal|vertical lineup|linedown|pageup|pagedown|thumb <n>");
+    Framework::RegisterConsoleVerb(L"ruler", RunRuler, L"horizontal|vertical|corner down|move|up <x> <y>   the mouse on a ruler");
+    Framework::RegisterConsoleVerb(L"type", RunType, L"<text>   type into the window with the focus, then Enter");
     return true;
 }();
 

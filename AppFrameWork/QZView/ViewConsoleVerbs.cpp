@@ -180,12 +180,18 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
 
 namespace {
 const bool kRegistered = [] {
-    Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); });
-    Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); });
-    Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); });
-    Framework::RegisterConsoleVerb(L"zoom", [](const std::vector<QvoString>& w) { return RunZoom(GetActiveQZView(), w); });
-    Framework::RegisterConsoleVerb(L"undo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, false); });
-    Framework::RegisterConsoleVerb(L"redo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, true); });
+    Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); },
+                                   L"pick|rectangle|ellipse   choose a tool");
+    Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); },
+                                   L"down|move|up <x> <y> [left|right] [shift] [ctrl] [alt]   the mouse on the view");
+    Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); },
+                                   L"<name> [shift] [ctrl] [alt]   a key pressed in the view");
+    Framework::RegisterConsoleVerb(L"zoom", [](const std::vector<QvoString>& w) { return RunZoom(GetActiveQZView(), w); },
+                                   L"in|out|page|selection|actual|previous|next");
+    Framework::RegisterConsoleVerb(L"undo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, false); },
+                                   L"undo the last step");
+    Framework::RegisterConsoleVerb(L"redo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, true); },
+                                   L"redo the step undone last");
     return true;
 }();
 }  // namespace

@@ -1,12 +1,17 @@
 #include "AppFramework/Console.h"
 #include "AppFramework/ConsoleVerbs.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "AppFramework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
+#include "Binding/DataSourceRegistrar.h"
 
 namespace Framework {
 
@@ -68,6 +73,7 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Answer: AnswerQueue::Push(line.answer); return;
     case Kind::Tick: host.AdvanceClock(line.ms); return;
     case Kind::Quit: host.RequestQuit(); return;
+    case Kind::Help: Help(host, line.name); return;
     case Kind::Verb: {
         const ConsoleVerb* verb = FindConsoleVerb(line.source);
         QvoString error = verb ? (*verb)(line.words) : QvoString(L"unknown verb");
@@ -95,6 +101,74 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
         return;
     }
     if (line.kind == Kind::Get) PrintLine(line.source + L"." + line.name + L" = " + result.value);
+}
+
+namespace {
+
+// A property's value type as a person reads it.
+QvoString TypeName(const runtime_type_base* type) {
+    if (!type) return L"";
+    const std::type_info& info = type->Info();
+    if (info == typeid(int) || info == typeid(const int) || info == typeid(long) || info == typeid(const long))
+        return L"integer";
+    if (info == typeid(unsigned) || info == typeid(const unsigned)) return L"integer";
+    if (info == typeid(bool) || info == typeid(const bool)) return L"0 or 1";
+    if (info == typeid(double) || info == typeid(const double) || info == typeid(float)) return L"number";
+    if (info == typeid(QvoString) || info == typeid(const QvoString)) return L"text";
+    int status = 0;
+    char* name = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    QvoString text = QvoString::FromUtf8(status == 0 && name ? name : info.name());
+    std::free(name);
+    return text;
+}
+
+}  // namespace
+
+void Console::Help(IConsoleHost& host, const QvoString& topic) {
+    if (topic.empty()) {
+        PrintLine(L"Console lines (arguments with blanks go in double quotes):");
+        PrintLine(L"  <Source> <Command>            run a data source's command");
+        PrintLine(L"  <Source> get <Property>       print a property");
+        PrintLine(L"  <Source> set <Property> <v>   set a property");
+        PrintLine(L"  answer yes|no|ok|cancel|file <path>   answer a coming question");
+        PrintLine(L"  tick <ms>                     move the clock on");
+        PrintLine(L"  quit                          close the main window");
+        PrintLine(L"  help [sources|<Source>]       this, the data sources, or one source's names");
+        for (const auto& [name, usage] : ConsoleVerbUsages()) PrintLine(L"  " + name + L" " + usage);
+        return;
+    }
+    if (topic == L"sources") {
+        std::vector<QvoString> names;
+        for (IDataSourceFactory* factory : IDataSourceRegistrar::GetInstance().GetFactories())
+            names.push_back(QvoString(factory->GetName()) + L" (" + factory->GetContextName() + L")");
+        std::sort(names.begin(), names.end());
+        for (const QvoString& name : names) PrintLine(L"  " + name);
+        return;
+    }
+    IDataSource* source = host.FindConsoleDataSource(topic);
+    if (!source) {
+        ReportError(L"help: unknown data source \"" + topic + L"\"");
+        return;
+    }
+    const auto& table = source->GetReflectionTable();
+    std::vector<QvoString> properties, commands;
+    for (const auto& entry : table.Entries()) {
+        const QvoString& name = entry.name;
+        if (name.StartsWith(L"get_arged_")) {
+            properties.push_back(name.Mid(10) + L":<arg>");
+        } else if (name.StartsWith(L"get_")) {
+            const QvoString property = name.Mid(4);
+            const bool writable = table.Find(L"put_" + property) != nullptr;
+            const QvoString type = TypeName(table._GetType(property));
+            properties.push_back(property + (type.empty() ? L"" : L" (" + type + L")") + (writable ? L"" : L", read-only"));
+        } else if (!name.StartsWith(L"put_") && entry.delegate.has_value()) {
+            commands.push_back(name);
+        }
+    }
+    PrintLine(topic + L" properties:");
+    for (const QvoString& p : properties) PrintLine(L"  " + p);
+    PrintLine(topic + L" commands:");
+    for (const QvoString& c : commands) PrintLine(L"  " + c);
 }
 
 }  // namespace Framework

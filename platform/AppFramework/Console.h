@@ -46,6 +46,8 @@ public:
 
 private:
     void Execute(IConsoleHost& host, const ConsoleLine& line);
+    // What a line can say, the data sources, or one source's properties and commands.
+    void Help(IConsoleHost& host, const QvoString& topic);
 
     std::unique_ptr<std::ifstream> m_file;
     std::istream* m_input = nullptr;

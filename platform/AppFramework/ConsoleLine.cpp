@@ -103,6 +103,13 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         return line;
     }
 
+    if (first == L"help") {
+        // "help", "help sources" or "help <source>".
+        line.kind = ConsoleLine::Kind::Help;
+        line.name = NextWord(text, pos);
+        if (!Rest(text, pos).empty()) return Invalid(L"\"help\" takes at most one word");
+        return line;
+    }
     if (first == L"quit") {
         if (!Rest(text, pos).empty()) return Invalid(L"\"quit\" takes no argument");
         line.kind = ConsoleLine::Kind::Quit;

@@ -22,7 +22,7 @@
 namespace Framework {
 
 struct ConsoleLine {
-    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Verb, Invalid };
+    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Help, Verb, Invalid };
 
     Kind kind = Kind::Nothing;
     QvoString source;  // Command, Get, Set; the verb's name

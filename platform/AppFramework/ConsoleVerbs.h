@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Platform/QvoString.h"
@@ -13,10 +14,13 @@ namespace Framework {
 // Answers an empty text on success, else what went wrong.
 using ConsoleVerb = std::function<QvoString(const std::vector<QvoString>& words)>;
 
-// Replaces a verb of the same name.
-void RegisterConsoleVerb(const QvoString& name, ConsoleVerb verb);
+// Replaces a verb of the same name; `usage` is the line "help" shows for it
+// (its arguments and what it does).
+void RegisterConsoleVerb(const QvoString& name, ConsoleVerb verb, const QvoString& usage = QvoString());
 void UnregisterConsoleVerb(const QvoString& name);
 // Null when no verb of that name is registered.
 const ConsoleVerb* FindConsoleVerb(const QvoString& name);
+// Every verb's name and usage line, by name.
+std::vector<std::pair<QvoString, QvoString>> ConsoleVerbUsages();
 
 }  // namespace Framework

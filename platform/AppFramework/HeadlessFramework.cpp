@@ -36,7 +36,7 @@ QvoString SnapshotVerb(const std::vector<QvoString>& words) {
     return {};
 }
 
-const bool kSnapshotVerbRegistered = (RegisterConsoleVerb(L"snapshot", SnapshotVerb), true);
+const bool kSnapshotVerbRegistered = (RegisterConsoleVerb(L"snapshot", SnapshotVerb, L"<file.png>   write what the main window shows"), true);
 
 }  // namespace
 
@@ -215,6 +215,12 @@ int HeadlessFramework::MainLoop() {
 
 int HeadlessFramework::Run(StartupRecord& record) {
     if (m_running) return 1;  // the run call is not re-entered
+    const ApplicationInfo::AppStartup& arguments = ApplicationInfo::AppStartup::GetInstance();
+    if (arguments.IsHelpRequested()) {
+        PrintLine(ApplicationInfo::AppStartup::Usage());
+        return 0;
+    }
+    if (!arguments.GetErrors().empty()) PrintLine(ApplicationInfo::AppStartup::Usage(), OutputStream::Error);
     QvoUtils::JournalStep("Framework.Run");
     m_record = &record;
     m_running = true;

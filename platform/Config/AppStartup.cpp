@@ -37,6 +37,18 @@ AppStartup::AppStartup() { Reload(); }
 
 void AppStartup::Reload() { Parse(QvoWin32::GetCommandLineArguments()); }
 
+const wchar_t* AppStartup::Usage() {
+    return L"usage: qzcore [FILE...] [--script FILE|-] [--strict] [-SWITCH] [-NAME=value] [--] [FILE...]\n"
+           L"  FILE               a drawing to open (or COMPSOURCE=..., WATERMARK=...)\n"
+           L"  --script FILE|-    run the console lines of FILE, or of standard input\n"
+           L"  --strict           stop the script at its first failed line\n"
+           L"  -SWITCH            a start-up switch, such as -MIN\n"
+           L"  -NAME=value        a value of the named list NAME\n"
+           L"  --                 every later argument is a file\n"
+           L"  --help             print this and end\n"
+           L"In the console, \"help\" lists what a line can say.";
+}
+
 void AppStartup::Parse(const std::vector<QvoString>& argv) {
     m_files.clear();
     m_lists.clear();
@@ -44,6 +56,7 @@ void AppStartup::Parse(const std::vector<QvoString>& argv) {
     m_errors.clear();
     m_script.Empty();
     m_strict = false;
+    m_help = false;
     m_embedding = false;
     m_automation = false;
     bool filesOnly = false;
@@ -57,6 +70,8 @@ void AppStartup::Parse(const std::vector<QvoString>& argv) {
             filesOnly = true;
         } else if (arg == L"--strict") {
             m_strict = true;
+        } else if (arg == L"--help") {
+            m_help = true;
         } else if (arg == L"--script" || arg.StartsWith(L"--script=")) {
             QvoString value;
             if (arg.length() > 8) {

@@ -7,6 +7,7 @@
 //                      "-NAME:value" is the same
 //   --script FILE|-    the console script ("-" reads standard input)
 //   --strict           the console script stops at its first failed line
+//   --help             prints the usage and ends
 //   --                 every later argument is a file argument
 //   anything else      a file argument (paths, "COMPSOURCE=...", "WATERMARK=...")
 // "-Embedding" starts the application as an object server and "-Automation"
@@ -54,6 +55,9 @@ public:
     bool HasConsoleScript() const noexcept { return !m_script.empty(); }
     const QvoString& GetConsoleScript() const noexcept { return m_script; }
     bool IsStrict() const noexcept { return m_strict; }
+    bool IsHelpRequested() const noexcept { return m_help; }
+    // What the command line takes, as --help prints it.
+    static const wchar_t* Usage();
     // Problems found while parsing ("--script" without a file, ...).
     const std::vector<QvoString>& GetErrors() const noexcept { return m_errors; }
 
@@ -73,6 +77,7 @@ private:
     std::vector<QvoString> m_errors;
     QvoString m_script;
     bool m_strict = false;
+    bool m_help = false;
     bool m_embedding = false;
     bool m_automation = false;
     IStatusSink* m_sink = nullptr;

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{L"AppDS OnNew", Kind::Command, L"AppDS", L"OnNew"},
         LineCase{L"  AppDS   OnNew  \r", Kind::Command, L"AppDS", L"OnNew"},
         LineCase{L"AppDS get AppTitle", Kind::Get, L"AppDS", L"AppTitle"},
+        LineCase{L"help", Kind::Help}, LineCase{L"help AppDS", Kind::Help, L"", L"AppDS"},
+        LineCase{L"help AppDS more", Kind::Invalid},
         LineCase{L"WPageDS get PageName:3", Kind::Get, L"WPageDS", L"PageName:3"},
         LineCase{L"AppDS set ShowTextFrames 1", Kind::Set, L"AppDS", L"ShowTextFrames", L"1"},
         LineCase{L"AppDS set Title two words", Kind::Set, L"AppDS", L"Title", L"two words"},

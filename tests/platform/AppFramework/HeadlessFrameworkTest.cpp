@@ -305,6 +305,35 @@ TEST_F(HeadlessFrameworkTest, StrictStopsTheScriptAtItsFirstFailedLine) {
     EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(HeadlessFrameworkTest, HelpListsTheLinesTheSourcesAndASourcesNames) {
+    Script("help\nhelp sources\nhelp FrameworkTestAppDS\nhelp Nowhere\n");
+    EXPECT_EQ(Run(), 2) << "the unknown source is a failed line";
+    auto printed = [&](const wchar_t* text) {
+        for (const QvoString& line : out)
+            if (line.Contains(text)) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed(L"snapshot <file.png>")) << "a registered verb with its usage";
+    EXPECT_TRUE(printed(L"answer yes|no|ok|cancel|file <path>"));
+    EXPECT_TRUE(printed(L"FrameworkTestAppDS (frame)")) << "the registered sources";
+    EXPECT_TRUE(printed(L"Count (integer)")) << "a property and its type, writable";
+    EXPECT_TRUE(printed(L"Bump")) << "a command";
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_TRUE(err[0].Contains(L"Nowhere"));
+}
+
+TEST_F(HeadlessFrameworkTest, HelpOnTheCommandLinePrintsTheUsageAndEnds) {
+    Arguments({L"--help"});
+    EXPECT_EQ(Run(), 0);
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(out[0].StartsWith(L"usage: qzcore"));
+    EXPECT_TRUE(Journal().empty() || Journal().back() != "App.OnStartUp") << "the application does not start";
+    Arguments({L"--bogus"});
+    EXPECT_EQ(Run(), 2) << "an unknown option";
+    ASSERT_FALSE(err.empty());
+    EXPECT_TRUE(err[0].StartsWith(L"usage: qzcore"));
+}
+
 TEST_F(HeadlessFrameworkTest, AMissingScriptIsAnError) {
     Arguments({L"--script", L"/nonexistent/run.qzs", L"--strict"});
     EXPECT_EQ(Run(), 2);
