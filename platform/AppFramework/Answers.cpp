@@ -9,6 +9,7 @@ namespace {
 struct QueueState {
     std::mutex lock;
     std::deque<Answer> answers;
+    size_t served = 0;  // the oldest answers: given to a line that has run
 };
 QueueState& State() {
     static QueueState* state = new QueueState();
@@ -28,6 +29,7 @@ std::optional<Answer> AnswerQueue::Take() {
     if (s.answers.empty()) return std::nullopt;
     Answer answer = s.answers.front();
     s.answers.pop_front();
+    if (s.served > 0) --s.served;
     return answer;
 }
 
@@ -41,6 +43,16 @@ void AnswerQueue::Clear() {
     QueueState& s = State();
     std::lock_guard guard(s.lock);
     s.answers.clear();
+    s.served = 0;
+}
+
+std::vector<Answer> AnswerQueue::BeginCommand() {
+    QueueState& s = State();
+    std::lock_guard guard(s.lock);
+    std::vector<Answer> unused(s.answers.begin(), s.answers.begin() + static_cast<std::ptrdiff_t>(s.served));
+    s.answers.erase(s.answers.begin(), s.answers.begin() + static_cast<std::ptrdiff_t>(s.served));
+    s.served = s.answers.size();
+    return unused;
 }
 
 const wchar_t* AnswerKindName(AnswerKind kind) {

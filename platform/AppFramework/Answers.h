@@ -1,8 +1,12 @@
 // The answers queued for the next message boxes and dialogs (the console's
 // "answer" lines). A box that finds no answer takes its cancel answer.
+// Answers serve the questions of the one console line that follows them:
+// BeginCommand, called as each line starts, takes back what the line before
+// left unused, so an answer never reaches a later, unrelated question.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Platform/QvoString.h"
 
@@ -22,6 +26,9 @@ public:
     static std::optional<Answer> Take();
     static size_t Size();
     static void Clear();
+    // A console line starts: removes and answers the answers the previous
+    // line was given and left unused; the others now serve this line.
+    static std::vector<Answer> BeginCommand();
 };
 
 const wchar_t* AnswerKindName(AnswerKind kind);

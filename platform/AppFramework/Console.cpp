@@ -67,6 +67,15 @@ void Console::ReportGeneralError(const QvoString& message) {
 
 void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     using Kind = ConsoleLine::Kind;
+    if (line.kind != Kind::Nothing && line.kind != Kind::Answer) {
+        for (const Answer& unused : AnswerQueue::BeginCommand()) {
+            QvoString text = AnswerKindName(unused.kind);
+            if (unused.kind == AnswerKind::File) text += L" " + unused.path;
+            PrintLine(QvoString::Format(L"qzcore: line %d: warning: the answer \"", m_lineNumber) + text +
+                          L"\" was not asked for by the line it came before; dropped",
+                      OutputStream::Error);
+        }
+    }
     switch (line.kind) {
     case Kind::Nothing: return;
     case Kind::Invalid: ReportError(line.error); return;

@@ -44,6 +44,9 @@ const wchar_t* KindLabel(UINT type) {
     return L"message";
 }
 
+// What a question without a queued answer says after the answer it took.
+constexpr const wchar_t* kNoAnswer = L" (no answer queued)";
+
 bool AskFile(const wchar_t* label, const QvoString& title, QvoString& path) {
     std::optional<Answer> answer = AnswerQueue::Take();
     QvoString line = QvoString(L"[") + label + L"] " + title;
@@ -53,7 +56,7 @@ bool AskFile(const wchar_t* label, const QvoString& title, QvoString& path) {
         return true;
     }
     if (answer) PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a file dialog)");
-    PrintLine(line + L" -> Cancel");
+    PrintLine(line + L" -> Cancel" + (answer ? L"" : kNoAnswer));
     return false;
 }
 
@@ -80,7 +83,9 @@ int MessageBoxW::Show(const QvoString& text, const QvoString& caption, UINT type
     QvoString line = QvoString(L"[") + KindLabel(type) + L"] ";
     if (!caption.empty()) line += caption + L": ";
     line += text;
-    PrintLine(line + L" -> " + ButtonName(result));
+    // A box with one button asks nothing: only a choice says it went unanswered.
+    const bool choice = (type & 0x0F) != MB_OK;
+    PrintLine(line + L" -> " + ButtonName(result) + (answer || !choice ? L"" : kNoAnswer));
     return result;
 }
 
@@ -92,7 +97,7 @@ bool ModalDialog::Run(const QvoString& name) {
     const bool confirmed = answer && (answer->kind == AnswerKind::Ok || answer->kind == AnswerKind::Yes);
     if (answer && !confirmed && answer->kind != AnswerKind::Cancel && answer->kind != AnswerKind::No)
         PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a dialog)");
-    PrintLine(QvoString(L"[dialog] ") + name + (confirmed ? L" -> OK" : L" -> Cancel"));
+    PrintLine(QvoString(L"[dialog] ") + name + (confirmed ? L" -> OK" : L" -> Cancel") + (answer ? L"" : kNoAnswer));
     return confirmed;
 }
 

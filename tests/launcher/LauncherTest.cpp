@@ -112,7 +112,7 @@ TEST_F(LauncherTest, APreferenceChangedInOneRunIsReadByTheNextStart) {
 
     LaunchResult chosen = Launch("--script '" + script + "' --strict");
     EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
-    EXPECT_EQ(chosen.output, "[dialog] NewDocumentDialog -> Cancel\n");
+    EXPECT_EQ(chosen.output, "[dialog] NewDocumentDialog -> Cancel (no answer queued)\n");
 
     // A start from a download offer resets the action and stores the reset...
     LaunchResult offer = Launch("-DL_PARAMS=offer --script '" + script + "' --strict");
@@ -137,7 +137,7 @@ TEST_F(LauncherTest, TheFirstNewDocumentIsRememberedInThePreferencesFile) {
 TEST_F(LauncherTest, AnUnansweredNewDocumentDialogCancels) {
     LaunchResult r = Launch("--script '" + WriteScript("AppDS New\nAppDS get DocumentAvailable\n") + "' --strict");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> Cancel\nAppDS.DocumentAvailable = 0\n");
+    EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> Cancel (no answer queued)\nAppDS.DocumentAvailable = 0\n");
 }
 
 // The colour of one pixel of a PNG file; white when it cannot be read.

@@ -265,7 +265,7 @@ TEST_F(HeadlessFrameworkTest, TheConsoleReadsAndWritesDataSourcesByName) {
     EXPECT_EQ(Run(), 0);
     std::vector<QvoString> expected{L"FrameworkTestAppDS.Count = 6",         L"FrameworkTestViewDS.Context = sdiView",
                                     L"[question] Really? -> Yes",            L"FrameworkTestAppDS.Count = 100",
-                                    L"[question] Really? -> No",             L"FrameworkTestAppDS.Count = -100"};
+                                    L"[question] Really? -> No (no answer queued)", L"FrameworkTestAppDS.Count = -100"};
     EXPECT_EQ(out, expected);
     EXPECT_TRUE(err.empty());
     // Data sources other than the application's go first.
@@ -332,6 +332,20 @@ TEST_F(HeadlessFrameworkTest, HelpOnTheCommandLinePrintsTheUsageAndEnds) {
     EXPECT_EQ(Run(), 2) << "an unknown option";
     ASSERT_FALSE(err.empty());
     EXPECT_TRUE(err[0].StartsWith(L"usage: qzcore"));
+}
+
+TEST_F(HeadlessFrameworkTest, AnAnswerServesOnlyTheLineAfterIt) {
+    Script("answer yes\nFrameworkTestAppDS Ask\nFrameworkTestAppDS get Count\n"
+           "answer yes\nFrameworkTestAppDS get Count\nFrameworkTestAppDS Ask\nFrameworkTestAppDS get Count\n");
+    EXPECT_EQ(Run(), 0) << "a dropped answer is a warning, not a failure";
+    std::vector<QvoString> values;
+    for (const QvoString& line : out)
+        if (line.StartsWith(L"FrameworkTestAppDS.")) values.push_back(line);
+    EXPECT_EQ(values, (std::vector<QvoString>{L"FrameworkTestAppDS.Count = 100", L"FrameworkTestAppDS.Count = 100",
+                                           L"FrameworkTestAppDS.Count = -100"}))
+        << "the second yes was left by the line it came before and never reached the later question";
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_TRUE(err[0].StartsWith(L"qzcore: line 6: warning: the answer \"yes\"")) << err[0].ToUtf8();
 }
 
 TEST_F(HeadlessFrameworkTest, AMissingScriptIsAnError) {

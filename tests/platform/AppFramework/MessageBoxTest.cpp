@@ -82,7 +82,8 @@ TEST_F(MessageBoxTest, ADialogIsConfirmedOnlyByOkOrYes) {
     AnswerQueue::Push(Answer{AnswerKind::File, L"/tmp/x"});
     EXPECT_FALSE(Framework::ModalDialog::Run(L"NewDocumentDialog"));
     EXPECT_EQ(AnswerQueue::Size(), 0u);
-    EXPECT_EQ(printed, (std::vector<QvoString>{L"[dialog] NewDocumentDialog -> Cancel", L"[dialog] NewDocumentDialog -> OK",
+    EXPECT_EQ(printed, (std::vector<QvoString>{L"[dialog] NewDocumentDialog -> Cancel (no answer queued)",
+                                               L"[dialog] NewDocumentDialog -> OK",
                                                L"[dialog] NewDocumentDialog -> OK",
                                                L"(answer \"file\" does not fit a dialog)",
                                                L"[dialog] NewDocumentDialog -> Cancel"}));
