@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -79,6 +81,20 @@ TEST_F(LauncherTest, TheScriptReadsAndWritesTheApplicationDataSource) {
                             "' --strict");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "AppDS.AppTitle = QZCore\nAppDS.DocumentAvailable = 0\nAppDS.ShowTextFrames = 0\n");
+}
+
+TEST_F(LauncherTest, ALeftoverAnswerNeverReachesALaterQuestion) {
+    LaunchResult r = Launch("--script '" + WriteScript("answer ok\n"
+                                                       "AppDS New\n"
+                                                       "answer file victim.png\n"
+                                                       "AppDS get AppTitle\n"
+                                                       "saveas\n"
+                                                       "answer no\n"
+                                                       "quit\n") + "'");
+    EXPECT_EQ(r.exitCode, 2) << "the cancelled save is a failed line" << r.output;
+    EXPECT_NE(r.output.find("line 5: warning: the answer \"file victim.png\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("-> Cancel (no answer queued)"), std::string::npos) << "the save asked and took Cancel";
+    EXPECT_FALSE(std::filesystem::exists(home.Path() + "/victim.png")) << "nothing was written over";
 }
 
 TEST_F(LauncherTest, AFailedLineIsPrintedAndMakesTheExitCodeAndStrictStopsThere) {
