@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -75,26 +76,23 @@ void CheckExampleSnapshot(const std::string& path, const std::string& output) {
     EXPECT_NE(shot.At(1020, 300), RGB(200, 200, 200));
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST_F(ViewLauncherTest, TheExampleStartsWithANewDocumentAndDrawsMovesUndoesAndZooms) {
+// As its header says, in a fresh home: the example answers its own dialog.
+TEST_F(ViewLauncherTest, TheExampleRunsAsWrittenAndDrawsMovesUndoesAndZooms) {
+    std::filesystem::remove(home.Path() + "/config/Workspaces/Default/Preferences.ini");
     int exitCode = -1;
-    const std::string output = Launch("-MIN --strict --script '" + SourceFolder() + "examples/view.qzs'", &exitCode);
-    EXPECT_EQ(output.find("[dialog] NewDocumentDialog"), std::string::npos) << "the saved preference asks for no dialog";
+    const std::string output = Launch("--strict --script '" + SourceFolder() + "examples/view.qzs'", &exitCode);
+    EXPECT_NE(output.find("[dialog] NewDocumentDialog -> OK"), std::string::npos) << output;
+    EXPECT_EQ(output.find("qzcore:"), std::string::npos) << "no error and no warning" << output;
     ASSERT_EQ(exitCode, 0) << output;
     CheckExampleSnapshot(home.Path() + "/view.png", output);
 }
 
-// The same drawing in a document made from the console.
-TEST_F(ViewLauncherTest, TheExampleDrawingInADocumentMadeFromTheConsole) {
-    std::ofstream(home.Path() + "/made.qzs") << "answer ok\nAppDS New\n" << ReadFile(SourceFolder() + "examples/view.qzs");
+// The same drawing after the start-up action made a first document and the
+// saved preference asks for no dialog (the example's answer goes unused).
+TEST_F(ViewLauncherTest, TheExampleDrawingAfterTheStartUpNewDocument) {
     int exitCode = -1;
-    const std::string output = Launch("--strict --script made.qzs", &exitCode);
+    const std::string output = Launch("-MIN --strict --script '" + SourceFolder() + "examples/view.qzs'", &exitCode);
+    EXPECT_EQ(output.find("[dialog] NewDocumentDialog"), std::string::npos) << "the saved preference asks for no dialog";
     ASSERT_EQ(exitCode, 0) << output;
     CheckExampleSnapshot(home.Path() + "/view.png", output);
 }
