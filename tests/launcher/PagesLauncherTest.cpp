@@ -6,13 +6,24 @@
 #include <string>
 
 #include "LauncherRun.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocFileIO.h"
 #include "NativeDrawingFixture.h"
 #include "../platform/Utilities/TempHome.h"
 
 TEST(PagesLauncherTest, RulersGuidelineAndThePageSorterAsAPersonSeesThem) {
     TempHome home;
-    const std::string drawing = home.Path() + "/three.pxa";
-    ASSERT_TRUE(WriteNativeDrawingWithPages(drawing, {0xFF0000, 0x00C000, 0x0000FF}));
+    // The drawing the example ships with, as its header says to run it; a
+    // test that still writes the same drawing keeps the shipped one honest.
+    const std::string drawing = std::string(QZ_SOURCE_DIR) + "/examples/pages.pxa";
+    {
+        const std::string made = home.Path() + "/three.pxa";
+        ASSERT_TRUE(WriteNativeDrawingWithPages(made, {0xFF0000, 0x00C000, 0x0000FF}));
+        CDrawlibDoc shipped, written;
+        ASSERT_EQ(WIOReadTuzmarFile(&shipped, QvoString::FromUtf8(drawing)), WIO_OK);
+        ASSERT_EQ(WIOReadTuzmarFile(&written, QvoString::FromUtf8(made)), WIO_OK);
+        EXPECT_EQ(shipped.GetDrawModel()->GetPageCount(), written.GetDrawModel()->GetPageCount());
+    }
     int exitCode = -1;
     const std::string output = RunLauncherIn(
         home.Path(), "'" + drawing + "' --strict --script '" + QZ_SOURCE_DIR + "/examples/pages.qzs'", &exitCode);
