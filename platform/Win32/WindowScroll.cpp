@@ -1,6 +1,7 @@
 // Scroll bars of windows and scroll-bar controls.
 #include <algorithm>
 
+#include "Win32/Paint.h"
 #include "Win32/WindowsInternal.h"
 
 using namespace WindowDetail;
@@ -25,21 +26,27 @@ void Clamp(SCROLLINFO& info) {
 
 }  // namespace
 
-int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL) {
-    WindowState& s = State();
-    std::lock_guard guard(s.lock);
-    ScrollBarState* state = BarOf(s, hwnd, bar);
-    if (!state || !info) return 0;
-    SCROLLINFO& held = state->info;
-    if (info->fMask & SIF_RANGE) {
-        held.nMin = info->nMin;
-        held.nMax = info->nMax;
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
+    int position = 0;
+    {
+        WindowState& s = State();
+        std::lock_guard guard(s.lock);
+        ScrollBarState* state = BarOf(s, hwnd, bar);
+        if (!state || !info) return 0;
+        SCROLLINFO& held = state->info;
+        if (info->fMask & SIF_RANGE) {
+            held.nMin = info->nMin;
+            held.nMax = info->nMax;
+        }
+        if (info->fMask & SIF_PAGE) held.nPage = info->nPage;
+        if (info->fMask & SIF_POS) held.nPos = info->nPos;
+        if (info->fMask & SIF_TRACKPOS) held.nTrackPos = info->nTrackPos;
+        Clamp(held);
+        position = held.nPos;
     }
-    if (info->fMask & SIF_PAGE) held.nPage = info->nPage;
-    if (info->fMask & SIF_POS) held.nPos = info->nPos;
-    if (info->fMask & SIF_TRACKPOS) held.nTrackPos = info->nTrackPos;
-    Clamp(held);
-    return held.nPos;
+    // A scroll-bar control shows its thumb where it now is.
+    if (redraw && bar == SB_CTL) InvalidateRect(hwnd, nullptr, TRUE);
+    return position;
 }
 
 BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Win32/DragDrop.h"
+#include "Win32/Gdi.h"
 #include "Win32/Messages.h"
+#include "Win32/Paint.h"
 #include "Win32/Timers.h"
 #include "Win32/WindowsInternal.h"
 
@@ -52,7 +54,43 @@ ClassRecord* FindClass(WindowState& s, HINSTANCE instance, std::wstring_view nam
 }
 
 // Windows' own classes, found from every module.
+
+// A scroll-bar control paints its track and, over it, the thumb that its
+// range, page and position place; it lies across when it is wider than high.
+void PaintScrollBar(HWND hwnd) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    if (!dc) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    HBRUSH track = CreateSolidBrush(RGB(0xE6, 0xE6, 0xE6)), thumb = CreateSolidBrush(RGB(0xA8, 0xA8, 0xA8));
+    FillRect(dc, &client, track);
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    const bool across = client.right - client.left >= client.bottom - client.top;
+    const long length = across ? client.right - client.left : client.bottom - client.top;
+    if (GetScrollInfo(hwnd, SB_CTL, &info) && info.nMax > info.nMin && length > 0) {
+        const double range = double(info.nMax) - info.nMin + 1;
+        const double page = std::clamp(double(info.nPage), 0.0, range);
+        const long size = std::clamp(long(length * (page > 0 ? page / range : 0.1)), std::min(8L, length), length);
+        const double room = range - std::max(page, 1.0);
+        const double at = room > 0 ? (info.nPos - info.nMin) / room : 0;
+        const long start = long(std::clamp(at, 0.0, 1.0) * double(length - size));
+        RECT bar = client;
+        if (across) bar.left = client.left + start, bar.right = bar.left + size;
+        else bar.top = client.top + start, bar.bottom = bar.top + size;
+        FillRect(dc, &bar, thumb);
+    }
+    DeleteObject(track);
+    DeleteObject(thumb);
+    EndPaint(hwnd, &paint);
+}
+
 LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PaintScrollBar(hwnd);
+        return 0;
+    }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

@@ -255,3 +255,31 @@ TEST(EngineDrawingLauncherTest, TheSelectionBoxFollowsADraggedObject) {
     EXPECT_NEAR(my, hy + 100, 1.0);
     EXPECT_FALSE(DarkCentreNear(dragged, hx, hy, 3, mx, my)) << "and left its old place";
 }
+
+TEST(EngineDrawingLauncherTest, TheScrollBarsShowWhereTheViewIs) {
+    TempHome home;
+    std::ofstream(home.Path() + "/scroll.qzs") << "answer ok\n"
+                                                  "AppDS New\n"
+                                                  "snapshot top.png\n"
+                                                  "scroll vertical pagedown\n"
+                                                  "scroll vertical pagedown\n"
+                                                  "tick 2000\n"
+                                                  "snapshot lower.png\n"
+                                                  "answer no\n"
+                                                  "quit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "--strict --script scroll.qzs", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    const Image top = Image::Load(home.Path() + "/top.png"), lower = Image::Load(home.Path() + "/lower.png");
+    ASSERT_TRUE(top.Loaded() && lower.Loaded()) << output;
+    // The thumb of the vertical bar, down the window's right edge.
+    auto thumbStart = [](const Image& image) {
+        const int x = image.width - 8;
+        for (int y = 0; y < image.height; ++y)
+            if (image.At(x, y) == 0xA8A8A8) return y;
+        return -1;
+    };
+    const int before = thumbStart(top), after = thumbStart(lower);
+    ASSERT_GE(before, 0) << "the vertical bar shows its thumb";
+    EXPECT_GT(after, before) << "and the thumb moved down with the view";
+}
