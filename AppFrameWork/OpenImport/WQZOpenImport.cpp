@@ -58,8 +58,15 @@ OpenImportSettings& Settings() {
 }  // namespace
 
 bool WQZOpenImport::ShowOpenDialog(OpenDialogResult& result) {
-    // TODO: the framework's file-open dialog.
-    return Settings().dialog ? Settings().dialog(result) : false;
+    if (Settings().dialog) return Settings().dialog(result);
+    // The framework's file question (a console script answers it with
+    // "answer file <path>"): one file, its full path as the only name.
+    QvoString path;
+    if (!Framework::FileDialog::AskOpenFile(L"Open Drawing", path)) return false;
+    result.names.assign(path.c_str(), path.c_str() + path.length());
+    result.names.push_back(L'\0');
+    result.names.push_back(L'\0');
+    return true;
 }
 
 void WQZOpenImport::SetOpenDialogRunner(OpenDialogRunner runner) { Settings().dialog = std::move(runner); }

@@ -83,6 +83,21 @@ TEST_F(LauncherTest, TheScriptReadsAndWritesTheApplicationDataSource) {
     EXPECT_EQ(r.output, "AppDS.AppTitle = QZCore\nAppDS.DocumentAvailable = 0\nAppDS.ShowTextFrames = 0\n");
 }
 
+TEST_F(LauncherTest, OpenAsksForTheFileAndOpensIt) {
+    const std::string drawing = std::string(QZ_SOURCE_DIR) + "/examples/pages.pxa";
+    LaunchResult r = Launch("--script '" + WriteScript("AppDS Open\n"
+                                                       "AppDS get DocumentAvailable\n"
+                                                       "answer file " + drawing + "\n"
+                                                       "AppDS Open\n"
+                                                       "AppDS get DocumentAvailable\n"
+                                                       "quit\n") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[open file] Open Drawing -> Cancel (no answer queued)\nAppDS.DocumentAvailable = 0"),
+              std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[open file] Open Drawing -> " + drawing + "\nAppDS.DocumentAvailable = 1"), std::string::npos)
+        << r.output;
+}
+
 TEST_F(LauncherTest, ALeftoverAnswerNeverReachesALaterQuestion) {
     LaunchResult r = Launch("--script '" + WriteScript("answer ok\n"
                                                        "AppDS New\n"
