@@ -265,7 +265,7 @@ void OldSpans(RIPImage* raster, const CDrawModel& model, const WOffScreenViewIma
         const double px[4] = {g.x, g.x + g.w, g.x + g.w, g.x}, py[4] = {g.y, g.y, g.y + g.h, g.y + g.h};
         double dx[4], dy[4];
         for (int i = 0; i < 4; ++i) dx[i] = (px[i] - logical.left) * sx, dy[i] = (py[i] - logical.top) * sy;
-        const std::uint32_t rgb = ColorSpecToRgb(data->fill.color);
+        const std::uint32_t rgb = ColorToRgb(data->fill.color);
         const COLORREF fill = RGB(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb));
         const double top = *std::min_element(dy, dy + 4), bottom = *std::max_element(dy, dy + 4);
         for (int y = std::max(0, int(std::floor(top))); y <= std::min(height - 1, int(std::ceil(bottom))); ++y) {

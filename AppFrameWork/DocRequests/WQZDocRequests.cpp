@@ -57,8 +57,8 @@ void CollectColours(const CDrawModel& model, Req::ColourUsage& usage) {
     for (WNodeHandle node = model.GetFirstChild(root); node; node = model.GetNextInTree(node, root)) {
         const NodeData* data = model.GetData(node);
         if (!data || data->treeType != TREE_OBJECT) continue;
-        if (data->fill.kind == FILL_UNIFORM) add(ColorSpecToRgb(data->fill.color));
-        if (data->outline.width > 0) add(ColorSpecToRgb(data->outline.color));
+        if (data->fill.kind == FILL_UNIFORM) add(ColorToRgb(data->fill.color));
+        if (data->outline.width > 0) add(ColorToRgb(data->outline.color));
     }
 }
 

@@ -55,10 +55,10 @@ ProfilePtr ProfileFromFolder(const QvoString& name, ProfileKind kind) {
 // CMYK (0-1 each) to Lab through the plain formula's sRGB.
 int SampleCmykToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo) {
     auto* toLab = static_cast<cmsHTRANSFORM>(cargo);
-    CLR_COLORSPEC spec;
-    spec.model = CLR_MODEL_CMYK;
-    for (int i = 0; i < 4; ++i) spec.components[i] = int(in[i] * 100.0 / 65535.0 + 0.5);
-    const std::uint32_t rgb = ColorSpecToRgb(spec);
+    CLR_COLORSPEC clr;
+    clr.model = CLR_MODEL_CMYK;
+    for (int i = 0; i < 4; ++i) clr.components[i] = int(in[i] * 100.0 / 65535.0 + 0.5);
+    const std::uint32_t rgb = ColorToRgb(clr);
     const cmsUInt8Number pixel[3] = {cmsUInt8Number(rgb >> 16), cmsUInt8Number(rgb >> 8), cmsUInt8Number(rgb)};
     cmsCIELab lab;
     cmsDoTransform(toLab, pixel, &lab, 1);
@@ -160,20 +160,20 @@ ColorConverter::~ColorConverter() = default;
 ColorConverter::ColorConverter(const ColorConverter&) = default;
 ColorConverter& ColorConverter::operator=(const ColorConverter&) = default;
 
-std::optional<std::uint32_t> ColorConverter::ToDisplayRgb(const CLR_COLORSPEC& spec) const {
-    if (spec.model == CLR_MODEL_NONE) return std::nullopt;
+std::optional<std::uint32_t> ColorConverter::ToDisplayRgb(const CLR_COLORSPEC& clr) const {
+    if (clr.model == CLR_MODEL_NONE) return std::nullopt;
     for (const Remembered& r : m_remembered)
-        if (r.model == spec.model && r.components == spec.components) return r.rgb;
+        if (r.model == clr.model && r.components == clr.components) return r.rgb;
     Remembered& slot = m_remembered[m_nextSlot++ % m_remembered.size()];
-    slot = {spec.model, spec.components, Convert(spec)};
+    slot = {clr.model, clr.components, Convert(clr)};
     return slot.rgb;
 }
 
-std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& spec) const {
-    const auto& c = spec.components;
+std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& clr) const {
+    const auto& c = clr.components;
     cmsUInt8Number out[3] = {};
     auto run = [&](cmsHTRANSFORM transform, const void* in) -> std::optional<std::uint32_t> {
-        if (!transform) return ColorSpecToRgb(spec);
+        if (!transform) return ColorToRgb(clr);
         cmsDoTransform(transform, in, out, 1);
         return Packed(out);
     };
@@ -182,13 +182,13 @@ std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& spec) 
                                std::clamp(yellow, 0.0, 100.0), std::clamp(black, 0.0, 100.0)};
         return run(m_transforms->cmyk, ink);
     };
-    switch (spec.model) {
+    switch (clr.model) {
     case CLR_MODEL_RGB:
     case CLR_MODEL_CMY:
     case CLR_MODEL_HSB:
     case CLR_MODEL_HLS: {
         // Models of the RGB space: their device RGB by formula, then the profile.
-        const std::uint32_t rgb = ColorSpecToRgb(spec);
+        const std::uint32_t rgb = ColorToRgb(clr);
         const cmsUInt8Number in[3] = {cmsUInt8Number(rgb >> 16), cmsUInt8Number(rgb >> 8), cmsUInt8Number(rgb)};
         return run(m_transforms->rgb, in);
     }
@@ -214,8 +214,8 @@ std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& spec) 
     }
 }
 
-std::optional<COLORREF> ColorConverter::ToDisplayColor(const CLR_COLORSPEC& spec) const {
-    const auto rgb = ToDisplayRgb(spec);
+std::optional<COLORREF> ColorConverter::ToDisplayColor(const CLR_COLORSPEC& clr) const {
+    const auto rgb = ToDisplayRgb(clr);
     if (!rgb) return std::nullopt;
     return RGB(BYTE(*rgb >> 16), BYTE(*rgb >> 8), BYTE(*rgb));
 }

@@ -1,4 +1,4 @@
-// Turns colour specifications into the display's colours through a colour
+// Turns colours (a model and its components) into the display's colours through a colour
 // context (the profiles colours are shown with), with Little CMS. The
 // context's RGB profile gives RGB, CMY, HSB and HLS values their meaning,
 // its CMYK profile CMYK, registration, spot and palette colours, its grey
@@ -7,7 +7,7 @@
 // A profile name is a built-in default or the description or file name of
 // an ICC file in the profile folder; an empty or unknown name takes the
 // built-in default of its kind. The built-in CMYK and grey profiles are made
-// here from the plain formulas of ColorSpecToRgb (no press profile ships).
+// here from the plain formulas of ColorToRgb (no press profile ships).
 #pragma once
 
 #include <array>
@@ -30,15 +30,15 @@ public:
     ColorConverter& operator=(const ColorConverter&);
 
     const ColorContext& GetContext() const { return m_context; }
-    // Null for a specification without a colour model.
-    std::optional<COLORREF> ToDisplayColor(const CLR_COLORSPEC& spec) const;
-    // 0xRRGGBB on the display; null for a specification without a model.
-    std::optional<std::uint32_t> ToDisplayRgb(const CLR_COLORSPEC& spec) const;
+    // Null for a colour without a model.
+    std::optional<COLORREF> ToDisplayColor(const CLR_COLORSPEC& clr) const;
+    // 0xRRGGBB on the display; null for a colour without a model.
+    std::optional<std::uint32_t> ToDisplayRgb(const CLR_COLORSPEC& clr) const;
 
     struct Transforms;
 
 private:
-    std::optional<std::uint32_t> Convert(const CLR_COLORSPEC& spec) const;
+    std::optional<std::uint32_t> Convert(const CLR_COLORSPEC& clr) const;
 
     ColorContext m_context;
     std::shared_ptr<const Transforms> m_transforms;  // shared by converters of equal contexts

@@ -52,9 +52,9 @@ uint32_t FromLab(double L, double a, double b) {
 
 }  // namespace
 
-uint32_t ColorSpecToRgb(const CLR_COLORSPEC& spec) {
-    const auto& c = spec.components;
-    switch (spec.model) {
+uint32_t ColorToRgb(const CLR_COLORSPEC& clr) {
+    const auto& c = clr.components;
+    switch (clr.model) {
     case CLR_MODEL_RGB: return Pack(c[0], c[1], c[2]);
     case CLR_MODEL_CMYK: return FromCmyk(c[0] / 100.0, c[1] / 100.0, c[2] / 100.0, c[3] / 100.0);
     case CLR_MODEL_CMYK255: return FromCmyk(c[0] / 255.0, c[1] / 255.0, c[2] / 255.0, c[3] / 255.0);

@@ -1,4 +1,4 @@
-// A colour specification: a colour model, its components and, for spot and
+// A colour: a colour model, its components and, for spot and
 // palette colours, the colour's name.
 #pragma once
 
@@ -42,25 +42,25 @@ struct CLR_COLORSPEC {
 };
 
 inline CLR_COLORSPEC MakeRgbColorSpec(uint8_t red, uint8_t green, uint8_t blue) {
-    CLR_COLORSPEC spec;
-    spec.model = CLR_MODEL_RGB;
-    spec.components = {red, green, blue, 0, 0};
-    return spec;
+    CLR_COLORSPEC clr;
+    clr.model = CLR_MODEL_RGB;
+    clr.components = {red, green, blue, 0, 0};
+    return clr;
 }
 
-// 0xRRGGBB as an RGB specification.
+// 0xRRGGBB as an RGB colour.
 inline CLR_COLORSPEC MakeRgbColorSpec(uint32_t rgb) {
     return MakeRgbColorSpec(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
 }
 
 inline CLR_COLORSPEC MakeCmykColorSpec(int cyan, int magenta, int yellow, int black) {
-    CLR_COLORSPEC spec;
-    spec.model = CLR_MODEL_CMYK;
-    spec.components = {cyan, magenta, yellow, black, 0};
-    return spec;
+    CLR_COLORSPEC clr;
+    clr.model = CLR_MODEL_CMYK;
+    clr.components = {cyan, magenta, yellow, black, 0};
+    return clr;
 }
 
-// 0xRRGGBB of a specification by the models' plain formulas, for callers
+// 0xRRGGBB of a colour by the models' plain formulas, for callers
 // without a colour context; 0 for no model. Display colours go through the
 // colour context's profiles instead (ColorConverter).
-uint32_t ColorSpecToRgb(const CLR_COLORSPEC& spec);
+uint32_t ColorToRgb(const CLR_COLORSPEC& clr);

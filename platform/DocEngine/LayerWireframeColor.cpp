@@ -22,10 +22,10 @@ std::optional<CLR_COLORSPEC> GetWireframeColor(const CDrawModel& model, const WN
         if (end == text || *end != L'\0') return std::nullopt;
         values[i] = int(value);
     }
-    CLR_COLORSPEC spec;
-    spec.model = static_cast<CLR_MODEL>(values[0]);
-    for (size_t i = 0; i < 5; ++i) spec.components[i] = values[i + 1];
-    return spec;
+    CLR_COLORSPEC clr;
+    clr.model = static_cast<CLR_MODEL>(values[0]);
+    for (size_t i = 0; i < 5; ++i) clr.components[i] = values[i + 1];
+    return clr;
 }
 
 bool SetWireframeColor(CDrawModel& model, const WNodeHandle& layer, const CLR_COLORSPEC& colour) {

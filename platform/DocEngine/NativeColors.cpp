@@ -1,4 +1,4 @@
-// Colour specifications as attribute text.
+// Colours (model, components, name) as attribute text.
 #include "DocEngine/NativeValues.h"
 #include "DocEngine/NativeWords.h"
 

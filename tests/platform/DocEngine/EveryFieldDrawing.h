@@ -23,11 +23,11 @@ inline NodeData Object(ObjectType type, double x, double y, double w, double h) 
 }
 
 inline CLR_COLORSPEC Spec(CLR_MODEL model, std::array<int32_t, 5> components, const wchar_t* name = L"") {
-    CLR_COLORSPEC spec;
-    spec.model = model;
-    spec.components = components;
-    spec.name = name;
-    return spec;
+    CLR_COLORSPEC clr;
+    clr.model = model;
+    clr.components = components;
+    clr.name = name;
+    return clr;
 }
 
 inline CurvePath Arrow() {
