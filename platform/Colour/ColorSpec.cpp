@@ -1,16 +1,5 @@
 #include "Colour/ColorSpec.h"
 
-bool IsKnownColorModel(int32_t model) {
-    switch (model) {
-    case CLR_MODEL_NONE: case CLR_MODEL_CMYK: case CLR_MODEL_CMY: case CLR_MODEL_RGB: case CLR_MODEL_HSB:
-    case CLR_MODEL_HLS: case CLR_MODEL_GREY: case CLR_MODEL_CMYK255: case CLR_MODEL_LAB:
-    case CLR_MODEL_REGISTRATION: case CLR_MODEL_SPOT: case CLR_MODEL_PALETTE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 #include <algorithm>
 #include <cmath>
 

@@ -29,9 +29,6 @@ enum CLR_MODEL : int32_t {
     CLR_MODEL_PALETTE = 26,
 };
 
-// True for the models above.
-bool IsKnownColorModel(int32_t model);
-
 struct CLR_COLORSPEC {
     CLR_MODEL model = CLR_MODEL_NONE;
     std::array<int32_t, 5> components{};

@@ -636,7 +636,6 @@ WNodeHandle CDrawModel::AppendLoaded(const WNodeHandle& parentHandle, NodeData d
     return node->Handle();
 }
 
-void CDrawModel::ModifyLoadedRoot(std::vector<std::string> unknownXml) { ContentOf(m_root).unknownXml = std::move(unknownXml); }
 
 void CDrawModel::SetLoadedRootProperties(std::map<std::wstring, QvoString> properties) {
     ContentOf(m_root).properties = std::move(properties);

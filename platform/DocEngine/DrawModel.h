@@ -208,7 +208,6 @@ public:
     // Builders for the file reader: no recording, no notifications.
     WNodeHandle AppendLoaded(const WNodeHandle& parent, NodeData data);
     void SetActiveLayerLoaded(const WNodeHandle& layer) noexcept { m_activeLayer = layer; }
-    void ModifyLoadedRoot(std::vector<std::string> unknownXml);
     void SetLoadedRootProperties(std::map<std::wstring, QvoString> properties);
 
 private:

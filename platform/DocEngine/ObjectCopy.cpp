@@ -1,6 +1,8 @@
 #include "DocEngine/ObjectCopy.h"
 
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -37,7 +39,17 @@ private:
     std::uint32_t Target(std::uint32_t id) const {
         if (id == 0) return 0;
         if (auto found = m_ids.find(id); found != m_ids.end()) return found->second;
-        return &m_from == &m_to && !m_to.FindObject(id).IsNull() ? id : 0;
+        return &m_from == &m_to && ExistingIds().contains(id) ? id : 0;
+    }
+    // The identifiers the document held before the copies, gathered once.
+    const std::unordered_set<std::uint32_t>& ExistingIds() const {
+        if (!m_existing) {
+            m_existing.emplace();
+            const WNodeHandle root = m_to.GetRoot();
+            for (WNodeHandle n = m_to.GetNextInTree(root, root); n; n = m_to.GetNextInTree(n, root))
+                if (const std::uint32_t id = m_to.GetData(n)->objectId) m_existing->insert(id);
+        }
+        return *m_existing;
     }
     // True when something changed.
     bool Remap(NodeData& data) const {
@@ -75,6 +87,7 @@ private:
     CDrawModel& m_to;
     IdMap m_ids;
     std::vector<WNodeHandle> m_made;
+    mutable std::optional<std::unordered_set<std::uint32_t>> m_existing;
 };
 
 }  // namespace
