@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // 0 for "Trunk", 1 for "Staging" and "RC", 2 for "Beta", 3 for anything else
 // (the default "PROD" and an empty value included). Exact, case-sensitive names.

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace CloudFileNames {
 

@@ -15,7 +15,7 @@
 #include "Binding/PropertyDelegates.h"
 #include "Utilities/Any.h"
 #include "datasources/PropertyValueTypes.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 #include "Xml/WXmlNode.h"
 

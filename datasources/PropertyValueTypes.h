@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "COM/Unknown.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 // TODO: these belong to the framework layer once it publishes its own list and GUID values.

@@ -1,7 +1,7 @@
 // The style-pool property of stacked bitmap effects.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace BitmapEffectNames {
 inline const QvoString StackedBitmapEffects(L"StackedBitmapEffects");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Component/Extensions.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/QvoLibrary.h"
 #include "macros/IQZAppPlugin.h"
 

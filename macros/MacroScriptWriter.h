@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/AppMembers.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 
 class WVBAPluginCategory : public WCmnUI_DynamicCategory {

@@ -1,7 +1,7 @@
 // Snapping to the document grid, with its on-screen feedback.
 #pragma once
 
-#include "AppFramework/Events/AppShutdownNotifier.h"
+#include "Framework/Events/AppShutdownNotifier.h"
 
 class CGridSnap {
 public:

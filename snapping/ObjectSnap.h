@@ -1,7 +1,7 @@
 // Snapping to objects.
 #pragma once
 
-#include "AppFramework/Events/AppShutdownNotifier.h"
+#include "Framework/Events/AppShutdownNotifier.h"
 
 class CObjectSnap {
 public:

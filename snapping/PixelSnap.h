@@ -1,7 +1,7 @@
 // Snapping to device pixels.
 #pragma once
 
-#include "AppFramework/Events/AppShutdownNotifier.h"
+#include "Framework/Events/AppShutdownNotifier.h"
 
 class PixelSnap {
 public:

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace SnapConstants {
 

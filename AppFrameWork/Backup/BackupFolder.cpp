@@ -3,7 +3,7 @@
 #include <cwctype>
 
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/File.h"
 #include "Utilities/FileProbe.h"
 #include "Utilities/Path.h"

@@ -1,7 +1,7 @@
 // The folder that holds automatic-backup files, and the names in it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/PrefObject.h"
 
 namespace QZPrefs {

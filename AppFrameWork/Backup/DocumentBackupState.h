@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DocumentBackupState {
     bool excluded = false;             // never backed up

@@ -16,7 +16,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "CommonUtil/PaperTypes.h"
 #include "CommonUtil/Units.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"

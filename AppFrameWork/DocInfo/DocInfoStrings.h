@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AppFrameWork/DocInfo/DocStats.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 

@@ -2,7 +2,7 @@
 // information (keywords and notes are the engine document's own).
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DocumentMetadata {
     QvoString title;

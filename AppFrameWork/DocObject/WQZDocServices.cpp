@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {

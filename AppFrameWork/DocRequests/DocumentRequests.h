@@ -9,7 +9,7 @@
 
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterExport.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 namespace DocumentRequestKeys {

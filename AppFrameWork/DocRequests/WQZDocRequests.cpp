@@ -9,7 +9,7 @@
 #include "AppFrameWork/DocRequests/DocumentRequests.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibApp.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 

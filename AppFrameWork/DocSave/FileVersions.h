@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // File kinds: 1 drawing, 2 technical illustration, 3 animation, 4 template,
 // 5 symbol library, 6 pattern.

@@ -2,7 +2,7 @@
 // Save As: "save" saves the active document in place (asking for a name when
 // it has none), "saveas" always asks. The name comes from a queued
 // "answer file <path>"; its extension chooses the format.
-#include "AppFramework/ConsoleVerbs.h"
+#include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 

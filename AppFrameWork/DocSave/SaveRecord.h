@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct StringPairWithList {
     QvoString targetPath;    // empty: the user must choose one

@@ -9,7 +9,7 @@
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 

@@ -1,6 +1,6 @@
 #include "AppFrameWork/DocSave/SaveTexts.h"
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 QvoString SaveTexts::Text(const wchar_t* id, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(id);

@@ -1,7 +1,7 @@
 // The resource texts of saving and exporting, by identifier.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace SaveTexts {
 inline constexpr const wchar_t* kMultiPageCaption = L"4ce8738b-7d6b-4db6-b152-7fe0623d03a5";

@@ -1,6 +1,6 @@
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace DocumentMessages {
 

@@ -3,7 +3,7 @@
 // has none.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace DocumentMessages {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 #include "Component/MessageMgr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 enum class UserMessageKind { Error, Warning, Information, Question };
 

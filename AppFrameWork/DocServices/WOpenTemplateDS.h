@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Binding/DataSourceImpl.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class IDataSourceProvider;
 

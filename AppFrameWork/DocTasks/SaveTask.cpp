@@ -4,10 +4,10 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "AppFramework/IAppFramework.h"
+#include "Framework/IAppFramework.h"
 #include "CommonUtil/TaskProgress.h"
 #include "DocEngine/DocFileIO.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "DocEngine/DocTask.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 class CDrawlibDoc;

@@ -9,8 +9,8 @@
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/ConsoleVerbs.h"
-#include "AppFramework/IAppFramework.h"
+#include "Framework/ConsoleVerbs.h"
+#include "Framework/IAppFramework.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Clipboard/DropTarget.h"
 #include "DocEngine/CDrawlibDoc.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "TransientDraw/Polyline.h"
 #include "Win32/Clipboard.h"

@@ -10,7 +10,7 @@
 #include "AppFrameWork/DocServices/GuidText.h"
 #include "Colour/ColorProfiles.h"
 #include "Config/UserProfileConfig.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 #include "Utilities/QvoLocale.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DocumentPresetRecord {
     // -1 a user preset, 0 the custom entry, 1 the built-in default preset,

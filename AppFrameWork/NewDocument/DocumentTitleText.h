@@ -2,7 +2,7 @@
 // space followed by three spaces.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace DocumentTitleText {
 inline const QvoString Separator(L"\u00A0   ");

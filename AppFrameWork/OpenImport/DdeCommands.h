@@ -3,7 +3,7 @@
 // watermark), by verb index.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 

@@ -3,7 +3,7 @@
 // cannot be opened, 7 delete error, any other code a write error.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // The message shown for the code and path.
 QvoString FormatFileErrorMessage(int code, const QvoString& path);

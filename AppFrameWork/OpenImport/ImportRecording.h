@@ -8,7 +8,7 @@
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 class WDrawFilterManager;

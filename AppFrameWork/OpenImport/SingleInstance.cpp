@@ -4,7 +4,7 @@
 #include "AppFrameWork/OpenImport/DdeCommands.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "Utilities/AppInstances.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "Dde/DdeCommand.h"
 #include "Utilities/Path.h"
 

@@ -5,7 +5,7 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "Config/Settings.h"
 #include "DocEngine/DocFileIO.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/File.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 

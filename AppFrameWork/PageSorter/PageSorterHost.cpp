@@ -5,7 +5,7 @@
 #include "Win32/Timers.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "ToolBase/StateIdTable.h"
 #include "Win32/Paint.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/Types.h"
 

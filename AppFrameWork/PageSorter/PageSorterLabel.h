@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/Types.h"
 

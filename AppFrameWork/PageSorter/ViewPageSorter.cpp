@@ -8,7 +8,7 @@
 #include "AppFrameWork/PageSorter/PageSorterWindow.h"
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 
 namespace ViewPageSorter {
 

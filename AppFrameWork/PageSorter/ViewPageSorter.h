@@ -3,7 +3,7 @@
 // client area, which paints the thumbnails.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class IDrawViewComponent;
 class WPageImageMgr;

@@ -10,7 +10,7 @@
 #include "AppFrameWork/PageSorter/WPageImageDragDropMarker.h"
 #include "AppFrameWork/PageSorter/WSortViewPageNameEditBox.h"
 #include "DocEngine/PageOrder.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Win32/Gdi.h"
 
 using namespace PageSorterLayout;

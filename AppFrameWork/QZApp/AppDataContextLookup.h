@@ -3,7 +3,7 @@
 
 #include "Binding/DataSourceAccess.h"
 #include "Binding/DataSourceImpl.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // The data source of that name in the context of `source` (or an enclosing
 // one); null without a context or source.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 // The main frame's services for the menu bar, the property bar and the

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Delegate.h"
 
 // A periodic timer whose ticks go to its subscribers.

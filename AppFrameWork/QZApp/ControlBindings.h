@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "AppFramework/Controls/BindCollection.h"
-#include "AppFramework/Controls/CmnUIControl.h"
-#include "AppFramework/Controls/DataBind.h"
-#include "Platform/QvoString.h"
+#include "Framework/Controls/BindCollection.h"
+#include "Framework/Controls/CmnUIControl.h"
+#include "Framework/Controls/DataBind.h"
+#include "Strings/QvoString.h"
 #include "Xml/WXmlNode.h"
 
 class IDataContext;

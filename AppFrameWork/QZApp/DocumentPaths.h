@@ -1,7 +1,7 @@
 // Finding open documents by path and making free document paths.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class IDrawDocComponent;
 

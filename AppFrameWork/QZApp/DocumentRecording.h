@@ -2,7 +2,7 @@
 // Nothing is written unless the application has a recorder.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 

@@ -1,7 +1,7 @@
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 
 EventSuppressionScope::~EventSuppressionScope() {
     IAppEventBroadcaster::GetInstance().EnableAllEvents(m_deliver);

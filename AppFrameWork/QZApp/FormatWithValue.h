@@ -6,6 +6,6 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 QvoString FormatWithValue(const QvoString& format, std::int64_t value);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AppFrameWork/QZApp/ControlBindings.h"
-#include "AppFramework/Controls/ControlTypeRegistrar.h"
+#include "Framework/Controls/ControlTypeRegistrar.h"
 
 class legacyDocker_ObjectData_factory : public IControlFactory {
 public:

@@ -2,7 +2,7 @@
 // sees it. The launcher implements it; StartApp receives it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 // Gives the loader text.

@@ -4,7 +4,7 @@
 // macro-host query) without doing anything else.
 #pragma once
 
-#include "AppFramework/StartupRecord.h"
+#include "Framework/StartupRecord.h"
 
 // Fills the callback pairs idle to print preview (not the view class).
 void FillStartupCallbacks(StartupRecord& record);

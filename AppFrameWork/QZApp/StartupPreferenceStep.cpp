@@ -5,7 +5,7 @@
 #include "AppFrameWork/QZApp/LoaderApplication.h"
 #include "Config/AppStartup.h"
 #include "Config/Settings.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Styles/StyleSheets.h"
 #include "ToolLibs/Managers.h"
 #include "UiLibs/KeyContext.h"

@@ -2,9 +2,9 @@
 // workspace and preferences are, before the framework starts.
 #pragma once
 
-#include "AppFramework/StartupRecord.h"
+#include "Framework/StartupRecord.h"
 #include "CommonUtil/WorkspaceManager.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Fills the workspace start-up information and hands it to the workspace
 // manager; true (the framework may start).

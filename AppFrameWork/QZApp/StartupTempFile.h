@@ -4,7 +4,7 @@
 // by someone else, is never opened) and only this user can reach it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Creates the empty file and sets `path`; false when no folder or name could
 // be had (after 100 tries).

@@ -10,7 +10,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "CommonUtil/WorkspaceManager.h"
 #include "Macro/VbaIntegration.h"
 #include "UiLibs/UiLibs.h"

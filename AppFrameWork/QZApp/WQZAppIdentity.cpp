@@ -5,8 +5,8 @@
 #include <atomic>
 
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
-#include "AppFramework/IAppFramework.h"
-#include "Resources/Resources.h"
+#include "Framework/IAppFramework.h"
+#include "ResourceLib/Resources.h"
 #include "Win32/Modules.h"
 
 namespace {

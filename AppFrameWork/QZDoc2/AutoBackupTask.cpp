@@ -14,7 +14,7 @@
 #include "Config/Settings.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/AppInstances.h"
 #include "Utilities/BackgroundTaskManager.h"
 #include "Utilities/CallJournal.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DocEngine/DocTask.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 namespace QvoUtl {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DocumentKind {
     int kind;

@@ -3,7 +3,7 @@
 // task.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 class WQZView;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DrawingPlane {
     std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};  // identity

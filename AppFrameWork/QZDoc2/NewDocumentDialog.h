@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Binding/IDataSource.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 class WNewDocumentDataSource;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct OpenRecord {
     QvoString path;

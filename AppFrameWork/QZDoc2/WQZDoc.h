@@ -20,7 +20,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/PageInfo.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZView;
 

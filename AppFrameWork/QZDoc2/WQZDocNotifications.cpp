@@ -6,7 +6,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TreeFunctions.h"

@@ -13,9 +13,9 @@
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
-#include "AppFramework/ConsoleVerbs.h"
-#include "AppFramework/Frames/Ruler.h"
-#include "AppFramework/Frames/RulerWnd.h"
+#include "Framework/ConsoleVerbs.h"
+#include "Framework/Frames/Ruler.h"
+#include "Framework/Frames/RulerWnd.h"
 #include "Win32/Messages.h"
 #include "Win32/Windows.h"
 

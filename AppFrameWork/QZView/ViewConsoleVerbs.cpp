@@ -3,7 +3,7 @@
 #include <cwctype>
 #include <map>
 
-#include "AppFramework/ConsoleVerbs.h"
+#include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Transaction/TransactionMgr.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 #include "Binding/DataListener.h"
 #include "Binding/DataSourceImpl.h"
 #include "Utilities/Any.h"

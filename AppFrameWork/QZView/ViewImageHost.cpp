@@ -4,7 +4,7 @@
 
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/PageGeometry.h"
 #include "Raster/RIPDraw.h"

@@ -12,7 +12,7 @@
 #include "AppFrameWork/QZView/ViewWindowCalls.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
-#include "AppFramework/IAppFramework.h"
+#include "Framework/IAppFramework.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"

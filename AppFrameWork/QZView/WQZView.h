@@ -13,7 +13,7 @@
 #include "AppFrameWork/QZView/WQZZoomManager.h"
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolBase/IDrawViewComponent.h"
 #include "Win32/GdiTypes.h"

@@ -10,7 +10,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Tools/ObjectGeometry.h"

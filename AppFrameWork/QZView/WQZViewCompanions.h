@@ -12,7 +12,7 @@
 #include "AppFrameWork/ViewTools/CNavigator.h"
 #include "AppFrameWork/ViewTools/CrossHair.h"
 #include "AppFrameWork/ViewTools/RightMouseButton.h"
-#include "AppFramework/LiquidView.h"
+#include "Framework/LiquidView.h"
 
 class WQZView::Companions {
 public:

@@ -3,7 +3,7 @@
 
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 
 void WQZView::UpdateRulers() {
     CViewFrameMgr* frame = GetFrameManager();

@@ -3,7 +3,7 @@
 // static data-source factory can copy its context name from it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace DataContextNames {
 // The data contexts of the active document and the active view.

@@ -2,7 +2,7 @@
 // the life of the library.
 #pragma once
 
-#include "AppFramework/Controls/ControlTypeRegistrar.h"
+#include "Framework/Controls/ControlTypeRegistrar.h"
 
 template <typename FactoryFactory>
 class StaticControlType {

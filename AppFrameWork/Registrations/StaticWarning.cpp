@@ -1,6 +1,6 @@
 #include "AppFrameWork/Registrations/StaticWarning.h"
 
-#include "AppFramework/Warnings/WarningManager.h"
+#include "Framework/Warnings/WarningManager.h"
 
 StaticWarning::StaticWarning(const wchar_t* name, const wchar_t* guidText) : m_name(name) {
     // The outcome is not ours to act on: a refused name only means no warning.

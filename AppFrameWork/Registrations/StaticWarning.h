@@ -2,7 +2,7 @@
 // the library: registered when constructed, unregistered when destroyed.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class StaticWarning {
 public:

@@ -3,7 +3,7 @@
 // indents, columns and tabs, drops onto the ruler).
 #pragma once
 
-#include "AppFramework/Frames/Ruler.h"
+#include "Framework/Frames/Ruler.h"
 
 class WQZView;
 namespace Framework {

@@ -3,7 +3,7 @@
 // the ruler origin.
 #pragma once
 
-#include "AppFramework/Frames/Behaviors.h"
+#include "Framework/Frames/Behaviors.h"
 #include "Win32/Guid.h"
 
 class WQZView;

@@ -1,6 +1,6 @@
 #include "AppFrameWork/Rulers/RulerFrameView.h"
 
-#include "AppFramework/Frames/DesktopPageView.h"
+#include "Framework/Frames/DesktopPageView.h"
 #include "AppFrameWork/QZView/ViewWindow.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"

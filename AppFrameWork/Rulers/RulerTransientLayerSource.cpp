@@ -1,6 +1,6 @@
 // Gives the rulers the transient layer of the view they measure, so their
 // guideline feedback and origin cross show as the view's feedback objects.
-#include "AppFramework/Frames/RulerTransientLayer.h"
+#include "Framework/Frames/RulerTransientLayer.h"
 #include "AppFrameWork/QZView/ViewWindow.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "MFC/Wnd.h"

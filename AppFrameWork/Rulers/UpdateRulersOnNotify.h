@@ -2,7 +2,7 @@
 // created at load time by Create().
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 
 class UpdateRulersOnNotify : public AppEventListener {
 public:

@@ -5,6 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 std::map<int, std::pair<QvoString, QvoString>>& SaveDialogTexts();

@@ -7,7 +7,7 @@
 #include "DocEngine/DrawStyles.h"
 #include "Filter/FilterImport.h"
 #include "Filter/FilterIds.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Styles/StyleSheets.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"

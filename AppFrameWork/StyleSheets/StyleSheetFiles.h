@@ -3,7 +3,7 @@
 // the objects) of another native file taken into a document.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WQZDoc;
 namespace QvoUtl {

@@ -3,7 +3,7 @@
 #include "AppFrameWork/DocSave/SaveTargetChecks.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "UtilUi/FileDialogs.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"

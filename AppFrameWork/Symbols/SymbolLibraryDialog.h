@@ -3,7 +3,7 @@
 // and writes no library itself.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 // `path` gives the starting path and receives the chosen one. An export

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WViewCommandsDS : public DataSource<WViewCommandsDS> {
 public:

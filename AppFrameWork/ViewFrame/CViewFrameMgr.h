@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "AppFramework/Frames/DesktopPageView.h"
-#include "Platform/QvoString.h"
+#include "Framework/Frames/DesktopPageView.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 
 class WQZDoc;

@@ -4,7 +4,7 @@
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/PageOrder.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 constexpr const wchar_t* kDefaultTabCaption = L"62122941-d5ae-4d03-a455-0f57a068b0e9";

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "AppFramework/Frames/Behaviors.h"
-#include "Platform/QvoString.h"
+#include "Framework/Frames/Behaviors.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 class CViewFrameMgr;

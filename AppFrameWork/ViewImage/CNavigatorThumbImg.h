@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DocEngine/DisplayClasses.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/Types.h"
 

@@ -1,7 +1,7 @@
 // The control type "viewItemCtrl": shows a document view inside a framework item.
 #pragma once
 
-#include "AppFramework/Controls/ControlTypeRegistrar.h"
+#include "Framework/Controls/ControlTypeRegistrar.h"
 
 inline constexpr const wchar_t* kViewItemControlType = L"viewItemCtrl";
 

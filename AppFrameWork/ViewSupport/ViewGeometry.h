@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 std::array<double, 4> RectToDoubles(int left, int top, int right, int bottom);

@@ -1,6 +1,6 @@
 #include "AppFrameWork/ViewTools/CNavigator.h"
 
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 #include "MFC/Dc.h"
 
 namespace Navigator {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 
 namespace QZCore {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZDoc2/DrawingProfile.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/Types.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 #include "Win32/Types.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 
 class PickDisplayListener : public AppEventListener {
 public:

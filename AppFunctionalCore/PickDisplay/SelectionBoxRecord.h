@@ -6,7 +6,7 @@
 #include <array>
 
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace PickDisplay {
 

@@ -8,7 +8,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateIdTable.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace PrintMergeConstants {
 inline const QvoString FieldName(L"Field Name");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/Units.h"
 #include "Filter/WDrawFilterManager.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 class CDrawlibDoc;

@@ -2,10 +2,10 @@
 // library's class factory at load time, in this order. Each class is added
 // twice: once with the class-information loader and a lock callback, once
 // with the dispatch-interface loader and none. Nothing is removed at exit.
-#include "Automation/ClassFactory.h"
+#include "AutomationBase/ClassFactory.h"
 #include "Automation/ObjectModel/ObjectCreators.h"
 #include "Automation/ObjectModel/coQZApplication.h"
-#include "Automation/TypeLibLoader.h"
+#include "AutomationBase/TypeLibLoader.h"
 #include "COM/ClassFactoryImpl.h"
 #include "Automation/ObjectModel/coQZColor.h"
 #include "Automation/ObjectModel/coQZShapeRange.h"

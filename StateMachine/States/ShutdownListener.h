@@ -2,7 +2,7 @@
 // Created once, from load time, by ShutdownListener::Instance().
 #pragma once
 
-#include "AppFramework/Events/AppShutdownNotifier.h"
+#include "Framework/Events/AppShutdownNotifier.h"
 
 class ShutdownListener : public AppShutdownNotifier<ShutdownListener> {
 public:

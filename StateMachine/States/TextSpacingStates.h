@@ -1,7 +1,7 @@
 // Kerning, moving letters and spacing of artistic text on the canvas.
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 #include "StateMachine/States/StateIdentifiers.h"
 #include "StateMachine/States/AuxiliaryDrawState.h"
 

@@ -1,7 +1,7 @@
 // The text-editing states: editing on the canvas, bulk text and drawing a text frame.
 #pragma once
 
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 #include "StateMachine/States/StateIdentifiers.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawViewComponent.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "AppFrameWork/QZView/WQZZoomManager.h"
 #include "ToolBase/IDrawViewComponent.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class IConstraintKey {
 public:

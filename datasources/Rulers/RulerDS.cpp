@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "AppFramework/Frames/RulerWnd.h"
+#include "Framework/Frames/RulerWnd.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 RulerDS::RulerDS() {

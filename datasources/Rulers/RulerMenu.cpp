@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "AppFramework/ConsoleOutput.h"
-#include "AppFramework/DataContext.h"
-#include "AppFramework/Frames/RulerWnd.h"
+#include "Framework/ConsoleOutput.h"
+#include "Framework/DataContext.h"
+#include "Framework/Frames/RulerWnd.h"
 #include "Utilities/CallJournal.h"
 #include "datasources/Rulers/RulerDS.h"
 

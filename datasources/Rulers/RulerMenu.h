@@ -2,7 +2,7 @@
 // in the data context "RulerMenuContext".
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 class RulerDS;

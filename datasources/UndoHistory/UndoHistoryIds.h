@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace UndoHistoryIds {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 namespace FindConstants {

@@ -1,7 +1,7 @@
 // Names shared by the find wizard's criteria pages.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace FindWizardConstants {
 // The two choices of the corner-value criteria.

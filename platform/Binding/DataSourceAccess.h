@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Binding/IDataSource.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace Binding {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Binding/ReflectionTable.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class IDataSource;
 class IDataContext;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Binding/ReflectionTable.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Delegate.h"
 
 class IDataSource;

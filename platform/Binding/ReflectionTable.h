@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 #include "Utilities/RuntimeType.h"
 

@@ -5,7 +5,7 @@
 #include <concepts>
 #include <typeinfo>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace Binding {
 

@@ -1,7 +1,7 @@
 // BSTR: a length-prefixed wide string owned by whoever received it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 using BSTR = wchar_t*;
 

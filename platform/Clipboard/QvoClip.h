@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 namespace QvoClip {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Components of each model, in this order:
 //   CMYK (2): cyan, magenta, yellow, black, 0-100      CMY (3): 0-255

@@ -1,7 +1,7 @@
 // Which add-on folders may be loaded.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace AddOns {
 // True when the add-on in that folder may be loaded: every folder that

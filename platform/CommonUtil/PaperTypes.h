@@ -2,7 +2,7 @@
 // (0 the custom paper), found by size and name.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct PaperInfo {
     QvoString guid;         // identity of the paper (GUID text)

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoUtl {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cwctype>
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/Path.h"
 

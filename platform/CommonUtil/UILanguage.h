@@ -2,7 +2,7 @@
 // resource libraries written in it.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 class IGLB_UILanguage {

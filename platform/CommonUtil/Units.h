@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DocEngine/Units.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 inline constexpr int UNIT_INCHES = 1;
 inline constexpr int UNIT_MILLIMETERS = 2;

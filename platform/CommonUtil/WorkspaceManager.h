@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/InterProcessMutex.h"
 #include "Win32/Types.h"
 

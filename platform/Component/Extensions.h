@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoComponent {
 

@@ -2,8 +2,8 @@
 // through the framework's message boxes.
 #pragma once
 
-#include "AppFramework/MessageBox.h"
-#include "Platform/QvoString.h"
+#include "Framework/MessageBox.h"
+#include "Strings/QvoString.h"
 
 namespace QvoComponent {
 

@@ -17,7 +17,7 @@
 #include <map>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace ApplicationInfo {
 

@@ -1,6 +1,6 @@
 #include "Config/Folders.h"
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
 #include "Win32/Modules.h"

@@ -4,7 +4,7 @@
 // folders are below the user's data folder (QZCORE_HOME moves them).
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // The installation folder.
 QvoString INIGetAppDir();

@@ -1,7 +1,7 @@
 // The installation's configuration: product texts, version, registry key.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 namespace ApplicationInfo {

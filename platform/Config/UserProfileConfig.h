@@ -2,6 +2,6 @@
 // program rewrites, such as the new-document destinations).
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 QvoString GetUserProfileConfigDir();

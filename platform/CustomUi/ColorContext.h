@@ -2,7 +2,7 @@
 // the document's or some objects' colour values their meaning.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct ColorContext {
     QvoString rgbProfile;

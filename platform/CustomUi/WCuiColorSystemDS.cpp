@@ -1,6 +1,6 @@
 #include "CustomUi/WCuiColorSystemDS.h"
 
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoDde {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoDde {
 

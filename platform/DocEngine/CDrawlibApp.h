@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DocEngine/WAppPrefs.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
 

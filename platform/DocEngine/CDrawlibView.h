@@ -1,7 +1,7 @@
 // The document engine's base of a view. A view belongs to its document.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

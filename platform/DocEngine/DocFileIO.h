@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

@@ -13,7 +13,7 @@
 #include "DocEngine/CurvePath.h"
 #include "DocEngine/DrawText.h"
 #include "DocEngine/PixelData.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct BitmapContent {
     int pixelWidth = 0, pixelHeight = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Colour/ColorSpec.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct CharAttributes {
     enum Underline : std::uint8_t { NoUnderline = 0, SingleUnderline = 1, DoubleUnderline = 2 };

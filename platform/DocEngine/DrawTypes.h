@@ -14,7 +14,7 @@
 #include "DocEngine/DrawGeometry.h"
 #include "DocEngine/DrawOutline.h"
 #include "DocEngine/Units.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 // A 2x3 affine transform in the order of the engine's matrix record:

@@ -3,7 +3,7 @@
 // written between BeginStatement and EndStatement.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

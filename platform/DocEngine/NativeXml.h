@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "DocEngine/DrawModel.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // The version this writer writes; the reader reads 1.x (converted) and 2.x.
 inline constexpr const char* kNativeXmlVersion = "2.0";

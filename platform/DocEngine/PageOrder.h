@@ -5,7 +5,7 @@
 
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

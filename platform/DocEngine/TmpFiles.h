@@ -2,7 +2,7 @@
 // private temporary folder, readable and writable by this user only.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Creates an empty temporary file (name "qz" + unique part + extension)
 // and returns its path; empty on failure.

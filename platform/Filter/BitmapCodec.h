@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DecodedBitmap {
     int width = 0;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DocEngine/Units.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

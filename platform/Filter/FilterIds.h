@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 enum FilterId : int {
     FILTER_UNKNOWN = 0,

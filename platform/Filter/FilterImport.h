@@ -9,7 +9,7 @@
 
 #include "DocEngine/Units.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 

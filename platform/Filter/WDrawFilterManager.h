@@ -11,7 +11,7 @@
 #include "Filter/FilterExport.h"
 #include "Filter/FilterIds.h"
 #include "Filter/FilterImport.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 class CDrawlibDoc;

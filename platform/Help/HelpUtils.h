@@ -1,7 +1,7 @@
 // The help system.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 void UTLHelpInit();
 // Shows a help topic; headless, it prints the topic.

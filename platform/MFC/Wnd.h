@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "MFC/AfxTypes.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
 #include "Win32/Windows.h"

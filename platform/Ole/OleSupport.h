@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
 void PXAOleInitialize();

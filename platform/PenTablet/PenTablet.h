@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace PenTablet {
 

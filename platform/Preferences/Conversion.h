@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 #include "Utilities/Json.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/Conversion.h"
 #include "Preferences/IoPolicy.h"
 #include "Preferences/Validator.h"

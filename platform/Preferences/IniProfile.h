@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoPref {
 

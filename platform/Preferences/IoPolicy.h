@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoPref {
 

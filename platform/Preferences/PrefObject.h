@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/CPrefStore.h"
 #include "Preferences/PrefManagers.h"
 #include "Utilities/Any.h"

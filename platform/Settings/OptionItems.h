@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // One page of a group.
 struct OptionItemEntry {

@@ -1,7 +1,7 @@
 // Default style sheets and the content files they are kept with.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 enum class StyleColorModel { RGB, CMYK };
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct TXT_Attributes {
     uint32_t mask = 0;  // which of the values below are set

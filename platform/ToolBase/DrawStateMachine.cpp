@@ -1,6 +1,6 @@
 #include "ToolBase/DrawStateMachine.h"
 
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"

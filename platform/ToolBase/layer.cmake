@@ -1,2 +1,2 @@
 # The machine announces state changes through the application event hub.
-target_link_libraries(${target} PUBLIC qz_AppFramework)
+target_link_libraries(${target} PUBLIC qz_Framework)

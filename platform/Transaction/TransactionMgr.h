@@ -14,7 +14,7 @@
 
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CDrawlibDoc;
 class CTransactionMgr;

@@ -1,6 +1,6 @@
 #include "UtilUi/FileDialogs.h"
 
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 #include "Utilities/Path.h"
 
 namespace {

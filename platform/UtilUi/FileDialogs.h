@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 struct QvoFileDlgParams {

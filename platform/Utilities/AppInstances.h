@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoUtils {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // What an archive is opened for.
 enum PresetOperation { kPresetOperationWrite = 1, kPresetOperationRead = 2 };

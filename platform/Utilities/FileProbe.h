@@ -1,7 +1,7 @@
 // Probing whether a file can be created at a path.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace SystemIO {
 

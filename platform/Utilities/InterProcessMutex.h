@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoUtils {
 

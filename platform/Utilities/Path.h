@@ -5,7 +5,7 @@
 // when splitting.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace SystemIO {
 

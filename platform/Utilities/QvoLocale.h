@@ -3,7 +3,7 @@
 // process-wide locale.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace QvoLocale {
 // The ISO 3166 code of the user's country ("US" of "en_US.UTF-8"); empty

@@ -6,7 +6,7 @@
 // each with a "QZCore" subfolder.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace SystemIO {
 

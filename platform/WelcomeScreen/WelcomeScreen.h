@@ -2,7 +2,7 @@
 // first when the application starts without files.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/PrefObject.h"
 
 namespace WelcomeScreen {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 // The program and its arguments, each quoted when it holds a blank or quote;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct GUID {
     uint32_t Data1 = 0;

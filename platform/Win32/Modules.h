@@ -4,7 +4,7 @@
 // are also tried as "lib<name>.so" beside the caller's search path.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 using FARPROC = void (*)();

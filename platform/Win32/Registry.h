@@ -9,7 +9,7 @@
 // it aside (".broken" added to its name) and starts a fresh one.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 using REGSAM = DWORD;

@@ -10,7 +10,7 @@
 // windows are placed in screen coordinates.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Xml/WXmlNode.h"
 
 class WXmlDoc {

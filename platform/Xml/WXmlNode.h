@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace pugi {
 class xml_document;

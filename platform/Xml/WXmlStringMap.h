@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class WXmlStringMap {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace XmlText {
 inline std::string Narrow(const QvoString& text) { return text.ToUtf8(); }

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // True when any paste road can take what the clipboard holds.
 bool IsPasteAvailable();

@@ -2,7 +2,7 @@
 // from the registry's class entries of its file extension.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Computed at the first call and kept for the process.
 bool IsPaintImageServerAvailable();

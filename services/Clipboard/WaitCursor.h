@@ -2,7 +2,7 @@
 // that was shown before.
 #pragma once
 
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 
 class WaitCursor {
 public:

@@ -9,7 +9,7 @@
 #include "Config/Folders.h"
 #include "DocEngine/DrawAppInterface.h"
 #include "MFC/ModuleState.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"

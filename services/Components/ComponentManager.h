@@ -11,7 +11,7 @@
 
 #include "Component/DrawComponent.h"
 #include "Component/Extensions.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/PrefObject.h"
 #include "Utilities/QvoLibrary.h"
 #include "Win32/Guid.h"

@@ -4,7 +4,7 @@
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 #include "DocEngine/DrawAppInterface.h"
 #include "DocEngine/DrawModel.h"
 #include "MFC/ModuleState.h"

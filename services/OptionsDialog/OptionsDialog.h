@@ -3,7 +3,7 @@
 // page groups and its hooks.
 #pragma once
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Writes the preferences back, then shows the dialog at the page. A request
 // while the dialog is showing is dropped.

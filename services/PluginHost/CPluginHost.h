@@ -14,7 +14,7 @@
 #include "FilterPluginApi/DescriptorRecords.h"
 #include "FilterPluginApi/HostRecords.h"
 #include "FilterPluginApi/PluginComponent.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Win32/Types.h"
 #include "services/PluginHost/CPluginModule.h"
 

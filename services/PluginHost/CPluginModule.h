@@ -12,7 +12,7 @@
 #include "FilterPluginApi/HostRecords.h"
 #include "FilterPluginApi/PluginComponent.h"
 #include "FilterPluginApi/PropertyList.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Utilities/QvoLibrary.h"
 
 // Kind numbers; each kind has its own host list.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "services/PluginHost/ActionSuites.h"
 #include "services/PluginHost/CPluginHost.h"
 #include "services/PluginHost/ChannelPorts.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "FilterPluginApi/FilterRecord.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace CallbackSuites {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "FilterPluginApi/DescriptorRecords.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class CPluginModule;
 

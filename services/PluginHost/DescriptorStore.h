@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "services/PluginHost/PluginDescriptor.h"
 
 // A reference record; every field is −1 when made.

@@ -9,7 +9,7 @@
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
 #include "Graphics/BitmapBaseImage.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/Sandbox.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "services/PluginHost/CDrawPluginHost.h"

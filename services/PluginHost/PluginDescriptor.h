@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct DescriptorUnitFloat {
     uint32_t unit = 0;

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class PluginResourceSource;
 struct PluginResourceName;

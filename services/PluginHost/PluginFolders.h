@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace PxaIUI {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <new>
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "services/PluginHost/CPluginHost.h"
 
 using namespace FilterPluginApi;

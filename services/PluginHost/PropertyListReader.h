@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "FilterPluginApi/PropertyList.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "services/PluginHost/CPluginModule.h"
 
 struct PluginParseContext {

@@ -5,7 +5,7 @@
 #include "Component/MessageMgr.h"
 #include "MFC/ModuleState.h"
 #include "Preferences/PrefManagers.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Win32/Registry.h"
 #include "services/Preferences/WPreferences.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Preferences/GenericPrefs.h"
 
 class WPreferencesHost {

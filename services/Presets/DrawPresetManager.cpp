@@ -9,7 +9,7 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "Raster/RIPImage.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"

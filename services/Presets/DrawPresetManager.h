@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "COM/Unknown.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "services/Presets/PresetManager.h"
 
 class CDrawlibDoc;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <exception>
 
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 #include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "Component/MessageMgr.h"
 #include "Raster/RIPDib.h"

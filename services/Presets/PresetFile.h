@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "COM/HResult.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 #include "Raster/RIPImage.h"
 #include "Utilities/Archive.h"
 

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "AppFramework/MessageBox.h"
+#include "Framework/MessageBox.h"
 #include "Component/MessageMgr.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "services/Presets/PresetFile.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Result codes of the preset operations.
 enum PresetResult : int {

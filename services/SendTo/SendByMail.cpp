@@ -4,7 +4,7 @@
 
 #include "Component/MessageMgr.h"
 #include "Mapi/Mapi.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 // Hands the files (empty paths are left out) and the subject to the mail
 // program. Shows an error when there is no mail program or it failed; a

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 struct SendToTarget {
     enum class Kind { Program, Folder };

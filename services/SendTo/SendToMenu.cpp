@@ -7,7 +7,7 @@
 #include "CommonUtil/TaskProgress.h"
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "services/SendTo/SendToFolder.h"
 
 namespace {

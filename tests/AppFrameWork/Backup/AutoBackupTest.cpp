@@ -7,7 +7,7 @@
 #include "AppFrameWork/Backup/FileRecoveryRecords.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "Utilities/AppInstances.h"
 #include "Utilities/File.h"
 #include "Win32/Environment.h"

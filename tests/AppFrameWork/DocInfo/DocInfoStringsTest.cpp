@@ -9,7 +9,7 @@
 #include <string>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 namespace {

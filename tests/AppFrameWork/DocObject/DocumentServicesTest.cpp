@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"
 

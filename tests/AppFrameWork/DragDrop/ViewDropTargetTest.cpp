@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../Paste/PasteTestData.h"
-#include "AppFramework/ConsoleVerbs.h"
+#include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WQZView.h"

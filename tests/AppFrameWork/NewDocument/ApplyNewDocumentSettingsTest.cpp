@@ -5,7 +5,7 @@
 #include "AppFrameWork/NewDocument/NewDocumentSource.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/ConsoleOutput.h"
+#include "Framework/ConsoleOutput.h"
 #include "CommonUtil/PaperTypes.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "AppFrameWork/NewDocument/DestinationsFixture.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 

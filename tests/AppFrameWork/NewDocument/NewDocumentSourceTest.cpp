@@ -6,8 +6,8 @@
 
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "AppFrameWork/NewDocument/DestinationsFixture.h"
-#include "AppFramework/Answers.h"
-#include "AppFramework/ConsoleOutput.h"
+#include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
 #include "Binding/DataSourceRegistrar.h"
 #include "CommonUtil/PaperTypes.h"

@@ -5,7 +5,7 @@
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "Dde/DdeCommand.h"
 #include "DocEngine/DocFileIO.h"
 #include "Filter/BitmapCodec.h"

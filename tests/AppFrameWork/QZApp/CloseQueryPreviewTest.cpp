@@ -1,6 +1,6 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZApp/StartupCallbacks.h"
-#include "AppFramework/DataContext.h"
+#include "Framework/DataContext.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 namespace {

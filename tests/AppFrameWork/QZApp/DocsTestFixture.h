@@ -13,7 +13,7 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
 #include "AppFrameWork/QZDoc2/NewDocumentDialog.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "Config/AppStartup.h"
 
 // Records the notifications of a few events.

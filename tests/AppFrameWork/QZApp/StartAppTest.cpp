@@ -13,7 +13,7 @@
 #include "CommonUtil/DelayInitRegistrar.h"
 #include "Config/AppStartup.h"
 #include "Config/Settings.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "UiLibs/KeyContext.h"
 #include "UtilUi/AppStateManager.h"
 #include "Utilities/CallJournal.h"

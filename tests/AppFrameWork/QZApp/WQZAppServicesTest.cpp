@@ -1,7 +1,7 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
 #include "Win32/Modules.h"
-#include "AppFramework/Events/AppEventRegistrar.h"
-#include "AppFramework/ConsoleOutput.h"
+#include "Framework/Events/AppEventRegistrar.h"
+#include "Framework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
-#include "AppFramework/ConsoleVerbs.h"
+#include "Framework/ConsoleVerbs.h"
 #include "Win32/Messages.h"
 
 namespace {

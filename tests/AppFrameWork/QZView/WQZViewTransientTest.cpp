@@ -5,7 +5,7 @@
 #include "AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "AppFrameWork/ViewTools/ViewToolPreferences.h"
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerWireframeColor.h"
 #include "TransientDraw/ObjectMgr.h"

@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/Registrations/StaticControlType.h"
 #include "AppFrameWork/Registrations/StaticWarning.h"
-#include "AppFramework/Warnings/WarningManager.h"
+#include "Framework/Warnings/WarningManager.h"
 
 namespace {
 

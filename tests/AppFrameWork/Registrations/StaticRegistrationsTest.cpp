@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "AppFramework/Controls/ControlTypeRegistrar.h"
-#include "AppFramework/Warnings/WarningManager.h"
-#include "Automation/ClassFactory.h"
-#include "Automation/TypeLibLoader.h"
+#include "Framework/Controls/ControlTypeRegistrar.h"
+#include "Framework/Warnings/WarningManager.h"
+#include "AutomationBase/ClassFactory.h"
+#include "AutomationBase/TypeLibLoader.h"
 #include "COM/ComObject.h"
 #include "StateMachine/TextEditing/InternalTextFormat.h"
 #include "Win32/Clipboard.h"

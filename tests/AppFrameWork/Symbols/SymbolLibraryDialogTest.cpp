@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
-#include "AppFramework/Answers.h"
-#include "AppFramework/ConsoleOutput.h"
+#include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
 
 namespace {
 

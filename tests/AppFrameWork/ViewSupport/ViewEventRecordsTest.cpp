@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 #include "AppFrameWork/ViewTools/CrossHair.h"
 #include "platform/TransientDraw/FakeTransientView.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "Filter/FilterIds.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "AppFramework/DataContext.h"
-#include "AppFramework/Frames/Ruler.h"
+#include "Framework/DataContext.h"
+#include "Framework/Frames/Ruler.h"
 #include "Binding/DataSourceAccess.h"
 #include "datasources/Rulers/RulerDS.h"
 #include "datasources/Rulers/RulerMenu.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AppFramework/ConsoleLine.h"
-#include "AppFramework/ConsoleVerbs.h"
+#include "Framework/ConsoleLine.h"
+#include "Framework/ConsoleVerbs.h"
 
 namespace {
 

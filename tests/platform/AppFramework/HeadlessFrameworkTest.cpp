@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
-#include "AppFramework/Answers.h"
-#include "AppFramework/ConsoleOutput.h"
-#include "AppFramework/HeadlessFramework.h"
-#include "AppFramework/MessageBox.h"
+#include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
+#include "Framework/HeadlessFramework.h"
+#include "Framework/MessageBox.h"
 #include "Binding/DataSourceFactory.h"
 #include "Config/AppStartup.h"
 #include "Utilities/CallJournal.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "AppFramework/Answers.h"
-#include "AppFramework/ConsoleOutput.h"
-#include "AppFramework/MessageBox.h"
+#include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
+#include "Framework/MessageBox.h"
 #include "Component/MessageMgr.h"
 
 namespace {

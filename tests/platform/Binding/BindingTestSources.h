@@ -6,7 +6,7 @@
 #include "Binding/DataListener.h"
 #include "Binding/DataSourceFactory.h"
 #include "Binding/DataSourceImpl.h"
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 namespace BindingTest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 TEST(QvoString, CopiesShareOneBufferUntilWritten) {
     QvoString a(L"shared");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 

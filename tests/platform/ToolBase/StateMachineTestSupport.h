@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateFactoryRegistry.h"

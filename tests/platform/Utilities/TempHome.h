@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Platform/QvoString.h"
+#include "Strings/QvoString.h"
 
 class TempHome {
 public:

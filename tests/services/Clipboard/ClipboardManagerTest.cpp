@@ -3,7 +3,7 @@
 #include "../../platform/DocEngine/SampleDrawing.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFramework/Cursor.h"
+#include "Framework/Cursor.h"
 #include "MFC/ModuleState.h"
 #include "services/Clipboard/CompatibleObjects.h"
 #include "services/Clipboard/OleDrag.h"

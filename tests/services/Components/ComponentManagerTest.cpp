@@ -10,7 +10,7 @@
 #include "Component/Extensions.h"
 #include "Config/Folders.h"
 #include "Config/Settings.h"
-#include "Resources/Resources.h"
+#include "ResourceLib/Resources.h"
 #include "Win32/Registry.h"
 #include "../../platform/Utilities/TempHome.h"
 

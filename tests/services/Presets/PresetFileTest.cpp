@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "Raster/RIPDib.h"
 #include "Raster/RIPDraw.h"

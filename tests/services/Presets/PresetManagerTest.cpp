@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppFramework/Answers.h"
+#include "Framework/Answers.h"
 #include "Utilities/Path.h"
 #include "Xml/WXmlStringMap.h"
 #include "../../platform/Utilities/TempHome.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AppFramework/ConsoleOutput.h"
-#include "Resources/Resources.h"
+#include "Framework/ConsoleOutput.h"
+#include "ResourceLib/Resources.h"
 #include "../../platform/Utilities/TempHome.h"
 
 namespace fs = std::filesystem;

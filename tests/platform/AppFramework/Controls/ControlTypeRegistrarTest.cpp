@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFramework/Controls/ControlTypeRegistrar.h"
+#include "Framework/Controls/ControlTypeRegistrar.h"
 
 namespace {
 

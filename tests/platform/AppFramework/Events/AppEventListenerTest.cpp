@@ -1,4 +1,4 @@
-#include "AppFramework/Events/AppEventListener.h"
+#include "Framework/Events/AppEventListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AppFramework/Events/EventBroadcaster.h"
+#include "Framework/Events/EventBroadcaster.h"
 
 #include <gtest/gtest.h>
 

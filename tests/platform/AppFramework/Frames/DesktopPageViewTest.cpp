@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AppFramework/Frames/DesktopPageView.h"
-#include "AppFramework/KeyEvents.h"
+#include "Framework/Frames/DesktopPageView.h"
+#include "Framework/KeyEvents.h"
 #include "MFC/View.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFramework/Frames/RulerDrawing.h"
+#include "Framework/Frames/RulerDrawing.h"
 #include "Skia/SkCanvas.h"
 #include "Win32/Gdi.h"
 

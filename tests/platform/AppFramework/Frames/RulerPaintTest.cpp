@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "AppFramework/Frames/Ruler.h"
-#include "AppFramework/Frames/RulerImages.h"
-#include "AppFramework/Frames/RulerSystem.h"
+#include "Framework/Frames/Ruler.h"
+#include "Framework/Frames/RulerImages.h"
+#include "Framework/Frames/RulerSystem.h"
 #include "RulerTestFixture.h"
 #include "Skia/SkCanvas.h"
 #include "UiLibs/MavikWndProps.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "AppFramework/Frames/Ruler.h"
-#include "AppFramework/Frames/RulerSystem.h"
-#include "AppFramework/Frames/RulerUnits.h"
+#include "Framework/Frames/Ruler.h"
+#include "Framework/Frames/RulerSystem.h"
+#include "Framework/Frames/RulerUnits.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
 #include "Win32/Messages.h"

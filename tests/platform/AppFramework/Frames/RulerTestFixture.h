@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "AppFramework/Frames/Ruler.h"
+#include "Framework/Frames/Ruler.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
 #include "Win32/Messages.h"

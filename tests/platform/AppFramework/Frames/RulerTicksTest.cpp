@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "AppFramework/Frames/RulerTicks.h"
-#include "AppFramework/Frames/RulerUnits.h"
+#include "Framework/Frames/RulerTicks.h"
+#include "Framework/Frames/RulerUnits.h"
 #include "DocEngine/Units.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFramework/Warnings/WarningManager.h"
+#include "Framework/Warnings/WarningManager.h"
 
 namespace {
 

@@ -1,0 +1,183 @@
+#include "Framework/Console.h"
+#include "Framework/ConsoleVerbs.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "Framework/ConsoleOutput.h"
+#include "Binding/DataSourceAccess.h"
+#include "Binding/DataSourceRegistrar.h"
+
+namespace Framework {
+
+bool Console::Open(const QvoString& script) {
+    m_ended = false;
+    m_lineNumber = 0;
+    if (script == L"-") {
+        m_input = &std::cin;
+        return true;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(script.ToUtf8(), ignored)) {
+        m_input = nullptr;
+        ReportGeneralError(L"the script \"" + script + L"\" is a folder");
+        return false;
+    }
+    m_file = std::make_unique<std::ifstream>(script.ToUtf8());
+    if (!*m_file) {
+        m_file.reset();
+        m_input = nullptr;
+        ReportGeneralError(L"cannot read the script \"" + script + L"\"");
+        return false;
+    }
+    m_input = m_file.get();
+    return true;
+}
+
+bool Console::RunNextLine(IConsoleHost& host) {
+    if (!HasInput()) return false;
+    std::string bytes;
+    if (!std::getline(*m_input, bytes)) {
+        m_ended = true;
+        return false;
+    }
+    RunLine(host, QvoString::FromUtf8(bytes));
+    return true;
+}
+
+void Console::RunLine(IConsoleHost& host, const QvoString& text) {
+    ++m_lineNumber;
+    Execute(host, ParseConsoleLine(text));
+}
+
+void Console::ReportError(const QvoString& message) {
+    ++m_errors;
+    PrintLine(QvoString::Format(L"qzcore: line %d: ", m_lineNumber) + message, OutputStream::Error);
+}
+
+void Console::ReportGeneralError(const QvoString& message) {
+    ++m_errors;
+    PrintLine(L"qzcore: " + message, OutputStream::Error);
+}
+
+void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
+    using Kind = ConsoleLine::Kind;
+    if (line.kind != Kind::Nothing && line.kind != Kind::Answer) {
+        for (const Answer& unused : AnswerQueue::BeginCommand()) {
+            QvoString text = AnswerKindName(unused.kind);
+            if (unused.kind == AnswerKind::File) text += L" " + unused.path;
+            PrintLine(QvoString::Format(L"qzcore: line %d: warning: the answer \"", m_lineNumber) + text +
+                          L"\" was not asked for by the line it came before; dropped",
+                      OutputStream::Error);
+        }
+    }
+    switch (line.kind) {
+    case Kind::Nothing: return;
+    case Kind::Invalid: ReportError(line.error); return;
+    case Kind::Answer: AnswerQueue::Push(line.answer); return;
+    case Kind::Tick: host.AdvanceClock(line.ms); return;
+    case Kind::Quit: host.RequestQuit(); return;
+    case Kind::Help: Help(host, line.name); return;
+    case Kind::Verb: {
+        const ConsoleVerb* verb = FindConsoleVerb(line.source);
+        QvoString error = verb ? (*verb)(line.words) : QvoString(L"unknown verb");
+        if (!error.empty()) ReportError(line.source + L": " + error);
+        return;
+    }
+    case Kind::Command:
+    case Kind::Get:
+    case Kind::Set: break;
+    }
+    IDataSource* source = host.FindConsoleDataSource(line.source);
+    if (!source) {
+        ReportError(L"unknown data source \"" + line.source + L"\"");
+        return;
+    }
+    Binding::AccessResult result;
+    if (line.kind == Kind::Command)
+        result = Binding::InvokeCommand(*source, line.name);
+    else if (line.kind == Kind::Get)
+        result = Binding::GetProperty(*source, line.name);
+    else
+        result = Binding::SetProperty(*source, line.name, line.value);
+    if (!result.ok) {
+        ReportError(line.source + L": " + result.error);
+        return;
+    }
+    if (line.kind == Kind::Get) PrintLine(line.source + L"." + line.name + L" = " + result.value);
+}
+
+namespace {
+
+// A property's value type as a person reads it.
+QvoString TypeName(const runtime_type_base* type) {
+    if (!type) return L"";
+    const std::type_info& info = type->Info();
+    if (info == typeid(int) || info == typeid(const int) || info == typeid(long) || info == typeid(const long))
+        return L"integer";
+    if (info == typeid(unsigned) || info == typeid(const unsigned)) return L"integer";
+    if (info == typeid(bool) || info == typeid(const bool)) return L"0 or 1";
+    if (info == typeid(double) || info == typeid(const double) || info == typeid(float)) return L"number";
+    if (info == typeid(QvoString) || info == typeid(const QvoString)) return L"text";
+    int status = 0;
+    char* name = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    QvoString text = QvoString::FromUtf8(status == 0 && name ? name : info.name());
+    std::free(name);
+    return text;
+}
+
+}  // namespace
+
+void Console::Help(IConsoleHost& host, const QvoString& topic) {
+    if (topic.empty()) {
+        PrintLine(L"Console lines (arguments with blanks go in double quotes):");
+        PrintLine(L"  <Source> <Command>            run a data source's command");
+        PrintLine(L"  <Source> get <Property>       print a property");
+        PrintLine(L"  <Source> set <Property> <v>   set a property");
+        PrintLine(L"  answer yes|no|ok|cancel|file <path>   answer a coming question");
+        PrintLine(L"  tick <ms>                     move the clock on");
+        PrintLine(L"  quit                          close the main window");
+        PrintLine(L"  help [sources|<Source>]       this, the data sources, or one source's names");
+        for (const auto& [name, usage] : ConsoleVerbUsages()) PrintLine(L"  " + name + L" " + usage);
+        return;
+    }
+    if (topic == L"sources") {
+        std::vector<QvoString> names;
+        for (IDataSourceFactory* factory : IDataSourceRegistrar::GetInstance().GetFactories())
+            names.push_back(QvoString(factory->GetName()) + L" (" + factory->GetContextName() + L")");
+        std::sort(names.begin(), names.end());
+        for (const QvoString& name : names) PrintLine(L"  " + name);
+        return;
+    }
+    IDataSource* source = host.FindConsoleDataSource(topic);
+    if (!source) {
+        ReportError(L"help: unknown data source \"" + topic + L"\"");
+        return;
+    }
+    const auto& table = source->GetReflectionTable();
+    std::vector<QvoString> properties, commands;
+    for (const auto& entry : table.Entries()) {
+        const QvoString& name = entry.name;
+        if (name.StartsWith(L"get_arged_")) {
+            properties.push_back(name.Mid(10) + L":<arg>");
+        } else if (name.StartsWith(L"get_")) {
+            const QvoString property = name.Mid(4);
+            const bool writable = table.Find(L"put_" + property) != nullptr;
+            const QvoString type = TypeName(table._GetType(property));
+            properties.push_back(property + (type.empty() ? L"" : L" (" + type + L")") + (writable ? L"" : L", read-only"));
+        } else if (!name.StartsWith(L"put_") && entry.delegate.has_value()) {
+            commands.push_back(name);
+        }
+    }
+    PrintLine(topic + L" properties:");
+    for (const QvoString& p : properties) PrintLine(L"  " + p);
+    PrintLine(topic + L" commands:");
+    for (const QvoString& c : commands) PrintLine(L"  " + c);
+}
+
+}  // namespace Framework

@@ -1,0 +1,39 @@
+// One line of a console script, parsed:
+//   <source> <Command>                  run a command of a data source
+//   <source> get <Property>[:<arg>]     print a property
+//   <source> set <Property>[:<arg>] <value>
+//                                       write a property; a value in double
+//                                       quotes may hold blanks and the
+//                                       escapes \" and \\ (backslash)
+//   answer yes|no|cancel|ok             answer the next message box
+//   answer file <path>                  answer the next file dialog
+//   tick <ms>                           advance the framework clock
+//   quit                                close the main window
+//   <verb> <word>...                    a registered console verb
+//   # comment, or an empty line         nothing
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Framework/Answers.h"
+#include "Strings/QvoString.h"
+
+namespace Framework {
+
+struct ConsoleLine {
+    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Help, Verb, Invalid };
+
+    Kind kind = Kind::Nothing;
+    QvoString source;  // Command, Get, Set; the verb's name
+    std::vector<QvoString> words;  // Verb: the words after its name
+    QvoString name;    // the command or property
+    QvoString value;   // Set
+    Answer answer;     // Answer
+    uint64_t ms = 0;   // Tick
+    QvoString error;   // Invalid: what is wrong
+};
+
+ConsoleLine ParseConsoleLine(const QvoString& line);
+
+}  // namespace Framework

@@ -1,0 +1,54 @@
+// The application framework: runs the application from its initialisation
+// through the main loop to its shutdown, and holds the data contexts.
+//
+// The framework here is headless: the main frame is a window without a
+// screen, and a command console (ApplicationInfo::AppStartup's "--script")
+// stands in for menus, toolbars and dialogs.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Framework/StartupRecord.h"
+#include "Binding/IDataSource.h"
+
+namespace Framework {
+class DataContext;
+}
+
+class IAppFramework {
+public:
+    static IAppFramework* GetInstance();
+
+    virtual ~IAppFramework() = default;
+    virtual QvoString GetName() const = 0;
+    // Creates the application data source "AppDS" and runs the application
+    // through it (see HeadlessFramework::Run); returns the exit code.
+    virtual int Run(StartupRecord& record) = 0;
+
+    // The main data context ("frame", inside "root"), and the named ones:
+    // "root", "frame", "sdiDoc", "sdiView". Null outside the run call.
+    virtual IDataContext* GetMainDataContext() = 0;
+    virtual IDataContext* GetDataContext(const QvoString& name) = 0;
+    // The data source of that name in the active data contexts, innermost
+    // first: the views' ("sdiView", newest first), the documents' ("sdiDoc"),
+    // "frame", "root"; created through the registrar, in the first of them
+    // its factory names, as a bound control would create it; null when unknown.
+    virtual IDataSource* FindDataSource(const QvoString& registeredName) = 0;
+
+    virtual bool IsRunning() const = 0;
+    virtual HWND GetMainFrameWindow() const = 0;
+    // Ends the run: before the main frame is shown the run ends with exit
+    // code 1 (start-up failed); afterwards the loop ends with exitCode.
+    virtual void CloseApplication(int exitCode = 0) = 0;
+    // Closes the main window as the user would (the application may refuse).
+    virtual void CloseMainWindow() = 0;
+    // A command as another program would send it; run by the loop.
+    virtual void PostDdeCommand(const QvoString& command) = 0;
+    // Delivers the posted messages now (for waits that must keep the user
+    // interface served).
+    virtual void ProcessPendingMessages() = 0;
+    // The view classes the application registered: (class, template kind).
+    virtual std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const = 0;
+};

@@ -1,0 +1,105 @@
+#include "Framework/MessageBox.h"
+
+#include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
+
+namespace Framework {
+
+namespace {
+
+const wchar_t* ButtonName(int id) {
+    switch (id) {
+    case IDOK: return L"OK";
+    case IDCANCEL: return L"Cancel";
+    case IDABORT: return L"Abort";
+    case IDRETRY: return L"Retry";
+    case IDIGNORE: return L"Ignore";
+    case IDYES: return L"Yes";
+    case IDNO: return L"No";
+    }
+    return L"?";
+}
+
+// The button an answer presses in a box of that type, or 0 when it has none.
+int ButtonFor(AnswerKind kind, UINT type) {
+    UINT buttons = type & 0x0F;
+    switch (kind) {
+    case AnswerKind::Ok: return buttons == MB_OK || buttons == MB_OKCANCEL ? IDOK : 0;
+    case AnswerKind::Cancel:
+        return buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_RETRYCANCEL ? IDCANCEL : 0;
+    case AnswerKind::Yes: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : 0;
+    case AnswerKind::No: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : 0;
+    case AnswerKind::File: return 0;
+    }
+    return 0;
+}
+
+const wchar_t* KindLabel(UINT type) {
+    switch (type & 0xF0) {
+    case MB_ICONERROR: return L"error";
+    case MB_ICONQUESTION: return L"question";
+    case MB_ICONWARNING: return L"warning";
+    case MB_ICONINFORMATION: return L"information";
+    }
+    return L"message";
+}
+
+// What a question without a queued answer says after the answer it took.
+constexpr const wchar_t* kNoAnswer = L" (no answer queued)";
+
+bool AskFile(const wchar_t* label, const QvoString& title, QvoString& path) {
+    std::optional<Answer> answer = AnswerQueue::Take();
+    QvoString line = QvoString(L"[") + label + L"] " + title;
+    if (answer && answer->kind == AnswerKind::File && !answer->path.empty()) {
+        path = answer->path;
+        PrintLine(line + L" -> " + path);
+        return true;
+    }
+    if (answer) PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a file dialog)");
+    PrintLine(line + L" -> Cancel" + (answer ? L"" : kNoAnswer));
+    return false;
+}
+
+}  // namespace
+
+int MessageBoxW::CancelAnswer(UINT type) {
+    switch (type & 0x0F) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDCANCEL;
+    }
+}
+
+int MessageBoxW::Show(const QvoString& text, const QvoString& caption, UINT type, const QvoString&) {
+    std::optional<Answer> answer = AnswerQueue::Take();
+    int result = CancelAnswer(type);
+    if (answer) {
+        if (int button = ButtonFor(answer->kind, type))
+            result = button;
+        else
+            PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit this box)");
+    }
+    QvoString line = QvoString(L"[") + KindLabel(type) + L"] ";
+    if (!caption.empty()) line += caption + L": ";
+    line += text;
+    // A box with one button asks nothing: only a choice says it went unanswered.
+    const bool choice = (type & 0x0F) != MB_OK;
+    PrintLine(line + L" -> " + ButtonName(result) + (answer || !choice ? L"" : kNoAnswer));
+    return result;
+}
+
+bool FileDialog::AskOpenFile(const QvoString& title, QvoString& path) { return AskFile(L"open file", title, path); }
+bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path) { return AskFile(L"save file", title, path); }
+
+bool ModalDialog::Run(const QvoString& name) {
+    std::optional<Answer> answer = AnswerQueue::Take();
+    const bool confirmed = answer && (answer->kind == AnswerKind::Ok || answer->kind == AnswerKind::Yes);
+    if (answer && !confirmed && answer->kind != AnswerKind::Cancel && answer->kind != AnswerKind::No)
+        PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a dialog)");
+    PrintLine(QvoString(L"[dialog] ") + name + (confirmed ? L" -> OK" : L" -> Cancel") + (answer ? L"" : kNoAnswer));
+    return confirmed;
+}
+
+}  // namespace Framework
+
