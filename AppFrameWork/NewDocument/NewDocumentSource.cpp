@@ -781,8 +781,12 @@ void WNewDocumentDataSource::OnRemovePreset() {
     SaveDestinations(true);
 }
 
+void WNewDocumentDataSource::OnCancel() { Framework::ModalDialog::End(false); }
+
 void WNewDocumentDataSource::OnOK() {
     m_dialogResult = true;
+    // The dialog's closing command, when a script's lines run in it.
+    Framework::ModalDialog::End(true);
     m_colorSystem.Init();
     const ColorContext& chosen = m_colorSystem.GetChosenDocumentContext();
     m_colorContext.rgbProfile = chosen.rgbProfile;

@@ -104,7 +104,7 @@ public:
     void OnRemovePreset();
     void OnSizeSelected();
     void OnOK();
-    void OnCancel() {}
+    void OnCancel();
     void OnHelp();
     void OnAddPresetOK();
 
