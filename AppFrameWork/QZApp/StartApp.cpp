@@ -62,7 +62,7 @@ extern "C" __attribute__((visibility("default"))) int StartApp(ILoaderApplicatio
         record.workspaceManager = static_cast<IWorkspaceManagerBase*>(&GetWorkspaceManager());
         // The framework shows the New Document dialog for the run.
         SetNewDocumentDialogRunner([](NewDocumentSettings& settings) {
-            return Framework::ModalDialog::Run(L"NewDocumentDialog", settings.source);
+            return Framework::ModalDialog::Run(WNewDocumentDataSource::DialogName(), settings.source);
         });
         result = IAppFramework::GetInstance()->Run(record);
         SetNewDocumentDialogRunner(nullptr);

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "Colour/ColorSpec.h"
 #include "Framework/ConsoleOutput.h"
@@ -141,6 +141,14 @@ std::optional<bool> Console::GetDialogResult() const {
 
 void Console::CloseDialog(bool ok) {
     if (!m_dialogs.empty() && !m_dialogs.back().result) m_dialogs.back().result = ok;
+}
+
+void Console::CloseDialog(const QvoString& name, bool ok) {
+    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog)
+        if (dialog->name == name && !dialog->result) {
+            dialog->result = ok;
+            return;
+        }
 }
 
 void Console::PopDialog() {

@@ -56,8 +56,10 @@ public:
     bool InDialog() const noexcept { return !m_dialogs.empty(); }
     // The innermost dialog's result once it is closed (true: OK).
     std::optional<bool> GetDialogResult() const;
-    // Closes the innermost open dialog (its closing command, or an answer).
+    // Closes the innermost open dialog (an answer line), or the innermost
+    // open one of that name (its closing command).
     void CloseDialog(bool ok);
+    void CloseDialog(const QvoString& name, bool ok);
     // Forgets the innermost dialog after its run.
     void PopDialog();
 

@@ -206,7 +206,8 @@ std::optional<bool> HeadlessFramework::RunDialogLines(const QvoString& name, IDa
     const std::optional<bool> result = m_console->GetDialogResult();
     m_console->PopDialog();
     const bool ok = result.value_or(false);
-    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") + (result ? L"" : L" (the input ended)"));
+    const wchar_t* unanswered = m_closeRequested ? L" (the application closed)" : L" (the input ended)";
+    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") + (result ? L"" : unanswered));
     return ok;
 }
 

@@ -69,8 +69,8 @@ public:
     // command (EndDialog) or an answer line closes it; end of input cancels.
     // Empty when there are no script lines to give it.
     std::optional<bool> RunDialogLines(const QvoString& name, IDataSource* source);
-    void EndDialog(bool ok) {
-        if (m_console) m_console->CloseDialog(ok);
+    void EndDialog(const QvoString& name, bool ok) {
+        if (m_console) m_console->CloseDialog(name, ok);
     }
 
     Framework::IFrameworkApp* GetApplication() const noexcept { return m_app; }

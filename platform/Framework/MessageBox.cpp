@@ -90,7 +90,7 @@ int MessageBoxW::Show(const QvoString& text, const QvoString& caption, UINT type
     return result;
 }
 
-void ModalDialog::End(bool ok) { HeadlessFramework::Instance().EndDialog(ok); }
+void ModalDialog::End(const QvoString& name, bool ok) { HeadlessFramework::Instance().EndDialog(name, ok); }
 
 bool FileDialog::AskOpenFile(const QvoString& title, QvoString& path) { return AskFile(L"open file", title, path); }
 bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path) { return AskFile(L"save file", title, path); }

@@ -56,8 +56,8 @@ class ModalDialog {
 public:
     static bool Run(const QvoString& name, IDataSource* source = nullptr);
     // The dialog's closing command (its OK or Cancel): closes the innermost
-    // dialog that runs script lines; nothing when none does.
-    static void End(bool ok);
+    // dialog of that name that runs script lines; nothing when none does.
+    static void End(const QvoString& name, bool ok);
 };
 
 }  // namespace Framework

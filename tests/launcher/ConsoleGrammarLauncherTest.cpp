@@ -40,6 +40,11 @@ TEST(ConsoleGrammarLauncherTest, ScriptsRunAsTheGrammarSays) {
          "qzcore:"},
         {"a dialog closed by its own command", "AppDS New\nNewDocumentDialog OnOK\nAppDS get DocumentAvailable\nanswer no\nquit\n",
          0, "[dialog] NewDocumentDialog -> OK\nAppDS.DocumentAvailable = 1", "qzcore:"},
+        {"a dialog opened in a dialog closes first",
+         "AppDS New\nNewDocumentDialog OnAddPreset\nanswer ok\nanswer cancel\nAppDS get DocumentAvailable\nquit\n", 0,
+         "[dialog] 36a7a6ee-4887-41ee-b3d7-8cf89ba72d07 -> OK\n[dialog] NewDocumentDialog -> Cancel\n"
+         "AppDS.DocumentAvailable = 0",
+         "qzcore:"},
         {"a dialog cancelled", "AppDS New\nanswer cancel\nAppDS get DocumentAvailable\nquit\n", 0,
          "[dialog] NewDocumentDialog -> Cancel\nAppDS.DocumentAvailable = 0", "qzcore:"},
         {"a docker shown, clicked and hidden",
