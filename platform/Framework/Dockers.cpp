@@ -81,6 +81,25 @@ LRESULT DockerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+bool IsDockerWindow(HWND hwnd) { return DockerOfWindow(hwnd) != nullptr; }
+
+// Shown dockers stand side by side along the main window's right edge, the
+// first shown outermost; the other children (the view frames) take the
+// rest of the width.
+void LayOut(HWND frame) {
+    RECT client{};
+    ::GetClientRect(frame, &client);
+    const int width = int(client.right - client.left), height = int(client.bottom - client.top);
+    std::vector<HWND> dockers;
+    for (const QvoString& key : State().shown)
+        if (HWND window = State().dockers[key].window) dockers.push_back(window);
+    const int left = std::max(0, width - kDockerWidth * int(dockers.size()));
+    for (size_t i = 0; i < dockers.size(); ++i)
+        ::MoveWindow(dockers[i], width - kDockerWidth * int(i + 1), 0, kDockerWidth, height, TRUE);
+    for (HWND child = ::GetWindow(frame, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (!IsDockerWindow(child)) ::MoveWindow(child, 0, 0, left, height, TRUE);
+}
+
 bool EnsureClass() {
     WNDCLASSW wc;
     if (::GetClassInfoW(nullptr, kDockerClass, &wc)) return true;
@@ -142,14 +161,12 @@ bool ShowDocker(const QvoString& guid) {
     IAppFramework* framework = IAppFramework::GetInstance();
     HWND frame = framework ? framework->GetMainFrameWindow() : nullptr;
     if (!frame || !EnsureClass()) return false;
-    RECT client{};
-    ::GetClientRect(frame, &client);
-    HWND window = ::CreateWindowExW(0, kDockerClass, it->second.caption.c_str(), WS_CHILD | WS_VISIBLE,
-                                    std::max(0L, long(client.right) - kDockerWidth), 0, kDockerWidth,
-                                    int(client.bottom - client.top), frame, nullptr, nullptr, nullptr);
+    HWND window = ::CreateWindowExW(0, kDockerClass, it->second.caption.c_str(), WS_CHILD | WS_VISIBLE, 0, 0,
+                                    kDockerWidth, 0, frame, nullptr, nullptr, nullptr);
     if (!window) return false;
     it->second.window = window;
     state.shown.push_back(key);
+    LayOut(frame);
     ::InvalidateRect(window, nullptr, TRUE);
     return true;
 }
@@ -162,7 +179,9 @@ bool HideDocker(const QvoString& guid) {
     state.shown.erase(std::remove(state.shown.begin(), state.shown.end(), key), state.shown.end());
     if (HWND window = it->second.window) {
         it->second.window = nullptr;
+        HWND frame = ::GetParent(window);
         ::DestroyWindow(window);
+        if (frame) LayOut(frame);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // Dockers of the headless framework: panels known by their item GUID. A
-// shown docker is a child window of the main frame along its right edge,
-// painted as a panel with its caption; the pointer messages it gets go to
+// shown docker is a child window of the main frame along its right edge
+// (the view frames give up that width while it is shown), painted as a
+// panel with its caption; the pointer messages it gets go to
 // the handler its owner set. Shown and hidden from the console:
 //   docker show|hide <item-guid>
 //   docker mouse down|move|up <x> <y>   (the last shown docker, in its

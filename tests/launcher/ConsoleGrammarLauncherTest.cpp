@@ -85,3 +85,24 @@ TEST(ConsoleGrammarLauncherTest, ScriptsRunAsTheGrammarSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsoleGrammarLauncherTest, AShownDockerStandsBesideTheViewUntilHidden) {
+    TempHome home;
+    std::ofstream(home.Path() + "/docker.qzs") << kNewDocument << "docker show " << kLens
+                                               << "\ntick 1000\nsnapshot shown.png\ndocker hide " << kLens
+                                               << "\ntick 1000\nsnapshot hidden.png\nanswer no\nquit\n";
+    int status = -1;
+    const std::string output = RunLauncherIn(home.Path(), "--strict --script docker.qzs", &status);
+    ASSERT_EQ(status, 0) << output;
+    Snapshot shown(home.Path() + "/shown.png"), hidden(home.Path() + "/hidden.png");
+    ASSERT_TRUE(shown.Loaded() && hidden.Loaded()) << output;
+    // The docker's caption bar at the window's right edge; the view's
+    // vertical scroll bar moved left of the docker, and back when it hides.
+    EXPECT_EQ(shown.At(1000, 8), RGB(64, 96, 160));
+    EXPECT_NE(hidden.At(1000, 8), RGB(64, 96, 160));
+    EXPECT_NE(shown.Region(760, 100, 784, 400), hidden.Region(760, 100, 784, 400));
+}
+
+}  // namespace
