@@ -20,8 +20,8 @@ QvoString NextWord(const QvoString& text, size_t& pos) {
 
 QvoString Rest(const QvoString& text, size_t pos) { return text.Mid(pos).Trimmed(); }
 
-// Splits off the next word of a verb's arguments: blank-separated, or in
-// double quotes (with \" and \\ escaped) so that it may hold blanks. False
+// The one tokenizer of console lines: splits off the next word,
+// blank-separated, or in double quotes (with \" and \\ escaped) so that it may hold blanks. False
 // with the reason in `error` for a quote left open or text stuck to its end.
 bool NextArgument(const QvoString& text, size_t& pos, QvoString& word, QvoString& error) {
     while (pos < text.length() && IsBlank(text[pos])) ++pos;
@@ -62,7 +62,7 @@ bool ParseMilliseconds(const QvoString& text, uint64_t& ms) {
     return true;
 }
 
-// Every argument after pos, split by the verbs' tokenizer.
+// Every word after pos, split by the tokenizer.
 bool SplitArguments(const QvoString& text, size_t pos, std::vector<QvoString>& words, QvoString& error) {
     QvoString word;
     while (true) {
@@ -105,10 +105,7 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
     // Every word, of every kind of line, through the one tokenizer.
     size_t pos = 0;
     QvoString error;
-    auto word = [&](QvoString& out) {
-        while (pos < text.length() && IsBlank(text[pos])) ++pos;
-        return NextArgument(text, pos, out, error);
-    };
+    auto word = [&](QvoString& out) { return NextArgument(text, pos, out, error); };
     QvoString first;
     if (!word(first)) return Invalid(error);
     if (FindConsoleVerb(first)) {
