@@ -3,6 +3,8 @@
 #include <cwctype>
 #include <optional>
 
+#include "Colour/ColourModels.h"
+
 namespace {
 
 // A whole number of at most seven digits within [low, high].
@@ -26,28 +28,21 @@ int HexDigit(wchar_t ch) {
 }
 
 bool KnownModel(int32_t model) {
-    switch (model) {
-    case CLR_MODEL_NONE: case CLR_MODEL_CMYK: case CLR_MODEL_CMY: case CLR_MODEL_RGB: case CLR_MODEL_HSB:
-    case CLR_MODEL_HLS: case CLR_MODEL_GREY: case CLR_MODEL_CMYK255: case CLR_MODEL_LAB:
-    case CLR_MODEL_REGISTRATION: case CLR_MODEL_SPOT: case CLR_MODEL_PALETTE: return true;
-    }
+    for (const ColourModelWord& known : kColourModelWords)
+        if (known.model == model) return true;
     return false;
 }
 
-struct NamedModel {
-    const wchar_t* name;
-    CLR_MODEL model;
-    int count;
-    int32_t low[4], high[4];
-};
+// The model a word names, "gray" for grey too; null for none.
+const ColourModelWord* ModelNamed(const QvoString& word) {
+    const QvoString name = word.ToLower() == L"gray" ? QvoString(L"grey") : word.ToLower();
+    for (const ColourModelWord& model : kColourModelWords)
+        if (name == QvoString::FromUtf8(model.text)) return &model;
+    return nullptr;
+}
 
-constexpr NamedModel kNamedModels[] = {
-    {L"rgb", CLR_MODEL_RGB, 3, {0, 0, 0}, {255, 255, 255}},
-    {L"cmyk", CLR_MODEL_CMYK, 4, {0, 0, 0, 0}, {100, 100, 100, 100}},
-    {L"gray", CLR_MODEL_GREY, 1, {0}, {255}},
-    {L"grey", CLR_MODEL_GREY, 1, {0}, {255}},
-    {L"lab", CLR_MODEL_LAB, 3, {0, -128, -128}, {100, 127, 127}},
-};
+// Spot and palette colours carry the named colour after their components.
+bool TakesName(CLR_MODEL model) { return model == CLR_MODEL_SPOT || model == CLR_MODEL_PALETTE; }
 
 bool Fail(QvoString& error, const QvoString& why) {
     error = why;
@@ -91,25 +86,27 @@ bool ParseColourText(const QvoString& raw, CLR_COLORSPEC& colour, QvoString& err
     if (text[0] == L'#') return ParseHex(text, colour, error);
     if (text.Find(L',') != QvoString::npos) return ParseStored(text, colour, error);
     const std::vector<QvoString> words = text.Tokenize(L" \t");
-    const QvoString name = words[0].ToLower();
-    for (const NamedModel& model : kNamedModels) {
-        if (name != model.name) continue;
-        if (int(words.size()) - 1 != model.count)
-            return Fail(error, QvoString::Format(L"\"%s\" takes %d component(s)", model.name, model.count));
-        CLR_COLORSPEC parsed;
-        parsed.model = model.model;
-        for (int i = 0; i < model.count; ++i) {
-            const std::optional<int32_t> value = Component(words[size_t(i) + 1], model.low[i], model.high[i]);
-            if (!value)
-                return Fail(error, L"the " + name + L" component \"" + words[size_t(i) + 1] +
-                                       QvoString::Format(L"\" is not a whole number from %d to %d", model.low[i], model.high[i]));
-            parsed.components[size_t(i)] = *value;
-        }
-        colour = parsed;
-        return true;
+    const ColourModelWord* model = ModelNamed(words[0]);
+    if (!model)
+        return Fail(error, L"\"" + text + L"\" is not a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b, "
+                                           L"another model with its components, or model,c1,c2,c3,c4,c5)");
+    const size_t count = size_t(model->count);
+    const bool named = TakesName(model->model);
+    if (words.size() - 1 < count || (!named && words.size() - 1 > count) || (named && words.size() - 1 == count))
+        return Fail(error, words[0] + QvoString::Format(L" takes %d component(s)", model->count) +
+                               (named ? L" and the colour's name" : L""));
+    CLR_COLORSPEC parsed;
+    parsed.model = model->model;
+    for (size_t i = 0; i < count; ++i) {
+        const std::optional<int32_t> value = Component(words[i + 1], model->low[i], model->high[i]);
+        if (!value)
+            return Fail(error, L"the " + words[0] + L" component \"" + words[i + 1] +
+                                   QvoString::Format(L"\" is not a whole number from %d to %d", model->low[i], model->high[i]));
+        parsed.components[i] = *value;
     }
-    return Fail(error, L"\"" + text + L"\" is not a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b "
-                                       L"or model,c1,c2,c3,c4,c5)");
+    for (size_t i = count + 1; i < words.size(); ++i) parsed.name += (parsed.name.empty() ? L"" : L" ") + words[i];
+    colour = parsed;
+    return true;
 }
 
 QvoString ColourText(const CLR_COLORSPEC& colour) {

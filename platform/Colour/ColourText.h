@@ -5,6 +5,9 @@
 //   cmyk C M Y K       0-100 each
 //   gray N             0-255 (also "grey")
 //   lab L a b          L 0-100, a and b -128-127
+//   <model> c1 ...     any model of Colour/ColourModels.h by its word and
+//                      components (cmy, hsb, hls, cmyk255, none,
+//                      registration; spot and palette then the colour's name)
 //   model,c1,c2,c3,c4,c5   the stored form: the model's number and its five
 //                      components, as ColourText writes it
 // Words are separated by blanks; model names ignore case.
