@@ -112,7 +112,11 @@ bool EnsureClass() {
 // "docker show|hide <item-guid>", "docker mouse down|move|up <x> <y>".
 QvoString RunDocker(const std::vector<QvoString>& words) {
     if (words.size() == 2 && (words[0] == L"show" || words[0] == L"hide")) {
-        if (!State().dockers.count(Key(words[1]))) return L"no docker has the item GUID \"" + words[1] + L"\"";
+        if (!State().dockers.count(Key(words[1]))) {
+            QvoString known;
+            for (const auto& [guid, caption] : DockerList()) known += (known.empty() ? L"" : L", ") + guid + L" " + caption;
+            return L"no docker has the item GUID \"" + words[1] + L"\" (the dockers: " + known + L")";
+        }
         const bool done = words[0] == L"show" ? ShowDocker(words[1]) : HideDocker(words[1]);
         return done ? QvoString() : QvoString(L"there is no main window to hold the docker");
     }
