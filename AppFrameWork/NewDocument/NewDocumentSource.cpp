@@ -41,7 +41,6 @@ const wchar_t* const kInitialHintText = L"7e493c85-98d5-4b34-8408-8d9ac244ebc4";
 const wchar_t* const kNewPresetNameText = L"5220c654-fdf6-40f1-b087-0695726e3de1";
 const wchar_t* const kColorModeCmykText = L"8f23cf35-0bf1-6c83-afb9-4ae6c2903383";
 const wchar_t* const kColorModeRgbText = L"c2903383-0bf1-6c83-4ae6-8f23cf354678";
-const wchar_t* const kAddPresetDialog = L"36a7a6ee-4887-41ee-b3d7-8cf89ba72d07";
 
 // Item GUIDs whose hint depends on the destination under the pointer.
 const wchar_t* const kDestinationHintItems[] = {L"eb960315-510b-4407-b72e-9eefd15e4aa9",
@@ -706,7 +705,9 @@ void WNewDocumentDataSource::OnAddPreset() {
         chosen = static_cast<int>(m_addPresetNames.items.size()) + 1;
     }
     m_addPresetName = {name, chosen};
-    Framework::ModalDialog::Run(kAddPresetDialog);
+    // Its OK adds the preset, whether pressed as its command or answered.
+    m_addPresetConfirmed = false;
+    if (Framework::ModalDialog::Run(AddPresetDialogName(), this) && !m_addPresetConfirmed) OnAddPresetOK();
 }
 
 void WNewDocumentDataSource::SaveDestinations(bool presetsOnly) {
@@ -722,6 +723,8 @@ void WNewDocumentDataSource::SaveDestinations(bool presetsOnly) {
 }
 
 void WNewDocumentDataSource::OnAddPresetOK() {
+    m_addPresetConfirmed = true;
+    Framework::ModalDialog::End(AddPresetDialogName(), true);
     const QvoString name = m_addPresetName.text;
     DocumentPresetRecord record;
     bool copied = false;
@@ -781,8 +784,12 @@ void WNewDocumentDataSource::OnRemovePreset() {
     SaveDestinations(true);
 }
 
+void WNewDocumentDataSource::OnCancel() { Framework::ModalDialog::End(DialogName(), false); }
+
 void WNewDocumentDataSource::OnOK() {
     m_dialogResult = true;
+    // The dialog's closing command, when a script's lines run in it.
+    Framework::ModalDialog::End(DialogName(), true);
     m_colorSystem.Init();
     const ColorContext& chosen = m_colorSystem.GetChosenDocumentContext();
     m_colorContext.rgbProfile = chosen.rgbProfile;

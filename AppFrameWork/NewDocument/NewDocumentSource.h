@@ -35,6 +35,9 @@ public:
     static DocumentPresetRecord MakeDefaultPreset();
     static QvoString CustomPresetName();
     static QvoString DefaultPresetName();
+    // The modal dialogs bound to this source, by the names they run under.
+    static const wchar_t* DialogName() { return L"NewDocumentDialog"; }
+    static const wchar_t* AddPresetDialogName() { return L"36a7a6ee-4887-41ee-b3d7-8cf89ba72d07"; }
 
     // ---- what the dialog leaves for the new document ----
     const QvoString& GetTitle() const noexcept { return m_title; }
@@ -104,7 +107,7 @@ public:
     void OnRemovePreset();
     void OnSizeSelected();
     void OnOK();
-    void OnCancel() {}
+    void OnCancel();
     void OnHelp();
     void OnAddPresetOK();
 
@@ -150,6 +153,7 @@ private:
     bool m_showDialog = true;
     WCmnUI_List m_units, m_colorModes, m_resolutions, m_previewModes, m_addPresetNames;
     WCmnUI_ListItem m_resolutionItem, m_addPresetName;
+    bool m_addPresetConfirmed = false;  // OnAddPresetOK ran while its dialog was open
 };
 
 namespace NewDocumentPrefs {

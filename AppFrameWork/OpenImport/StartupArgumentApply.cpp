@@ -21,21 +21,36 @@ QvoString TextOf(const wchar_t* id, const wchar_t* fallback) {
     return text.IsEmpty() ? QvoString(fallback) : text;
 }
 
-// The object keeps its size: only its box is centred on the point.
-bool CentreOnPoint(WQZDoc& document, const WNodeHandle& node, double x, double y) {
+// What an import left selected goes to the point as one object: several
+// objects are grouped first, so they keep their places relative to each
+// other; only the box is centred on the point, the size kept. One step.
+// Answers the placed object (null when nothing was selected).
+WNodeHandle PlaceSelectionOnPoint(WQZDoc& document, double x, double y) {
     CDrawModel* model = document.GetDrawModel();
-    if (!model) return false;
-    std::optional<DocumentRect> box = ObjectBounds(*model, node);
-    if (!box) return false;
-    const double dx = x - (box->left + box->right) / 2, dy = y - (box->top + box->bottom) / 2;
-    if (dx == 0 && dy == 0) return true;
+    const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
+    if (selection.empty()) return WNodeHandle();
     TRANSACTION* transaction = TRACreateTransaction(&document, kPlaceTransaction, L"Place");
-    if (!transaction) return false;
-    if (!model->Transform(node, MATRIX::Translation(dx, dy))) {
-        TRACancelTransaction(transaction);
-        return false;
+    if (!transaction) return selection.front();
+    WNodeHandle placed = selection.front();
+    if (selection.size() > 1) {
+        NodeData group;
+        group.treeType = TREE_GROUP;
+        group.objectType = OBJ_GROUP;
+        placed = model->CreateNode(model->GetLayerOf(selection.front()), group);
+        if (placed.IsNull() || model->MoveMany(selection, placed) != int(selection.size())) {
+            TRACancelTransaction(transaction);
+            return selection.front();
+        }
+        model->ReplaceSelection({placed});
     }
-    return TRALogTransaction(transaction);
+    const std::optional<DocumentRect> box = ObjectBounds(*model, placed);
+    const double dx = box ? x - (box->left + box->right) / 2 : 0, dy = box ? y - (box->top + box->bottom) / 2 : 0;
+    if ((dx != 0 || dy != 0) && !model->Transform(placed, MATRIX::Translation(dx, dy))) {
+        TRACancelTransaction(transaction);
+        return selection.front();
+    }
+    TRALogTransaction(transaction);
+    return placed;
 }
 
 // A component source is stored on the placed object; otherwise its watermark definition.
@@ -77,22 +92,9 @@ int ApplyStartupArgumentToDocument(WQZView* view, const DroppedFileRecord& file,
     document->DeselectAll();
     int importError = 0;
     const bool imported = WQZOpenImport::ImportFile(document, file.path, 0, 0, &importError) != 0;
-    CDrawModel* model = document->GetDrawModel();
-    WNodeHandle placed = model ? model->GetFirstSelected() : WNodeHandle();
-    if (imported) {
-        if (!placed.IsNull()) {
-            CentreOnPoint(*document, placed, x, y);
-            ApplyTexts(*document, placed, file);
-        }
-        return 1;
-    }
-    if (ownKind) {
-        // The own kind failed to import: whatever it left selected is put on the point.
-        if (!placed.IsNull()) {
-            CentreOnPoint(*document, placed, x, y);
-            ApplyTexts(*document, placed, file);
-        }
-        return 1;
-    }
-    return 0;
+    // The own kind that failed to import: whatever it left selected is put on the point.
+    if (!imported && !ownKind) return 0;
+    const WNodeHandle placed = PlaceSelectionOnPoint(*document, x, y);
+    if (!placed.IsNull()) ApplyTexts(*document, placed, file);
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZApp/StartupCallbacks.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "AppFrameWork/QZApp/WDrawStateManager.h"
+#include "AppFrameWork/NewDocument/NewDocumentSource.h"
 #include "AppFrameWork/QZDoc2/NewDocumentDialog.h"
 #include "Framework/IAppFramework.h"
 #include "Framework/MessageBox.h"
@@ -60,7 +61,9 @@ extern "C" __attribute__((visibility("default"))) int StartApp(ILoaderApplicatio
     if (RunStartupPreferenceStep(record)) {
         record.workspaceManager = static_cast<IWorkspaceManagerBase*>(&GetWorkspaceManager());
         // The framework shows the New Document dialog for the run.
-        SetNewDocumentDialogRunner([](NewDocumentSettings&) { return Framework::ModalDialog::Run(L"NewDocumentDialog"); });
+        SetNewDocumentDialogRunner([](NewDocumentSettings& settings) {
+            return Framework::ModalDialog::Run(WNewDocumentDataSource::DialogName(), settings.source);
+        });
         result = IAppFramework::GetInstance()->Run(record);
         SetNewDocumentDialogRunner(nullptr);
     }

@@ -10,6 +10,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "Framework/Dockers.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "CommonUtil/WorkspaceManager.h"
 #include "Macro/VbaIntegration.h"
@@ -18,6 +19,7 @@
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
+#include "Win32/Windows.h"
 #include "services/Preferences/WPreferences.h"
 
 namespace {
@@ -33,6 +35,8 @@ constexpr unsigned kDefaultRepeatInterval = 10000;
 std::atomic<bool> g_lowMemoryWarned{false};
 
 QvoUtl::EventBroadcaster& Hub() { return IAppEventBroadcaster::GetInstance(); }
+
+const bool kLensDockerRegistered = (Framework::RegisterDocker(kLensDocker, L"Lens"), true);
 
 void ShowFatalError(int code, const QvoString& sourcePosition, int positionNumber, const QvoString& caption,
                     int flag) {
@@ -77,18 +81,18 @@ bool WQZApp::RefreshLensDocker() {
 
 void WQZApp::RefreshLensDockerWithoutEvent() { SendMessageToDocker(kLensRefreshCommand, 0, 0, kLensDocker); }
 
-long WQZApp::SendMessageToDocker(unsigned message, std::uint64_t, std::int64_t, const QvoString& dockerGuid) {
+long WQZApp::SendMessageToDocker(unsigned message, std::uint64_t wParam, std::int64_t lParam, const QvoString& dockerGuid) {
     if (!m_messageAllowed || GetVBAOptimization()) return 0;
-    // TODO: find the docker's window in the main frame and SendMessageW.
     QvoUtils::JournalStep("SendMessageToDocker " + std::to_string(message) + " " + dockerGuid.ToUtf8());
-    return 0;
+    HWND window = Framework::GetDockerWindow(dockerGuid);
+    return window ? long(::SendMessageW(window, message, WPARAM(wParam), LPARAM(lParam))) : 0;
 }
 
-long WQZApp::PostMessageToDocker(unsigned message, std::uint64_t, std::int64_t, const QvoString& dockerGuid) {
+long WQZApp::PostMessageToDocker(unsigned message, std::uint64_t wParam, std::int64_t lParam, const QvoString& dockerGuid) {
     if (!m_messageAllowed || GetVBAOptimization()) return 0;
-    // TODO: find the docker's window in the main frame and PostMessageW.
     QvoUtils::JournalStep("PostMessageToDocker " + std::to_string(message) + " " + dockerGuid.ToUtf8());
-    return 0;
+    HWND window = Framework::GetDockerWindow(dockerGuid);
+    return window ? long(::PostMessageW(window, message, WPARAM(wParam), LPARAM(lParam))) : 0;
 }
 
 void WQZApp::SetMessageAllowed(bool allowed, bool refresh) {

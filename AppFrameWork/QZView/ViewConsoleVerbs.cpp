@@ -51,6 +51,35 @@ std::optional<uint32_t> KeyCode(const QvoString& raw) {
     return std::nullopt;
 }
 
+// The virtual key of a modifier word, 0 for another word.
+int ModifierKey(const QvoString& word) {
+    if (word == L"shift") return VK_SHIFT;
+    if (word == L"ctrl") return VK_CONTROL;
+    if (word == L"alt") return VK_MENU;
+    return 0;
+}
+
+// Holds the keys not yet down for one line, and lets go of them after it;
+// keys held by "key hold" stay down.
+class HeldForOneLine {
+public:
+    explicit HeldForOneLine(const std::vector<int>& keys) {
+        for (int key : keys)
+            if (::GetKeyState(key) >= 0) {
+                QvoWin32::SetKeyDown(key, true);
+                m_pressed.push_back(key);
+            }
+    }
+    ~HeldForOneLine() {
+        for (int key : m_pressed) QvoWin32::SetKeyDown(key, false);
+    }
+    HeldForOneLine(const HeldForOneLine&) = delete;
+    HeldForOneLine& operator=(const HeldForOneLine&) = delete;
+
+private:
+    std::vector<int> m_pressed;
+};
+
 const std::map<QvoString, GUID>& ToolStates() {
     static const std::map<QvoString, GUID> tools = {
         {L"pick", ToolStateIds::kPick}, {L"rectangle", ToolStateIds::kRectangle}, {L"ellipse", ToolStateIds::kEllipse}};
@@ -100,17 +129,36 @@ std::optional<ViewInput> ParseMouse(const std::vector<QvoString>& words, QvoStri
     return input;
 }
 
-std::optional<ViewInput> ParseKey(const std::vector<QvoString>& words, QvoString& error) {
-    if (words.size() != 1) {
-        error = L"needs one key name";
+std::optional<KeyInput> ParseKey(const std::vector<QvoString>& words, QvoString& error) {
+    KeyInput key;
+    size_t name = 0;
+    if (!words.empty() && (words[0] == L"hold" || words[0] == L"release")) {
+        key.action = words[0] == L"hold" ? KeyInput::Action::Hold : KeyInput::Action::Release;
+        if (words.size() != 2) {
+            error = L"needs " + words[0] + L" <name>";
+            return std::nullopt;
+        }
+        name = 1;
+    }
+    if (words.size() <= name) {
+        error = L"needs a key name";
         return std::nullopt;
     }
-    std::optional<uint32_t> code = KeyCode(words[0]);
+    std::optional<uint32_t> code = KeyCode(words[name]);
     if (!code) {
-        error = L"unknown key \"" + words[0] + L"\"";
+        error = L"unknown key \"" + words[name] + L"\"";
         return std::nullopt;
     }
-    return ViewInput{WM_KEYDOWN, *code, 1};
+    key.code = *code;
+    for (size_t i = name + 1; i < words.size(); ++i) {
+        const int modifier = ModifierKey(words[i]);
+        if (!modifier) {
+            error = L"unknown key option \"" + words[i] + L"\" (shift, ctrl or alt)";
+            return std::nullopt;
+        }
+        key.modifiers.push_back(modifier);
+    }
+    return key;
 }
 
 QvoString RunTool(WQZView* view, const std::vector<QvoString>& words) {
@@ -128,26 +176,40 @@ QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words) {
     if (!input) return error;
     if (!view) return L"there is no view";
     // Modifiers are also held as key states, where states read alt from.
-    std::vector<int> held;
-    for (size_t i = 3; i < words.size(); ++i) {
-        if (words[i] == L"shift") held.push_back(VK_SHIFT);
-        else if (words[i] == L"ctrl") held.push_back(VK_CONTROL);
-        else if (words[i] == L"alt") held.push_back(VK_MENU);
-    }
-    for (int key : held) QvoWin32::SetKeyDown(key, true);
+    std::vector<int> modifiers;
+    for (size_t i = 3; i < words.size(); ++i)
+        if (const int key = ModifierKey(words[i])) modifiers.push_back(key);
+    HeldForOneLine held(modifiers);
+    // Keys held by "key hold" count as the line's own modifiers.
+    if (::GetKeyState(VK_SHIFT) < 0) input->wParam |= MK_SHIFT;
+    if (::GetKeyState(VK_CONTROL) < 0) input->wParam |= MK_CONTROL;
     view->DispatchViewMessage(input->message, input->wParam, input->lParam);
-    for (int key : held) QvoWin32::SetKeyDown(key, false);
     return {};
 }
 
 QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
     QvoString error;
-    std::optional<ViewInput> input = ParseKey(words, error);
-    if (!input) return error;
+    std::optional<KeyInput> key = ParseKey(words, error);
+    if (!key) return error;
     if (!view) return L"there is no view";
-    view->DispatchViewMessage(WM_KEYDOWN, input->wParam, input->lParam);
     // Key-up: previous state and transition bits set.
-    view->DispatchViewMessage(WM_KEYUP, input->wParam, int64_t(1 | (1u << 30) | (1u << 31)));
+    const int64_t keyUp = int64_t(1 | (1u << 30) | (1u << 31));
+    const int code = int(key->code);
+    switch (key->action) {
+    case KeyInput::Action::Hold:
+        QvoWin32::SetKeyDown(code, true);
+        view->DispatchViewMessage(WM_KEYDOWN, key->code, 1);
+        return {};
+    case KeyInput::Action::Release:
+        if (::GetKeyState(code) >= 0) return L"the key \"" + words[1] + L"\" is not held";
+        QvoWin32::SetKeyDown(code, false);
+        view->DispatchViewMessage(WM_KEYUP, key->code, keyUp);
+        return {};
+    case KeyInput::Action::Press: break;
+    }
+    HeldForOneLine held(key->modifiers);
+    view->DispatchViewMessage(WM_KEYDOWN, key->code, 1);
+    view->DispatchViewMessage(WM_KEYUP, key->code, keyUp);
     return {};
 }
 
@@ -185,7 +247,7 @@ const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); },
                                    L"down|move|up <x> <y> [left|right] [shift] [ctrl] [alt]   the mouse on the view");
     Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); },
-                                   L"<name> [shift] [ctrl] [alt]   a key pressed in the view");
+                                   L"<name> [shift] [ctrl] [alt] | hold|release <name>   a key pressed in the view, or held across lines");
     Framework::RegisterConsoleVerb(L"zoom", [](const std::vector<QvoString>& w) { return RunZoom(GetActiveQZView(), w); },
                                    L"in|out|page|selection|actual|previous|next");
     Framework::RegisterConsoleVerb(L"undo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, false); },

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Binding/PropertyDelegates.h"
+#include "Colour/ColourText.h"
 #include "Win32/Guid.h"
 #include "Xml/WXmlNode.h"
 
@@ -25,6 +26,7 @@ QvoString Print(bool v) { return v ? QvoString(L"1") : QvoString(L"0"); }
 QvoString Print(const QvoString& v) { return v; }
 QvoString Print(const GUID& v) { return GuidToString(v); }
 QvoString Print(const WXmlNode& v) { return v.ToString(); }
+QvoString Print(const CLR_COLORSPEC& v) { return ColourText(v); }
 
 // Whole text must be a number in range; surrounding blanks allowed.
 std::optional<long long> ParseSigned(const QvoString& text) {
@@ -82,6 +84,13 @@ std::optional<QvoString> Parse<QvoString>(const QvoString& text) {
     return text;
 }
 template <>
+std::optional<CLR_COLORSPEC> Parse<CLR_COLORSPEC>(const QvoString& text) {
+    CLR_COLORSPEC colour;
+    QvoString error;
+    if (!ParseColourText(text, colour, error)) return std::nullopt;
+    return colour;
+}
+template <>
 std::optional<GUID> Parse<GUID>(const QvoString& text) {
     return GuidFromString(text.Trimmed().view());
 }
@@ -132,6 +141,7 @@ const std::vector<ValueKind>& Kinds() {
         MakeKind<bool>(L"0 or 1"),
         MakeKind<QvoString>(L"a text"),
         MakeKind<GUID>(L"a GUID"),
+        MakeKind<CLR_COLORSPEC>(L"a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b or model,c1,c2,c3,c4,c5)"),
         MakeKind<WXmlNode, false>(L"XML"),
     };
     return kinds;

@@ -859,7 +859,7 @@ bool CDrawModel::Select(const WNodeHandle& h) {
     return true;
 }
 
-int CDrawModel::SelectMany(const std::vector<WNodeHandle>& nodes) {
+int CDrawModel::AppendToSelection(const std::vector<WNodeHandle>& nodes) {
     int selected = 0;
     m_selection.reserve(m_selection.size() + nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -872,8 +872,26 @@ int CDrawModel::SelectMany(const std::vector<WNodeHandle>& nodes) {
         m_selection.push_back(h);
         ++m_selectionCount;
     }
+    return selected;
+}
+
+int CDrawModel::SelectMany(const std::vector<WNodeHandle>& nodes) {
+    const int selected = AppendToSelection(nodes);
     if (selected > 0) SelectionChanged();
     return selected;
+}
+
+int CDrawModel::ReplaceSelection(const std::vector<WNodeHandle>& nodes) {
+    const std::vector<WNodeHandle> before = GetSelection();
+    if (m_selectionCount > 0) {
+        TouchSelection();
+        m_selection.clear();
+        m_selectionCount = 0;
+        m_selectionStart = 0;
+    }
+    AppendToSelection(nodes);
+    if (GetSelection() != before) SelectionChanged();
+    return GetSelectionCount();
 }
 
 bool CDrawModel::IsSelectedNode(const DrawNode* node) const {

@@ -197,6 +197,9 @@ public:
     // Selects the nodes, in their order, that Select would take, with one
     // notice for all; answers how many it selected.
     int SelectMany(const std::vector<WNodeHandle>& nodes);
+    // The selection becomes the nodes SelectMany would take, with one notice
+    // (none when it stays the same); answers how many are selected.
+    int ReplaceSelection(const std::vector<WNodeHandle>& nodes);
     bool Deselect(const WNodeHandle& node);
     void DeselectAll();
     bool IsSelected(const WNodeHandle& node) const;
@@ -264,6 +267,8 @@ private:
     // True when any node of the subtree was selected.
     bool DropFromSelection(DrawNode* subtreeRoot);
     void RestoreSelection(const std::vector<WNodeHandle>& selection);
+    // Appends the selectable nodes not yet selected, without a notice.
+    int AppendToSelection(const std::vector<WNodeHandle>& nodes);
     void CompactSelection();
 
     // ---- the spatial index ----

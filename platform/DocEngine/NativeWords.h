@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "Colour/ColorSpec.h"
+#include "Colour/ColourModels.h"
 #include "DocEngine/DrawTypes.h"
 
 namespace NativeWords {
@@ -166,26 +166,8 @@ inline constexpr Word<CurveNode::Kind> kNodeLetters[] = {
 inline constexpr Word<CurveNode::Continuity> kContinuityMarks[] = {
     {CurveNode::Cusp, ""}, {CurveNode::Smooth, "s"}, {CurveNode::Symmetric, "y"}};
 
-// Colour models with their component count and each component's range.
-struct ColorModel {
-    CLR_MODEL model;
-    const char* text;
-    int count;
-    int low[5], high[5];
-};
-inline constexpr ColorModel kColorModels[] = {
-    {CLR_MODEL_NONE, "none", 0, {}, {}},
-    {CLR_MODEL_CMYK, "cmyk", 4, {0, 0, 0, 0}, {100, 100, 100, 100}},
-    {CLR_MODEL_CMY, "cmy", 3, {0, 0, 0}, {255, 255, 255}},
-    {CLR_MODEL_RGB, "rgb", 3, {0, 0, 0}, {255, 255, 255}},
-    {CLR_MODEL_HSB, "hsb", 3, {0, 0, 0}, {360, 100, 100}},
-    {CLR_MODEL_HLS, "hls", 3, {0, 0, 0}, {360, 100, 100}},
-    {CLR_MODEL_GREY, "grey", 1, {0}, {255}},
-    {CLR_MODEL_CMYK255, "cmyk255", 4, {0, 0, 0, 0}, {255, 255, 255, 255}},
-    {CLR_MODEL_LAB, "lab", 3, {0, -128, -128}, {100, 127, 127}},
-    {CLR_MODEL_REGISTRATION, "registration", 0, {}, {}},
-    {CLR_MODEL_SPOT, "spot", 5, {0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},
-    {CLR_MODEL_PALETTE, "palette", 5, {0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},
-};
+// Colour models: the colour layer's table of model words.
+using ColorModel = ColourModelWord;
+inline constexpr const auto& kColorModels = kColourModelWords;
 
 }  // namespace NativeWords

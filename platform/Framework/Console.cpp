@@ -4,11 +4,14 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 
+#include "Colour/ColorSpec.h"
 #include "Framework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
 #include "Binding/DataSourceRegistrar.h"
@@ -37,6 +40,10 @@ bool Console::Open(const QvoString& script) {
     }
     m_input = m_file.get();
     return true;
+}
+
+bool Console::HasMoreLines() const {
+    return HasInput() && m_input->peek() != std::char_traits<char>::eof();
 }
 
 bool Console::RunNextLine(IConsoleHost& host) {
@@ -79,7 +86,14 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     switch (line.kind) {
     case Kind::Nothing: return;
     case Kind::Invalid: ReportError(line.error); return;
-    case Kind::Answer: AnswerQueue::Push(line.answer); return;
+    case Kind::Answer:
+        if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File) {
+            CloseDialog(line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Yes);
+            return;
+        }
+        AnswerQueue::Push(line.answer);
+        return;
+    case Kind::Wait: Wait(host, line); return;
     case Kind::Tick: host.AdvanceClock(line.ms); return;
     case Kind::Quit: host.RequestQuit(); return;
     case Kind::Help: Help(host, line.name); return;
@@ -93,7 +107,7 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Get:
     case Kind::Set: break;
     }
-    IDataSource* source = host.FindConsoleDataSource(line.source);
+    IDataSource* source = FindSource(host, line.source);
     if (!source) {
         ReportError(L"unknown data source \"" + line.source + L"\"");
         return;
@@ -112,6 +126,65 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     if (line.kind == Kind::Get) PrintLine(line.source + L"." + line.name + L" = " + result.value);
 }
 
+IDataSource* Console::FindSource(IConsoleHost& host, const QvoString& name) const {
+    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog)
+        if (dialog->source && (dialog->name == name || dialog->source->GetDataSourceName() == name))
+            return dialog->source;
+    return host.FindConsoleDataSource(name);
+}
+
+void Console::OpenDialog(const QvoString& name, IDataSource* source) { m_dialogs.push_back({name, source, {}}); }
+
+std::optional<bool> Console::GetDialogResult() const {
+    return m_dialogs.empty() ? std::nullopt : m_dialogs.back().result;
+}
+
+void Console::CloseDialog(bool ok) {
+    if (!m_dialogs.empty() && !m_dialogs.back().result) m_dialogs.back().result = ok;
+}
+
+void Console::CloseDialog(const QvoString& name, bool ok) {
+    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog)
+        if (dialog->name == name && !dialog->result) {
+            dialog->result = ok;
+            return;
+        }
+}
+
+void Console::PopDialog() {
+    if (!m_dialogs.empty()) m_dialogs.pop_back();
+}
+
+void Console::Wait(IConsoleHost& host, const ConsoleLine& line) {
+    IDataSource* source = FindSource(host, line.source);
+    if (!source) {
+        ReportError(L"wait: unknown data source \"" + line.source + L"\"");
+        return;
+    }
+    // The clock moves in small steps, each delivering its timers and
+    // posted messages, with a moment of real time for work on other threads.
+    constexpr uint64_t kStepMs = 10;
+    uint64_t waited = 0;
+    for (;;) {
+        const Binding::AccessResult read = Binding::GetProperty(*source, line.name);
+        if (!read.ok) {
+            ReportError(L"wait: " + line.source + L": " + read.error);
+            return;
+        }
+        if (read.value == line.value) return;
+        if (waited >= line.ms) {
+            ReportError(QvoString::Format(L"wait: %s.%s is \"%s\", not \"%s\", after %llu ms", line.source.c_str(),
+                                          line.name.c_str(), read.value.c_str(), line.value.c_str(),
+                                          static_cast<unsigned long long>(line.ms)));
+            return;
+        }
+        const uint64_t step = std::min(kStepMs, line.ms - waited);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        host.AdvanceClock(step);
+        waited += step;
+    }
+}
+
 namespace {
 
 // A property's value type as a person reads it.
@@ -124,6 +197,7 @@ QvoString TypeName(const runtime_type_base* type) {
     if (info == typeid(bool) || info == typeid(const bool)) return L"0 or 1";
     if (info == typeid(double) || info == typeid(const double) || info == typeid(float)) return L"number";
     if (info == typeid(QvoString) || info == typeid(const QvoString)) return L"text";
+    if (info == typeid(CLR_COLORSPEC) || info == typeid(const CLR_COLORSPEC)) return L"colour";
     int status = 0;
     char* name = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
     QvoString text = QvoString::FromUtf8(status == 0 && name ? name : info.name());
@@ -135,14 +209,19 @@ QvoString TypeName(const runtime_type_base* type) {
 
 void Console::Help(IConsoleHost& host, const QvoString& topic) {
     if (topic.empty()) {
-        PrintLine(L"Console lines (arguments with blanks go in double quotes):");
+        PrintLine(L"Console lines (words are split at blanks; one in double quotes keeps its blanks, with \\\" and \\\\):");
         PrintLine(L"  <Source> <Command>            run a data source's command");
         PrintLine(L"  <Source> get <Property>       print a property");
-        PrintLine(L"  <Source> set <Property> <v>   set a property");
-        PrintLine(L"  answer yes|no|ok|cancel|file <path>   answer a coming question");
+        PrintLine(L"  <Source> set <Property> <v>   set a property (the rest of the line, or one quoted word)");
+        PrintLine(L"  answer yes|no|ok|cancel|file <path>   answer a question of the next line");
         PrintLine(L"  tick <ms>                     move the clock on");
+        PrintLine(L"  wait <Source> <Property> <v> <ms>   run the loop until the property reads v; fails after ms");
         PrintLine(L"  quit                          close the main window");
         PrintLine(L"  help [sources|<Source>]       this, the data sources, or one source's names");
+        PrintLine(L"A dialog bound to a data source that no answer was queued for takes the lines after it");
+        PrintLine(L"(its source named by the dialog's name) until its OK or Cancel command, or answer ok|cancel.");
+        PrintLine(L"Colours: #RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b, or model,c1,c2,c3,c4,c5.");
+        PrintLine(L"Verbs:");
         for (const auto& [name, usage] : ConsoleVerbUsages()) PrintLine(L"  " + name + L" " + usage);
         return;
     }

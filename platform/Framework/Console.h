@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Framework/ConsoleLine.h"
 #include "Binding/IDataSource.h"
@@ -31,6 +33,8 @@ public:
     bool Open(const QvoString& script);
 
     bool HasInput() const noexcept { return m_input != nullptr && !m_ended; }
+    // A further line is there to read (standard input waits for one).
+    bool HasMoreLines() const;
     // Reads and runs the next line; false at the end of the input.
     bool RunNextLine(IConsoleHost& host);
     // Runs one line as if read from the script (numbered as the next line).
@@ -44,10 +48,36 @@ public:
     // An error outside the script's lines (its command line, its file).
     void ReportGeneralError(const QvoString& message);
 
+    // A data-bound modal dialog that the following lines act in: its data
+    // source is found first, by its own registered name or the dialog's,
+    // and an "answer ok|yes|cancel|no" line closes it instead of being
+    // queued. Dialogs nest; the innermost is the last opened.
+    void OpenDialog(const QvoString& name, IDataSource* source);
+    bool InDialog() const noexcept { return !m_dialogs.empty(); }
+    // The innermost dialog's result once it is closed (true: OK).
+    std::optional<bool> GetDialogResult() const;
+    // Closes the innermost open dialog (an answer line), or the innermost
+    // open one of that name (its closing command).
+    void CloseDialog(bool ok);
+    void CloseDialog(const QvoString& name, bool ok);
+    // Forgets the innermost dialog after its run.
+    void PopDialog();
+
 private:
     void Execute(IConsoleHost& host, const ConsoleLine& line);
     // What a line can say, the data sources, or one source's properties and commands.
     void Help(IConsoleHost& host, const QvoString& topic);
+    // A line's data source: an open dialog's first, then the host's.
+    IDataSource* FindSource(IConsoleHost& host, const QvoString& name) const;
+    // "wait": pumps the loop until the property reads the value.
+    void Wait(IConsoleHost& host, const ConsoleLine& line);
+
+    struct Dialog {
+        QvoString name;
+        IDataSource* source = nullptr;
+        std::optional<bool> result;
+    };
+    std::vector<Dialog> m_dialogs;
 
     std::unique_ptr<std::ifstream> m_file;
     std::istream* m_input = nullptr;

@@ -20,8 +20,8 @@ QvoString NextWord(const QvoString& text, size_t& pos) {
 
 QvoString Rest(const QvoString& text, size_t pos) { return text.Mid(pos).Trimmed(); }
 
-// Splits off the next word of a verb's arguments: blank-separated, or in
-// double quotes (with \" and \\ escaped) so that it may hold blanks. False
+// The one tokenizer of console lines: splits off the next word,
+// blank-separated, or in double quotes (with \" and \\ escaped) so that it may hold blanks. False
 // with the reason in `error` for a quote left open or text stuck to its end.
 bool NextArgument(const QvoString& text, size_t& pos, QvoString& word, QvoString& error) {
     while (pos < text.length() && IsBlank(text[pos])) ++pos;
@@ -49,6 +49,30 @@ bool NextArgument(const QvoString& text, size_t& pos, QvoString& word, QvoString
     return false;
 }
 
+// A whole number of milliseconds, at most a thousand million seconds.
+bool ParseMilliseconds(const QvoString& text, uint64_t& ms) {
+    if (text.empty()) return false;
+    uint64_t value = 0;
+    for (wchar_t ch : text.view()) {
+        if (ch < L'0' || ch > L'9') return false;
+        value = value * 10 + static_cast<uint64_t>(ch - L'0');
+        if (value > 1000000000000ull) return false;
+    }
+    ms = value;
+    return true;
+}
+
+// Every word after pos, split by the tokenizer.
+bool SplitArguments(const QvoString& text, size_t pos, std::vector<QvoString>& words, QvoString& error) {
+    QvoString word;
+    while (true) {
+        while (pos < text.length() && IsBlank(text[pos])) ++pos;
+        if (pos >= text.length()) return true;
+        if (!NextArgument(text, pos, word, error)) return false;
+        words.push_back(word);
+    }
+}
+
 ConsoleLine Invalid(const QvoString& error) {
     ConsoleLine line;
     line.kind = ConsoleLine::Kind::Invalid;
@@ -56,30 +80,20 @@ ConsoleLine Invalid(const QvoString& error) {
     return line;
 }
 
-// A value as written: plain, or in double quotes with \" and \\ escaped.
+// A value as written: the rest of the line as it stands, or one argument
+// in double quotes, read by the same tokenizer as the verbs' arguments.
 bool ParseValue(const QvoString& text, QvoString& value, QvoString& error) {
     if (!text.StartsWith(L"\"")) {
         value = text;
         return true;
     }
-    QvoString out;
-    for (size_t i = 1; i < text.length(); ++i) {
-        wchar_t ch = text[i];
-        if (ch == L'\\' && i + 1 < text.length() && (text[i + 1] == L'"' || text[i + 1] == L'\\')) {
-            out += text[++i];
-        } else if (ch == L'"') {
-            if (i + 1 != text.length()) {
-                error = L"text after the closing quote";
-                return false;
-            }
-            value = out;
-            return true;
-        } else {
-            out += ch;
-        }
+    size_t pos = 0;
+    if (!NextArgument(text, pos, value, error)) return false;
+    if (!Rest(text, pos).empty()) {
+        error = L"text after the closing quote";
+        return false;
     }
-    error = L"missing closing quote";
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -88,25 +102,23 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
     QvoString text = raw.Trimmed();
     ConsoleLine line;
     if (text.empty() || text.StartsWith(L"#")) return line;
+    // Every word, of every kind of line, through the one tokenizer.
     size_t pos = 0;
-    QvoString first = NextWord(text, pos);
+    QvoString error;
+    auto word = [&](QvoString& out) { return NextArgument(text, pos, out, error); };
+    QvoString first;
+    if (!word(first)) return Invalid(error);
     if (FindConsoleVerb(first)) {
         line.kind = ConsoleLine::Kind::Verb;
         line.source = first;
-        QvoString word, error;
-        while (true) {
-            while (pos < text.length() && IsBlank(text[pos])) ++pos;
-            if (pos >= text.length()) break;
-            if (!NextArgument(text, pos, word, error)) return Invalid(L"\"" + first + L"\": " + error);
-            line.words.push_back(word);
-        }
+        if (!SplitArguments(text, pos, line.words, error)) return Invalid(L"\"" + first + L"\": " + error);
         return line;
     }
 
     if (first == L"help") {
         // "help", "help sources" or "help <source>".
         line.kind = ConsoleLine::Kind::Help;
-        line.name = NextWord(text, pos);
+        if (!word(line.name)) return Invalid(L"\"help\": " + error);
         if (!Rest(text, pos).empty()) return Invalid(L"\"help\" takes at most one word");
         return line;
     }
@@ -116,44 +128,55 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         return line;
     }
     if (first == L"tick") {
-        QvoString ms = NextWord(text, pos);
+        QvoString ms;
+        if (!word(ms)) return Invalid(L"\"tick\": " + error);
         if (ms.empty()) return Invalid(L"\"tick\" needs a number of milliseconds");
         if (!Rest(text, pos).empty()) return Invalid(L"\"tick\" takes one number");
-        uint64_t value = 0;
-        for (wchar_t ch : ms.view()) {
-            if (ch < L'0' || ch > L'9') return Invalid(L"\"tick\" needs a whole number of milliseconds, not \"" + ms + L"\"");
-            value = value * 10 + static_cast<uint64_t>(ch - L'0');
-            if (value > 1000000000000ull) return Invalid(L"\"tick\" " + ms + L" is too long");
-        }
+        if (!ParseMilliseconds(ms, line.ms))
+            return Invalid(L"\"tick\" needs a whole number of milliseconds up to 10^12, not \"" + ms + L"\"");
         line.kind = ConsoleLine::Kind::Tick;
-        line.ms = value;
+        return line;
+    }
+    if (first == L"wait") {
+        std::vector<QvoString> words;
+        if (!SplitArguments(text, pos, words, error)) return Invalid(L"\"wait\": " + error);
+        if (words.size() != 4) return Invalid(L"\"wait\" needs <source> <property> <value> <ms>");
+        if (!ParseMilliseconds(words[3], line.ms))
+            return Invalid(L"\"wait\" needs a whole number of milliseconds up to 10^12, not \"" + words[3] + L"\"");
+        line.kind = ConsoleLine::Kind::Wait;
+        line.source = words[0];
+        line.name = words[1];
+        line.value = words[2];
         return line;
     }
     if (first == L"answer") {
-        QvoString word = NextWord(text, pos);
+        QvoString kind;
+        if (!word(kind)) return Invalid(L"\"answer\": " + error);
         QvoString rest = Rest(text, pos);
         line.kind = ConsoleLine::Kind::Answer;
-        if (word == L"file") {
-            QvoString path, error;
+        if (kind == L"file") {
+            QvoString path;
             if (rest.empty()) return Invalid(L"\"answer file\" needs a path");
             if (!ParseValue(rest, path, error)) return Invalid(L"\"answer file\": " + error);
             line.answer = {AnswerKind::File, path};
             return line;
         }
-        if (!rest.empty()) return Invalid(L"\"answer " + word + L"\" takes nothing more");
-        if (word == L"yes") line.answer.kind = AnswerKind::Yes;
-        else if (word == L"no") line.answer.kind = AnswerKind::No;
-        else if (word == L"cancel") line.answer.kind = AnswerKind::Cancel;
-        else if (word == L"ok") line.answer.kind = AnswerKind::Ok;
-        else return Invalid(L"\"answer\" takes yes, no, cancel, ok or file <path>, not \"" + word + L"\"");
+        if (!rest.empty()) return Invalid(L"\"answer " + kind + L"\" takes nothing more");
+        if (kind == L"yes") line.answer.kind = AnswerKind::Yes;
+        else if (kind == L"no") line.answer.kind = AnswerKind::No;
+        else if (kind == L"cancel") line.answer.kind = AnswerKind::Cancel;
+        else if (kind == L"ok") line.answer.kind = AnswerKind::Ok;
+        else return Invalid(L"\"answer\" takes yes, no, cancel, ok or file <path>, not \"" + kind + L"\"");
         return line;
     }
 
     line.source = first;
-    QvoString second = NextWord(text, pos);
+    QvoString second;
+    if (!word(second)) return Invalid(error);
     if (second.empty()) return Invalid(L"\"" + first + L"\" needs a command, \"get\" or \"set\" after it");
     if (second == L"get" || second == L"set") {
-        QvoString property = NextWord(text, pos);
+        QvoString property;
+        if (!word(property)) return Invalid(L"\"" + second + L"\": " + error);
         if (property.empty()) return Invalid(L"\"" + second + L"\" needs a property name");
         line.name = property;
         QvoString rest = Rest(text, pos);
@@ -163,7 +186,6 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
             return line;
         }
         if (rest.empty()) return Invalid(L"\"set " + property + L"\" needs a value");
-        QvoString error;
         if (!ParseValue(rest, line.value, error)) return Invalid(L"\"set " + property + L"\": " + error);
         line.kind = ConsoleLine::Kind::Set;
         return line;

@@ -8,6 +8,9 @@
 //   answer yes|no|cancel|ok             answer the next message box
 //   answer file <path>                  answer the next file dialog
 //   tick <ms>                           advance the framework clock
+//   wait <source> <Property> <value> <ms>
+//                                       pump the loop until the property
+//                                       reads the value; an error after <ms>
 //   quit                                close the main window
 //   <verb> <word>...                    a registered console verb
 //   # comment, or an empty line         nothing
@@ -22,15 +25,15 @@
 namespace Framework {
 
 struct ConsoleLine {
-    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Quit, Help, Verb, Invalid };
+    enum class Kind { Nothing, Command, Get, Set, Answer, Tick, Wait, Quit, Help, Verb, Invalid };
 
     Kind kind = Kind::Nothing;
-    QvoString source;  // Command, Get, Set; the verb's name
+    QvoString source;  // Command, Get, Set, Wait; the verb's name
     std::vector<QvoString> words;  // Verb: the words after its name
     QvoString name;    // the command or property
-    QvoString value;   // Set
+    QvoString value;   // Set, Wait
     Answer answer;     // Answer
-    uint64_t ms = 0;   // Tick
+    uint64_t ms = 0;   // Tick, Wait
     QvoString error;   // Invalid: what is wrong
 };
 

@@ -190,6 +190,27 @@ void HeadlessFramework::AdvanceClock(uint64_t ms) {
     PumpMessages();
 }
 
+void HeadlessFramework::RunConsoleLine() {
+    m_console->RunNextLine(*this);
+    if (m_console->GetErrorCount() > 0 && ApplicationInfo::AppStartup::GetInstance().IsStrict()) m_console->StopInput();
+}
+
+std::optional<bool> HeadlessFramework::RunDialogLines(const QvoString& name, IDataSource* source) {
+    if (!m_running || !m_console || !m_console->HasMoreLines()) return std::nullopt;
+    m_console->OpenDialog(name, source);
+    PrintLine(L"[dialog] " + name + L" is open: the lines up to \"answer ok\" or \"answer cancel\" act in it");
+    while (!m_console->GetDialogResult() && !m_closeRequested && m_console->HasInput()) {
+        PumpMessages();
+        RunConsoleLine();
+    }
+    const std::optional<bool> result = m_console->GetDialogResult();
+    m_console->PopDialog();
+    const bool ok = result.value_or(false);
+    const wchar_t* unanswered = m_closeRequested ? L" (the application closed)" : L" (the input ended)";
+    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") + (result ? L"" : unanswered));
+    return ok;
+}
+
 int HeadlessFramework::MainLoop() {
     for (;;) {
         if (!PumpMessages()) break;
@@ -203,9 +224,7 @@ int HeadlessFramework::MainLoop() {
         if (m_closeRequested) break;
         if (QvoWin32::PendingMessageCount() > 0 || !m_ddeCommands.empty()) continue;
         if (m_console && m_console->HasInput()) {
-            m_console->RunNextLine(*this);
-            if (m_console->GetErrorCount() > 0 && ApplicationInfo::AppStartup::GetInstance().IsStrict())
-                m_console->StopInput();
+            RunConsoleLine();
             continue;
         }
         break;  // idle, and nothing left to do

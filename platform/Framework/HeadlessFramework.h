@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "Framework/Console.h"
 #include "Framework/DataContext.h"
@@ -63,6 +64,15 @@ public:
     // IViewClassRegistrar
     bool RegisterViewClass(const QvoString& className, const QvoString& templateKind) override;
 
+    // A data-bound modal dialog opened while a script runs: the script's
+    // following lines run in it (Console::OpenDialog) until its closing
+    // command (EndDialog) or an answer line closes it; end of input cancels.
+    // Empty when there are no script lines to give it.
+    std::optional<bool> RunDialogLines(const QvoString& name, IDataSource* source);
+    void EndDialog(const QvoString& name, bool ok) {
+        if (m_console) m_console->CloseDialog(name, ok);
+    }
+
     Framework::IFrameworkApp* GetApplication() const noexcept { return m_app; }
     int GetConsoleErrorCount() const noexcept { return m_console ? m_console->GetErrorCount() : 0; }
 
@@ -72,6 +82,8 @@ private:
     // first, then those of documents ("sdiDoc"), then "frame" and "root".
     std::vector<DataContext*> ActiveContexts() const;
     int MainLoop();
+    // Runs the script's next line; with "--strict" a failure ends the input.
+    void RunConsoleLine();
     // False when the loop is to end.
     bool PumpMessages();
     void RunIdle();

@@ -2,6 +2,7 @@
 
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
+#include "Framework/HeadlessFramework.h"
 
 namespace Framework {
 
@@ -89,11 +90,15 @@ int MessageBoxW::Show(const QvoString& text, const QvoString& caption, UINT type
     return result;
 }
 
+void ModalDialog::End(const QvoString& name, bool ok) { HeadlessFramework::Instance().EndDialog(name, ok); }
+
 bool FileDialog::AskOpenFile(const QvoString& title, QvoString& path) { return AskFile(L"open file", title, path); }
 bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path) { return AskFile(L"save file", title, path); }
 
-bool ModalDialog::Run(const QvoString& name) {
+bool ModalDialog::Run(const QvoString& name, IDataSource* source) {
     std::optional<Answer> answer = AnswerQueue::Take();
+    if (!answer && source)
+        if (const std::optional<bool> result = HeadlessFramework::Instance().RunDialogLines(name, source)) return *result;
     const bool confirmed = answer && (answer->kind == AnswerKind::Ok || answer->kind == AnswerKind::Yes);
     if (answer && !confirmed && answer->kind != AnswerKind::Cancel && answer->kind != AnswerKind::No)
         PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a dialog)");

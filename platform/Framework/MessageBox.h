@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Strings/QvoString.h"
+
+class IDataSource;
 #include "Win32/Types.h"
 
 inline constexpr UINT MB_OK = 0x00;
@@ -46,10 +48,16 @@ public:
 };
 
 // A modal dialog of the XML-described user interface: printed, and
-// confirmed only by a queued "answer ok" (or "yes"); anything else cancels.
+// confirmed by a queued "answer ok" (or "yes"); anything else cancels. A
+// dialog bound to a data source that finds no queued answer takes the
+// script's following lines instead, in its own data context, until its
+// closing command (End) or an "answer ok|cancel" line closes it.
 class ModalDialog {
 public:
-    static bool Run(const QvoString& name);
+    static bool Run(const QvoString& name, IDataSource* source = nullptr);
+    // The dialog's closing command (its OK or Cancel): closes the innermost
+    // dialog of that name that runs script lines; nothing when none does.
+    static void End(const QvoString& name, bool ok);
 };
 
 }  // namespace Framework

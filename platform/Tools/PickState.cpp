@@ -18,28 +18,16 @@ void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     else SelectEnclosed(document, drag);
 }
 
+// Choosing objects edits nothing: outside a move the selection changes
+// without an undo step and leaves the document unmodified.
 void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
     CDrawModel& model = *document.GetDrawModel();
-    if (!node.IsNull() ? model.GetSelectionCount() == 1 && model.IsSelected(node) : model.GetSelectionCount() == 0)
-        return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
-    if (!transaction) return;
-    model.DeselectAll();
-    if (!node.IsNull()) model.Select(node);
-    TRALogTransaction(transaction);
+    model.ReplaceSelection(node.IsNull() ? std::vector<WNodeHandle>() : std::vector<WNodeHandle>{node});
 }
 
 void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) {
     CDrawModel& model = *document.GetDrawModel();
-    const std::vector<WNodeHandle> enclosed =
-        ObjectsEnclosedBy(model, DocumentRect::FromCorners(drag.Start(), drag.Current()));
-    if (enclosed.empty() && model.GetSelectionCount() == 0) return;
-    if (enclosed == model.GetSelection()) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
-    if (!transaction) return;
-    model.DeselectAll();
-    model.SelectMany(enclosed);
-    TRALogTransaction(transaction);
+    model.ReplaceSelection(ObjectsEnclosedBy(model, DocumentRect::FromCorners(drag.Start(), drag.Current())));
 }
 
 void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed) {
@@ -48,8 +36,8 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     if (dx == 0 && dy == 0) return;
     TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kMove, L"Move");
     if (!transaction) return;
-    // Dragging an unselected object selects it alone first; the selection
-    // change joins the move, so one undo gives both back.
+    // Dragging an unselected object selects it alone first; inside the move
+    // the selection change is recorded, so one undo gives both back.
     if (!model.IsSelected(grabbed)) SelectOnly(document, grabbed);
     std::vector<WNodeHandle> movable;
     for (const WNodeHandle& node : model.GetSelection()) {

@@ -14,7 +14,6 @@ inline constexpr GUID kEllipse{0x7C1D3A21, 0x5B4E, 0x4F61, {0x9A, 0x2B, 0x31, 0x
 
 // Transaction types the tools log under.
 namespace ToolTransactions {
-inline constexpr int kSelect = 0;
 inline constexpr int kCreate = 1;
 inline constexpr int kMove = 2;
 }  // namespace ToolTransactions

@@ -168,7 +168,10 @@ TEST_F(LauncherTest, TheFirstNewDocumentIsRememberedInThePreferencesFile) {
 TEST_F(LauncherTest, AnUnansweredNewDocumentDialogCancels) {
     LaunchResult r = Launch("--script '" + WriteScript("AppDS New\nAppDS get DocumentAvailable\n") + "' --strict");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(r.output, "[dialog] NewDocumentDialog -> Cancel (no answer queued)\nAppDS.DocumentAvailable = 0\n");
+    // The dialog takes the line after it, in which no document exists yet.
+    EXPECT_EQ(r.output,
+              "[dialog] NewDocumentDialog is open: the lines up to \"answer ok\" or \"answer cancel\" act in it\n"
+              "AppDS.DocumentAvailable = 0\n[dialog] NewDocumentDialog -> Cancel (the input ended)\n");
 }
 
 // The colour of one pixel of a PNG file; white when it cannot be read.

@@ -14,28 +14,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The launcher copied with its library and resources into a folder of its
-// own, whose "Plugins64" holds the inverting test filter: the program finds
-// plug-ins beside itself.
+// The plug-in example in a folder that holds the examples as a checkout's
+// top folder does; the build put the sample filter beside the program.
 class PluginFilterLauncherTest : public ::testing::Test {
 protected:
     TempHome home;
-    fs::path program;
 
     void SetUp() override {
-        const fs::path build = fs::path(QZ_LAUNCHER_PATH).parent_path();
-        program = fs::path(home.Path()) / "program";
-        fs::create_directories(program / "Plugins64");
-        fs::copy_file(QZ_LAUNCHER_PATH, program / "qzcore");
-        fs::copy_file(build / "libQZCore.so", program / "libQZCore.so");
-        fs::copy(build / "resources", program / "resources", fs::copy_options::recursive);
-        fs::copy_file(QZ_PLUGIN_FIXTURE_DIR "/fixture_filter.so", program / "Plugins64" / "fixture_filter.so");
-        DecodedBitmap picture{40, 30, std::vector<std::uint32_t>(40 * 30, 0xC81E3CFFu)};  // 200, 30, 60
-        std::string error;
-        ASSERT_TRUE(EncodePngFile(QvoString::FromUtf8(home.Path() + "/picture.png"), picture, error)) << error;
+        fs::create_directory_symlink(fs::path(QZ_SOURCE_DIR) / "examples", fs::path(home.Path()) / "examples");
     }
     std::string Launch(const std::string& arguments, int* exitCode) {
-        return RunLauncherIn(home.Path(), arguments, exitCode, (program / "qzcore").string());
+        return RunLauncherIn(home.Path(), arguments, exitCode);
     }
     // How many pixels of the snapshot have the colour (0xRRGGBB); −1 without a snapshot.
     int Count(const std::string& file, std::uint32_t rgb) {
@@ -49,12 +38,10 @@ protected:
 };
 
 TEST_F(PluginFilterLauncherTest, TheMenuFilterInvertsADroppedPictureUndoably) {
-    const std::string source = std::string(QZ_SOURCE_DIR) + "/";
     int exitCode = -1;
-    const std::string output =
-        Launch("--strict --script '" + source + "examples/plugin-filter.qzs'", &exitCode);
+    const std::string output = Launch("--strict --script examples/plugin-filter.qzs", &exitCode);
     EXPECT_EQ(exitCode, 0) << output;
-    EXPECT_NE(output.find("text=\"Fixture Blur\" greyed=\"false\""), std::string::npos) << output;
+    EXPECT_NE(output.find("text=\"Invert\" greyed=\"false\""), std::string::npos) << output;
     const std::uint32_t original = 0xC81E3C, inverted = 0x37E1C3;
     const int area = Count("restored.png", original);
     EXPECT_GT(area, 0) << "the picture shows in the view";

@@ -21,11 +21,11 @@ namespace {
 
 class OpenImport : public DocsTest {
 protected:
-    // A native drawing with two rectangles, saved under the home.
-    QvoString SavedDrawing(const char* name) {
+    // A native drawing with rectangles (two unless told), saved under the home.
+    QvoString SavedDrawing(const char* name, int rectangles = 2) {
         auto* source = new WQZDoc();
         source->InitNewDocument();
-        SampleDrawing::AddRectangles(*source, 2);
+        SampleDrawing::AddRectangles(*source, rectangles);
         QvoString path = home.Wide(name);
         EXPECT_EQ(WIOSaveTuzmarFile(source, path), WIO_OK);
         delete source;
@@ -164,6 +164,33 @@ TEST_F(OpenImport, AnAppliedFileKeepsItsSizeIsCentredOnThePointAndCarriesItsComp
     // With both texts present only the component source is stored.
     EXPECT_EQ(data->properties->at(kComponentSourceProperty), L"Parts");
     EXPECT_EQ(data->properties->count(kWatermarkProperty), 0u);
+}
+
+TEST_F(OpenImport, ADrawingOfSeveralObjectsIsPlacedAsOneGroupKeepingTheirPlaces) {
+    WQZDoc* document = app->CreateBlankDocument();
+    CDrawModel& model = *document->GetDrawModel();
+    const size_t steps = document->GetTransactionMgr()->GetUndoNames().size();
+    DroppedFileRecord file{SavedDrawing("three.pxa", 3), L"", L"", 6};
+    ASSERT_EQ(ApplyStartupArgumentToDocument(document->GetFirstQZView(), file, 300_px, -200_px, false, false), 1);
+    ASSERT_EQ(model.GetSelectionCount(), 1);
+    const WNodeHandle group = model.GetFirstSelected();
+    EXPECT_EQ(model.GetData(group)->objectType, OBJ_GROUP);
+    const std::vector<WNodeHandle> members = model.GetChildren(group);
+    ASSERT_EQ(members.size(), 3u);
+    const std::optional<DocumentRect> box = ObjectBounds(model, group);
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ((box->left + box->right) / 2, 300_px);
+    EXPECT_DOUBLE_EQ((box->top + box->bottom) / 2, -200_px);
+    // The rectangles stand one unit apart across, as in the file.
+    const std::optional<DocumentRect> first = ObjectBounds(model, members[0]);
+    for (size_t i = 1; i < members.size(); ++i) {
+        const std::optional<DocumentRect> each = ObjectBounds(model, members[i]);
+        ASSERT_TRUE(first && each);
+        EXPECT_DOUBLE_EQ(each->left - first->left, double(i));
+        EXPECT_DOUBLE_EQ(each->top - first->top, 0);
+    }
+    // The import and its placing are undone apart: placing is one step.
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), steps + 2);
 }
 
 TEST_F(OpenImport, ClipboardFormatsOutsideTheTableMapToNoFilter) {

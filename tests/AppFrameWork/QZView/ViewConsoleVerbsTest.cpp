@@ -6,6 +6,7 @@
 
 namespace {
 
+using ViewConsoleVerbs::KeyInput;
 using ViewConsoleVerbs::ParseKey;
 using ViewConsoleVerbs::ParseMouse;
 
@@ -59,12 +60,35 @@ TEST(ViewConsoleVerbs, KeyNamesBecomeVirtualKeys) {
         {L"a", 'A'},            {L"7", '7'},           {L"F5", 0x74},     {L"left", 0x25}};
     for (const auto& [name, code] : cases) {
         QvoString error;
-        auto input = ParseKey(Words({name}), error);
-        ASSERT_TRUE(input) << error.ToUtf8();
-        EXPECT_EQ(input->message, WM_KEYDOWN);
-        EXPECT_EQ(input->wParam, code) << QvoString(name).ToUtf8();
+        auto key = ParseKey(Words({name}), error);
+        ASSERT_TRUE(key) << error.ToUtf8();
+        EXPECT_EQ(key->action, KeyInput::Action::Press);
+        EXPECT_EQ(key->code, code) << QvoString(name).ToUtf8();
     }
-    for (const auto& words : {Words({}), Words({L"nosuch"}), Words({L"f13"}), Words({L"a", L"b"})}) {
+}
+
+TEST(ViewConsoleVerbs, KeyLinesTakeModifiersOrHoldAndRelease) {
+    struct Case {
+        std::vector<QvoString> words;
+        KeyInput::Action action;
+        uint32_t code;
+        std::vector<int> modifiers;
+    } cases[] = {
+        {Words({L"z", L"ctrl"}), KeyInput::Action::Press, 'Z', {VK_CONTROL}},
+        {Words({L"tab", L"shift", L"alt"}), KeyInput::Action::Press, VK_TAB, {VK_SHIFT, VK_MENU}},
+        {Words({L"hold", L"shift"}), KeyInput::Action::Hold, VK_SHIFT, {}},
+        {Words({L"release", L"ctrl"}), KeyInput::Action::Release, VK_CONTROL, {}},
+    };
+    for (const Case& c : cases) {
+        QvoString error;
+        auto key = ParseKey(c.words, error);
+        ASSERT_TRUE(key) << error.ToUtf8();
+        EXPECT_EQ(key->action, c.action);
+        EXPECT_EQ(key->code, c.code);
+        EXPECT_EQ(key->modifiers, c.modifiers);
+    }
+    for (const auto& words : {Words({}), Words({L"nosuch"}), Words({L"f13"}), Words({L"a", L"b"}), Words({L"hold"}),
+                              Words({L"hold", L"shift", L"ctrl"}), Words({L"release", L"nosuch"})}) {
         QvoString error;
         EXPECT_FALSE(ParseKey(words, error));
         EXPECT_FALSE(error.empty());

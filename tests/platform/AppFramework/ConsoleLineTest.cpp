@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{L"  AppDS   OnNew  \r", Kind::Command, L"AppDS", L"OnNew"},
         LineCase{L"AppDS get AppTitle", Kind::Get, L"AppDS", L"AppTitle"},
         LineCase{L"help", Kind::Help}, LineCase{L"help AppDS", Kind::Help, L"", L"AppDS"},
-        LineCase{L"help AppDS more", Kind::Invalid},
+        LineCase{L"help AppDS more", Kind::Invalid}, LineCase{L"help \"AppDS\"", Kind::Help, L"", L"AppDS"},
+        LineCase{L"MyDS get \"Page Name\"", Kind::Get, L"MyDS", L"Page Name"},
+        LineCase{L"MyDS get \"Page", Kind::Invalid},
         LineCase{L"WPageDS get PageName:3", Kind::Get, L"WPageDS", L"PageName:3"},
         LineCase{L"AppDS set ShowTextFrames 1", Kind::Set, L"AppDS", L"ShowTextFrames", L"1"},
         LineCase{L"AppDS set Title two words", Kind::Set, L"AppDS", L"Title", L"two words"},
@@ -47,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                  L"  padded \"quoted\" "},
         LineCase{L"AppDS set Title \"\"", Kind::Set, L"AppDS", L"Title", L""},
         LineCase{L"quit", Kind::Quit}, LineCase{L"tick 250", Kind::Tick},
+        LineCase{L"wait AppDS DocumentAvailable 1 500", Kind::Wait, L"AppDS", L"DocumentAvailable", L"1"},
+        LineCase{L"wait AppDS Title \"My title\" 0", Kind::Wait, L"AppDS", L"Title", L"My title"},
         // Errors
         LineCase{L"AppDS", Kind::Invalid}, LineCase{L"AppDS OnNew now", Kind::Invalid},
         LineCase{L"AppDS get", Kind::Invalid}, LineCase{L"AppDS get A B", Kind::Invalid},
@@ -55,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{L"tick", Kind::Invalid}, LineCase{L"tick -5", Kind::Invalid}, LineCase{L"tick 1.5", Kind::Invalid},
         LineCase{L"tick 10 20", Kind::Invalid}, LineCase{L"tick 99999999999999999999", Kind::Invalid},
         LineCase{L"answer", Kind::Invalid}, LineCase{L"answer maybe", Kind::Invalid},
-        LineCase{L"answer yes please", Kind::Invalid}, LineCase{L"answer file", Kind::Invalid}));
+        LineCase{L"answer yes please", Kind::Invalid}, LineCase{L"answer file", Kind::Invalid},
+        LineCase{L"wait AppDS Title 1", Kind::Invalid}, LineCase{L"wait AppDS Title 1 soon", Kind::Invalid},
+        LineCase{L"wait AppDS Title \"1 500", Kind::Invalid}, LineCase{L"wait AppDS Title 1 500 more", Kind::Invalid}));
 
 TEST(ConsoleLineTest, AnswersAndTicksCarryTheirValues) {
     EXPECT_EQ(ParseConsoleLine(L"answer yes").answer.kind, AnswerKind::Yes);

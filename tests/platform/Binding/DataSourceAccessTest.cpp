@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Binding/DataSourceAccess.h"
+#include "Binding/PropertyDelegates.h"
+#include "Colour/ColorSpec.h"
 #include "BindingTestSources.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "Win32/Guid.h"
@@ -23,6 +25,7 @@ public:
     bool visible = true;
     QvoString title = L"Untitled";
     GUID tool{};
+    CLR_COLORSPEC fill = MakeRgbColorSpec(1, 2, 3);
     int runs = 0;
     WXmlDoc xml = WXmlDoc::FromText(L"<?xml version='1.0'?><placeholderData/>");
 
@@ -38,6 +41,8 @@ public:
     QvoString GetTitle() { return title; }
     GUID GetTool() { return tool; }
     void SetTool(const GUID& g) { tool = g; }
+    CLR_COLORSPEC GetFill() { return fill; }
+    void SetFill(const CLR_COLORSPEC& c) { fill = c; }
     WXmlNode GetList() { return xml.GetRootElement(); }
     int GetItem(const QvoString& arg) { return arg.empty() ? -1 : static_cast<int>(arg.length()) * 10; }
     void Run() { ++runs; }
@@ -57,6 +62,8 @@ private:
         RegisterStringAccessors(t, L"Title", Binding::Getter<QvoString>::FromMember(this, &SampleDS::GetTitle));
         RegisterGuidAccessors(t, L"Tool", Binding::Getter<GUID>::FromMember(this, &SampleDS::GetTool),
                               Binding::Setter<GUID>::FromMember(this, &SampleDS::SetTool));
+        Binding::AddProperty<CLR_COLORSPEC>(t, L"Fill", Binding::Getter<CLR_COLORSPEC>::FromMember(this, &SampleDS::GetFill),
+                                            Binding::Setter<CLR_COLORSPEC>::FromMember(this, &SampleDS::SetFill));
         RegisterXmlNodeAccessors(t, L"List", Binding::Getter<WXmlNode>::FromMember(this, &SampleDS::GetList));
         Binding::AddArgedProperty<int>(t, L"Item", Binding::ArgedGetter<int>::FromMember(this, &SampleDS::GetItem));
         RegisterCommand(t, L"OnRun", this, &SampleDS::Run);
@@ -82,6 +89,7 @@ TEST_F(DataSourceAccessTest, ReadsEveryKindAsText) {
         {L"Title", L"Untitled"},
         {L"Tool", L"{0B3D145A-E1CC-493B-9011-D772BB008A9C}"},
         {L"List", L"<placeholderData/>"},
+        {L"Fill", L"5,1,2,3,0,0"},
         {L"Item:abc", L"30"},
         {L"Item:", L"-1"},
     };
@@ -103,6 +111,8 @@ TEST_F(DataSourceAccessTest, WritesConvertedValues) {
     EXPECT_FALSE(source.visible);
     EXPECT_TRUE(Binding::SetProperty(source, L"Tool", L"ff59044e-dfc5-411f-b4d1-758c4000457a").ok);
     EXPECT_EQ(GuidToResourceText(source.tool), L"ff59044e-dfc5-411f-b4d1-758c4000457a");
+    EXPECT_TRUE(Binding::SetProperty(source, L"Fill", L"cmyk 0 100 100 0").ok);
+    EXPECT_EQ(source.fill, MakeCmykColorSpec(0, 100, 100, 0));
 }
 
 TEST_F(DataSourceAccessTest, RefusesBadWritesWithoutChangingTheValue) {
@@ -114,6 +124,7 @@ TEST_F(DataSourceAccessTest, RefusesBadWritesWithoutChangingTheValue) {
         {L"Index", L"-1", L"not a valid value"},
         {L"Ratio", L"nan", L"not a valid value"},
         {L"Tool", L"not-a-guid", L"not a valid value"},
+        {L"Fill", L"rgb 300 0 0", L"a colour"},
         {L"Title", L"New", L"read-only"},
         {L"Enabled", L"0", L"read-only"},
         {L"List", L"<a/>", L"read-only"},

@@ -46,6 +46,19 @@ TEST_F(DrawModelNoticeTest, SelectManyTakesWhatSelectWouldInOrderWithOneNotice) 
     EXPECT_EQ(document.selection, 1) << "nothing new, no notice";
 }
 
+TEST_F(DrawModelNoticeTest, ReplaceSelectionSendsOneNoticeOnlyWhenTheSelectionChanges) {
+    model->SelectMany({objects[0], objects[1]});
+    document.selection = 0;
+    EXPECT_EQ(model->ReplaceSelection({objects[3], objects[3], model->GetActiveLayer()}), 1);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{objects[3]});
+    EXPECT_EQ(document.selection, 1);
+    model->ReplaceSelection({objects[3]});
+    EXPECT_EQ(document.selection, 1) << "the same selection, no notice";
+    model->ReplaceSelection({});
+    EXPECT_EQ(model->GetSelectionCount(), 0);
+    EXPECT_EQ(document.selection, 2);
+}
+
 TEST_F(DrawModelNoticeTest, InsideAChangeSetTheSelectionAndThePagesAreAnnouncedOnceWhenItCloses) {
     TRANSACTION* t = TRACreateTransaction(&document, 2);
     for (const WNodeHandle& node : objects) model->Select(node);

@@ -42,19 +42,13 @@ TEST_F(PickStateTest, ClickSelectsTheTopmostObjectUnderThePoint) {
     }
 }
 
-TEST_F(PickStateTest, ClickIsOneUndoableSelection) {
+TEST_F(PickStateTest, SelectingIsNotAnEdit) {
+    document.SetModifiedFlag(false);
     Click(pick, 90, 90);
-    ASSERT_EQ(UndoSteps(), stepsBefore + 1);
-    EXPECT_EQ(document.GetTransactionMgr()->GetUndoNames().front(), QvoString(L"Select"));
+    Drag(pick, 40, 40, 160, 160);
     Click(pick, 10, 10);
-    EXPECT_EQ(model->GetSelectionCount(), 0);
-    ASSERT_TRUE(Undo());
-    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{upper});
-}
-
-TEST_F(PickStateTest, ClickThatChangesNothingLogsNothing) {
-    Click(pick, 10, 10);
-    EXPECT_EQ(UndoSteps(), stepsBefore);
+    EXPECT_EQ(UndoSteps(), stepsBefore) << "a click or marquee takes no undo step";
+    EXPECT_FALSE(document.IsModified());
 }
 
 TEST_F(PickStateTest, MarqueeSelectsOnlyEnclosedObjects) {
@@ -62,7 +56,6 @@ TEST_F(PickStateTest, MarqueeSelectsOnlyEnclosedObjects) {
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{lower});
     Drag(pick, 190, 190, 40, 40);  // 80..380, drawn backwards: both
     EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{lower, upper}));
-    EXPECT_EQ(UndoSteps(), stepsBefore + 2);
     Drag(pick, 0, 0, 20, 20);  // encloses nothing
     EXPECT_TRUE(Selection().empty());
 }
