@@ -23,6 +23,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/Warnings/WarningManager.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/ObjectBounds.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "Transaction/PageSizeHistory.h"
 #include "Utilities/File.h"
@@ -412,5 +413,13 @@ void WQZApp::NotifyDocumentStateProperties(DrawStateMachine*) {
 
 void WQZApp::OnDocumentNodeChanged(WQZDoc* document, WNodeHandle node) {
     if (!document || !HasDocument(document) || !TRMNodeIsAlive(node)) return;
-    document->RepaintNode(node, 0, true);
+    // A change made outside the history: where the node lies now is redrawn.
+    document->SetModifiedFlag(true);
+    CDrawModel* model = document->GetDrawModel();
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data) return;
+    const bool structural = IsStructuralTreeType(data->treeType);
+    const std::optional<Math::Rect> area = structural ? std::nullopt : ObjectDrawnBounds(*model, node, true);
+    // A node that draws nowhere may still change how the page looks.
+    document->InvalidateAreas({{node, area, area}}, structural || !area);
 }

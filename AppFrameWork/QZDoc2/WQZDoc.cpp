@@ -245,12 +245,6 @@ bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
 
 WQZView* WQZDoc::GetFirstQZView() const { return dynamic_cast<WQZView*>(GetFirstView()); }
 
-void WQZDoc::RepaintNode(const WNodeHandle& node, int flags, bool setModified) {
-    if (setModified) SetModifiedFlag(true);
-    for (const auto& view : GetViews())
-        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->InvalidateForObjectChange(flags, node ? &node : nullptr);
-}
-
 void WQZDoc::FireAutomationDocumentEvent(long eventId) {
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->FireDocEvent(this, eventId, {});
 }
