@@ -111,9 +111,7 @@ WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid,
     if (guid.IsEmpty())
         if (WQZView* view = GetActiveQZView()) guid = view->GetViewGuid();
 
-    DeepFreezeScope freeze(*this);
-    Hub().DisableAllEvents();
-    EventSuppressionScope events(true);
+    EventSuppressionScope held(true, EventSuppressionScope::DeepFreeze::On);
     bool ready = path.IsEmpty() ? document->InitNewDocument() : document->OpenFile(path, true, quiet);
     if (!ready) {
         document->Close(0);
@@ -124,14 +122,12 @@ WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid,
 }
 
 WQZDoc* WQZApp::CreateBlankDocument() {
-    Hub().DisableAllEvents();
     EventSuppressionScope events(true);
     return CreateDocument(QvoString(), QvoString(), false);
 }
 
 WQZDoc* WQZApp::CreateNewDocument(bool record, bool dialog, const QvoString& viewGuid,
                                   const QvoString& templatePath) {
-    Hub().DisableAllEvents();
     EventSuppressionScope events(true);
     SwitchToDefaultToolState();
     CloseActiveInPlaceItem();
@@ -170,7 +166,6 @@ void WQZApp::OnNewFromTemplate() {
 
 WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const ColorConversionOptions* options,
                                  const QvoString& viewGuid, bool quiet) {
-    Hub().DisableAllEvents();
     std::optional<EventSuppressionScope> events(std::in_place, false);
     SwitchToDefaultToolState();
     CloseActiveInPlaceItem();

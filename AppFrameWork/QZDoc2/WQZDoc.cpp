@@ -15,6 +15,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
+#include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
@@ -251,10 +252,11 @@ void WQZDoc::FireAutomationDocumentEvent(long eventId) {
 
 bool WQZDoc::ReloadFromOpenImport(WQZDoc* document, int) {
     if (!document) return false;
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    hub.DisableAllEvents();
-    bool reloaded = RunOpenTask(document, document->GetPathName(), 7, 0);
-    hub.EnableAllEvents(true);
+    bool reloaded = false;
+    {
+        EventSuppressionScope held(true);
+        reloaded = RunOpenTask(document, document->GetPathName(), 7, 0);
+    }
     if (reloaded) document->SetModifiedFlag(false);
     return reloaded;
 }

@@ -2,6 +2,7 @@
 
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
     const DocumentPoint at = drag.Start();
@@ -22,7 +23,7 @@ void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
     CDrawModel& model = *document.GetDrawModel();
     if (!node.IsNull() ? model.GetSelectionCount() == 1 && model.IsSelected(node) : model.GetSelectionCount() == 0)
         return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kSelect);
     if (!transaction) return;
     model.DeselectAll();
     if (!node.IsNull()) model.Select(node);
@@ -35,7 +36,7 @@ void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) 
         ObjectsEnclosedBy(model, DocumentRect::FromCorners(drag.Start(), drag.Current()));
     if (enclosed.empty() && model.GetSelectionCount() == 0) return;
     if (enclosed == model.GetSelection()) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kSelect);
     if (!transaction) return;
     model.DeselectAll();
     model.SelectMany(enclosed);
@@ -46,7 +47,7 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     CDrawModel& model = *document.GetDrawModel();
     const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
     if (dx == 0 && dy == 0) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kMove, L"Move");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
     if (!transaction) return;
     // Dragging an unselected object selects it alone first; the selection
     // change joins the move, so one undo gives both back.

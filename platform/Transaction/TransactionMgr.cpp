@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ObjectBounds.h"
+#include "Transaction/TransactionKinds.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -93,7 +94,7 @@ TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     auto transaction = std::make_unique<TRANSACTION>();
     transaction->manager = this;
     transaction->type = type;
-    transaction->name = name.IsEmpty() ? QvoString::Format(L"Transaction %d", type) : name;
+    transaction->name = name.IsEmpty() ? TransactionUndoName(type) : name;
     m_open.push_back(std::move(transaction));
     if (m_open.size() == 1 && m_document) m_document->StartTransaction(type, 0, 0);
     return m_open.back().get();
@@ -218,7 +219,7 @@ CTransactionGrouper::~CTransactionGrouper() { Cancel(); }
 
 bool CTransactionGrouper::Start() {
     if (!m_manager || m_transaction) return false;
-    m_transaction = m_manager->Create(0, m_name);
+    m_transaction = m_manager->Create(TransactionKind::kGroup, m_name);
     return m_transaction != nullptr;
 }
 

@@ -37,7 +37,7 @@ TEST_P(PendingRectQueueTest, StaysDisjointAndCoversEveryQueuedArea) {
     Cells covered;
     size_t total = 0;
     for (const auto& p : queue.Rects()) {
-        EXPECT_FALSE(ViewImage::IsEmptyRect(p.rect));
+        EXPECT_FALSE(Rects::IsEmpty(p.rect));
         const Cells c = CellsOf(p.rect);
         total += c.size();
         covered.insert(c.begin(), c.end());
