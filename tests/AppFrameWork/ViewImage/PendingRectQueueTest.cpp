@@ -44,7 +44,9 @@ TEST_P(PendingRectQueueTest, StaysDisjointAndCoversEveryQueuedArea) {
     }
     EXPECT_EQ(total, covered.size()) << "rectangles overlap";
     EXPECT_EQ(covered, wanted);
-    if (GetParam().expectedCount) EXPECT_EQ(queue.Size(), GetParam().expectedCount);
+    if (GetParam().expectedCount) {
+        EXPECT_EQ(queue.Size(), GetParam().expectedCount);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
