@@ -4,11 +4,11 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "ResourceLib/Resources.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
 constexpr const wchar_t* kGuidNotFoundText = L"d39d3283-10cd-49c7-96a6-1c065bed0a71";
-constexpr int kObjectDataTransaction = 42;
 
 std::wstring ObjectDataKey(const QvoString& name, long index) {
     return index >= 0 ? (name + QvoString::Format(L":%ld", index)).wstr() : name.wstr();
@@ -40,7 +40,7 @@ bool WQZDoc::GetObjectDataValue(const WNodeHandle& node, const QvoString& name, 
 bool WQZDoc::SetObjectDataValue(const WNodeHandle& node, const QvoString& name, long index, const QvoString& value) {
     CDrawModel* model = GetDrawModel();
     if (!model || !model->Contains(node) || name.IsEmpty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(this, kObjectDataTransaction, L"Object Data");
+    TRANSACTION* transaction = TRACreateTransaction(this, TransactionKind::kObjectData);
     if (!transaction) return false;
     if (!model->SetProperty(node, ObjectDataKey(name, index), value)) {
         TRACancelTransaction(transaction);

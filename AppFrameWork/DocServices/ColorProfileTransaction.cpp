@@ -3,12 +3,11 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawRenderer.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
 constexpr const wchar_t* kPackagedProperty = L"PackagedColorContexts";
-constexpr int kSameContextsTransaction = 368;
-constexpr int kOtherContextsTransaction = 369;
 
 QvoString PropertyOf(CDrawlibDoc* document, const WNodeHandle& node, const wchar_t* name) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
@@ -41,7 +40,7 @@ bool SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed) {
     if (!model) return false;
     // The drawing changes only inside a transaction: one of its own unless one is open.
     CTransactionMgr* manager = document->GetTransactionMgr();
-    TRANSACTION* own = manager && !manager->IsOpen() ? TRACreateTransaction(document, 1) : nullptr;
+    TRANSACTION* own = manager && !manager->IsOpen() ? TRACreateTransaction(document, TransactionKind::kColorContexts) : nullptr;
     bool set = model->SetProperty(model->GetRoot(), kPackagedProperty, packed);
     if (own) set = TRALogTransaction(own, 0, {model->GetRoot()}) && set;
     return set;
@@ -50,7 +49,7 @@ bool SetPackagedColorContexts(CDrawlibDoc* document, const QvoString& packed) {
 bool LogApplyColorProfileTransaction(CDrawlibDoc* document, const ColorContextPair& pair) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return false;
-    const int type = pair.first == pair.second ? kSameContextsTransaction : kOtherContextsTransaction;
+    const int type = pair.first == pair.second ? TransactionKind::kApplyColorProfile : TransactionKind::kConvertColorProfile;
     TRANSACTION* transaction = TRACreateTransaction(document, type, L"Apply Color Profile");
     if (!transaction) return false;
     std::vector<WNodeHandle> touched;

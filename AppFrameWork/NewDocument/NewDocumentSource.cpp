@@ -17,6 +17,7 @@
 #include "Utilities/CallJournal.h"
 #include "Preferences/PrefObject.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "Math/Rounding.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ const HintRow kHints[] = {
      {L"da834f47-0463-4B62-ae8b-cc3f665c2245", L"d06ae625-e803-43e8-8b0e-4ae6c2903736"}},
 };
 
-int RoundHalfAway(double value) { return static_cast<int>(std::round(value)); }
+using Math::RoundHalfAway;
 
 QvoString Text(const wchar_t* guid, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(guid);

@@ -9,12 +9,12 @@
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/File.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
 constexpr const wchar_t* kFolderText = L"03f869dc-c4d1-425f-9216-4b98df9e57e5";
 constexpr const wchar_t* kMissingFileText = L"aa46abe1-4011-43fc-a08f-ac5bfbd38312";
-constexpr int kPlaceTransaction = 41;
 
 QvoString TextOf(const wchar_t* id, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(id);
@@ -29,7 +29,7 @@ WNodeHandle PlaceSelectionOnPoint(WQZDoc& document, double x, double y) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
     if (selection.empty()) return WNodeHandle();
-    TRANSACTION* transaction = TRACreateTransaction(&document, kPlaceTransaction, L"Place");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kPlace);
     if (!transaction) return selection.front();
     WNodeHandle placed = selection.front();
     if (selection.size() > 1) {
@@ -59,7 +59,7 @@ void ApplyTexts(WQZDoc& document, const WNodeHandle& node, const DroppedFileReco
     if (!model || node.IsNull()) return;
     const bool component = !file.component.IsEmpty();
     if (!component && file.watermark.IsEmpty()) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, kPlaceTransaction, L"Properties");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectProperties);
     if (!transaction) return;
     bool set = component ? model->SetProperty(node, kComponentSourceProperty, file.component)
                          : model->SetProperty(node, kWatermarkProperty, file.watermark);

@@ -12,6 +12,7 @@
 #include "DocEngine/PageOrder.h"
 #include "ResourceLib/Resources.h"
 #include "Win32/Gdi.h"
+#include "Win32/RectOps.h"
 
 using namespace PageSorterLayout;
 
@@ -25,11 +26,9 @@ constexpr COLORREF kLabelColour = RGB(0, 0, 0);
 // A drag this close to the top or bottom edge scrolls the sorter.
 constexpr int kAutoScrollEdge = 20;
 
-RECT Offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-RECT Inflate(RECT r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
-RECT Union(const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
+using Rects::Offset;
+using Rects::Union;
+RECT Inflate(const RECT& r, int by) { return Rects::Inflate(r, by, by); }
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 bool Meets(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

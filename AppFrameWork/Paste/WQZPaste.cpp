@@ -9,6 +9,7 @@
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
+#include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Framework/Events/EventBroadcaster.h"
@@ -20,12 +21,12 @@
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/Path.h"
+#include "Transaction/TransactionKinds.h"
 
 using namespace QvoClip;
 
 namespace {
 
-constexpr int kPasteTransaction = 3;  // the catalogue's paste
 
 bool g_pasteInView = false;
 
@@ -38,21 +39,6 @@ QvoString Text(const wchar_t* guid, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(guid);
     return text.IsEmpty() ? QvoString(fallback) : text;
 }
-
-// Holds the application's events back and its deep freeze on for a scope.
-class PasteBracket {
-public:
-    PasteBracket() {
-        IAppEventBroadcaster::GetInstance().DisableAllEvents();
-        if (WQZApp* app = WQZApp::Get()) app->SetDeepFreeze(true);
-    }
-    ~PasteBracket() {
-        if (WQZApp* app = WQZApp::Get()) app->SetDeepFreeze(false);
-        IAppEventBroadcaster::GetInstance().EnableAllEvents(true);
-    }
-    PasteBracket(const PasteBracket&) = delete;
-    PasteBracket& operator=(const PasteBracket&) = delete;
-};
 
 // Pushes the document's state for a scope.
 class DocumentStateScope {
@@ -150,7 +136,7 @@ bool RunPasteFunction(CDrawlibDoc* document, const PasteFunction& paste, long x,
     if (!paste) return false;
     bool pasted = false;
     {
-        PasteBracket bracket;
+        EventSuppressionScope held(true, EventSuppressionScope::DeepFreeze::On);
         pasted = paste(document, x, y, moveToPoint, isDrop);
         // TODO: the document's after-paste refresh (text fitted to paths,
         // the selection box).
@@ -179,7 +165,7 @@ bool PasteClipboardFormat(CDrawlibDoc* document, const DataPtr& holder, long x, 
 bool PasteWithObjectReader(CDrawlibDoc* document, const ObjectReader& reader, long x, long y, int moveToPoint) {
     if (!document || !document->GetDrawModel() || !reader) return false;
     CDrawModel& model = *document->GetDrawModel();
-    TRANSACTION* transaction = TRACreateTransaction(document, kPasteTransaction, L"Paste");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kPaste, L"Paste");
     if (!transaction) return false;
     std::vector<WNodeHandle> made;
     int answer = 0;
@@ -219,7 +205,7 @@ bool PasteTextFormat(CDrawlibDoc* document, const Bytes& block, UINT format, Doc
         return false;
     }
     if (text.IsEmpty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(document, kPasteTransaction, L"Paste");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kPaste, L"Paste");
     if (!transaction) return false;
     NodeData data;
     data.treeType = TREE_OBJECT;

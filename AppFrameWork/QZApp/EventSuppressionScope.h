@@ -1,14 +1,18 @@
-// Ends a stretch in which all application events are disabled: the owner
-// disables them (DisableAllEvents) and the scope re-enables them on every
-// way out, with or without delivering what was held back. A document
-// recorded in the scope gets its modified state back at the end.
+// A stretch in which all application events are held back and, when asked,
+// the application's deep freeze is on: the scope holds them from its start
+// and lets them go on every way out (an exception too), with or without
+// delivering what was held back. The deep freeze goes on before the events
+// are held and off after they flow again. A document recorded in the scope
+// gets its modified state back at the end.
 #pragma once
 
 class WQZDoc;
 
 class EventSuppressionScope {
 public:
-    explicit EventSuppressionScope(bool deliver = true) noexcept : m_deliver(deliver) {}
+    enum class DeepFreeze : bool { Off, On };
+
+    explicit EventSuppressionScope(bool deliver = true, DeepFreeze freeze = DeepFreeze::Off);
     ~EventSuppressionScope();
     EventSuppressionScope(const EventSuppressionScope&) = delete;
     EventSuppressionScope& operator=(const EventSuppressionScope&) = delete;
@@ -24,6 +28,7 @@ public:
 
 private:
     bool m_deliver;
+    bool m_frozen;
     WQZDoc* m_document = nullptr;
     bool m_modified = false;
 };

@@ -23,6 +23,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/Warnings/WarningManager.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/ObjectBounds.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "Transaction/PageSizeHistory.h"
 #include "Utilities/File.h"
@@ -110,9 +111,7 @@ WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid,
     if (guid.IsEmpty())
         if (WQZView* view = GetActiveQZView()) guid = view->GetViewGuid();
 
-    DeepFreezeScope freeze(*this);
-    Hub().DisableAllEvents();
-    EventSuppressionScope events(true);
+    EventSuppressionScope held(true, EventSuppressionScope::DeepFreeze::On);
     bool ready = path.IsEmpty() ? document->InitNewDocument() : document->OpenFile(path, true, quiet);
     if (!ready) {
         document->Close(0);
@@ -123,14 +122,12 @@ WQZDoc* WQZApp::CreateDocument(const QvoString& path, const QvoString& viewGuid,
 }
 
 WQZDoc* WQZApp::CreateBlankDocument() {
-    Hub().DisableAllEvents();
     EventSuppressionScope events(true);
     return CreateDocument(QvoString(), QvoString(), false);
 }
 
 WQZDoc* WQZApp::CreateNewDocument(bool record, bool dialog, const QvoString& viewGuid,
                                   const QvoString& templatePath) {
-    Hub().DisableAllEvents();
     EventSuppressionScope events(true);
     SwitchToDefaultToolState();
     CloseActiveInPlaceItem();
@@ -169,7 +166,6 @@ void WQZApp::OnNewFromTemplate() {
 
 WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const ColorConversionOptions* options,
                                  const QvoString& viewGuid, bool quiet) {
-    Hub().DisableAllEvents();
     std::optional<EventSuppressionScope> events(std::in_place, false);
     SwitchToDefaultToolState();
     CloseActiveInPlaceItem();
@@ -412,5 +408,13 @@ void WQZApp::NotifyDocumentStateProperties(DrawStateMachine*) {
 
 void WQZApp::OnDocumentNodeChanged(WQZDoc* document, WNodeHandle node) {
     if (!document || !HasDocument(document) || !TRMNodeIsAlive(node)) return;
-    document->RepaintNode(node, 0, true);
+    // A change made outside the history: where the node lies now is redrawn.
+    document->SetModifiedFlag(true);
+    CDrawModel* model = document->GetDrawModel();
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data) return;
+    const bool structural = IsStructuralTreeType(data->treeType);
+    const std::optional<Math::Rect> area = structural ? std::nullopt : ObjectDrawnBounds(*model, node, true);
+    // A node that draws nowhere may still change how the page looks.
+    document->InvalidateAreas({{node, area, area}}, structural || !area);
 }

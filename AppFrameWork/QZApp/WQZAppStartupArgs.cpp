@@ -152,7 +152,6 @@ void WQZApp::NewDocumentWithWatermark(const QvoString& second, const QvoString& 
 }
 
 void WQZApp::NewDocumentFromFile(const QvoString& path, bool withContents) {
-    Hub().DisableAllEvents();
     EventSuppressionScope scope(true);
     WQZDoc* document = CreateNewDocument(path.IsEmpty(), false, QvoString(), QvoString());
     if (!document) return;

@@ -1,6 +1,7 @@
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "Framework/Events/EventBroadcaster.h"
 
 std::int32_t DocumentDrawingInfo::GetAnswered(int index) const {
     if (index < 0 || index >= kAnsweredValues) return 0;
@@ -14,4 +15,10 @@ void DocumentDrawingInfo::SetValue(int slot, std::int32_t value) {
 
 CTransactionMgr* WTransactionManagerUser::GetManager() const {
     return m_document ? m_document->GetTransactionMgr() : nullptr;
+}
+
+void WTransactionManagerUser::OnCommittedChange(const CommittedChange&) {
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    hub.NotifyListeners(L"TransactionChange");
+    hub.NotifyListeners(L"TransactionCompleted");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CDrawlibDoc;
+struct CommittedChange;
 class CTransactionMgr;
 
 // The document's selection analysis: its flags are recomputed on the next
@@ -40,11 +41,14 @@ private:
 };
 
 // The document's user of its transaction manager: no user attached and its
-// switch off until a command turns it on.
+// switch off until a command turns it on. It hears of each committed, undone
+// or redone step of the active document and announces it to the
+// application ("TransactionChange", then "TransactionCompleted").
 class WTransactionManagerUser {
 public:
     explicit WTransactionManagerUser(CDrawlibDoc* document) : m_document(document) {}
     CTransactionMgr* GetManager() const;
+    void OnCommittedChange(const CommittedChange& change);
     bool IsOn() const noexcept { return m_on; }
     void SetOn(bool on) noexcept { m_on = on; }
 

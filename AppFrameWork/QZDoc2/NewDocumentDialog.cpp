@@ -19,6 +19,8 @@
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
+#include "Math/Rounding.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ DialogState& State() {
     return state;
 }
 
-int RoundHalfAway(double value) { return static_cast<int>(std::round(value)); }
+using Math::RoundHalfAway;
 
 WNewDocumentDataSource* AsNewDocumentSource(IDataSource* source) {
     return source ? dynamic_cast<WNewDocumentDataSource*>(source->GetDataSourceBase()) : nullptr;
@@ -120,7 +122,7 @@ bool ApplyNewDocumentSettings(IDataContext* dataContext, WQZDoc* document) {
     prefs.SetFacingPagesStartOn(defaults.GetFacingPagesStartOn());
 
     // The new document's setting up is not a step the user undoes.
-    TRANSACTION* transaction = TRACreateTransaction(document, 0, L"New Document");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kNewDocument);
     CreatePages(*document, prefs, RoundHalfAway(source->GetNumOfPages()));
 
     const int paperType = PaperTypes::GetTypeFromInt(source->GetPaperTypeId());

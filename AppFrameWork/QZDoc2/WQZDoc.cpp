@@ -15,6 +15,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
+#include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
@@ -245,22 +246,17 @@ bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
 
 WQZView* WQZDoc::GetFirstQZView() const { return dynamic_cast<WQZView*>(GetFirstView()); }
 
-void WQZDoc::RepaintNode(const WNodeHandle& node, int flags, bool setModified) {
-    if (setModified) SetModifiedFlag(true);
-    for (const auto& view : GetViews())
-        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->InvalidateForObjectChange(flags, node ? &node : nullptr);
-}
-
 void WQZDoc::FireAutomationDocumentEvent(long eventId) {
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->FireDocEvent(this, eventId, {});
 }
 
 bool WQZDoc::ReloadFromOpenImport(WQZDoc* document, int) {
     if (!document) return false;
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    hub.DisableAllEvents();
-    bool reloaded = RunOpenTask(document, document->GetPathName(), 7, 0);
-    hub.EnableAllEvents(true);
+    bool reloaded = false;
+    {
+        EventSuppressionScope held(true);
+        reloaded = RunOpenTask(document, document->GetPathName(), 7, 0);
+    }
     if (reloaded) document->SetModifiedFlag(false);
     return reloaded;
 }

@@ -116,8 +116,10 @@ public:
     // Creates the document's first view of the given kind and makes it active.
     bool OpenFirstView(const QvoString& viewGuid);
     WQZView* GetFirstQZView() const;
-    // Repaints the node's area in the views; optionally marks the document modified.
-    void RepaintNode(const WNodeHandle& node, int flags, bool setModified);
+    // Redraws where the nodes lay before and after a change, in every view
+    // of the document and in the page sorter's thumbnails of their pages;
+    // `everywhere` (a page or layer changed): the whole views and thumbnails.
+    void InvalidateAreas(const std::vector<TouchedNode>& nodes, bool everywhere);
     // Fires the document's automation event of this number.
     void FireAutomationDocumentEvent(long eventId);
     // Rebuilds the content from the document's file with all events disabled.
@@ -144,6 +146,9 @@ public:
     void StartTransaction(int type, int kind, std::uint64_t owner) override;
     void EndTransaction() override;
     void FailedTransaction() override;
+    // The one notice of a committed, undone or redone step: the views
+    // redraw, the macro recorder and the transaction-manager user hear it.
+    void OnCommittedChange(const CommittedChange& change) override;
     void PageCountChanged(int before, int after, int count) override;
     void PagesInsertedOrRemoved(int at, int count) override;
     void SelectionChanged() override;

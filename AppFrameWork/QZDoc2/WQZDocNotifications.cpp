@@ -5,7 +5,11 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 
+#include "AppFrameWork/PageSorter/ViewPageSorter.h"
+#include "AppFrameWork/PageSorter/WPageImageMgr.h"
+#include "AppFrameWork/QZDoc2/DocumentMembers.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/IDrawMacroRecorder.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
@@ -96,6 +100,38 @@ void WQZDoc::EndTransaction() {
 void WQZDoc::FailedTransaction() {
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t>(L"FailedTransaction", EventDocument());
+}
+
+void WQZDoc::InvalidateAreas(const std::vector<TouchedNode>& nodes, bool everywhere) {
+    CDrawModel* model = GetDrawModel();
+    std::vector<WNodeHandle> pages;
+    for (const TouchedNode& touched : nodes) {
+        const WNodeHandle page = model ? model->GetPageOf(touched.node) : WNodeHandle();
+        if (page && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    }
+    for (const auto& view : GetViews()) {
+        auto* qzView = dynamic_cast<WQZView*>(view.get());
+        if (!qzView) continue;
+        WPageImageMgr* sorter = ViewPageSorter::GetManager(qzView);
+        if (everywhere) {
+            qzView->InvalidateRect(nullptr, true);
+            if (sorter) sorter->OnPageContentChanged(nullptr, false);
+            continue;
+        }
+        for (const TouchedNode& touched : nodes) {
+            if (touched.before) qzView->InvalidateDocumentArea(*touched.before);
+            if (touched.after && touched.after != touched.before) qzView->InvalidateDocumentArea(*touched.after);
+        }
+        if (sorter)
+            for (const WNodeHandle& page : pages) sorter->OnPageContentChanged(&page, false);
+    }
+}
+
+void WQZDoc::OnCommittedChange(const CommittedChange& change) {
+    InvalidateAreas(change.nodes, change.structural);
+    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp())
+        if (IDrawMacroRecorder* recorder = app->GetMacroRecorder()) recorder->ChangeCommitted(this, change);
+    if (m_transactionUser && MayBroadcast()) m_transactionUser->OnCommittedChange(change);
 }
 
 // Each view of the document hears of the new page count first (its tabs).

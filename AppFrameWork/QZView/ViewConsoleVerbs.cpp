@@ -234,9 +234,8 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
     if (!words.empty()) return L"takes no arguments";
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     if (!document) return L"there is no document";
+    // The document redraws what the step touched in each of its views.
     if (!(redo ? TRARedo(document) : TRAUndo(document))) return redo ? L"nothing to redo" : L"nothing to undo";
-    for (const auto& each : document->GetViews())
-        if (auto* qzView = dynamic_cast<WQZView*>(each.get())) qzView->InvalidateView();
     return {};
 }
 

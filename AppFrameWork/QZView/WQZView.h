@@ -18,6 +18,10 @@
 #include "ToolBase/IDrawViewComponent.h"
 #include "Win32/GdiTypes.h"
 
+namespace Math {
+struct Rect;
+}
+
 class WQZDoc;
 class ViewWindow;
 class ViewImageHost;
@@ -94,6 +98,9 @@ public:
     // its box (and a little around it for the outline); anything else, or
     // no node, the whole view.
     void InvalidateForObjectChange(int kind, const WNodeHandle* node);
+    // Redraws a box in document coordinates (and a little around it for
+    // antialiasing).
+    void InvalidateDocumentArea(const Math::Rect& area);
     // Drawing off hides the selection and clears flag B; on sets A and B,
     // clears C and redraws everything.
     void EnableDrawing(bool on);

@@ -126,8 +126,6 @@ void WQZView::UpdateFrameTabText(int viewNumber) {
 }
 
 void WQZView::InvalidateForObjectChange(int kind, const WNodeHandle* node) {
-    // Outlines and antialiasing reach this far beyond an object's box.
-    constexpr int kMarginPixels = 3;
     CDrawlibDoc* document = GetDrawlibDocument();
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     std::optional<DocumentRect> box;
@@ -136,9 +134,16 @@ void WQZView::InvalidateForObjectChange(int kind, const WNodeHandle* node) {
         InvalidateRect(nullptr, true);
         return;
     }
+    InvalidateDocumentArea(Math::Rect{box->left, box->bottom, box->right, box->top});
+}
+
+void WQZView::InvalidateDocumentArea(const Math::Rect& box) {
+    // Outlines and antialiasing reach this far beyond an object's box.
+    constexpr int kMarginPixels = 3;
+    if (box.IsEmpty()) return;
     const WQZZoomManager& zoom = GetZoom();
-    const DevicePoint a = zoom.DocumentToDevice({box->left, box->top});
-    const DevicePoint b = zoom.DocumentToDevice({box->right, box->bottom});
+    const DevicePoint a = zoom.DocumentToDevice({box.left, box.top});
+    const DevicePoint b = zoom.DocumentToDevice({box.right, box.bottom});
     const RECT area{std::min(a.x, b.x) - kMarginPixels, std::min(a.y, b.y) - kMarginPixels,
                     std::max(a.x, b.x) + kMarginPixels + 1, std::max(a.y, b.y) + kMarginPixels + 1};
     ++m_invalidateCount;

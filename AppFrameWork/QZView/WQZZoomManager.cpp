@@ -6,13 +6,14 @@
 
 #include "Win32/Messages.h"
 #include "Win32/Windows.h"
+#include "Math/Rounding.h"
 
 namespace {
 
 constexpr int kLineUp = 0, kLineDown = 1, kPageUp = 2, kPageDown = 3, kThumbPosition = 4, kThumbTrack = 5,
               kTop = 6, kBottom = 7, kEndScroll = 8;
 
-int RoundHalfAway(double value) { return int(std::lround(value)); }
+using Math::RoundHalfAway;
 
 }  // namespace
 

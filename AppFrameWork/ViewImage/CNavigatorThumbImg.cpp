@@ -5,6 +5,7 @@
 
 #include "Raster/CgiDC.h"
 #include "Raster/RIPDraw.h"
+#include "Win32/RectOps.h"
 
 namespace ViewImage {
 
@@ -14,24 +15,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kShadowGrey = RGB(127, 127, 127);
 
-bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT Union(const RECT& a, const RECT& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    return IsEmpty(r) ? RECT{} : r;
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
+using Rects::Intersect;
+using Rects::IsEmpty;
+using Rects::Union;
 
 // A solid fill within the raster's current clip; nothing when they do not meet.
 void FillWithinClip(RIPImage* raster, const RIPRect& rect, COLORREF colour) {
@@ -77,7 +63,7 @@ bool CNavigatorThumbImg::Rebuild() {
     const RECT area = ComputeArea();
     const WNodeHandle page = m_view->GetCurrentPage();
     const COLORREF canvas = m_view->GetCanvasColour();
-    if (m_raster && SameRect(area, m_area)) {
+    if (m_raster && Rects::Same(area, m_area)) {
         if (page != m_page) {
             m_page = page;
             m_dirtyRect = m_area;

@@ -4,29 +4,14 @@
 
 namespace ViewImage {
 
-bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-bool RectsOverlap(const RECT& a, const RECT& b) {
-    return std::max(a.top, b.top) < std::min(a.bottom, b.bottom) &&
-           std::max(a.left, b.left) < std::min(a.right, b.right);
-}
-
-RECT IntersectRects(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    return IsEmptyRect(r) ? RECT{} : r;
-}
-
-RECT OffsetRectBy(const RECT& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 void PendingRectQueue::Queue(const RECT& rect, bool backgroundDone) {
-    if (IsEmptyRect(rect)) return;
+    if (Rects::IsEmpty(rect)) return;
     std::deque<RECT> work{rect};
     while (!work.empty()) {
         const RECT w = work.front();
         work.pop_front();
         const auto hit = std::find_if(m_rects.begin(), m_rects.end(),
-                                      [&](const PendingRect& e) { return RectsOverlap(e.rect, w); });
+                                      [&](const PendingRect& e) { return Rects::Overlap(e.rect, w); });
         if (hit == m_rects.end()) {
             m_rects.push_back({w, backgroundDone});
             continue;
@@ -40,15 +25,15 @@ void PendingRectQueue::Queue(const RECT& rect, bool backgroundDone) {
             {innerLeft, std::max(e.bottom, w.top), innerRight, w.bottom},         // below E
         };
         for (const RECT& part : parts)
-            if (!IsEmptyRect(part)) work.push_back(part);
+            if (!Rects::IsEmpty(part)) work.push_back(part);
     }
 }
 
 void PendingRectQueue::OffsetAndClip(int dx, int dy, const RECT& area) {
     std::deque<PendingRect> kept;
     for (const PendingRect& p : m_rects) {
-        const RECT moved = IntersectRects(OffsetRectBy(p.rect, dx, dy), area);
-        if (!IsEmptyRect(moved)) kept.push_back({moved, p.backgroundDone});
+        const RECT moved = Rects::Intersect(Rects::Offset(p.rect, dx, dy), area);
+        if (!Rects::IsEmpty(moved)) kept.push_back({moved, p.backgroundDone});
     }
     m_rects = std::move(kept);
 }

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "Win32/Types.h"
+#include "Win32/RectOps.h"
 
 namespace ViewImage {
 
@@ -13,11 +13,6 @@ struct PendingRect {
     RECT rect;             // device pixels, right and bottom edges left out
     bool backgroundDone;   // desktop and page background already drawn there
 };
-
-bool IsEmptyRect(const RECT& rect);
-bool RectsOverlap(const RECT& a, const RECT& b);
-RECT IntersectRects(const RECT& a, const RECT& b);
-RECT OffsetRectBy(const RECT& rect, int dx, int dy);
 
 class PendingRectQueue {
 public:

@@ -258,7 +258,7 @@ bool WViewImageMgr::EraseBackground(__CGIDC* dc) {
                 info->desktopFilled = true;
             } else if (!info->resumeNode) {
                 m_image->PreDisplay();
-                FillImageRectWithDesktop(IntersectRects(m_view->GetUpdateRect(), m_view->GetVisibleRect()));
+                FillImageRectWithDesktop(Rects::Intersect(m_view->GetUpdateRect(), m_view->GetVisibleRect()));
                 m_image->PostDisplay();
                 info->desktopFilled = true;
             }
@@ -390,7 +390,7 @@ void WViewImageMgr::RedrawLoop(__CGIDC* dc, bool incremental) {
         BlitImage(dc, false);
         return;
     } else if (!m_skipUpdateRegion) {
-        m_pending.Queue(IntersectRects(m_view->GetUpdateRect(), visible), true);
+        m_pending.Queue(Rects::Intersect(m_view->GetUpdateRect(), visible), true);
     }
 
     const bool uses = UsesOffScreenImage();
@@ -402,7 +402,7 @@ void WViewImageMgr::RedrawLoop(__CGIDC* dc, bool incremental) {
     HideFeedback();
     while (!m_pending.Empty()) {
         const RECT rect = m_pending.Front().rect;
-        if (IsEmptyRect(rect) || !uses || !raster) {
+        if (Rects::IsEmpty(rect) || !uses || !raster) {
             // Modes drawn without the image leave the rectangle as drawn.
             m_pending.PopFront();
             info->resumeNode = {};
@@ -495,7 +495,7 @@ bool WViewImageMgr::ValidateClientArea() {
 
 void WViewImageMgr::AddScrolledInvalidRect(const RECT& rect) {
     if (!m_view->IsScrollingActive()) return;
-    m_pending.Queue(OffsetRectBy(rect, -m_pendingScrollX, -m_pendingScrollY), false);
+    m_pending.Queue(Rects::Offset(rect, -m_pendingScrollX, -m_pendingScrollY), false);
 }
 
 }  // namespace ViewImage

@@ -10,6 +10,4 @@ std::pair<double, double> AddVector2d(std::pair<double, double> a, std::pair<dou
     return {a.first + b.first, a.second + b.second};
 }
 
-int RoundToInt(double value) { return static_cast<int>(value >= 0 ? value + 0.5 : value - 0.5); }
-
 bool IsStringDifferent(const QvoString& a, const QvoString& b) { return !(a == b); }

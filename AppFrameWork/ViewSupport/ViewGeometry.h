@@ -10,7 +10,5 @@
 std::array<double, 4> RectToDoubles(int left, int top, int right, int bottom);
 std::pair<double, double> PointToDoubles(int x, int y);
 std::pair<double, double> AddVector2d(std::pair<double, double> a, std::pair<double, double> b);
-// Rounds half away from zero.
-int RoundToInt(double value);
 // Case-sensitive.
 bool IsStringDifferent(const QvoString& a, const QvoString& b);

@@ -1,10 +1,11 @@
 #include "AppFrameWork/ViewTools/GeometryHelpers.h"
 
 #include <cmath>
+#include "Math/Rounding.h"
 
 namespace {
 
-int RoundHalfAway(double value) { return static_cast<int>(value < 0 ? value - 0.5 : value + 0.5); }
+using Math::RoundHalfAway;
 
 // The inverse of a copy; the copy as it was when it cannot be inverted.
 MATRIX InverseOf(const MATRIX& matrix) {

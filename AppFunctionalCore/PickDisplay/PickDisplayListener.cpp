@@ -10,14 +10,11 @@ PickDisplayListener& PickDisplayListener::Instance() {
 
 void PickDisplayListener::InitEventMap() {
     EventRegister0<PickDisplayListener>::Create(*this, L"SelectionChange", this, &PickDisplayListener::OnSelectionChange);
-    // A step that moved or reshaped the selected objects leaves the selection
-    // as it was: the box follows the objects all the same.
-    EventRegister1<PickDisplayListener, std::uint64_t>::Create(*this, L"EndTransaction", this,
-                                                               &PickDisplayListener::OnTransactionEnd);
+    // A step that moved or reshaped the selected objects (committed, undone
+    // or redone) leaves the selection as it was: the box follows the objects
+    // all the same.
     EventRegister0<PickDisplayListener>::Create(*this, L"TransactionChange", this, &PickDisplayListener::OnSelectionChange);
 }
-
-void PickDisplayListener::OnTransactionEnd(std::uint64_t) { OnSelectionChange(); }
 
 void PickDisplayListener::OnSelectionChange() {
     WQZView* view = GetActiveQZView();

@@ -12,8 +12,6 @@ public:
     void InitEventMap() override;
     // The selection changed: the active view shows its box in the document's distort mode.
     void OnSelectionChange();
-    // A step of the active document ended: the selected objects may have moved.
-    void OnTransactionEnd(std::uint64_t document);
 
 private:
     PickDisplayListener() : AppEventListener(true) {}

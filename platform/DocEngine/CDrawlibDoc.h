@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibView.h"
+#include "DocEngine/CommittedChange.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
@@ -18,7 +19,10 @@
 
 class CTransactionMgr;
 
-class CDrawlibDoc : public IDrawDocComponent, public IDrawModelListener, public IMavikCmn_BaseImpl {
+class CDrawlibDoc : public IDrawDocComponent,
+                    public IDrawModelListener,
+                    public ICommittedChangeObserver,
+                    public IMavikCmn_BaseImpl {
 public:
     CDrawlibDoc();
     ~CDrawlibDoc() override;
@@ -57,6 +61,9 @@ public:
     virtual void StartTransaction(int /*type*/, int /*kind*/, std::uint64_t /*owner*/) {}
     virtual void EndTransaction() {}
     virtual void FailedTransaction() {}
+    // A step of the drawing's history was committed, undone or redone (the
+    // document observes its own transaction manager).
+    void OnCommittedChange(const CommittedChange&) override {}
     virtual void PageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
     virtual void PagesInsertedOrRemoved(int /*at*/, int /*count*/) {}
     virtual void SelectionChanged() {}

@@ -368,6 +368,7 @@ inline CDrawModel::Change& CDrawModel::Record(DrawNode* node) {
     node->state &= ~NODE_PLACE_RECORDED;
     node->record = static_cast<std::uint32_t>(set.m_changes.size());
     ++node->refs;
+    if (m_firstTouch) m_firstTouch(node->Handle());
     return set.m_changes.emplace_back(Change{node});
 }
 

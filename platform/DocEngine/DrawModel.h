@@ -106,6 +106,10 @@ public:
     CDrawModel& operator=(const CDrawModel&) = delete;
 
     void SetListener(IDrawModelListener* listener) noexcept { m_listener = listener; }
+    // Called with each node the first time a change set touches it, before
+    // the change: who needs a node's state from before the change (where it
+    // lay) reads it there. Empty: none.
+    void SetFirstTouchHook(std::function<void(const WNodeHandle&)> hook) { m_firstTouch = std::move(hook); }
 
     // The model holding a live node, or null.
     static CDrawModel* ModelOf(const WNodeHandle& node);
@@ -279,6 +283,7 @@ private:
     std::vector<WNodeHandle> BottomToTop(std::vector<DrawNode*>& nodes) const;
 
     IDrawModelListener* m_listener = nullptr;
+    std::function<void(const WNodeHandle&)> m_firstTouch;
     std::vector<DrawNodeBlock*> m_blocks;
     std::vector<std::uint32_t> m_freeSlots;
     size_t m_nodeCount = 0;

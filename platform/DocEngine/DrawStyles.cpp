@@ -8,12 +8,12 @@
 #include "DocEngine/NativeContainer.h"
 #include "DocEngine/NativeXml.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
 constexpr std::wstring_view kPrefix = L"style:";
 constexpr std::wstring_view kBasePrefix = L"style-base:";
-constexpr int kStyleTransaction = 41;
 constexpr const wchar_t* kKindNames[kStyleKindCount] = {L"object", L"paragraph", L"character", L"colour"};
 
 std::wstring KeyOf(StyleKind kind, const QvoString& name) {
@@ -78,7 +78,7 @@ std::vector<DrawStyle> STYGetStyles(const CDrawlibDoc* document) {
 bool STYSetStyle(CDrawlibDoc* document, const DrawStyle& style) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || style.name.IsEmpty() || style.kind < 0 || style.kind >= kStyleKindCount) return false;
-    TRANSACTION* transaction = TRACreateTransaction(document, kStyleTransaction, L"Style");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kStyle);
     if (!transaction) return false;
     if (!WriteStyle(*model, style)) {
         TRACancelTransaction(transaction);
@@ -113,7 +113,7 @@ bool LogImportStyleSheet(CDrawlibDoc* document, const QvoString& path, const std
         if (error) *error = why;
         return false;
     }
-    TRANSACTION* transaction = TRACreateTransaction(document, kStyleTransaction, L"Import Style Sheet");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kStyleSheetImport);
     if (!transaction) {
         if (error) *error = L"the document cannot change now";
         return false;

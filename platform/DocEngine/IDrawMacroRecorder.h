@@ -6,6 +6,7 @@
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
+struct CommittedChange;
 
 class IDrawMacroRecorder {
 public:
@@ -29,4 +30,9 @@ public:
     virtual void DocumentTargeted(CDrawlibDoc* document) = 0;
     virtual void DocumentActivated(CDrawlibDoc* document) = 0;
     virtual void StatementCompleted(CDrawlibDoc* document) = 0;
+
+    // A step of the document's history was committed, undone or redone.
+    virtual void ChangeCommitted(CDrawlibDoc* document, const CommittedChange& change) {
+        (void)document, (void)change;
+    }
 };

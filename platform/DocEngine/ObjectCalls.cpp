@@ -6,6 +6,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ObjectBounds.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool OBJDeleteObject(CDrawlibDoc* document, const WNodeHandle& node) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || !IsDrawable(model->GetData(node))) return false;
     if (model->IsRecording()) return model->DeleteNode(node);
-    TRANSACTION* transaction = TRACreateTransaction(document, 0, L"Delete");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kDelete);
     if (!transaction) return false;
     if (!model->DeleteNode(node)) {
         TRACancelTransaction(transaction);

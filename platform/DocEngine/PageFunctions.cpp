@@ -2,6 +2,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 WNodeHandle PAGE_GetNode(CDrawlibDoc* document, int index) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
@@ -39,7 +40,7 @@ WNodeHandle PAGE_CreateNode(CDrawlibDoc* document, const WNodeHandle& previous, 
     int after = previous.IsNull() ? model->GetPageCount() : model->GetPageIndex(previous);
     if (after < 0) return WNodeHandle();
     bool own = !model->IsRecording();
-    TRANSACTION* transaction = own ? TRACreateTransaction(document, 0, L"Insert Page") : nullptr;
+    TRANSACTION* transaction = own ? TRACreateTransaction(document, TransactionKind::kPageCreate) : nullptr;
     if (own && !transaction) return WNodeHandle();
     WNodeHandle page = model->InsertPage(after);
     if (own) TRALogTransaction(transaction);

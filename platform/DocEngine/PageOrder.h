@@ -6,18 +6,19 @@
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
+#include "Transaction/TransactionKinds.h"
 
 class CDrawlibDoc;
 
-// Transaction kinds of the page changes.
+// Transaction kinds of the page changes (the catalogue's).
 namespace PageTransactionKind {
-inline constexpr int kRename = 152;
-inline constexpr int kCreate = 160;
-inline constexpr int kDelete = 161;
-inline constexpr int kPageSetup = 162;
-inline constexpr int kReorder = 249;
-inline constexpr int kOrientation = 288;
-inline constexpr int kSize = 289;
+inline constexpr int kRename = TransactionKind::kPageRename;
+inline constexpr int kCreate = TransactionKind::kPageCreate;
+inline constexpr int kDelete = TransactionKind::kPageDelete;
+inline constexpr int kPageSetup = TransactionKind::kPageSetup;
+inline constexpr int kReorder = TransactionKind::kPageReorder;
+inline constexpr int kOrientation = TransactionKind::kPageOrientation;
+inline constexpr int kSize = TransactionKind::kPageSize;
 }  // namespace PageTransactionKind
 
 // The page's name; empty for a page without one or a page that is not there.

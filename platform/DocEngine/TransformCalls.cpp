@@ -2,6 +2,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 bool TRFGetLinearTransfos(const WNodeHandle& node, MATRIX& matrix) {
     CDrawModel* model = CDrawModel::ModelOf(node);
@@ -21,7 +22,7 @@ bool TRFApplyMatrix(CDrawlibDoc* document, const WNodeHandle& node, const MATRIX
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data || IsStructuralTreeType(data->treeType)) return false;
     if (model->IsRecording()) return model->Transform(node, matrix);
-    TRANSACTION* transaction = TRACreateTransaction(document, 0, L"Transform");
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kTransform);
     if (!transaction) return false;
     model->Transform(node, matrix);
     TRALogTransaction(transaction);

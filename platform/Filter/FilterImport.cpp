@@ -13,10 +13,10 @@
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
-constexpr int kImportTransaction = 40;
 
 FilterImportResult Refuse(int status, const std::string& why, int filterId = 0) {
     FilterImportResult result;
@@ -64,7 +64,7 @@ FilterImportResult PlaceOnActiveLayer(CDrawlibDoc* document, const FilterImportO
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || !model->GetData(model->GetActiveLayer()))
         return Refuse(WIO_BAD_ARGUMENT, "the document has no active layer", filterId);
-    TRANSACTION* transaction = TRACreateTransaction(document, kImportTransaction, options.transactionName);
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kImport, options.transactionName);
     if (!transaction) return Refuse(WIO_BAD_ARGUMENT, "the document cannot change now", filterId);
     FilterImportResult result;
     result.filterId = filterId;

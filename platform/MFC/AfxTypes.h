@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Win32/GdiTypes.h"
+#include "Win32/RectOps.h"
 
 class CSize : public SIZE {
 public:
@@ -43,28 +44,20 @@ public:
     CPoint TopLeft() const { return CPoint(left, top); }
     CPoint BottomRight() const { return CPoint(right, bottom); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
-    bool IsRectEmpty() const { return right <= left || bottom <= top; }
+    bool IsRectEmpty() const { return Rects::IsEmpty(*this); }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     bool PtInRect(const POINT& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     void SetRectEmpty() { left = top = right = bottom = 0; }
-    void OffsetRect(LONG dx, LONG dy) { left += dx, right += dx, top += dy, bottom += dy; }
-    void InflateRect(LONG dx, LONG dy) { left -= dx, right += dx, top -= dy, bottom += dy; }
+    void OffsetRect(LONG dx, LONG dy) { *this = Rects::Offset(*this, dx, dy); }
+    void InflateRect(LONG dx, LONG dy) { *this = Rects::Inflate(*this, dx, dy); }
     void DeflateRect(LONG dx, LONG dy) { InflateRect(-dx, -dy); }
     // Both answer whether the result is non-empty; an empty result is all zeros.
     bool IntersectRect(const RECT& a, const RECT& b) {
-        *this = CRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                      std::min(a.bottom, b.bottom));
-        if (IsRectEmpty()) SetRectEmpty();
+        *this = Rects::Intersect(a, b);
         return !IsRectEmpty();
     }
     bool UnionRect(const RECT& a, const RECT& b) {
-        const CRect& ca = static_cast<const CRect&>(a);
-        const CRect& cb = static_cast<const CRect&>(b);
-        if (ca.IsRectEmpty()) *this = cb;
-        else if (cb.IsRectEmpty()) *this = ca;
-        else
-            *this = CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                          std::max(a.bottom, b.bottom));
+        *this = Rects::Union(a, b);
         return !IsRectEmpty();
     }
     bool operator==(const CRect& o) const {

@@ -2,6 +2,7 @@
 
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
     const DocumentPoint at = drag.Start();
@@ -34,7 +35,7 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     CDrawModel& model = *document.GetDrawModel();
     const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
     if (dx == 0 && dy == 0) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kMove, L"Move");
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
     if (!transaction) return;
     // Dragging an unselected object selects it alone first; inside the move
     // the selection change is recorded, so one undo gives both back.

@@ -2,6 +2,7 @@
 
 #include "DocEngine/Units.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;
@@ -18,7 +19,7 @@ void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     CDrawModel& model = *document.GetDrawModel();
     const WNodeHandle layer = model.GetActiveLayer();
     if (!model.GetData(layer)) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kCreate, TransactionName());
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectCreate, TransactionName());
     if (!transaction) return;
     const WNodeHandle shape = model.CreateNode(layer, MakeShape(box));
     if (shape.IsNull()) {

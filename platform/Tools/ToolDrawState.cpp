@@ -44,10 +44,10 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
         m_drag.Update(x, y);
         m_drag.End();
-        // The document may have gone while the button was down.
+        // The document may have gone while the button was down. What the
+        // release changes, its document redraws in every view of it.
         if (CDrawlibDoc* document = DocumentOf(msg.view)) OnRelease(m_drag, *document);
         else OnCancel();
-        msg.view->InvalidateView();
         return true;
     }
     case WM_KEYDOWN:

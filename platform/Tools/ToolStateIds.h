@@ -12,8 +12,3 @@ inline constexpr GUID kRectangle{0x7C1D3A20, 0x5B4E, 0x4F61, {0x9A, 0x2B, 0x31, 
 inline constexpr GUID kEllipse{0x7C1D3A21, 0x5B4E, 0x4F61, {0x9A, 0x2B, 0x31, 0x6E, 0x0D, 0x84, 0xC2, 0x51}};
 }  // namespace ToolStateIds
 
-// Transaction types the tools log under.
-namespace ToolTransactions {
-inline constexpr int kCreate = 1;
-inline constexpr int kMove = 2;
-}  // namespace ToolTransactions

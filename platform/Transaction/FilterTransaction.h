@@ -15,8 +15,9 @@
 #include "Raster/RIPSampleImage.h"
 #include "Transaction/TransactionMgr.h"
 #include "Win32/Guid.h"
+#include "Transaction/TransactionKinds.h"
 
-inline constexpr int kFilterTransactionType = 346;
+inline constexpr int kFilterTransactionType = TransactionKind::kBitmapFilter;
 // The identifier of the interface below: "a663aa44-693c-11d4-b6c1-00d0b72c7854".
 const GUID& IID_IDrawFilterTransaction();
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "DocEngine/WNodeHandle.h"
+#include "Transaction/TransactionKinds.h"
 
 class CDrawlibDoc;
 
-inline constexpr int kLayerMoveTransaction = 29;
+inline constexpr int kLayerMoveTransaction = TransactionKind::kLayerMove;
 
 // Puts the selected objects on top of the layer, in selection order, and
 // keeps them selected. False when nothing is selected, the layer is no layer

@@ -1,11 +1,32 @@
 #include "Transaction/TransactionMgr.h"
 
+#include <algorithm>
+
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ObjectBounds.h"
+#include "Transaction/TransactionKinds.h"
 #include "Utilities/CallJournal.h"
+
+namespace {
+
+// Where a node draws; pages and layers have no area of their own (a change
+// of one is marked structural instead).
+std::optional<Math::Rect> AreaOf(const CDrawModel& model, const WNodeHandle& node, bool& structural) {
+    const NodeData* data = model.GetData(node);
+    if (!data) return std::nullopt;
+    if (IsStructuralTreeType(data->treeType)) {
+        structural = true;
+        return std::nullopt;
+    }
+    return ObjectDrawnBounds(model, node, true);
+}
+
+}  // namespace
 
 CTransactionMgr::CTransactionMgr(CDrawlibDoc* document, CDrawModel* model) : m_document(document), m_model(model) {}
 
 CTransactionMgr::~CTransactionMgr() {
+    WatchFirstTouches(false);
     if (!m_open.empty()) m_model->CancelChanges();
     // The steps go before the model they name (the owner keeps that order).
     m_redo.clear();
@@ -16,15 +37,64 @@ void CTransactionMgr::Journal(TransactionJournalEntry::Event event, int type, co
     m_journal.push_back({event, type, name, nodes});
 }
 
+void CTransactionMgr::AddObserver(ICommittedChangeObserver* observer) {
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CTransactionMgr::RemoveObserver(ICommittedChangeObserver* observer) { std::erase(m_observers, observer); }
+
+void CTransactionMgr::WatchFirstTouches(bool on) {
+    m_areasBefore.clear();
+    m_structuralBefore = false;
+    if (!on) {
+        m_model->SetFirstTouchHook({});
+        return;
+    }
+    m_model->SetFirstTouchHook([this](const WNodeHandle& node) {
+        m_areasBefore.push_back(AreaOf(*m_model, node, m_structuralBefore));
+    });
+}
+
+std::vector<std::optional<Math::Rect>> CTransactionMgr::AreasOf(const CDrawChangeSet& changes, bool* structural) const {
+    std::vector<std::optional<Math::Rect>> areas;
+    bool any = false;
+    for (const WNodeHandle& node : changes.GetTouchedNodes()) areas.push_back(AreaOf(*m_model, node, any));
+    if (structural) *structural = any;
+    return areas;
+}
+
+CommittedChange CTransactionMgr::Describe(CommittedChange::Kind kind, const Step& step,
+                                          std::vector<std::optional<Math::Rect>> before, bool structuralBefore) const {
+    CommittedChange change{kind, step.type, step.name, {}, structuralBefore};
+    const std::vector<WNodeHandle> nodes = step.changes->GetTouchedNodes();
+    bool structuralAfter = false;
+    std::vector<std::optional<Math::Rect>> after = AreasOf(*step.changes, &structuralAfter);
+    change.structural = structuralBefore || structuralAfter;
+    before.resize(nodes.size());
+    change.nodes.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) change.nodes.push_back({nodes[i], before[i], after[i]});
+    return change;
+}
+
+void CTransactionMgr::Announce(const CommittedChange& change) {
+    // An observer may remove itself (or another) while it hears the notice.
+    const std::vector<ICommittedChangeObserver*> observers = m_observers;
+    for (ICommittedChangeObserver* observer : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->OnCommittedChange(change);
+}
+
 TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     if (m_replaying) return nullptr;
     if (m_open.empty()) {
         if (QvoUtils::FailurePoint("TRACreateTransaction") || !m_model->BeginChanges()) return nullptr;
+        WatchFirstTouches(!m_observers.empty());
     }
     auto transaction = std::make_unique<TRANSACTION>();
     transaction->manager = this;
     transaction->type = type;
-    transaction->name = name.IsEmpty() ? QvoString::Format(L"Transaction %d", type) : name;
+    transaction->name = name.IsEmpty() ? TransactionUndoName(type) : name;
     m_open.push_back(std::move(transaction));
     if (m_open.size() == 1 && m_document) m_document->StartTransaction(type, 0, 0);
     return m_open.back().get();
@@ -44,6 +114,9 @@ bool CTransactionMgr::Log(TRANSACTION* transaction, unsigned, const std::vector<
         return true;
     }
     std::unique_ptr<CDrawChangeSet> changes = m_model->EndChanges();
+    std::vector<std::optional<Math::Rect>> before = std::move(m_areasBefore);
+    const bool structuralBefore = m_structuralBefore;
+    WatchFirstTouches(false);
     if (!changes || changes->IsEmpty()) {
         Journal(TransactionJournalEntry::Empty, closing->type, closing->name, 0);
         if (m_document) m_document->EndTransaction();
@@ -52,12 +125,17 @@ bool CTransactionMgr::Log(TRANSACTION* transaction, unsigned, const std::vector<
     size_t touched = changes->GetNodeCount();
     m_redo.clear();
     m_undo.push_back({closing->type, closing->name, std::move(changes)});
+    // Described before the limit may drop the step.
+    const CommittedChange notice = m_observers.empty()
+                                       ? CommittedChange{}
+                                       : Describe(CommittedChange::Committed, m_undo.back(), std::move(before), structuralBefore);
     while (m_undo.size() > m_undoLimit) m_undo.pop_front();
     Journal(TransactionJournalEntry::Logged, closing->type, closing->name, touched);
     if (m_document) {
         m_document->EndTransaction();
         m_document->SetModifiedFlag(true);
     }
+    if (!m_observers.empty()) Announce(notice);
     return true;
 }
 
@@ -66,6 +144,7 @@ void CTransactionMgr::Cancel(TRANSACTION* transaction) {
     int type = m_open.front()->type;
     QvoString name = m_open.front()->name;
     m_open.clear();
+    WatchFirstTouches(false);
     m_model->CancelChanges();
     Journal(TransactionJournalEntry::Cancelled, type, name, 0);
     if (m_document) m_document->FailedTransaction();
@@ -75,12 +154,18 @@ bool CTransactionMgr::Undo() {
     if (!CanUndo()) return false;
     Step step = std::move(m_undo.back());
     m_undo.pop_back();
+    std::vector<std::optional<Math::Rect>> before;
+    bool structuralBefore = false;
+    if (!m_observers.empty()) before = AreasOf(*step.changes, &structuralBefore);
     m_replaying = true;
     m_model->Undo(*step.changes);
     m_replaying = false;
     Journal(TransactionJournalEntry::Undone, step.type, step.name, step.changes->GetNodeCount());
+    const CommittedChange notice =
+        m_observers.empty() ? CommittedChange{} : Describe(CommittedChange::Undone, step, std::move(before), structuralBefore);
     m_redo.push_back(std::move(step));
     if (m_document) m_document->SetModifiedFlag(true);
+    if (!m_observers.empty()) Announce(notice);
     return true;
 }
 
@@ -88,12 +173,18 @@ bool CTransactionMgr::Redo() {
     if (!CanRedo()) return false;
     Step step = std::move(m_redo.back());
     m_redo.pop_back();
+    std::vector<std::optional<Math::Rect>> before;
+    bool structuralBefore = false;
+    if (!m_observers.empty()) before = AreasOf(*step.changes, &structuralBefore);
     m_replaying = true;
     m_model->Redo(*step.changes);
     m_replaying = false;
     Journal(TransactionJournalEntry::Redone, step.type, step.name, step.changes->GetNodeCount());
+    const CommittedChange notice =
+        m_observers.empty() ? CommittedChange{} : Describe(CommittedChange::Redone, step, std::move(before), structuralBefore);
     m_undo.push_back(std::move(step));
     if (m_document) m_document->SetModifiedFlag(true);
+    if (!m_observers.empty()) Announce(notice);
     return true;
 }
 
@@ -128,7 +219,7 @@ CTransactionGrouper::~CTransactionGrouper() { Cancel(); }
 
 bool CTransactionGrouper::Start() {
     if (!m_manager || m_transaction) return false;
-    m_transaction = m_manager->Create(0, m_name);
+    m_transaction = m_manager->Create(TransactionKind::kGroup, m_name);
     return m_transaction != nullptr;
 }
 

@@ -4,7 +4,9 @@
 //
 // A transaction records the document's changes between its creation and
 // its logging; undo and redo replay the recorded states of the touched nodes
-// and of the selection, so a logger only makes its change.
+// and of the selection, so a logger only makes its change. Each logged,
+// undone or redone step is announced to the observers once, with the nodes
+// it touched and their areas before and after it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "DocEngine/CommittedChange.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
@@ -76,6 +79,11 @@ public:
 
     const std::vector<TransactionJournalEntry>& GetJournal() const noexcept { return m_journal; }
 
+    // Observers hear of every committed, undone and redone step, in the
+    // order added; an observer is removed before it goes.
+    void AddObserver(ICommittedChangeObserver* observer);
+    void RemoveObserver(ICommittedChangeObserver* observer);
+
 private:
     struct Step {
         int type;
@@ -83,6 +91,14 @@ private:
         std::unique_ptr<CDrawChangeSet> changes;
     };
     void Journal(TransactionJournalEntry::Event event, int type, const QvoString& name, size_t nodes);
+    // Areas before the change are read as the model first touches each node.
+    void WatchFirstTouches(bool on);
+    // The change as the observers hear it; `before` holds the areas from
+    // before it, one for each touched node in the order touched.
+    CommittedChange Describe(CommittedChange::Kind kind, const Step& step, std::vector<std::optional<Math::Rect>> before,
+                             bool structuralBefore) const;
+    std::vector<std::optional<Math::Rect>> AreasOf(const CDrawChangeSet& changes, bool* structural) const;
+    void Announce(const CommittedChange& change);
 
     CDrawlibDoc* m_document;
     CDrawModel* m_model;
@@ -92,6 +108,9 @@ private:
     size_t m_undoLimit = kDefaultUndoLimit;
     bool m_replaying = false;
     std::vector<TransactionJournalEntry> m_journal;
+    std::vector<ICommittedChangeObserver*> m_observers;
+    std::vector<std::optional<Math::Rect>> m_areasBefore;  // of the open transaction's touched nodes
+    bool m_structuralBefore = false;                        // one of them was a page, layer or root
 };
 
 // Several transactions made one undo step. Start opens it; Commit logs it;

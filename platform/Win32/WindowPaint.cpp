@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Win32/Gdi.h"
+#include "Win32/RectOps.h"
 #include "Win32/GdiInternal.h"
 #include "Win32/GdiPng.h"
 #include "Win32/Messages.h"
@@ -13,16 +14,8 @@ using namespace WindowDetail;
 
 namespace {
 
-RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (IsEmpty(r)) r = RECT{};
-    return r;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
+using Rects::Intersect;
+using Rects::Union;
 
 bool Covers(const RECT& outer, const RECT& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&

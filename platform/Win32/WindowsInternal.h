@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Strings/QvoString.h"
+#include "Win32/RectOps.h"
 #include "Win32/Windows.h"
 
 namespace WindowDetail {
@@ -73,7 +74,7 @@ void DropSurface(WindowRecord& w);
 
 inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
-inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+using Rects::IsEmpty;
 
 }  // namespace WindowDetail
 

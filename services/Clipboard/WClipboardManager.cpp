@@ -3,6 +3,7 @@
 #include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Clipboard/ClipboardExtras.h"
@@ -88,10 +89,8 @@ void ClearApplicationClipboard(WClipboardManager* manager, IDrawDocComponent* do
     const bool shuttingDown = !app || app->IsCloseRequested();
     if (!shuttingDown && AfxOleGetUserCtrl() && UserWantsDataLeftOnClipboard()) {
         if (OnMainThread(*app)) {
-            auto& hub = IAppEventBroadcaster::GetInstance();
-            hub.DisableAllEvents();
+            EventSuppressionScope held(true);
             QvoClip::RenderDelayedData();
-            hub.EnableAllEvents(true);
         } else {
             QvoClip::RenderDelayedData();
         }

@@ -7,15 +7,16 @@
 #include "DocEngine/WNodeHandle.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
+#include "Transaction/TransactionKinds.h"
 
 class CDrawlibDoc;
 
-// Transaction kinds.
-inline constexpr int kTextEditTransaction = 56;
-inline constexpr int kReplaceFontsTransaction = 192;
-inline constexpr int kTextConvertTransaction = 195;
+// Transaction kinds (the catalogue's) and the conversion's second sub-kind.
+inline constexpr int kTextEditTransaction = TransactionKind::kTextEdit;
+inline constexpr int kReplaceFontsTransaction = TransactionKind::kReplaceFonts;
+inline constexpr int kTextConvertTransaction = TransactionKind::kTextConvert;
 inline constexpr int kTextConvertSubKind = 196;
-inline constexpr int kTextHtmlCompatibleTransaction = 201;
+inline constexpr int kTextHtmlCompatibleTransaction = TransactionKind::kTextHtmlCompatible;
 
 // Parameter interfaces of those transactions.
 inline constexpr GUID IID_TextEditData{0xFB1BC67E, 0xDFC8, 0x11D3, {0xB6, 0xB6, 0x00, 0x90, 0x27, 0x57, 0x5F, 0x64}};

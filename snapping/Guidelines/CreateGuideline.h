@@ -6,6 +6,7 @@
 
 #include "DocEngine/WNodeHandle.h"
 #include "ToolBase/IDrawViewComponent.h"
+#include "Transaction/TransactionKinds.h"
 
 class CDrawlibDoc;
 
@@ -18,8 +19,8 @@ struct GuidelineRecord {
     uint8_t flags = 0;
 };
 
-// Transaction type of the engine's catalogue under which new objects are logged.
-inline constexpr int kTransactionObjectCreation = 20;
+// The transaction kind under which new objects are logged.
+inline constexpr int kTransactionObjectCreation = TransactionKind::kObjectCreate;
 
 // False when the document has no drawing, no guides layer (and no parent
 // was given) or the transaction cannot be made; `created` receives the node.

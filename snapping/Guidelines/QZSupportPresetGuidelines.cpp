@@ -7,11 +7,11 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/Units.h"
 #include "Transaction/TransactionMgr.h"
+#include "Transaction/TransactionKinds.h"
 
 namespace {
 
 // The temporary transaction carries only the page's changes.
-constexpr int kGuidelinesPageTransaction = 8;
 int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(DocUnits::ToInternal(documentUnits))); }
 
 Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& node, const NodeData& data, int unit) {
@@ -55,14 +55,14 @@ void QZSupportPresetGuidelines::ApplyPreset(const PGINFO*) {}
 
 bool QZSupportPresetGuidelines::BeginTempTransaction() {
     WQZDoc* document = GetActiveDocument();
-    return document && TRACreateTransaction(document, kGuidelinesPageTransaction, L"Guidelines") != nullptr;
+    return document && TRACreateTransaction(document, TransactionKind::kImportStart, L"Guidelines") != nullptr;
 }
 
 void QZSupportPresetGuidelines::EndTempTransaction(bool commit) {
     WQZDoc* document = GetActiveDocument();
     CTransactionMgr* manager = document ? document->GetTransactionMgr() : nullptr;
     TRANSACTION* open = manager ? manager->GetCurrent() : nullptr;
-    if (!open || open->type != kGuidelinesPageTransaction) return;
+    if (!open || open->type != TransactionKind::kImportStart) return;
     if (commit)
         TRALogTransaction(open);
     else

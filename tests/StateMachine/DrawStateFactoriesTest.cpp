@@ -15,6 +15,13 @@
 #include "StateMachine/States/LensStates.h"
 #include "StateMachine/States/TextSpacingStates.h"
 #include "StateMachine/States/TextStates.h"
+#include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/CStateImport.h"
+#include "StateMachine/States/CStateRMBDrag.h"
+#include "StateMachine/States/CStateTextLinkFrames.h"
+#include "StateMachine/States/CStateTrimIntersectWeld.h"
+#include "StateMachine/States/CStateWritingTools.h"
+#include "snapping/CStatePlaneSelection.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolBase/StateFactoryRegistry.h"
 
@@ -29,8 +36,6 @@ struct FakeApp {
     }
 };
 
-GUID Id(const wchar_t* text) { return GuidFromString(text).value(); }
-
 class DrawStateFactoriesTest : public ::testing::Test {
 protected:
     void SetUp() override { ClearStateFactories(); }
@@ -42,26 +47,40 @@ protected:
     }
 };
 
-TEST_F(DrawStateFactoriesTest, RegistersTheTwentyStatesInTheirOrder) {
+// A state class and whether an object is exactly of it.
+struct StateClass {
+    GUID id;
+    const char* name;
+    bool (*isExactly)(const IDrawState*);
+};
+template <class T>
+StateClass Of(const char* name) {
+    return {T::kStateId, name, [](const IDrawState* state) { return state && typeid(*state) == typeid(T); }};
+}
+
+TEST_F(DrawStateFactoriesTest, EachRegisteredIdentifierCreatesItsOwnStateInRegistrationOrder) {
     FakeApp app;
     RegisterDrawStateFactories(app);
-    const std::vector<GUID> expected = {
-        Id(L"5F85CCAC-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCD2-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCD6-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCD7-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCDA-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCE4-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCE5-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCE6-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCE8-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCE9-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCED-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCEE-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCEF-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCF1-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"5F85CCF4-041C-11D4-B32E-00A0C9E8A837"), Id(L"5F85CCF5-041C-11D4-B32E-00A0C9E8A837"),
-        Id(L"CDA96FF1-22A9-11D4-B6EB-009027912A42"), Id(L"927A2B18-0239-410B-9BB4-3BEFD7186ABB"),
-        Id(L"6D964003-19ED-11D4-B6F6-009027586C74"), Id(L"C9E536AD-B832-16A4-4604-DBD948A977F3"),
+    const StateClass classes[] = {
+        Of<CStateCopyStyle>("CopyStyle"),           Of<CStateImport>("Import"),
+        Of<CStateLensMoveViewPoint>("LensMoveViewPoint"), Of<CStateLensViewPoint>("LensViewPoint"),
+        Of<CStateMoveCenter>("MoveCenter"),         Of<CStateCradletPick>("CradletPick"),
+        Of<CStateQuit>("Quit"),                     Of<CStateRMBDrag>("RMBDrag"),
+        Of<CStateTextEdit>("TextEdit"),             Of<CStateTextEditBulkText>("TextEditBulkText"),
+        Of<CStateTextLinkFrames>("TextLinkFrames"), Of<CStateTextManualKern>("TextManualKern"),
+        Of<CStateTextMoveLetter>("TextMoveLetter"), Of<CStateTextSpacing>("TextSpacing"),
+        Of<CStateTrimIntersectWeld>("TrimIntersectWeld"), Of<CStateWritingTools>("WritingTools"),
+        Of<CStateRollOver>("RollOver"),             Of<CStateDrawText>("DrawText"),
+        Of<CStateViewPageSorter>("ViewPageSorter"), Of<CStatePlaneSelection>("PlaneSelection"),
     };
-    EXPECT_EQ(app.offered, expected);
-    EXPECT_EQ(DrawStateIds(), expected);
-    EXPECT_EQ(StateFactoryRegistry::Instance().Count(), 20u);
-    std::set<GUID> unique(expected.begin(), expected.end());
-    EXPECT_EQ(unique.size(), 20u);
+    ASSERT_EQ(app.offered.size(), std::size(classes));
+    EXPECT_EQ(StateFactoryRegistry::Instance().Count(), std::size(classes)) << "one factory for each identifier";
+    for (size_t i = 0; i < std::size(classes); ++i) {
+        SCOPED_TRACE(classes[i].name);
+        EXPECT_EQ(app.offered[i], classes[i].id);
+        const std::unique_ptr<IDrawState> state = Make(classes[i].id);
+        EXPECT_TRUE(classes[i].isExactly(state.get()));
+    }
 }
 
 TEST_F(DrawStateFactoriesTest, EachStateAnswersTheIdentifierItIsRegisteredUnder) {

@@ -7,6 +7,7 @@
 #include "Framework/Frames/RulerTicks.h"
 #include "Framework/Frames/RulerUnits.h"
 #include "Win32/Paint.h"
+#include "Math/Rounding.h"
 
 namespace Framework {
 
@@ -14,7 +15,7 @@ namespace {
 // Child, clipping siblings, not visible.
 constexpr DWORD kRulerWindowStyle = WS_CHILD | WS_CLIPSIBLINGS;
 
-int Round(double value) { return static_cast<int>(std::lround(value)); }
+int Round(double value) { return Math::RoundHalfAway(value); }
 
 void InvalidateWindow(CWnd& window, bool erase) {
     if (window.m_hWnd) window.Invalidate(erase ? TRUE : FALSE);

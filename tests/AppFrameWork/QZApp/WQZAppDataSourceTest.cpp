@@ -40,10 +40,13 @@ TEST_F(WQZAppDataSource, AppStartedHasNoEffect) {
 }
 
 TEST_F(WQZAppDataSource, EventsNoLongerReachADestroyedApplication) {
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    const size_t before = hub.ListenerCount(L"NewDocument");
     CreateApp();
+    EXPECT_GT(hub.ListenerCount(L"NewDocument"), before);
     DestroyApp();
+    EXPECT_EQ(hub.ListenerCount(L"NewDocument"), before);
     Fire(L"NewDocument");  // must not touch the freed object
-    SUCCEED();
 }
 
 TEST_F(WQZAppDataSource, WithoutADocumentTheDocumentStatesAreOff) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(StaticRegistrationsTest, SeventeenWarningsInOrderWithTheirTexts) {
+TEST(StaticRegistrationsTest, SeventeenWarningsInOrderWithTheirTextsEachSwitchedByItsName) {
     struct Expected {
         const wchar_t* name;
         const wchar_t* guid;
@@ -47,6 +47,18 @@ TEST(StaticRegistrationsTest, SeventeenWarningsInOrderWithTheirTexts) {
         }
     }
     EXPECT_EQ(next, std::size(expected));
+    // A registered warning shows until it is switched off by its name, and
+    // shows again when switched back on.
+    for (const Expected& warning : expected) {
+        SCOPED_TRACE(QvoString(warning.name).ToUtf8());
+        EXPECT_TRUE(Framework::WarningManager::IsRegistered(warning.name));
+        EXPECT_TRUE(Framework::WarningManager::GetWarningEnabled(warning.name));
+        Framework::WarningManager::SetWarningEnabled(warning.name, false);
+        EXPECT_FALSE(Framework::WarningManager::GetWarningEnabled(warning.name));
+        Framework::WarningManager::SetWarningEnabled(warning.name, true);
+        EXPECT_TRUE(Framework::WarningManager::GetWarningEnabled(warning.name));
+    }
+    EXPECT_FALSE(Framework::WarningManager::IsRegistered(L"NoSuchWarning"));
 }
 
 TEST(StaticRegistrationsTest, TwoControlTypesInOrder) {

@@ -24,10 +24,10 @@ protected:
         return document;
     }
     const std::vector<DrawStyle> kStyles = {
-        {STYLE_OBJECT, L"Frame", L"outline=0.5"},
+        {STYLE_OBJECT, L"Frame", L"outline=0.5", {}},
         {STYLE_PARAGRAPH, L"Body", L"align=left", L"Normal"},
-        {STYLE_CHARACTER, L"Emphasis", L"italic=1"},
-        {STYLE_COLOUR, L"Brand Blue", L"#3366cc"},
+        {STYLE_CHARACTER, L"Emphasis", L"italic=1", {}},
+        {STYLE_COLOUR, L"Brand Blue", L"#3366cc", {}},
     };
 };
 

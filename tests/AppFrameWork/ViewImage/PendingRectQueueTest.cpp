@@ -37,14 +37,16 @@ TEST_P(PendingRectQueueTest, StaysDisjointAndCoversEveryQueuedArea) {
     Cells covered;
     size_t total = 0;
     for (const auto& p : queue.Rects()) {
-        EXPECT_FALSE(ViewImage::IsEmptyRect(p.rect));
+        EXPECT_FALSE(Rects::IsEmpty(p.rect));
         const Cells c = CellsOf(p.rect);
         total += c.size();
         covered.insert(c.begin(), c.end());
     }
     EXPECT_EQ(total, covered.size()) << "rectangles overlap";
     EXPECT_EQ(covered, wanted);
-    if (GetParam().expectedCount) EXPECT_EQ(queue.Size(), GetParam().expectedCount);
+    if (GetParam().expectedCount) {
+        EXPECT_EQ(queue.Size(), GetParam().expectedCount);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

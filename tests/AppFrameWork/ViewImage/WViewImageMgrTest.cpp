@@ -150,7 +150,9 @@ TEST_P(ScrolledRedraw, ShowsWhatAFreshRedrawAtTheNewPlaceShows) {
     TestHost host(kW, kH);
     AddBoxes(host, 30);
     WViewImageMgr manager(&host);
-    if (c.rotated) EXPECT_TRUE(manager.NoteTransform(MATRIX::FromRecord(0, -1, 0, 1, 0, 0)));
+    if (c.rotated) {
+        EXPECT_TRUE(manager.NoteTransform(MATRIX::FromRecord(0, -1, 0, 1, 0, 0)));
+    }
     manager.Paint(nullptr, false);
     manager.Scroll(c.dx, c.dy);
     EXPECT_EQ(manager.GetPendingScroll().x, c.dx);

@@ -5,12 +5,6 @@
 
 namespace {
 
-TEST(ViewGeometryTest, RoundToIntRoundsHalfAwayFromZero) {
-    struct Case { double in; int out; };
-    for (Case c : {Case{2.5, 3}, Case{-2.5, -3}, Case{2.4, 2}, Case{-2.4, -2}, Case{0.0, 0}, Case{-0.5, -1}})
-        EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
-}
-
 TEST(ViewGeometryTest, ConversionsAndSums) {
     EXPECT_EQ(RectToDoubles(1, -2, 3, 4), (std::array<double, 4>{1, -2, 3, 4}));
     EXPECT_EQ(PointToDoubles(-5, 6), std::make_pair(-5.0, 6.0));

@@ -171,12 +171,20 @@ TEST(DataSourceNotificationTest, NoticesReachProviderLogAndListeners) {
 TEST(DataSourceNotificationTest, DestroyedListenerHearsNothing) {
     PlainDS source;
     source.SetDataSourceName(L"GoneWatchDS");
+    // The handler's target outlives the listener that registered it.
+    struct Counter {
+        int heard = 0;
+        void Hit() { ++heard; }
+    } gone;
+    WatcherDS staying;
+    staying.AddDataListener(L"GoneWatchDS", L"A", DataListener::Handler::FromMember(&staying, &WatcherDS::OnToggle));
     {
         WatcherDS watcher;
-        watcher.AddDataListener(L"GoneWatchDS", L"A", DataListener::Handler::FromMember(&watcher, &WatcherDS::OnToggle));
+        watcher.AddDataListener(L"GoneWatchDS", L"A", DataListener::Handler::FromMember(&gone, &Counter::Hit));
     }
-    source.NotifyPropertyChanged(L"A");  // must not reach the destroyed watcher
-    SUCCEED();
+    source.NotifyPropertyChanged(L"A");
+    EXPECT_EQ(gone.heard, 0);
+    EXPECT_EQ(staying.seen, 1);
 }
 
 TEST(DataSourceNotificationTest, UnnamedSourceReportsItsClassName) {

@@ -30,7 +30,7 @@ long Pull(void* context, void* buffer, long count) {
 }
 
 std::vector<uint8_t> Decompress(std::vector<uint8_t> packed, int* result) {
-    Buffers b{std::move(packed)};
+    Buffers b{std::move(packed), 0, {}};
     *result = CPRDecompressPNG(Pull, Append, 4096, &b);
     return b.output;
 }

@@ -3,6 +3,7 @@
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
 #include "Transaction/PageSizeHistory.h"
+#include "DocEngine/ObjectBounds.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 
@@ -17,6 +18,12 @@ public:
     void StartTransaction(int type, int, std::uint64_t) override { calls.push_back("Start " + std::to_string(type)); }
     void EndTransaction() override { calls.push_back("End"); }
     void FailedTransaction() override { calls.push_back("Failed"); }
+};
+
+// Keeps every committed-change notice.
+struct ChangeLog : ICommittedChangeObserver {
+    std::vector<CommittedChange> heard;
+    void OnCommittedChange(const CommittedChange& change) override { heard.push_back(change); }
 };
 
 class TransactionMgrTest : public ::testing::Test {
@@ -121,6 +128,46 @@ TEST_F(TransactionMgrTest, TheUndoLimitDropsTheOldestSteps) {
     EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"3", L"2"}));
     while (manager->Undo()) {}
     EXPECT_TRUE(TRMNodeIsAlive(first));
+}
+
+TEST_F(TransactionMgrTest, ObserversHearEachStepWithItsNodesAndTheirAreasBeforeAndAfter) {
+    ChangeLog log;
+    manager->AddObserver(&log);
+    const WNodeHandle node = Add(L"Add");
+    const Math::Rect made = *ObjectDrawnBounds(*model, node, true);
+    TRANSACTION* t = TRACreateTransaction(&document, 2, L"Move");
+    model->Transform(node, MATRIX::Translation(100, 0));
+    TRALogTransaction(t);
+    const Math::Rect moved = *ObjectDrawnBounds(*model, node, true);
+    TRACancelTransaction(TRACreateTransaction(&document, 7, L"Cancelled"));
+    ASSERT_TRUE(manager->Undo());
+    ASSERT_TRUE(manager->Redo());
+
+    struct Expected {
+        CommittedChange::Kind kind;
+        const wchar_t* name;
+        std::optional<Math::Rect> before, after;
+    };
+    const Expected expected[] = {{CommittedChange::Committed, L"Add", std::nullopt, made},
+                                 {CommittedChange::Committed, L"Move", made, moved},
+                                 {CommittedChange::Undone, L"Move", moved, made},
+                                 {CommittedChange::Redone, L"Move", made, moved}};
+    ASSERT_EQ(log.heard.size(), std::size(expected)) << "a cancelled step is no change";
+    for (size_t i = 0; i < log.heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CommittedChange& heard = log.heard[i];
+        EXPECT_EQ(heard.kind, expected[i].kind);
+        EXPECT_EQ(heard.name, QvoString(expected[i].name));
+        EXPECT_FALSE(heard.structural);
+        ASSERT_EQ(heard.nodes.size(), 1u);
+        EXPECT_EQ(heard.nodes[0].node, node);
+        EXPECT_EQ(heard.nodes[0].before, expected[i].before);
+        EXPECT_EQ(heard.nodes[0].after, expected[i].after);
+    }
+
+    manager->RemoveObserver(&log);
+    Add(L"Unheard");
+    EXPECT_EQ(log.heard.size(), std::size(expected));
 }
 
 TEST_F(TransactionMgrTest, NoTransactionForADocumentWithoutADrawingOrWhenCreationFails) {

@@ -15,9 +15,10 @@ protected:
         const QvoString clsid = L"{6A1F0C2E-1B2D-4C3E-8F40-5A6B7C8D9E0F}";
         ASSERT_TRUE(QvoWin32::RegWriteString(HKEY_CLASSES_ROOT, L".BRM", L"", L"Editor.Image.1"));
         ASSERT_TRUE(QvoWin32::RegWriteString(HKEY_CLASSES_ROOT, L"Editor.Image.1\\CLSID", L"", clsid));
-        if (server)
+        if (server) {
             ASSERT_TRUE(QvoWin32::RegWriteString(HKEY_CLASSES_ROOT, QvoString(L"CLSID\\") + clsid + L"\\LocalServer32",
                                                  L"", *server));
+        }
     }
     TempHome home;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Utilities/File.h"
 #include "services/PluginHost/PluginResourceSource.h"
 #include "services/PluginHost/PluginTestImages.h"
@@ -16,18 +18,21 @@ std::string SampleModule() {
     });
 }
 
-// Reads everything a reader would; a read past the bytes shows under the sanitizers.
+// Reads everything a reader would (a read past the bytes shows under the
+// sanitizers); answers the largest resource found.
 size_t ReadAll(const PluginResourceSource& source) {
-    size_t total = 0;
+    size_t largest = 0, odd = 0;
     for (const char16_t* type : {u"PiPL", u"INFOLINE", u"PiMI"}) {
         for (const PluginResourceName& name : source.GetNames(type)) {
             std::string_view data;
             if (source.Find(type, name, data)) {
-                for (char ch : data) total += static_cast<unsigned char>(ch) & 1;
+                for (char ch : data) odd += static_cast<unsigned char>(ch) & 1;
+                largest = std::max(largest, data.size());
             }
         }
     }
-    return total;
+    (void)odd;
+    return largest;
 }
 
 TEST(PluginResourceSourceTest, WindowsModuleResourcesByTypeAndName) {
@@ -49,18 +54,26 @@ TEST(PluginResourceSourceTest, WindowsModuleResourcesByTypeAndName) {
 
 TEST(PluginResourceSourceTest, CorruptedOrTruncatedModulesStayWithinTheirBytes) {
     const std::string image = SampleModule();
+    // No resource a damaged module answers is larger than the module.
     for (size_t length = 0; length < image.size(); length += 7) {
         auto source = OpenWindowsModuleResources(image.substr(0, length));
-        if (source) ReadAll(*source);
+        if (source) {
+            EXPECT_LE(ReadAll(*source), length) << "truncated to " << length;
+        }
     }
     for (size_t at = 0; at < image.size(); ++at) {
         for (char value : {'\xFF', '\x7F', '\x00'}) {
             std::string broken = image;
             broken[at] = value;
             auto source = OpenWindowsModuleResources(broken);
-            if (source) ReadAll(*source);
+            if (source) {
+                EXPECT_LE(ReadAll(*source), broken.size()) << "byte " << at;
+            }
         }
     }
+    auto whole = OpenWindowsModuleResources(image);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(ReadAll(*whole), 40u) << "the intact module still reads whole";
 }
 
 TEST(PluginResourceSourceTest, CorruptedOrTruncatedSharedObjectsStayWithinTheirBytes) {
@@ -71,7 +84,9 @@ TEST(PluginResourceSourceTest, CorruptedOrTruncatedSharedObjectsStayWithinTheirB
     ASSERT_EQ(whole->GetNames(u"PiPL").size(), 1u);
     for (size_t length = 0; length < bytes.size(); length += 97) {
         auto source = OpenSharedObjectSections(bytes.substr(0, length));
-        if (source) ReadAll(*source);
+        if (source) {
+            EXPECT_LE(ReadAll(*source), length);
+        }
     }
     // The section table and the header fields that locate it.
     for (size_t at : {0x28u, 0x29u, 0x2Eu, 0x3Au, 0x3Cu, 0x3Du, 0x3Eu}) {

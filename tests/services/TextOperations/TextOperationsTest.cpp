@@ -52,7 +52,9 @@ TEST_F(TextOperations, ConversionsLogKind195ForTextKindsOnly) {
         EXPECT_EQ(LogTextConvertTransaction(&document, c.kind), 0);
         const auto journal = Journal();
         ASSERT_EQ(journal.size(), before + (c.logged ? 1 : 0));
-        if (c.logged) EXPECT_EQ(journal.back().type, kTextConvertTransaction);
+        if (c.logged) {
+            EXPECT_EQ(journal.back().type, kTextConvertTransaction);
+        }
     }
     EXPECT_EQ(TextObjectKindOf(text), TextObjectKind::Text);
     EXPECT_EQ(TextObjectKindOf(box), TextObjectKind::None);

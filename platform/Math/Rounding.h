@@ -1,0 +1,20 @@
+// Rounding a measure to a whole number: halves go away from zero (2.5 to 3,
+// -2.5 to -3), the way sizes, counts and device positions are rounded
+// everywhere. Values beyond the range of int stop at its ends; not a
+// number gives 0.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace Math {
+
+inline int RoundHalfAway(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    if (rounded <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
+}
+
+}  // namespace Math

@@ -1,0 +1,55 @@
+#include "Transaction/TransactionKinds.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace TransactionKind;
+
+constexpr TransactionKindEntry kKinds[] = {
+    {kGroup, L"Group", L"Group"},
+    {kPaste, L"Paste", L"Paste"},
+    {kImportStart, L"ImportStart", L"Guidelines"},
+    {kObjectCreate, L"ObjectCreate", L"Create"},
+    {kImport, L"Import", L"Import"},
+    {kStyle, L"Style", L"Style"},
+    {kObjectData, L"ObjectData", L"Object Data"},
+    {kTextEdit, L"TextEdit", L"Edit Text"},
+    {kLayerMove, L"LayerMove", L"Move to Layer"},
+    {kPageRename, L"PageRename", L"Rename Page"},
+    {kPageCreate, L"PageCreate", L"Insert Page"},
+    {kPageDelete, L"PageDelete", L"Delete Page"},
+    {kPageSetup, L"PageSetup", L"Page Setup"},
+    {kReplaceFonts, L"ReplaceFonts", L"Replace Fonts"},
+    {kTextConvert, L"TextConvert", L"Convert Text"},
+    {kTextHtmlCompatible, L"TextHtmlCompatible", L"Make Text Web Compatible"},
+    {kPageReorder, L"PageReorder", L"Move Page"},
+    {kPageOrientation, L"PageOrientation", L"Page Orientation"},
+    {kPageSize, L"PageSize", L"Page Size"},
+    {kBitmapFilter, L"BitmapFilter", L"Filter"},
+    {kApplyColorProfile, L"ApplyColorProfile", L"Apply Color Profile"},
+    {kConvertColorProfile, L"ConvertColorProfile", L"Convert Color Profile"},
+    {kMove, L"Move", L"Move"},
+    {kTransform, L"Transform", L"Transform"},
+    {kDelete, L"Delete", L"Delete"},
+    {kNewDocument, L"NewDocument", L"New Document"},
+    {kPlace, L"Place", L"Place"},
+    {kObjectProperties, L"ObjectProperties", L"Properties"},
+    {kStyleSheetImport, L"StyleSheetImport", L"Import Style Sheet"},
+    {kColorContexts, L"ColorContexts", L"Color Settings"},
+};
+
+}  // namespace
+
+std::span<const TransactionKindEntry> TransactionKinds() { return kKinds; }
+
+const TransactionKindEntry* FindTransactionKind(int kind) {
+    const auto* found = std::lower_bound(std::begin(kKinds), std::end(kKinds), kind,
+                                         [](const TransactionKindEntry& entry, int k) { return entry.kind < k; });
+    return found != std::end(kKinds) && found->kind == kind ? found : nullptr;
+}
+
+QvoString TransactionUndoName(int kind) {
+    const TransactionKindEntry* entry = FindTransactionKind(kind);
+    return entry ? QvoString(entry->undoName) : QvoString::Format(L"Transaction %d", kind);
+}

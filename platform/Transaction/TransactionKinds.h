@@ -1,0 +1,57 @@
+// The catalogue of undoable steps: each kind of transaction has one number
+// and one name, and its undo name unless its caller gives a more precise
+// one. Numbers below 1000 are the document engine's own (the macro recorder
+// and the transaction's parameter interfaces know a step by them); steps of
+// this program that the engine does not number have 1000 and above.
+#pragma once
+
+#include <span>
+
+#include "Strings/QvoString.h"
+
+namespace TransactionKind {
+// Several changes made one step, named by whoever groups them.
+inline constexpr int kGroup = 0;
+inline constexpr int kPaste = 3;
+inline constexpr int kImportStart = 8;
+inline constexpr int kObjectCreate = 20;
+inline constexpr int kImport = 40;
+inline constexpr int kStyle = 41;
+inline constexpr int kObjectData = 42;
+inline constexpr int kTextEdit = 56;
+inline constexpr int kLayerMove = 118;
+inline constexpr int kPageRename = 152;
+inline constexpr int kPageCreate = 160;
+inline constexpr int kPageDelete = 161;
+inline constexpr int kPageSetup = 162;
+inline constexpr int kReplaceFonts = 192;
+inline constexpr int kTextConvert = 195;
+inline constexpr int kTextHtmlCompatible = 201;
+inline constexpr int kPageReorder = 249;
+inline constexpr int kPageOrientation = 288;
+inline constexpr int kPageSize = 289;
+inline constexpr int kBitmapFilter = 346;
+inline constexpr int kApplyColorProfile = 368;    // the profile assigned: the contexts are the same
+inline constexpr int kConvertColorProfile = 369;  // the colours converted to another context
+inline constexpr int kMove = 1002;
+inline constexpr int kTransform = 1003;
+inline constexpr int kDelete = 1004;
+inline constexpr int kNewDocument = 1005;
+inline constexpr int kPlace = 1006;
+inline constexpr int kObjectProperties = 1007;
+inline constexpr int kStyleSheetImport = 1008;
+inline constexpr int kColorContexts = 1009;
+}  // namespace TransactionKind
+
+struct TransactionKindEntry {
+    int kind;
+    const wchar_t* name;      // the kind's name, as scripts and the macro recorder know it
+    const wchar_t* undoName;  // what the undo list says by default
+};
+
+// Every kind, in number order.
+std::span<const TransactionKindEntry> TransactionKinds();
+// The entry of a kind; null for a number the catalogue does not hold.
+const TransactionKindEntry* FindTransactionKind(int kind);
+// The kind's undo name; "Transaction <n>" for a number the catalogue does not hold.
+QvoString TransactionUndoName(int kind);
