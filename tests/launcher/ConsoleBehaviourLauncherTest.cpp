@@ -80,10 +80,10 @@ protected:
 TEST_F(ConsoleBehaviourLauncherTest, EachRunEndsWithItsStatusAndSaysWhy) {
     const Row rows[] = {
         {"unsaved work at the end of the input", "--script {script}", kDrawRectangle, 3,
-         "they are kept in the backup file " , ""},
+         "they are kept in the backup file ", ""},
         {"a quit whose save question is cancelled", "--script {script}", kDrawRectangle + "quit\n", 3,
          "AUTOBACKUP_OF_", ""},
-        {"a drag the input leaves half done is cancelled",  "--script {script}",
+        {"a drag the input leaves half done changes nothing", "--script {script}",
          "answer ok\nAppDS New\ntool rectangle\nmouse down 100 100\nmouse move 300 250 left\n", 0, "",
          "unsaved"},
         {"a missing file on the command line", "missing.pxa", "", 2,
@@ -94,6 +94,7 @@ TEST_F(ConsoleBehaviourLauncherTest, EachRunEndsWithItsStatusAndSaysWhy) {
         {"a damaged drawing on the command line", "damaged.pxa", "", 2,
          "\"damaged.pxa\" could not be opened: it is damaged: ", ""},
         {"a script that is a folder", "--script fold", "", 2, "the script \"fold\" is a folder", ""},
+        {"a script that is missing", "--script gone.qzs", "", 2, "cannot read the script \"gone.qzs\"", ""},
         {"a damaged drawing opened keeps the active document", "--script {script}",
          "answer ok\nAppDS New\nanswer file damaged.pxa\nAppDS Open\nAppDS get DocumentAvailable\n", 0,
          "could not be opened: it is damaged: ", "DocumentAvailable = 0"},
@@ -108,8 +109,12 @@ TEST_F(ConsoleBehaviourLauncherTest, EachRunEndsWithItsStatusAndSaysWhy) {
         int status = -1;
         const std::string output = RunIn(rowHome, row.script, row.arguments, &status);
         EXPECT_EQ(status, row.status) << output;
-        if (*row.fragment) EXPECT_NE(output.find(row.fragment), std::string::npos) << output;
-        if (*row.absent) EXPECT_EQ(output.find(row.absent), std::string::npos) << output;
+        if (*row.fragment) {
+            EXPECT_NE(output.find(row.fragment), std::string::npos) << output;
+        }
+        if (*row.absent) {
+            EXPECT_EQ(output.find(row.absent), std::string::npos) << output;
+        }
         if (row.status == 3) {
             // The file the message names is there.
             const std::vector<std::string> backups = BackupsIn(rowHome);
