@@ -55,6 +55,13 @@ std::vector<QvoString> ListRecords() {
     return paths;
 }
 
+QvoString RecordedTitle(const QvoString& backupPath) {
+    HKEY root = nullptr;
+    QvoString subKey, title;
+    if (!QvoWin32::SplitRegistryPath(KeyPath(), root, subKey)) return QvoString();
+    return QvoWin32::RegReadString(root, subKey, backupPath, title) ? title : QvoString();
+}
+
 bool RemoveRecord(const QvoString& backupPath) {
     HKEY key = OpenKey(false, KEY_READ | KEY_WRITE);
     if (!key) return false;

@@ -16,6 +16,8 @@ QvoString KeyPath();
 bool WriteRecord(const QvoString& backupPath, const QvoString& title);
 // The recorded paths in key order; none when the key is missing.
 std::vector<QvoString> ListRecords();
+// The document title recorded for the path; empty when none is.
+QvoString RecordedTitle(const QvoString& backupPath);
 // Deletes the record of that path; true when one was deleted.
 bool RemoveRecord(const QvoString& backupPath);
 // Deletes the whole key.

@@ -16,7 +16,3 @@ QvoString FormatFileErrorMessage(int code, const QvoString& path) {
 }
 
 void ReportFileError(int code, const QvoString& path) { ShowUserError(FormatFileErrorMessage(code, path)); }
-
-void FIOInvalidFileError(const QvoString& path) {
-    ShowUserError(QvoString::Format(L"\"%ls\" is not a valid file to open.", path.c_str()));
-}

@@ -9,5 +9,3 @@
 QvoString FormatFileErrorMessage(int code, const QvoString& path);
 // Shows the message as an error.
 void ReportFileError(int code, const QvoString& path);
-// Shows the invalid-file message for a file that the open dialog cannot take.
-void FIOInvalidFileError(const QvoString& path);

@@ -2,24 +2,14 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFrameWork/DocServices/UserMessages.h"
-#include "Config/Settings.h"
+#include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "DocEngine/DocFileIO.h"
-#include "ResourceLib/Resources.h"
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/File.h"
 #include "Transaction/TransactionKinds.h"
 
 namespace {
-
-constexpr const wchar_t* kFolderText = L"03f869dc-c4d1-425f-9216-4b98df9e57e5";
-constexpr const wchar_t* kMissingFileText = L"aa46abe1-4011-43fc-a08f-ac5bfbd38312";
-
-QvoString TextOf(const wchar_t* id, const wchar_t* fallback) {
-    QvoString text = Framework::Resources::GetString(id);
-    return text.IsEmpty() ? QvoString(fallback) : text;
-}
 
 // What an import left selected goes to the point as one object: several
 // objects are grouped first, so they keep their places relative to each
@@ -70,15 +60,8 @@ void ApplyTexts(WQZDoc& document, const WNodeHandle& node, const DroppedFileReco
 }  // namespace
 
 int ApplyStartupArgumentToDocument(WQZView* view, const DroppedFileRecord& file, double x, double y, bool, bool) {
-    QvoString error;
-    if (SystemIO::Folder::Exists(file.path))
-        error = QvoString::Format(TextOf(kFolderText, L"%ls cannot open a folder.").c_str(),
-                                  ApplicationInfo::Settings::GetInstance().GetProductName().c_str());
-    else if (!SystemIO::File::Exists(file.path))
-        error = QvoString::Format(TextOf(kMissingFileText, L"The file \"%ls\" does not exist.").c_str(),
-                                  file.path.c_str());
-    if (!error.IsEmpty()) {
-        ShowUserError(error);
+    if (const QvoString reason = OpenFailure::ReasonBeforeReading(file.path); !reason.IsEmpty()) {
+        OpenFailure::Report(file.path, reason);
         return 0;
     }
     WQZDoc* document = view ? view->GetQZDocument() : nullptr;
@@ -91,10 +74,15 @@ int ApplyStartupArgumentToDocument(WQZView* view, const DroppedFileRecord& file,
 
     document->DeselectAll();
     int importError = 0;
-    const bool imported = WQZOpenImport::ImportFile(document, file.path, 0, 0, &importError) != 0;
-    // The own kind that failed to import: whatever it left selected is put on the point.
-    if (!imported && !ownKind) return 0;
-    const WNodeHandle placed = PlaceSelectionOnPoint(*document, x, y);
-    if (!placed.IsNull()) ApplyTexts(*document, placed, file);
-    return 1;
+    QvoString reason;
+    const bool imported = WQZOpenImport::ImportFile(document, file.path, 0, 0, &importError, &reason) != 0;
+    if (imported) {
+        const WNodeHandle placed = PlaceSelectionOnPoint(*document, x, y);
+        if (!placed.IsNull()) ApplyTexts(*document, placed, file);
+        return 1;
+    }
+    // A refused file changes nothing and says why, a damaged drawing as much as any other.
+    OpenFailure::Report(file.path, importError == WIO_FORMAT_UNSUPPORTED && !ownKind ? OpenFailure::NotNativeReason()
+                                                                                    : OpenFailure::DamagedReason(reason));
+    return 0;
 }

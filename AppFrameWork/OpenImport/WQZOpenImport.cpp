@@ -8,6 +8,7 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/OpenImport/FileErrorReport.h"
 #include "AppFrameWork/OpenImport/ImportRecording.h"
+#include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Framework/MessageBox.h"
@@ -40,7 +41,6 @@ struct OpenImportSettings {
 };
 
 constexpr const wchar_t* kComponentSourceDropText = L"f8595523-9cf4-4a26-bb64-23b2c8b23fdf";
-constexpr const wchar_t* kImportFailedText = L"62dbc6df-82c4-4563-a591-731afa7d26c6";
 constexpr const wchar_t* kImportDialogTitleText = L"99fc1068-57af-47a4-b324-cc19d3e5f0be";
 
 QvoString TextOf(const wchar_t* id, const wchar_t* fallback) {
@@ -92,10 +92,14 @@ WQZDoc* WQZOpenImport::OpenFile(const QvoString& path, bool userControl, int fil
         document = app->CreateDocument(QvoString(), viewGuid, false);
         if (!document) return nullptr;
         int error = 0;
-        if (!ImportIntoDocument(document, path, &error)) {
+        QvoString filterReason;
+        if (!ImportIntoDocument(document, path, &error, &filterReason)) {
             if (status) *status = error;
             // The filter's reason reaches the user; a failed import leaves no document.
-            ReportFileError(error == WIO_FORMAT_UNSUPPORTED ? 5 : 2, path);
+            const QvoString reason = OpenFailure::ReasonBeforeReading(path);
+            OpenFailure::Report(path, !reason.IsEmpty()                 ? reason
+                                      : error == WIO_FORMAT_UNSUPPORTED ? OpenFailure::NotNativeReason()
+                                                                        : OpenFailure::DamagedReason(filterReason));
             document->Close(0);
             return nullptr;
         }
@@ -109,7 +113,7 @@ WQZDoc* WQZOpenImport::OpenFile(const QvoString& path, bool userControl, int fil
     return document;
 }
 
-bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error) {
+bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error, QvoString* reason) {
     QvoUtils::JournalStep("WQZOpenImport::ImportIntoDocument");
     if (error) *error = 0;
     WDrawFilterManager* filters = WDrawFMHandler::GetDrawFMHandle(document);
@@ -126,6 +130,7 @@ bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path, 
                                                                                &WDrawFMHandler::ReleaseDrawFMHandle);
     if (result != WIO_OK) {
         if (error) *error = result;
+        if (reason) *reason = filters->GetClipData().errorMessage;
         return false;
     }
     // A recorded macro repeats the import with the same options.
@@ -134,7 +139,7 @@ bool WQZOpenImport::ImportIntoDocument(WQZDoc* document, const QvoString& path, 
     return true;
 }
 
-int WQZOpenImport::ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error) {
+int WQZOpenImport::ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error, QvoString* reason) {
     if (error) *error = 0;
     if (TUZ_DDEIsZeroLengthFile(path)) return 1;
     if (!document) {
@@ -144,7 +149,7 @@ int WQZOpenImport::ImportFile(WQZDoc* document, const QvoString& path, int, int,
         Hub().NotifyListeners(L"NewDocument");
     }
     int code = 0;
-    bool imported = ImportIntoDocument(document, path, &code);
+    bool imported = ImportIntoDocument(document, path, &code, reason);
     if (!imported && error) *error = code ? code : WIO_READ_ERROR;
     return imported ? 1 : 0;
 }
@@ -169,10 +174,6 @@ void WQZOpenImport::EnableFilter(int filterId) {
 }
 
 bool WQZOpenImport::IsFilterEnabled(int filterId) { return Settings().disabledFilters.count(filterId) == 0; }
-
-bool WQZOpenImport::IsValidFileOpen(const QvoString& path, int) {
-    return !path.IsEmpty() && SystemIO::File::Exists(path);
-}
 
 std::vector<QvoString> WQZOpenImport::SplitNameList(const std::vector<wchar_t>& names, bool namesAreFull) {
     std::vector<QvoString> entries;
@@ -242,16 +243,18 @@ int WQZOpenImport::ImportFiles(WQZView* view, const std::vector<DroppedFileRecor
     int taken = 0;
     for (const DroppedFileRecord& file : files) {
         FLTTrackFileFormatUse(file.path);
-        if (!IsFileImportable(file.path)) continue;
+        if (!IsFileImportable(file.path)) {
+            const QvoString reason = OpenFailure::ReasonBeforeReading(file.path);
+            OpenFailure::Report(file.path, reason.IsEmpty() ? OpenFailure::NotNativeReason() : reason);
+            continue;
+        }
         if (!file.component.IsEmpty() &&
             Framework::WarningManager::GetWarningEnabled(DocumentMessages::kComponentWarningName) &&
             AskUser(TextOf(kComponentSourceDropText, L"The file carries a component source. Import it?"), 1,
                     DocumentMessages::kComponentWarningName) != kAnswerOk)
             continue;
-        if (!ApplyStartupArgumentToDocument(view, file, double(x), double(y), true, single) &&
-            !SystemIO::Path::GetExtension(file.path).EqualsNoCase(L".wav"))
-            ShowUserWarning(TextOf(kImportFailedText, L"The file could not be imported."));
-        taken = 1;
+        // A file that does not go in says why itself.
+        if (ApplyStartupArgumentToDocument(view, file, double(x), double(y), true, single)) taken = 1;
     }
     if (taken) {
         if (document->GetFirstImportTime() == 0) document->SetFirstImportTime(LocalFileTimeNow100ns());

@@ -50,12 +50,15 @@ public:
     static WQZDoc* OpenFile(const QvoString& path, bool userControl, int fileTypeIndex, int reserved, int* status,
                             const ColorConversionOptions* options, const QvoString& viewGuid);
     // Imports the file into the document through its filter manager as one
-    // undoable step; false (document unchanged, `error` set) when it cannot.
-    static bool ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error = nullptr);
+    // undoable step; false (document unchanged, `error` and the filter's
+    // `reason` set) when it cannot.
+    static bool ImportIntoDocument(WQZDoc* document, const QvoString& path, int* error = nullptr,
+                                   QvoString* reason = nullptr);
     // Imports one file into the document, creating a document when none is
     // given. A zero-length file succeeds with nothing imported. Non-zero on
-    // success; `error` takes the import's error code.
-    static int ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error);
+    // success; `error` takes the import's error code, `reason` its words.
+    static int ImportFile(WQZDoc* document, const QvoString& path, int, int, int* error,
+                          QvoString* reason = nullptr);
     // Imports each file at the point of the view (the drop and paste road);
     // 1 when at least one file was taken.
     static int ImportFiles(class WQZView* view, const std::vector<struct DroppedFileRecord>& files, long x, long y, int,
@@ -93,8 +96,6 @@ public:
 
     // True for a file an import filter takes (by its extension or its content).
     static bool IsFileImportable(const QvoString& path);
-    // True when the path names a file that can be opened with the file type.
-    static bool IsValidFileOpen(const QvoString& path, int fileTypeIndex);
 
     // Splits the dialog's name list into full paths: the folder is the
     // first entry cut back to its last "\", "/" or ":"; each path is folder

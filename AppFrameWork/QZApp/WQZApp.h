@@ -116,6 +116,11 @@ public:
     int ShutDownResult() const noexcept { return m_shutDownResult; }
     // The main window is to close: the application's close query decides.
     bool OnQueryClose() override;
+    // The input ended with documents open: a drag is cancelled and modified
+    // documents are written to kept backup files, each named in a message;
+    // kExitUnsavedChanges then, else 0.
+    int OnInputEnded() override;
+    static constexpr int kExitUnsavedChanges = 3;
     bool OnIdle(int idleCount);
     bool PumpMessage(MSG* message);
     int ExecuteDdeCommand(const QvoString& command);
@@ -233,6 +238,8 @@ public:
     Graphics::BitmapEngine* GetBitmapEngineHandle() const noexcept { return m_bitmapEngine; }
     const QvoString& GetStartupFolder() const noexcept { return m_startupFolder; }
     void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = m_keepBackup[1] = keep; }
+    // Set by the end of work: backups run in the foreground and outlive the run.
+    bool IsKeepingBackupFiles() const noexcept { return m_keepBackup[1]; }
     unsigned long GetMainThreadId() const noexcept { return m_mainThreadId; }
     COleTemplateServer2& GetDocTemplateServer() noexcept { return *m_docTemplateServer; }
     COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }

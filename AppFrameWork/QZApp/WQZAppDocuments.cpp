@@ -7,6 +7,7 @@
 #include "AppFrameWork/DocServices/WOpenTemplateDS.h"
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "AppFrameWork/OpenImport/FileErrorReport.h"
+#include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/QZApp/AppDataContextLookup.h"
 #include "AppFrameWork/QZApp/AppPreferences.h"
@@ -182,8 +183,12 @@ WQZDoc* WQZApp::OpenDocumentFile(const QvoString& path, int fileTypeIndex, const
             break;
         case DRAW_FILE_IMPORT: document = OpenFileByImport(path, fileTypeIndex, options, viewGuid); break;
         case DRAW_FILE_CONVERSION: document = OpenFileByConversion(path, options, viewGuid); break;
-        case DRAW_FILE_UNSUPPORTED: ReportFileError(5, path); break;
-        default: ReportFileError(2, path); break;
+        case DRAW_FILE_UNSUPPORTED: OpenFailure::Report(path, OpenFailure::NotNativeReason()); break;
+        default: {
+            const QvoString reason = OpenFailure::ReasonBeforeReading(path);
+            OpenFailure::Report(path, reason.IsEmpty() ? QvoString(L"the file cannot be read") : reason);
+            break;
+        }
         }
     }
     if (document) {
@@ -308,8 +313,8 @@ void WQZApp::OnFileOpen() {
         Hub().NotifyListeners(L"SignalWelcomeScreenClose");
         WQZOpenImport::DisableFilter(kFilterMultiOpen);
         for (const QvoString& path : WQZOpenImport::SplitNameList(chosen.names, false)) {
-            if (!WQZOpenImport::IsValidFileOpen(path, chosen.fileTypeIndex)) {
-                FIOInvalidFileError(path);
+            if (const QvoString reason = OpenFailure::ReasonBeforeReading(path); !reason.IsEmpty()) {
+                OpenFailure::Report(path, reason);
                 continue;
             }
             if (IsTemplateFile(path)) {

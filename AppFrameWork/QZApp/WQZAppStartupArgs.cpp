@@ -1,6 +1,7 @@
 // The start-up arguments and the initial action of the application object.
 #include "AppFrameWork/DocServices/DocumentMessages.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "AppFrameWork/OpenImport/SingleInstance.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
@@ -93,13 +94,17 @@ void WQZApp::RunStartupFileArguments(const std::vector<QvoString>& fileArguments
             FLTTrackFileFormatUse(request.second);
             NewDocumentWithWatermark(request.second, request.first, QvoString());
             break;
-        case StartupRequestKind::OpenFile:
+        case StartupRequestKind::OpenFile: {
             FLTTrackFileFormatUse(request.name);
+            // The reason goes to the run's errors, so the exit status shows it.
+            OpenFailure::Capture failure;
             if (!OpenDocumentFile(request.name)) {
                 ApplicationInfo::AppStartup::GetInstance().GetStatusSink().Close();
-                ShowUserWarning(FileOpenWarning(request.name));
+                const QvoString message = failure.Message().IsEmpty() ? FileOpenWarning(request.name) : failure.Message();
+                if (IAppFramework* framework = IAppFramework::GetInstance()) framework->ReportError(message);
             }
             break;
+        }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
+#include <string>
 
 #include "AppFrameWork/Backup/BackupFolder.h"
 #include "AppFrameWork/Backup/DocumentBackupState.h"
@@ -19,6 +21,7 @@
 #include "Utilities/BackgroundTaskManager.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
+#include "Utilities/Path.h"
 #include "Win32/Environment.h"
 #include "Win32/Timers.h"
 
@@ -72,6 +75,38 @@ QvoString BackupPathFor(WQZDoc& document) {
     return path;
 }
 
+// The backups this run wrote or took over from a recovery; the others
+// recorded belong to an earlier run (user-interface thread only).
+std::set<std::wstring>& OwnBackups() {
+    static std::set<std::wstring>* paths = new std::set<std::wstring>();  // used until the process ends
+    return *paths;
+}
+
+bool IsOwnBackup(const QvoString& path) { return OwnBackups().count(path.c_str()) != 0; }
+
+// Deletes the backup file (only inside a backup folder) and its record.
+void DeleteRecordedBackup(const QvoString& path) {
+    if (Backup::IsDeletableBackupFile(path)) SystemIO::File::Delete(path);
+    FileRecovery::RemoveRecord(path);
+    OwnBackups().erase(path.c_str());
+}
+
+// Opens the backup as a new, modified document under its recorded title,
+// which keeps writing its backups there: a save never lands in the backup
+// folder, and the file stays until the document is saved or its changes
+// are refused at its close.
+bool AdoptRecoveredBackup(WQZApp& app, const QvoString& path) {
+    QvoString title = FileRecovery::RecordedTitle(path);
+    if (title.IsEmpty()) title = SystemIO::Path::GetFileName(path);
+    WQZDoc* document = app.OpenFileAsNewDocument(path, title, nullptr);
+    if (!document) return false;
+    DocumentBackupState& state = document->GetBackupState();
+    state.backupPath = path;
+    state.keepBackup = false;
+    OwnBackups().insert(path.c_str());
+    return true;
+}
+
 }  // namespace
 
 std::int64_t LocalFileTimeNow100ns() {
@@ -101,7 +136,7 @@ void AutoBackupTask::OnSuccess() {
     // The document may have closed while a background write ran.
     if (IsOpenDocument(m_document)) {
         m_document->GetBackupState().keepBackup = m_forced;
-        FileRecovery::WriteRecord(m_path, m_document->GetTitle());
+        if (FileRecovery::WriteRecord(m_path, m_document->GetTitle())) OwnBackups().insert(m_path.c_str());
     }
     DocTask::OnSuccess();
 }
@@ -156,7 +191,7 @@ int AutoBackupTask::Run(bool interactive, bool forced) {
                 auto* wqzApp = dynamic_cast<WQZApp*>(app);
                 bool background = app->GetAppPrefs().GetMultiTasking() &&
                                   QvoUtils::BackgroundTaskManager::instance().IsStarted() &&
-                                  !(wqzApp && wqzApp->IsCloseRequested());
+                                  !(wqzApp && (wqzApp->IsCloseRequested() || wqzApp->IsKeepingBackupFiles()));
                 QvoUtl::ITaskProgress* progress =
                     QvoUtl::ITaskProgressMgr::GetInst().Create(document, background ? 3 : 0);
                 auto task = std::make_unique<AutoBackupTask>(document, progress, path, forced);
@@ -172,8 +207,15 @@ int AutoBackupTask::Run(bool interactive, bool forced) {
     return started;
 }
 
+std::vector<QvoString> AutoBackupTask::BackupsOfEarlierRuns() {
+    std::vector<QvoString> paths;
+    for (const QvoString& path : FileRecovery::ListRecords())
+        if (!path.IsEmpty() && !IsOwnBackup(path) && SystemIO::File::Exists(path)) paths.push_back(path);
+    return paths;
+}
+
 int AutoBackupTask::RecoverBackupFilesAtStartup() {
-    std::vector<QvoString> paths = FileRecovery::ListRecords();
+    const std::vector<QvoString> paths = BackupsOfEarlierRuns();
     if (paths.empty()) return 0;
     const QvoString question = QvoString::Format(
         ResourceText(kRecoveryQuestionText, L"%ls did not close normally. Open the recovered backup?").c_str(),
@@ -181,16 +223,17 @@ int AutoBackupTask::RecoverBackupFilesAtStartup() {
     WQZApp* app = WQZApp::Get();
     int reopened = 0;
     for (const QvoString& path : paths) {
-        if (path.IsEmpty() || !SystemIO::File::Exists(path)) continue;
-        int answer = QvoComponent::MessageMgr::ShowConfirmation(question, MB_OKCANCEL | MB_ICONQUESTION);
-        if (answer == IDOK) {
-            if (app && app->OpenDocumentFile(path)) ++reopened;
-        } else if (answer == IDCANCEL && GetKeyState(VK_SHIFT) < 0) {
-            // Shift+No throws all recorded work away: the files and the key.
-            for (const QvoString& recorded : paths)
-                if (Backup::IsDeletableBackupFile(recorded)) SystemIO::File::Delete(recorded);
-            FileRecovery::DeleteKey();
+        // Yes recovers; No refuses (Shift+No refuses them all); Cancel, or
+        // no answer, keeps the backup for the next start.
+        int answer = QvoComponent::MessageMgr::ShowConfirmation(question + L"\n" + path,
+                                                               MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDYES) {
+            if (app && AdoptRecoveredBackup(*app, path)) ++reopened;
+        } else if (answer == IDNO && GetKeyState(VK_SHIFT) < 0) {
+            for (const QvoString& refused : paths) DeleteRecordedBackup(refused);
             break;
+        } else if (answer == IDNO) {
+            DeleteRecordedBackup(path);
         }
     }
     return reopened;
@@ -205,10 +248,16 @@ int AutoBackupTask::CleanUpRecoveryFiles() {
     int others = QvoUtils::AppUtils::GetNumberOfInstancesOfThisApp(instance, name) -
                  (QvoUtils::AppUtils::IsThisProcessRegistered(instance) ? 1 : 0);
     if (others >= 1) return 0;
+    // Only this run's own backups go: those of an earlier run wait until
+    // they are recovered and saved, or refused.
     int deleted = 0;
-    for (const QvoString& path : FileRecovery::ListRecords())
+    for (const QvoString& path : FileRecovery::ListRecords()) {
+        if (!IsOwnBackup(path)) continue;
         if (Backup::IsDeletableBackupFile(path) && SystemIO::File::Delete(path)) ++deleted;
-    FileRecovery::DeleteKey();
+        FileRecovery::RemoveRecord(path);
+        OwnBackups().erase(path.c_str());
+    }
+    if (FileRecovery::ListRecords().empty()) FileRecovery::DeleteKey();
     return deleted;
 }
 
@@ -216,7 +265,6 @@ void AutoBackupTask::RemoveDocumentBackup(WQZDoc* document) {
     if (!document) return;
     DocumentBackupState& state = document->GetBackupState();
     if (state.backupPath.IsEmpty() || state.keepBackup) return;
-    if (Backup::IsDeletableBackupFile(state.backupPath)) SystemIO::File::Delete(state.backupPath);
-    FileRecovery::RemoveRecord(state.backupPath);
+    DeleteRecordedBackup(state.backupPath);
     state.backupPath.Empty();
 }

@@ -3,6 +3,8 @@
 // and the clean-up at exit.
 #pragma once
 
+#include <vector>
+
 #include "DocEngine/DocTask.h"
 #include "Strings/QvoString.h"
 
@@ -31,11 +33,16 @@ public:
     static void Tick();
     // Starts a backup task for each document that is due; the number started.
     static int Run(bool interactive, bool forced);
-    // Offers each recorded backup file for opening; the number reopened.
+    // Offers each backup an earlier run left (Yes/No/Cancel): Yes opens it
+    // as a modified document that keeps the file as its backup, No deletes
+    // it (Shift+No all of them), Cancel or no answer keeps it for the next
+    // start. The number reopened.
     static int RecoverBackupFilesAtStartup();
-    // At exit with no other instance running: deletes the recorded backup
-    // files (only those inside the backup folder) and the records; the
-    // number of files deleted.
+    // The recorded backup files that exist and are not this run's own.
+    static std::vector<QvoString> BackupsOfEarlierRuns();
+    // At exit with no other instance running: deletes this run's own
+    // recorded backup files (only those inside the backup folder) and their
+    // records; an earlier run's stay. The number of files deleted.
     static int CleanUpRecoveryFiles();
     // A normal close: deletes the document's backup file (unless it is to
     // be kept) and its record.

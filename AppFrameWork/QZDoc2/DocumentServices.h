@@ -12,8 +12,8 @@ struct StartupDocumentRequest;
 // The document of the active view when it is one of this program's views.
 WQZDoc* GetActiveDocument();
 
-// Offers the documents recorded for file recovery; true when one was
-// recovered. Nothing is recorded yet: always false.
+// Offers the backups an earlier run left for recovery; true when one was
+// recovered.
 bool RecoverBackupFilesAtStartup();
 
 // Applies a component source or watermark request (kind 6 for start-up

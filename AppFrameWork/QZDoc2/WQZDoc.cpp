@@ -8,7 +8,7 @@
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
-#include "AppFrameWork/OpenImport/FileErrorReport.h"
+#include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Framework/DataContext.h"
@@ -51,6 +51,21 @@ QvoString ResourceText(const wchar_t* guid, const wchar_t* fallback) {
 std::int64_t LocalFileTimeNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// When the document that closed held the active view, the newest other
+// document's view becomes active, as a frame activates its next window:
+// the console and the commands keep a document to act on.
+void ActivateRemainingDocument(CDrawlibApp* app) {
+    if (!app || app->GetActiveView()) return;
+    const std::vector<CDrawlibDoc*>& documents = app->GetDocumentList();
+    for (auto it = documents.rbegin(); it != documents.rend(); ++it)
+        if (auto* document = dynamic_cast<WQZDoc*>(*it))
+            if (WQZView* view = document->GetFirstQZView()) {
+                view->ActivateFrame();
+                app->SetActiveView(view);
+                return;
+            }
 }
 
 }  // namespace
@@ -175,13 +190,16 @@ void WQZDoc::OnCloseDocument() {
     AutoBackupTask::RemoveDocumentBackup(this);
     auto* parent = dynamic_cast<Framework::DataContext*>(m_parentContext);
     IDataContext* own = m_ownContext;
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     if (!parent || !own) {
         CDrawlibDoc::OnCloseDocument();
+        ActivateRemainingDocument(app);
         return;
     }
-    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->RemoveDocument(this);
+    if (app) app->RemoveDocument(this);
     // The context owns the document: destroying it deletes this object.
     parent->DestroyChildDataContext(own);
+    ActivateRemainingDocument(app);
 }
 
 void WQZDoc::SetPathName(const QvoString& path, bool addToRecent) {
@@ -207,7 +225,10 @@ bool WQZDoc::OpenFile(const QvoString& path, bool addToRecent, bool quiet) {
     if (!RunOpenTask(this, path, 7, 0)) {
         // A quiet open runs without the user; otherwise the user learns why
         // nothing opened.
-        if (!quiet) ReportFileError(SystemIO::File::Exists(path) ? 2 : 1, path);
+        if (!quiet) {
+            const QvoString reason = OpenFailure::ReasonBeforeReading(path);
+            OpenFailure::Report(path, reason.IsEmpty() ? OpenFailure::DamagedReason(WIOGetLastErrorText()) : reason);
+        }
         return false;
     }
     SetPathName(path, addToRecent);

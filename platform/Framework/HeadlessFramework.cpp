@@ -103,6 +103,13 @@ void HeadlessFramework::CloseMainWindow() {
 
 void HeadlessFramework::PostDdeCommand(const QvoString& command) { m_ddeCommands.push_back(command); }
 
+void HeadlessFramework::ReportError(const QvoString& message) {
+    if (m_console)
+        m_console->ReportGeneralError(message);
+    else
+        PrintLine(L"qzcore: " + message, OutputStream::Error);
+}
+
 void HeadlessFramework::ProcessPendingMessages() { PumpMessages(); }
 
 LRESULT HeadlessFramework::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,7 +234,12 @@ int HeadlessFramework::MainLoop() {
             RunConsoleLine();
             continue;
         }
-        break;  // idle, and nothing left to do
+        // Idle, and nothing left to do: what is still open must not be lost.
+        if (m_app) {
+            const int kept = m_app->OnInputEnded();
+            if (kept != 0 && m_exitCode == 0) m_exitCode = kept;
+        }
+        break;
     }
     return m_exitCode;
 }

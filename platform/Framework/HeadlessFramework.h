@@ -17,7 +17,9 @@
 // idle period (the idle callback with idle counts 0, 1, 2... until it
 // answers false or a message arrives), then one console line. It ends on
 // WM_QUIT, on CloseApplication, or when it is idle with no message, no
-// command and no console line left. The clock moves only by AdvanceClock.
+// command and no console line left; then the application's OnInputEnded
+// keeps what is still open and may give the exit code. The clock moves only
+// by AdvanceClock.
 #pragma once
 
 #include <deque>
@@ -49,6 +51,7 @@ public:
     void CloseApplication(int exitCode = 0) override;
     void CloseMainWindow() override;
     void PostDdeCommand(const QvoString& command) override;
+    void ReportError(const QvoString& message) override;
     void ProcessPendingMessages() override;
     std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const override { return m_viewClasses; }
 

@@ -44,6 +44,10 @@ public:
     virtual void CloseApplication(int exitCode = 0) = 0;
     // Closes the main window as the user would (the application may refuse).
     virtual void CloseMainWindow() = 0;
+    // An error outside the console's lines (a file of the command line that
+    // did not open): printed as "qzcore: <message>" and counted, so the run
+    // does not end as a success.
+    virtual void ReportError(const QvoString& message) = 0;
     // A command as another program would send it; run by the loop.
     virtual void PostDdeCommand(const QvoString& command) = 0;
     // Delivers the posted messages now (for waits that must keep the user

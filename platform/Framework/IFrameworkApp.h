@@ -17,6 +17,10 @@ public:
     virtual void OnShutDown() = 0;
     // Asked when the main window is to close; false keeps it open.
     virtual bool OnQueryClose() { return true; }
+    // The loop ran out of work (the console's input ended) with the main
+    // window still open: the application keeps what would be lost. Answers
+    // the exit code the run ends with (0 when nothing needed keeping).
+    virtual int OnInputEnded() { return 0; }
 };
 
 }  // namespace Framework

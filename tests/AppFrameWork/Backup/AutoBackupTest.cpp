@@ -13,6 +13,7 @@
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
 #include "Win32/Timers.h"
+#include "DocEngine/DocFileIO.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 namespace {
@@ -115,45 +116,73 @@ TEST_F(AutoBackup, AMissingBackupFolderFallsBackToAPrivateFolder) {
     EXPECT_TRUE(SystemIO::File::Exists(folder + L"/AUTOBACKUP_OF_LOST.PXA"));
 }
 
-TEST_F(AutoBackup, RecoveryOffersEachRecordedFileAndOkReopensIt) {
-    WQZDoc* document = ModifiedDocument(L"Work.pxa");
-    ASSERT_EQ(AutoBackupTask::Run(false, true), 1);
-    const QvoString path = document->GetBackupState().backupPath;
-    document->GetBackupState() = DocumentBackupState{};  // as after a crash: the file and record stay
-    document->Close(0);
-    ASSERT_TRUE(SystemIO::File::Exists(path));
+TEST_F(AutoBackup, YesRecoversTheBackupAsUnsavedWorkThatKeepsTheFileUntilItIsSavedOrRefused) {
+    // An earlier run's backup and its record, as a crash leaves them.
+    const QvoString path = home.Wide("backups/AUTOBACKUP_OF_WORK.PXA");
+    WQZDoc* source = ModifiedDocument(L"Work.pxa");
+    ASSERT_EQ(WIOSaveTuzmarFile(source, path), WIO_OK);
+    source->SetModifiedFlag(false);
+    source->Close(0);
+    FileRecovery::WriteRecord(path, L"Work.pxa");
 
-    Framework::AnswerQueue::Push({Framework::AnswerKind::Ok, QvoString()});
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Yes, QvoString()});
     EXPECT_EQ(AutoBackupTask::RecoverBackupFilesAtStartup(), 1);
     ASSERT_EQ(DocumentCount(), 1);
-    EXPECT_EQ(app->GetDocumentList()[0]->GetPathName(), path);
+    auto* recovered = dynamic_cast<WQZDoc*>(app->GetDocumentList()[0]);
+    ASSERT_NE(recovered, nullptr);
+    EXPECT_TRUE(recovered->GetPathName().IsEmpty()) << "a save never writes into the backup folder";
+    EXPECT_EQ(recovered->GetTitle(), L"Work.pxa");
+    EXPECT_TRUE(recovered->IsModified());
+    EXPECT_EQ(recovered->GetBackupState().backupPath, path);
+    // Taken over: not offered again, and not deleted at exit while the document is open.
+    EXPECT_TRUE(AutoBackupTask::BackupsOfEarlierRuns().empty());
+
+    // Its changes refused at the close: the backup goes with them.
+    recovered->SetModifiedFlag(false);
+    recovered->Close(0);
+    EXPECT_FALSE(SystemIO::File::Exists(path));
+    EXPECT_TRUE(FileRecovery::ListRecords().empty());
 }
 
-TEST_F(AutoBackup, ShiftAndNoThrowsTheRecordedWorkAwayButNothingOutsideTheBackupFolder) {
-    const QvoString inside = home.Touch("backups/AUTOBACKUP_OF_A.PXA");
+TEST_F(AutoBackup, CancelKeepsAnEarlierRunsBackupNoDeletesItAndShiftNoDeletesAllButNothingOutsideTheFolder) {
+    const QvoString first = home.Touch("backups/AUTOBACKUP_OF_A.PXA");
+    const QvoString second = home.Touch("backups/AUTOBACKUP_OF_B.PXA");
     const QvoString outside = home.Touch("documents/precious.pxa");
-    FileRecovery::WriteRecord(inside, L"A");
+    FileRecovery::WriteRecord(first, L"A");
+    FileRecovery::WriteRecord(second, L"B");
     FileRecovery::WriteRecord(outside, L"Precious");
 
-    // No alone keeps everything for the next start.
+    // Unanswered and cancelled questions keep everything, past the exit too.
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
+    EXPECT_EQ(AutoBackupTask::RecoverBackupFilesAtStartup(), 0);
+    EXPECT_EQ(AutoBackupTask::CleanUpRecoveryFiles(), 0);
+    EXPECT_EQ(FileRecovery::ListRecords().size(), 3u);
+
+    // No refuses the one asked about.
+    Framework::AnswerQueue::Push({Framework::AnswerKind::No, QvoString()});
     Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
     Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
     EXPECT_EQ(AutoBackupTask::RecoverBackupFilesAtStartup(), 0);
+    EXPECT_FALSE(SystemIO::File::Exists(first));
     EXPECT_EQ(FileRecovery::ListRecords().size(), 2u);
 
     QvoWin32::SetKeyDown(VK_SHIFT, true);
-    Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
+    Framework::AnswerQueue::Push({Framework::AnswerKind::No, QvoString()});
     EXPECT_EQ(AutoBackupTask::RecoverBackupFilesAtStartup(), 0);
-    EXPECT_FALSE(SystemIO::File::Exists(inside));
+    EXPECT_FALSE(SystemIO::File::Exists(second));
     EXPECT_TRUE(SystemIO::File::Exists(outside));
     EXPECT_TRUE(FileRecovery::ListRecords().empty());
 }
 
 TEST_F(AutoBackup, TheExitCleanUpKeepsFilesWhileAnotherInstanceRunsAndNeverLeavesTheBackupFolder) {
+    // This run's own backups, one of them (oddly) outside the backup folder.
     const QvoString inside = home.Touch("backups/AUTOBACKUP_OF_B.PXA");
     const QvoString outside = home.Touch("documents/other.pxa");
-    FileRecovery::WriteRecord(inside, L"B");
-    FileRecovery::WriteRecord(outside, L"Other");
+    for (const QvoString& path : {inside, outside}) {
+        WQZDoc* document = ModifiedDocument(L"B");
+        document->GetBackupState().backupPath = path;
+    }
+    ASSERT_EQ(AutoBackupTask::Run(false, true), 2);
     QvoUtils::AppInstanceRegistration self(ApplicationInstanceName());
     ASSERT_TRUE(self.IsRegistered());
 

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <future>
 
 #include "AppFrameWork/OpenImport/DdeCommands.h"
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/OpenImport/SingleInstance.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
@@ -219,4 +222,31 @@ TEST_F(OpenImport, ObjectsAreCountedThroughGroupsLayersAndPages) {
     // Rectangle, ellipse, bitmap, the group's curve and text, and the master layer's guideline.
     EXPECT_EQ(CountObjectsBelow(model, model.GetRoot()), 6);
     EXPECT_EQ(CountObjectsBelow(model, model.GetActiveLayer()), 5);
+}
+
+// A file another instance sends that does not open says why, and the
+// document that was active stays the one commands act on.
+TEST_F(OpenImport, AFailedOpenFromAnotherInstanceKeepsTheActiveDocument) {
+    WQZDoc* working = app->CreateBlankDocument();
+    ASSERT_EQ(GetActiveDocument(), working);
+    const QvoString text = home.Touch("note.txt");
+    ASSERT_TRUE(SystemIO::File::WriteAll(text, "plain text"));
+    // A drawing cut short: it begins as a drawing's container, its directory is gone.
+    const QvoString damaged = SavedDrawing("damaged.pxa");
+    ASSERT_EQ(::truncate(damaged.ToUtf8().c_str(), 100), 0);
+    const struct {
+        QvoString path;
+        const wchar_t* reason;
+    } cases[] = {{text, L"it is not a drawing of this program"},
+                 {home.Wide("missing.pxa"), L"the file does not exist"},
+                 {home.Wide(), L"it is a folder"},
+                 {damaged, L"it is damaged"}};
+    for (const auto& c : cases) {
+        ClearShownUserMessages();
+        EXPECT_EQ(ExecuteDdeCommand(QvoDde::kDdeOpen, c.path), 0) << c.path.ToUtf8();
+        ASSERT_EQ(ShownUserMessages().size(), 1u) << c.path.ToUtf8();
+        EXPECT_TRUE(ShownUserMessages()[0].text.Contains(c.reason)) << ShownUserMessages()[0].text.ToUtf8();
+        EXPECT_EQ(GetActiveDocument(), working) << c.path.ToUtf8();
+        EXPECT_EQ(DocumentCount(), 1);
+    }
 }

@@ -5,10 +5,10 @@
 
 using DocumentsOpening = DocsTest;
 
-TEST_F(DocumentsOpening, AMissingFileReportsAReadErrorAndGivesNothing) {
+TEST_F(DocumentsOpening, AMissingFileReportsThatItDoesNotExistAndGivesNothing) {
     EXPECT_EQ(app->OpenDocumentFile(home.Wide("missing.pxa")), nullptr);
     ASSERT_EQ(CountMessages(UserMessageKind::Error), 1);
-    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"reading"));
+    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"the file does not exist"));
     EXPECT_EQ(DocumentCount(), 0);
     EXPECT_TRUE(EventsFlow());
 }
@@ -164,11 +164,11 @@ TEST(DocumentsNameList, SplitsTheFolderAndTheNames) {
     EXPECT_TRUE(WQZOpenImport::SplitNameList({}, false).empty());
 }
 
-TEST_F(DocumentsOpening, ANativeFileTheEngineCannotReadReportsTheReadErrorUnlessQuiet) {
+TEST_F(DocumentsOpening, ANativeFileTheEngineCannotReadReportsTheReadersReasonUnlessQuiet) {
     QvoString path = home.Touch("in/drawing.pxa");
     EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
     ASSERT_EQ(CountMessages(UserMessageKind::Error), 1);
-    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"reading"));
+    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"it is damaged: ")) << ShownUserMessages()[0].text.ToUtf8();
     ClearShownUserMessages();
     EXPECT_EQ(app->OpenDocumentFile(path, 0, nullptr, L"", true), nullptr);
     EXPECT_EQ(CountMessages(UserMessageKind::Error), 0);

@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZApp/StartupArguments.h"
 #include "AppFrameWork/QZApp/StartupTempFile.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "Framework/ConsoleOutput.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 #include "WelcomeScreen/WelcomeScreen.h"
@@ -33,19 +34,23 @@ private:
 
 using StartupArgsRun = DocsTest;
 
-TEST_F(StartupArgsRun, EachNameThatCannotBeOpenedGivesOneWarningAndTheOthersStillRun) {
+TEST_F(StartupArgsRun, EachNameThatCannotBeOpenedGivesOneErrorOfTheRunAndTheOthersStillRun) {
     home.Touch("in/a.pxa");
     home.Touch("in/b.pxa");
     SetUserAnswerSource([](const UserMessage&, int) { return int(kAnswerOk); });
+    std::vector<QvoString> errors;
+    Framework::SetOutputSink([&](const QvoString& line, Framework::OutputStream stream) {
+        if (stream == Framework::OutputStream::Error) errors.push_back(line);
+    });
     app->RunStartupFileArguments({home.Wide("in/*.pxa"), home.Wide("missing.png"), L"COMPSOURCE=;/d/c.pxa"});
-    int warnings = 0;
+    Framework::SetOutputSink(nullptr);
+    // Said once, with the reason, as errors of the run rather than boxes.
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(errors[0].Contains(L"a.pxa\" could not be opened: it is damaged")) << errors[0].ToUtf8();
+    EXPECT_TRUE(errors[1].Contains(L"b.pxa\" could not be opened: it is damaged")) << errors[1].ToUtf8();
+    EXPECT_TRUE(errors[2].Contains(L"missing.png\" could not be opened: the file does not exist")) << errors[2].ToUtf8();
     for (const UserMessage& message : ShownUserMessages())
-        if (message.kind == UserMessageKind::Warning) {
-            ++warnings;
-            EXPECT_TRUE(message.text.Contains(L"a.pxa") || message.text.Contains(L"b.pxa") ||
-                        message.text.Contains(L"missing.png"));
-        }
-    EXPECT_EQ(warnings, 3);
+        EXPECT_FALSE(message.text.Contains(L"a.pxa") || message.text.Contains(L"missing.png")) << message.text.ToUtf8();
     // The component source still made its document.
     ASSERT_EQ(DocumentCount(), 1);
     auto* document = dynamic_cast<WQZDoc*>(app->GetDocumentList()[0]);

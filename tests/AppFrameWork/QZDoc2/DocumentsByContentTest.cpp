@@ -22,12 +22,12 @@ TEST_F(DocumentsByContent, ARenamedDrawingOpensWithItsContent) {
     EXPECT_EQ(CountMessages(UserMessageKind::Error), 0);
 }
 
-TEST_F(DocumentsByContent, APictureNamedLikeADrawingIsRefusedAsAKindThatCannotBeOpened) {
+TEST_F(DocumentsByContent, APictureNamedLikeADrawingIsRefusedAsNoDrawing) {
     const QvoString path = home.Touch("in/picture.pxa");
     ASSERT_TRUE(SystemIO::File::WriteAll(path, std::string("\x89PNG\r\n\x1a\n and the rest", 22)));
     EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
     ASSERT_EQ(CountMessages(UserMessageKind::Error), 1);
-    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"of a kind that cannot be opened")) << ShownUserMessages()[0].text.ToUtf8();
+    EXPECT_TRUE(ShownUserMessages()[0].text.Contains(L"it is not a drawing of this program")) << ShownUserMessages()[0].text.ToUtf8();
     EXPECT_EQ(DocumentCount(), 0);
     EXPECT_TRUE(EventsFlow());
 }

@@ -139,4 +139,16 @@ TEST_F(WQZViewTest, ADragWithTheRectangleToolMakesAnObjectUnderTheZoom) {
     EXPECT_GT(view->GetInvalidateCount(), 0);
 }
 
+// The end of the input cancels a drag it left half done: the release that
+// would have finished it makes nothing, and nothing is left to keep.
+TEST_F(WQZViewTest, TheEndOfTheInputEndsAHalfDoneDragAsACancel) {
+    EXPECT_EQ(ViewConsoleVerbs::RunTool(view, {L"rectangle"}), L"");
+    EXPECT_EQ(ViewConsoleVerbs::RunMouse(view, {L"down", L"20", L"20"}), L"");
+    EXPECT_EQ(ViewConsoleVerbs::RunMouse(view, {L"move", L"60", L"40", L"left"}), L"");
+    EXPECT_EQ(app->OnInputEnded(), 0) << "an unmodified document needs no backup";
+    EXPECT_EQ(ViewConsoleVerbs::RunMouse(view, {L"up", L"100", L"80"}), L"");
+    EXPECT_TRUE(view->GetObjectOutlines().empty());
+    EXPECT_FALSE(document->IsModified());
+}
+
 }  // namespace
