@@ -386,7 +386,7 @@ public:
 
 private:
     // Start-up steps that own their failure handling.
-    bool StartUpSteps(int& reached);
+    friend struct WQZAppStartUpSteps;
     void FailStartUp(int reached);
     void RequestFrameworkClose();
     void ReleaseInitialisationMutex();

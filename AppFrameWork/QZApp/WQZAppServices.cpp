@@ -12,6 +12,8 @@
 
 #include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/Symbols/SymbolLibraryDialog.h"
+#include "AppFunctionalCore/PickDisplay/SelectionDisplayHooks.h"
 #include "Framework/Events/AppEventRegistrar.h"
 #include "Framework/IAppFramework.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -24,6 +26,7 @@
 #include "Graphics/GraphicsEngines.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/Preferences/WPreferences.h"
+#include "services/Clipboard/WClipboardManager.h"
 #include "services/Presets/DrawPresetManager.h"
 
 namespace {
@@ -232,3 +235,24 @@ CDrawlibView* WQZApp::GetViewOfContext(IDataContext* context) const {
 }
 
 CDrawlibView* WQZApp::GetActiveViewOfContext(IDataContext*) const { return GetActiveView(); }
+
+WClipboardManager* WQZApp::GetClipboardManager() {
+    constexpr size_t kClipboardManagerSlot = 0;
+    std::shared_ptr<void>& slot = m_lazyServices[kClipboardManagerSlot];
+    if (!slot) slot = std::make_shared<WClipboardManager>();
+    return static_cast<WClipboardManager*>(slot.get());
+}
+
+ISelectionBoxExtension& WQZApp::GetSelectionBoxExtension() {
+    if (!m_selectionBoxExtension) m_selectionBoxExtension = std::make_shared<ISelectionBoxExtension>();
+    return *m_selectionBoxExtension;
+}
+
+ISelectionDisplayListener& WQZApp::GetSelectionDisplayListener() {
+    if (!m_selectionDisplayListener) m_selectionDisplayListener = std::make_shared<ISelectionDisplayListener>();
+    return *m_selectionDisplayListener;
+}
+
+bool WQZApp::SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path) {
+    return ImportExportSymbolLibrary(owner, import, path);
+}

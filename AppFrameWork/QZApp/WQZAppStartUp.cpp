@@ -109,206 +109,274 @@ void WQZApp::ShowStatusText(const wchar_t* resourceId) {
     ApplicationInfo::AppStartup::GetInstance().GetStatusSink().SetStatusText(Framework::Resources::GetString(resourceId));
 }
 
-bool WQZApp::OnStartUp() {
-    int reached = 0;
-    if (StartUpSteps(reached)) return true;
-    FailStartUp(reached);
-    return false;
-}
-
-bool WQZApp::StartUpSteps(int& reached) {
-    // 1. The resource library once more, the help utilities, the language.
-    reached = 1;
-    m_resourceLibrary = IGLB_UILanguage::GetInst().LoadResourceLibrary(L"QZCoreIntl.dll");
-    if (m_resourceLibrary) {
-        // Started without StartApp (embedded, tests): this load is the module's handle.
-        if (!GetResourceLibraryHandle()) SetResourceLibraryHandle(m_resourceLibrary);
-        Framework::Resources::AddLegacyComponent(L"QZCoreIntl", GetResourceLibraryHandle());
-        // The core's own legacy texts (mail messages, template names) live in the same library.
-        Framework::Resources::AddLegacyComponent(L"QZCore", GetResourceLibraryHandle());
+// Each start-up step in its order, by the number the failure journal gives
+// and a name; a step answers false to stop the start-up there.
+struct WQZAppStartUpSteps {
+    static bool ResourceLibrary(WQZApp& app) {
+        app.m_resourceLibrary = IGLB_UILanguage::GetInst().LoadResourceLibrary(L"QZCoreIntl.dll");
+        if (app.m_resourceLibrary) {
+            // Started without StartApp (embedded, tests): this load is the module's handle.
+            if (!GetResourceLibraryHandle()) SetResourceLibraryHandle(app.m_resourceLibrary);
+            Framework::Resources::AddLegacyComponent(L"QZCoreIntl", GetResourceLibraryHandle());
+            // The core's own legacy texts (mail messages, template names) live in the same library.
+            Framework::Resources::AddLegacyComponent(L"QZCore", GetResourceLibraryHandle());
+        }
+        UTLHelpInit();
+        IGLB_UILanguage::GetInst().InitLanguage();
+        return true;
     }
-    UTLHelpInit();
-    IGLB_UILanguage::GetInst().InitLanguage();
-
-    // 2, 3. The module state's DLL flag; OLE.
-    reached = 3;
-    if (!AfxOleInit()) {
+    // Step 2, the module state's DLL flag, has no counterpart here.
+    static bool Ole(WQZApp&) {
+        if (AfxOleInit()) return true;
         QvoComponent::MessageMgr::ShowError(Framework::Resources::GetString(L"64b9c538-fe1b-4551-ac05-b299f46b5037"));
         return false;
     }
-
-    reached = 4;
-    if (!QVOUTLInitModule()) return false;
-
-    // 5. The process's application interface and the default preferences.
-    reached = 5;
-    QvoComponent::SetAppInterface(this);
-    PendingLayerCall("COSSettings::InitOSSettings");
-    PendingLayerCall("WPrefsDoc::InitPrefs");
-    PendingLayerCall("WPrefsView::InitPrefs");
-
-    // 6-8. The heap needs no tuning here; the module instance; the rich-edit library
-    // has no counterpart on this platform.
-    reached = 7;
-    s_moduleInstance = &s_moduleInstance;
-
-    reached = 9;
-    QvoUtils::BackgroundTaskManager::instance().Start();
-
-    // 10. The sibling libraries, in their order.
-    reached = 10;
-    using InitModule = bool (*)();
-    for (InitModule init : {BASETOOLCOREInitModule, PXACOREInitModule, PXATRAInitModule, QVOCTLInitModule,
-                            CMNUIInitFrameworkModule, InitFrameworkObjectModelModule, InitCustomizeUIModule})
-        init();
-    DelayInitRegistrar::GetInst().Open(false);
-    for (InitModule init : {PxaIUIInitModule, FltUIInitModule, PxaPrnUIInitModule, QVOFOMInitModule,
-                            QVOFOMUIInitModule, PXATXTInitModule, PXATXTUIInitModule, QvoGenericUIInitModule,
-                            UTLInitialize})
-        init();
-    CPaperTypeMgr::GetInstance();
-    PxaPdfInitModule();
-    PxaPdfUIInitModule();
-    EnableFlatLook(1, -1);
-
-    reached = 11;
-    AfxOleSetUserCtrl(ApplicationInfo::AppStartup::GetInstance().IsUserControl());
-
-    // 12. Without the resource library nothing can be shown: fail quietly.
-    reached = 12;
-    if (!m_resourceLibrary || !GetResourceLibraryHandle()) return false;
-    if (InitGAPI(0) == 0) return false;
-    GAPIInitialize(0);
-
-    reached = 13;
-    ::GetWorkspaceManager().RegisterApp(this);
-
-    reached = 14;
-    {
+    static bool UtilityLibrary(WQZApp&) { return QVOUTLInitModule(); }
+    static bool AppInterfaceAndDefaults(WQZApp& app) {
+        QvoComponent::SetAppInterface(&app);
+        PendingLayerCall("COSSettings::InitOSSettings");
+        PendingLayerCall("WPrefsDoc::InitPrefs");
+        PendingLayerCall("WPrefsView::InitPrefs");
+        return true;
+    }
+    // Steps 6 and 8 (heap tuning, the rich-edit library) have no counterpart here.
+    static bool ModuleInstance(WQZApp&) {
+        s_moduleInstance = &s_moduleInstance;
+        return true;
+    }
+    static bool BackgroundTasks(WQZApp&) {
+        QvoUtils::BackgroundTaskManager::instance().Start();
+        return true;
+    }
+    static bool SiblingLibraries(WQZApp&) {
+        using InitModule = bool (*)();
+        for (InitModule init : {BASETOOLCOREInitModule, PXACOREInitModule, PXATRAInitModule, QVOCTLInitModule,
+                                CMNUIInitFrameworkModule, InitFrameworkObjectModelModule, InitCustomizeUIModule})
+            init();
+        DelayInitRegistrar::GetInst().Open(false);
+        for (InitModule init : {PxaIUIInitModule, FltUIInitModule, PxaPrnUIInitModule, QVOFOMInitModule,
+                                QVOFOMUIInitModule, PXATXTInitModule, PXATXTUIInitModule, QvoGenericUIInitModule,
+                                UTLInitialize})
+            init();
+        CPaperTypeMgr::GetInstance();
+        PxaPdfInitModule();
+        PxaPdfUIInitModule();
+        EnableFlatLook(1, -1);
+        return true;
+    }
+    static bool OleUserControl(WQZApp&) {
+        AfxOleSetUserCtrl(ApplicationInfo::AppStartup::GetInstance().IsUserControl());
+        return true;
+    }
+    // Without the resource library nothing can be shown: fail quietly.
+    static bool GraphicsApi(WQZApp& app) {
+        if (!app.m_resourceLibrary || !GetResourceLibraryHandle()) return false;
+        if (InitGAPI(0) == 0) return false;
+        GAPIInitialize(0);
+        return true;
+    }
+    static bool Workspaces(WQZApp& app) {
+        ::GetWorkspaceManager().RegisterApp(&app);
+        return true;
+    }
+    static bool AutomationApplication(WQZApp& app) {
         void* object = nullptr;
         if (SUCCEEDED(coQZApplication::CreateInstance(nullptr, Iid(L"{7A41000B-5C3E-4A7B-8D21-6F0E93B4C2A7}"), &object)) && object) {
-            SetAutomationApplication(static_cast<IUnknown*>(object));
+            app.SetAutomationApplication(static_cast<IUnknown*>(object));
             static_cast<IUnknown*>(object)->Release();  // the member holds its own reference
         }
+        return true;
     }
-
-    // 15. The document engine; from here a failure shuts its engines down again.
-    reached = kEnginesStep;
-    if (!CDrawlibApp::OnStartUp()) return false;
-    QvoAutomation::ClassFactory::GetInst().RegisterClassObjects();
-
-    reached = 16;
-    m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
-
-    reached = 17;
-    WGridPickerCtrl::RegisterGridPicker();
-    UNITInitialize();
-    UNITCustomInitialize();
-
-    reached = 18;
-    if (INIInitCommonIniFile() == 0) return false;
-
-    reached = 19;
-    TQvoCtlInitData controls;
-    controls.hasWorkspaceManager = true;
-    QVOCTLInit(controls);
-
-    reached = 20;
-    AfxEnableControlContainer(nullptr);
-    for (const wchar_t* control : {L"WCtrlContainerList", L"WCellComboBox", L"WCmnUISliderCtrl"})
-        if (!UIWindowClassExists(control)) UIRegisterWindowClass(control, 0, 0, s_moduleInstance);
-
-    reached = 21;
-    m_startupFolder = SystemIO::Path::GetCurrentFolder();
-    ShowStatusText(kStatusTexts[0]);
-
-    reached = 22;
-    PendingLayerCall("WDocPaletteData::GetInstance");
-    RegisterAppEvents(true);
-
-    // 23. Serialise start-up with the other processes of this version.
-    reached = 23;
-    m_initMutex = new (std::nothrow) QvoUtils::InterProcessMutex(QvoString(L"QZInitinstance") + QvoBoxInfo::GetFullVersionString());
-    if (!m_initMutex) return false;
-    // The failure point stands for another instance holding it past the wait.
-    if (QvoUtils::FailurePoint("InitMutex") || !m_initMutex->wait_for(kInitMutexTimeoutMs)) return false;
-    QvoUtils::JournalStep("InitMutex taken");
-
-    reached = 24;
-    ReadPreferences(this);
-    // The tool-tips and node-size-preset settings belong to the engine's
-    // application preferences, not built yet: tool tips stay on, the preset at its default.
-    CMNUIEnableToolTips(true);
-    SetFactorySettingsStart(false);
-
-    reached = 25;
-    ShowStatusText(kStatusTexts[1]);
-    UTLInitDialogTrackingWithSize(s_moduleInstance, WPreferences::GetIniPathName().c_str(),
-                                  WPreferences::GetIniTrackingSection().c_str());
-
-    reached = 26;
-    if (!InitUserInterfaceLibraries()) return false;
-
-    reached = 27;
-    PendingLayerCall("WritingTools language");  // TODO: MapWritingToolsLanguage and its fallbacks.
-
-    reached = 28;
-    if (!InitDrawingEngines()) return false;
-
-    reached = 29;
-    ShowStatusText(kStatusTexts[2]);
-    RegisterSoundEvents();
-
-    reached = 30;
-    m_presetManager = CDrawPresetManager::Initialise();
-
-    // 31. The font engine's failure is reported, not fatal.
-    reached = 31;
-    if (!PendingLayerCall("CallFontEngine")) {  // TODO: CallFontEngine with the main UI object.
-        ReportError(3005, QvoString::FromUtf8(__FILE__), 952);
+    // From here a failure shuts the document engine's engines down again.
+    static bool DocumentEngine(WQZApp& app) {
+        if (!app.CDrawlibApp::OnStartUp()) return false;
+        QvoAutomation::ClassFactory::GetInst().RegisterClassObjects();
+        return true;
     }
-
-    reached = 32;
-    m_coreComponents = new (std::nothrow) CCoreComponentManager();
-    if (!m_coreComponents || !m_coreComponents->LoadComponents()) return false;
-
-    reached = 33;
-    if (InitAddOns() == 0) return false;
-
-    reached = 34;
-    InitializeBaseToolCoreCallbacks();
-    InitializeBezierFreehandToolCoreCallbacks();
-    InitializeEYEDROPPERToolCoreCallbacks();
-    InitializeFILLToolCoreCallbacks();
-    InitializeNODEEDITToolCoreCallbacks();
-    InitializePICKToolCoreCallbacks();
-    m_dragDropHandler = CreateDragDropHandler();
-    if (m_coreComponents && m_addonComponents && !m_componentInterfaces[0] && !m_componentInterfaces[1]) {
-        IDrawCoreComponent* core = m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
-        IDrawComponent* addon = m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
-        if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &m_componentInterfaces[0]);
-        if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &m_componentInterfaces[1]);
-        if (m_componentInterfaces[0] && m_componentInterfaces[1])
-            static_cast<IComponentConnection*>(m_componentInterfaces[1])->Connect(m_componentInterfaces[0]);
+    static bool ToolbarItems(WQZApp& app) {
+        app.m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
+        return true;
     }
+    static bool Units(WQZApp&) {
+        WGridPickerCtrl::RegisterGridPicker();
+        UNITInitialize();
+        UNITCustomInitialize();
+        return true;
+    }
+    static bool CommonIniFile(WQZApp&) { return INIInitCommonIniFile() != 0; }
+    static bool Controls(WQZApp&) {
+        TQvoCtlInitData controls;
+        controls.hasWorkspaceManager = true;
+        QVOCTLInit(controls);
+        return true;
+    }
+    static bool ControlContainer(WQZApp&) {
+        AfxEnableControlContainer(nullptr);
+        for (const wchar_t* control : {L"WCtrlContainerList", L"WCellComboBox", L"WCmnUISliderCtrl"})
+            if (!UIWindowClassExists(control)) UIRegisterWindowClass(control, 0, 0, s_moduleInstance);
+        return true;
+    }
+    static bool StartupFolder(WQZApp& app) {
+        app.m_startupFolder = SystemIO::Path::GetCurrentFolder();
+        app.ShowStatusText(kStatusTexts[0]);
+        return true;
+    }
+    static bool AppEvents(WQZApp& app) {
+        PendingLayerCall("WDocPaletteData::GetInstance");
+        app.RegisterAppEvents(true);
+        return true;
+    }
+    // Serialise start-up with the other processes of this version.
+    static bool InitMutex(WQZApp& app) {
+        app.m_initMutex = new (std::nothrow)
+            QvoUtils::InterProcessMutex(QvoString(L"QZInitinstance") + QvoBoxInfo::GetFullVersionString());
+        if (!app.m_initMutex) return false;
+        // The failure point stands for another instance holding it past the wait.
+        if (QvoUtils::FailurePoint("InitMutex") || !app.m_initMutex->wait_for(kInitMutexTimeoutMs)) return false;
+        QvoUtils::JournalStep("InitMutex taken");
+        return true;
+    }
+    static bool Preferences(WQZApp& app) {
+        ReadPreferences(&app);
+        // The tool-tips and node-size-preset settings belong to the engine's
+        // application preferences, not built yet: tool tips stay on, the preset at its default.
+        CMNUIEnableToolTips(true);
+        SetFactorySettingsStart(false);
+        return true;
+    }
+    static bool DialogTracking(WQZApp& app) {
+        app.ShowStatusText(kStatusTexts[1]);
+        UTLInitDialogTrackingWithSize(s_moduleInstance, WPreferences::GetIniPathName().c_str(),
+                                      WPreferences::GetIniTrackingSection().c_str());
+        return true;
+    }
+    static bool UserInterfaceLibraries(WQZApp& app) { return app.InitUserInterfaceLibraries(); }
+    static bool WritingToolsLanguage(WQZApp&) {
+        PendingLayerCall("WritingTools language");  // TODO: MapWritingToolsLanguage and its fallbacks.
+        return true;
+    }
+    static bool DrawingEngines(WQZApp& app) { return app.InitDrawingEngines(); }
+    static bool Sounds(WQZApp& app) {
+        app.ShowStatusText(kStatusTexts[2]);
+        app.RegisterSoundEvents();
+        return true;
+    }
+    static bool Presets(WQZApp& app) {
+        app.m_presetManager = CDrawPresetManager::Initialise();
+        return true;
+    }
+    // The font engine's failure is reported, not fatal.
+    static bool FontEngine(WQZApp& app) {
+        if (!PendingLayerCall("CallFontEngine"))  // TODO: CallFontEngine with the main UI object.
+            app.ReportError(3005, QvoString::FromUtf8(__FILE__), 952);
+        return true;
+    }
+    static bool CoreComponents(WQZApp& app) {
+        app.m_coreComponents = new (std::nothrow) CCoreComponentManager();
+        return app.m_coreComponents && app.m_coreComponents->LoadComponents();
+    }
+    static bool AddOns(WQZApp& app) { return app.InitAddOns() != 0; }
+    static bool ToolCallbacks(WQZApp& app) {
+        InitializeBaseToolCoreCallbacks();
+        InitializeBezierFreehandToolCoreCallbacks();
+        InitializeEYEDROPPERToolCoreCallbacks();
+        InitializeFILLToolCoreCallbacks();
+        InitializeNODEEDITToolCoreCallbacks();
+        InitializePICKToolCoreCallbacks();
+        app.m_dragDropHandler = CreateDragDropHandler();
+        if (app.m_coreComponents && app.m_addonComponents && !app.m_componentInterfaces[0] &&
+            !app.m_componentInterfaces[1]) {
+            IDrawCoreComponent* core = app.m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
+            IDrawComponent* addon = app.m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
+            if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[0]);
+            if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[1]);
+            if (app.m_componentInterfaces[0] && app.m_componentInterfaces[1])
+                static_cast<IComponentConnection*>(app.m_componentInterfaces[1])->Connect(app.m_componentInterfaces[0]);
+        }
+        return true;
+    }
+    static bool CommandIds(WQZApp&) {
+        std::vector<IDMap::Pair> idMap = CommandIdMap();
+        IDMap::Set(idMap.data(), static_cast<int>(idMap.size()), 42999);
+        return true;
+    }
+    static bool OleGuids(WQZApp&) {
+        PXAOLESetOleGuids(GetYwlOleClsid());
+        return true;
+    }
+    static bool ExtensionModule(WQZApp&) {
+        if (AfxInitExtensionModule(s_extensionModule, GetModuleHandleW(nullptr)) && !s_extensionLibrary)
+            s_extensionLibrary = new CDynLinkLibrary(s_extensionModule);
+        return true;
+    }
+    // The initialisation mutex is kept until the main frame shows.
+    static bool InitInstanceEvent(WQZApp&) {
+        IAppEventBroadcaster::GetInstance().NotifyListeners(L"InitInstance");
+        return true;
+    }
+    static bool MultiLanguage(WQZApp&) {
+        QvoML::GetMLManager();
+        return true;
+    }
+};
 
-    reached = 35;
-    std::vector<IDMap::Pair> idMap = CommandIdMap();
-    IDMap::Set(idMap.data(), static_cast<int>(idMap.size()), 42999);
+namespace {
 
-    reached = 36;
-    PXAOLESetOleGuids(GetYwlOleClsid());
+// The name says what a step brings up; the number is the one the failure
+// journal gives, so a failed start names its step.
+struct StartUpStep {
+    int number;
+    const char* name;
+    bool (*run)(WQZApp&);
+};
 
-    reached = 37;
-    if (AfxInitExtensionModule(s_extensionModule, GetModuleHandleW(nullptr)) && !s_extensionLibrary)
-        s_extensionLibrary = new CDynLinkLibrary(s_extensionModule);
+constexpr StartUpStep kStartUpSteps[] = {
+    {1, "resource library", WQZAppStartUpSteps::ResourceLibrary},
+    {3, "OLE", WQZAppStartUpSteps::Ole},
+    {4, "utility library", WQZAppStartUpSteps::UtilityLibrary},
+    {5, "application interface", WQZAppStartUpSteps::AppInterfaceAndDefaults},
+    {7, "module instance", WQZAppStartUpSteps::ModuleInstance},
+    {9, "background tasks", WQZAppStartUpSteps::BackgroundTasks},
+    {10, "sibling libraries", WQZAppStartUpSteps::SiblingLibraries},
+    {11, "OLE user control", WQZAppStartUpSteps::OleUserControl},
+    {12, "graphics interface", WQZAppStartUpSteps::GraphicsApi},
+    {13, "workspaces", WQZAppStartUpSteps::Workspaces},
+    {14, "automation application", WQZAppStartUpSteps::AutomationApplication},
+    {kEnginesStep, "document engine", WQZAppStartUpSteps::DocumentEngine},
+    {16, "toolbar items", WQZAppStartUpSteps::ToolbarItems},
+    {17, "units", WQZAppStartUpSteps::Units},
+    {18, "common settings file", WQZAppStartUpSteps::CommonIniFile},
+    {19, "controls", WQZAppStartUpSteps::Controls},
+    {20, "control container", WQZAppStartUpSteps::ControlContainer},
+    {21, "start-up folder", WQZAppStartUpSteps::StartupFolder},
+    {22, "application events", WQZAppStartUpSteps::AppEvents},
+    {23, "initialisation mutex", WQZAppStartUpSteps::InitMutex},
+    {24, "preferences", WQZAppStartUpSteps::Preferences},
+    {25, "dialog tracking", WQZAppStartUpSteps::DialogTracking},
+    {26, "user-interface libraries", WQZAppStartUpSteps::UserInterfaceLibraries},
+    {27, "writing-tools language", WQZAppStartUpSteps::WritingToolsLanguage},
+    {28, "drawing engines", WQZAppStartUpSteps::DrawingEngines},
+    {29, "sounds", WQZAppStartUpSteps::Sounds},
+    {30, "presets", WQZAppStartUpSteps::Presets},
+    {31, "font engine", WQZAppStartUpSteps::FontEngine},
+    {32, "core components", WQZAppStartUpSteps::CoreComponents},
+    {33, "add-ons", WQZAppStartUpSteps::AddOns},
+    {34, "tool callbacks", WQZAppStartUpSteps::ToolCallbacks},
+    {35, "command identifiers", WQZAppStartUpSteps::CommandIds},
+    {36, "OLE identifiers", WQZAppStartUpSteps::OleGuids},
+    {37, "extension module", WQZAppStartUpSteps::ExtensionModule},
+    {38, "InitInstance event", WQZAppStartUpSteps::InitInstanceEvent},
+    {39, "multi-language manager", WQZAppStartUpSteps::MultiLanguage},
+};
 
-    // 38. The mutex is kept until the main frame shows.
-    reached = 38;
-    IAppEventBroadcaster::GetInstance().NotifyListeners(L"InitInstance");
+}  // namespace
 
-    reached = 39;
-    QvoML::GetMLManager();
+bool WQZApp::OnStartUp() {
+    for (const StartUpStep& step : kStartUpSteps) {
+        if (step.run(*this)) continue;
+        FailStartUp(step.number);
+        return false;
+    }
     return true;
 }
 

@@ -51,7 +51,3 @@ bool ImportExportSymbolLibrary(HWND owner, bool import, QvoString& path) {
     if (accepted && !params.chosenPaths.empty()) path = params.chosenPaths.front();
     return accepted;
 }
-
-bool WQZApp::SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path) {
-    return ImportExportSymbolLibrary(owner, import, path);
-}

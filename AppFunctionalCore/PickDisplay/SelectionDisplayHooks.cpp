@@ -27,13 +27,3 @@ void ISelectionDisplayListener::OnShownInOtherState(WQZView*) {
 }
 
 void ISelectionDisplayListener::OnHidden(WQZView*) { QvoUtils::JournalStep("SelectionDisplayListener.OnHidden"); }
-
-ISelectionBoxExtension& WQZApp::GetSelectionBoxExtension() {
-    if (!m_selectionBoxExtension) m_selectionBoxExtension = std::make_shared<ISelectionBoxExtension>();
-    return *m_selectionBoxExtension;
-}
-
-ISelectionDisplayListener& WQZApp::GetSelectionDisplayListener() {
-    if (!m_selectionDisplayListener) m_selectionDisplayListener = std::make_shared<ISelectionDisplayListener>();
-    return *m_selectionDisplayListener;
-}
