@@ -198,7 +198,7 @@ bool WQZApp::StartUpSteps(int& reached) {
     QvoAutomation::ClassFactory::GetInst().RegisterClassObjects();
 
     reached = 16;
-    m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
+    m_tbItemsMgr = new WTBItemsMgr(WTBItemsInfo::Create());
 
     reached = 17;
     WGridPickerCtrl::RegisterGridPicker();

@@ -59,11 +59,13 @@ bool WQZDoc::MayBroadcast() const {
 }
 
 void WQZDoc::NodeAdded(const WNodeHandle& node) {
+    MarkDrawingInfoStale();
     if (node.IsNull() || !MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t, std::uint64_t>(L"NodeAdded", EventDocument(), node.GetId());
 }
 
 void WQZDoc::NodeDeleted(const WNodeHandle& node, bool flag) {
+    MarkDrawingInfoStale();
     if (node.IsNull() || !MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t, std::uint64_t, bool>(L"NodeDeleted", EventDocument(), node.GetId(), flag);
 }
@@ -89,6 +91,9 @@ void WQZDoc::StartTransaction(int type, int kind, std::uint64_t owner) {
 }
 
 void WQZDoc::EndTransaction() {
+    // The step may have changed selected objects in place.
+    MarkDrawingInfoStale();
+    InvalidateSelectionInfo();
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t>(L"EndTransaction", EventDocument());
 }
@@ -112,6 +117,7 @@ void WQZDoc::PagesInsertedOrRemoved(int, int count) {
 }
 
 void WQZDoc::SelectionChanged() {
+    RefreshPageSizeState();
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners(L"SelectionChange");
 }
