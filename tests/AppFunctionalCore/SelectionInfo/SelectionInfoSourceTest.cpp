@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFunctionalCore/DocumentInFrame.h"
 #include "Binding/DataSourceAccess.h"
-#include "Binding/DataSourceRegistrar.h"
-#include "Framework/DataContext.h"
-#include "platform/DocEngine/SampleDrawing.h"
 
 namespace {
 
-class SelectionInfoSourceTest : public AppTest {
+class SelectionInfoSourceTest : public DocumentInFrame {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        ApplicationInfo::AppStartup::GetInstance().Parse({L"qzcore"});
-        frame = std::make_unique<Framework::DataContext>(L"frame", L"frame,root", nullptr);
-        IDataSource* appSource = IDataSourceRegistrar::GetInstance().CreateDataSource(L"AppDS", frame.get());
-        ASSERT_NE(appSource, nullptr);
-        frame->AddDataSource(appSource);
-        application = dynamic_cast<WQZApp*>(appSource->GetDataSourceBase());
-        ASSERT_NE(application, nullptr);
-        other = application->CreateBlankDocument();
-        document = application->CreateBlankDocument();
+        DocumentInFrame::SetUp();
         ASSERT_NE(document, nullptr);
         auto* own = dynamic_cast<Framework::DataContext*>(document->GetOwnDataContext());
         ASSERT_NE(own, nullptr);
@@ -30,18 +18,6 @@ protected:
         ASSERT_NE(created, nullptr);
         source = dynamic_cast<SelectionInfoDatasource*>(created->GetDataSourceBase());
         ASSERT_NE(source, nullptr);
-        CDrawModel& model = *document->GetDrawModel();
-        model.BeginChanges();
-        NodeData rectangle = SampleDrawing::Rectangle(0, 0, 10, 10);
-        rectangle.matrix = MATRIX::Scaling(2, 2);
-        box = model.CreateNode(model.GetActiveLayer(), rectangle);
-        model.EndChanges();
-        application->SetActiveDocument(document);
-    }
-    void TearDown() override {
-        frame.reset();
-        AppTest::TearDown();
-        ApplicationInfo::AppStartup::GetInstance().Reload();
     }
     QvoString Get(const wchar_t* property) { return Binding::GetProperty(*source, property).value; }
     // The selection's notice drives the refresh.
@@ -59,12 +35,7 @@ protected:
         return std::find(log.begin(), log.end(), QvoString(name)) != log.end();
     }
 
-    std::unique_ptr<Framework::DataContext> frame;
-    WQZApp* application = nullptr;
-    WQZDoc* document = nullptr;
-    WQZDoc* other = nullptr;
     SelectionInfoDatasource* source = nullptr;
-    WNodeHandle box;
 };
 
 // Facts asked at every read, each announced on every full refresh.
