@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "Framework/IAppFramework.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
 #include "Graphics/GraphicsEngines.h"
@@ -135,8 +136,7 @@ CMRUStringList* WQZApp::GetFileList(int index) const {
 
 void WQZApp::DeleteLazyServices() {
     for (auto& service : m_lazyServices) service.reset();
-    delete static_cast<char*>(m_statusBar);
-    m_statusBar = nullptr;
+    m_statusBar.reset();
 }
 
 // ---- interface lookup ----
@@ -216,10 +216,17 @@ void* WQZApp::GetMenuBarModeObject() {
 
 QvoString WQZApp::GetPropertyBarGuid() const { return L"74e03d83-404c-49f5-824a-fe0fd02ab29a"; }
 
-void* WQZApp::GetStatusBar() {
-    // TODO: a WDrawStatBar once the status bar exists.
-    if (!m_statusBar) m_statusBar = new char(0);
-    return m_statusBar;
+void* WQZApp::GetStatusBar() { return GetDrawStatusBar(); }
+
+WDrawStatBar* WQZApp::GetDrawStatusBar() {
+    if (m_statusBar && m_statusBar->GetSafeHwnd()) return m_statusBar.get();
+    IAppFramework* framework = IAppFramework::GetInstance();
+    HWND main = framework ? framework->GetMainFrameWindow() : nullptr;
+    if (!main) return nullptr;
+    auto bar = std::make_unique<WDrawStatBar>();
+    if (!bar->CreateIn(main)) return nullptr;
+    m_statusBar = std::move(bar);
+    return m_statusBar.get();
 }
 
 void WQZApp::SaveUserInterfaceState() { QvoUtils::JournalStep("SaveUserInterfaceState"); }

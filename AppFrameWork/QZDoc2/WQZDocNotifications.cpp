@@ -4,8 +4,8 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
@@ -94,6 +94,7 @@ void WQZDoc::EndTransaction() {
     // The step may have changed selected objects in place.
     MarkDrawingInfoStale();
     InvalidateSelectionInfo();
+    if (IsActive()) SetSelectionStatusText(this);
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t>(L"EndTransaction", EventDocument());
 }
@@ -118,6 +119,7 @@ void WQZDoc::PagesInsertedOrRemoved(int, int count) {
 
 void WQZDoc::SelectionChanged() {
     RefreshPageSizeState();
+    if (IsActive()) SetSelectionStatusText(this);
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners(L"SelectionChange");
 }

@@ -131,6 +131,8 @@ struct SelectionInfoDatasource::Getter {
 
 SelectionInfoDatasource::SelectionInfoDatasource() : AppEventListener(true), m_kept(kFactCount, 0) {
     RegisterProperties();
+    // A source bound after the selection changed starts from the current one.
+    AddPostConstructCallback([this] { FullRefresh(); });
 }
 
 SelectionInfoDatasource::~SelectionInfoDatasource() = default;

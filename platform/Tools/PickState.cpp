@@ -13,7 +13,8 @@ bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
 void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     const WNodeHandle pressed = m_pressed;
     m_pressed = WNodeHandle();
-    if (!drag.IsDrag()) SelectOnly(document, pressed);
+    if (!drag.IsDrag() && drag.Extends()) ToggleSelected(document, pressed);
+    else if (!drag.IsDrag()) SelectOnly(document, pressed);
     else if (!pressed.IsNull()) MoveSelection(document, drag, pressed);
     else SelectEnclosed(document, drag);
 }
@@ -26,6 +27,16 @@ void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
     if (!transaction) return;
     model.DeselectAll();
     if (!node.IsNull()) model.Select(node);
+    TRALogTransaction(transaction);
+}
+
+void CPickState::ToggleSelected(CDrawlibDoc& document, const WNodeHandle& node) {
+    if (node.IsNull()) return;
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* transaction = TRACreateTransaction(&document, ToolTransactions::kSelect, L"Select");
+    if (!transaction) return;
+    if (model.IsSelected(node)) model.Deselect(node);
+    else model.Select(node);
     TRALogTransaction(transaction);
 }
 

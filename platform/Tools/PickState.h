@@ -22,6 +22,8 @@ protected:
 
 private:
     void SelectOnly(CDrawlibDoc& document, const WNodeHandle& node);
+    // A shift-click: the object joins the selection, or leaves it when it was selected.
+    void ToggleSelected(CDrawlibDoc& document, const WNodeHandle& node);
     void SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag);
     void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed);
 
