@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "Framework/IAppFramework.h"
+#include "ToolBase/IStateMachineApp.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
 #include "Graphics/GraphicsEngines.h"
@@ -53,6 +54,8 @@ WQZApp*& WQZApp::Instance() {
 WQZApp* WQZApp::Get() { return Instance(); }
 
 WQZApp::WQZApp() : AppEventListener(true) {
+    m_statusServices = std::make_unique<StatusServices>();
+    SetStateMachineApp(m_statusServices.get());
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     m_vbaHost.application = this;
     m_vbaHost.flag = 1;
@@ -79,6 +82,7 @@ WQZApp::WQZApp() : AppEventListener(true) {
 }
 
 WQZApp::~WQZApp() {
+    if (&GetStateMachineApp() == m_statusServices.get()) SetStateMachineApp(nullptr);
     m_timer.Stop();
     m_timer.Unsubscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
     for (auto& service : m_serviceObjects) service.reset();

@@ -10,6 +10,7 @@
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
 #include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFunctionalCore/StatusBar/StatusServices.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -535,6 +536,8 @@ private:
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
     std::unique_ptr<WDrawStatBar> m_statusBar;
+    // The state machine's status services, installed while the application lives.
+    std::unique_ptr<StatusServices> m_statusServices;
     bool m_closeRequested = false;
     bool m_showTextFrames = true;
     bool m_assetDocker = false;

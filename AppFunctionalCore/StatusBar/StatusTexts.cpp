@@ -162,6 +162,25 @@ int ShowCursorPositionStatus(WQZDoc* document, double x, double y) {
     return 1;
 }
 
+int ShowMoveStatus(WQZDoc* document, double dx, double dy) {
+    if (!document) return 0;
+    const int unit = document->GetDocPrefs().GetUnit();
+    SetStatusBarCategoryText(Res(L"46d5055e-4a70-4b35-a6e8-f9fb1cd5934f", L"Move"), STATUSBAR_OBJECT);
+    SetStatusBarCategoryText(Compose(Res(L"6132b13c-b8e1-44d2-bc6a-8a3f99417e16", L"Offset: %s, %s"),
+                                     {FormatStatusLength(dx, unit), FormatStatusLength(dy, unit)}),
+                             STATUSBAR_DETAILS);
+    return 1;
+}
+
+int ShowBoxStatus(WQZDoc* document, double width, double height) {
+    if (!document) return 0;
+    const int unit = document->GetDocPrefs().GetUnit();
+    SetStatusBarCategoryText(Compose(Res(L"f4c1b7de-2a8e-4d0b-9b55-3c1f0e6d7a21", L"Width: %s Height: %s"),
+                                     {FormatStatusLength(width, unit), FormatStatusLength(height, unit)}),
+                             STATUSBAR_DETAILS);
+    return 1;
+}
+
 void SetStatusBarCategoryText(const QvoString& text, int category) {
     if (WDrawStatBar* bar = GetDrawStatusBar()) bar->SetCustomCategoryText(text, category, nullptr);
 }

@@ -31,6 +31,10 @@ int SetSelectionStatusText(WQZDoc* document);
 int RefreshSelectionStatusText();
 // "( x , y )" of a document point in the document's unit, into category 0.
 int ShowCursorPositionStatus(WQZDoc* document, double x, double y);
+// A move in progress (category 3 "Move", category 2 its offset) and a box
+// being drawn (its width and height), lengths in the document's unit.
+int ShowMoveStatus(WQZDoc* document, double dx, double dy);
+int ShowBoxStatus(WQZDoc* document, double width, double height);
 void SetStatusBarCategoryText(const QvoString& text, int category);
 // Empties categories 3 and 2 (in that order) and the swatches.
 void ClearObjectStatusText();

@@ -1,5 +1,6 @@
 #include "Tools/PickState.h"
 
+#include "ToolBase/IStateMachineApp.h"
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 
@@ -17,6 +18,11 @@ void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     else if (!drag.IsDrag()) SelectOnly(document, pressed);
     else if (!pressed.IsNull()) MoveSelection(document, drag, pressed);
     else SelectEnclosed(document, drag);
+}
+
+void CPickState::OnDragMove(const PointerDrag& drag) {
+    if (m_pressed.IsNull() || !drag.IsDrag()) return;
+    GetStateMachineApp().ShowMoveStatus(drag.View(), drag.Current().x - drag.Start().x, drag.Current().y - drag.Start().y);
 }
 
 void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {

@@ -18,6 +18,8 @@ public:
 protected:
     bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
+    // While an object is dragged: the move's offset in the status bar.
+    void OnDragMove(const PointerDrag& drag) override;
     void OnCancel() override { m_pressed = WNodeHandle(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
 
@@ -35,6 +36,10 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
         return true;
     }
     case WM_MOUSEMOVE:
+        if (msg.view) {
+            const DocumentPoint at = msg.view->DeviceToDocument(x, y);
+            GetStateMachineApp().ShowCursorPosition(msg.view, at.x, at.y);
+        }
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
         m_drag.Update(x, y);
         OnDragMove(m_drag);
