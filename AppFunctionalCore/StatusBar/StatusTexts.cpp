@@ -17,9 +17,9 @@ QvoString Res(const wchar_t* guid, const wchar_t* fallback) {
     return text.IsEmpty() ? QvoString(fallback) : text;
 }
 
-// A resource format with its arguments as texts: each "%s" or "%d" takes the
-// next argument; a placeholder without one, and any other "%", stay as they are.
-QvoString Compose(const QvoString& format, std::initializer_list<QvoString> args) {
+}  // namespace
+
+QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoString> args) {
     std::wstring out;
     auto next = args.begin();
     const std::wstring_view text = format.view();
@@ -35,12 +35,14 @@ QvoString Compose(const QvoString& format, std::initializer_list<QvoString> args
     return QvoString(out);
 }
 
+namespace {
+
 QvoString Number(int value) { return QvoString::Format(L"%d", value); }
 
 // The kind's name of an object type.
 QvoString KindName(const NodeData& data, int members) {
     if (data.treeType == TREE_GROUP)
-        return Compose(Res(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"), {Number(members)});
+        return ComposeStatusText(Res(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"), {Number(members)});
     if (data.treeType == TREE_LINK_GROUP) return Res(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
     switch (data.objectType) {
         case OBJ_RECTANGLE: return Res(L"21d7a719-7e1d-41aa-9933-1f27634c52b7", L"Rectangle");
@@ -86,7 +88,7 @@ StatusSwatch OutlineSwatch(const Outline& outline, int unit) {
     const std::uint32_t rgb = ColorToRgb(outline.color);
     swatch.present = true;
     swatch.colour = ToColorRef(rgb);
-    swatch.text = Compose(Res(L"c76c566d-6473-4ab0-a459-b3e6858168e8", L"Outline: %s"),
+    swatch.text = ComposeStatusText(Res(L"c76c566d-6473-4ab0-a459-b3e6858168e8", L"Outline: %s"),
                           {FormatStatusLength(outline.width, unit)}) +
                   ColourCode(rgb);
     return swatch;
@@ -119,18 +121,18 @@ SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document) {
     const NodeData* data = model->GetData(first);
     const int count = info->GetSelectedCount();
     if (count == 1 && data) {
-        texts.object = Compose(Res(L"345b96e2-9c5f-4e75-832b-459a9718c1e6", L"%s on %s"),
+        texts.object = ComposeStatusText(Res(L"345b96e2-9c5f-4e75-832b-459a9718c1e6", L"%s on %s"),
                                {KindName(*data, static_cast<int>(model->GetChildren(first).size())),
                                 LayerName(*model, first)});
         texts.fill = FillSwatch(data->fill);
         texts.outline = OutlineSwatch(data->outline, unit);
     } else {
-        texts.object = Compose(Res(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"),
+        texts.object = ComposeStatusText(Res(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"),
                                {Number(count), LayerName(*model, first)});
     }
     const SelectionBox& box = info->GetSelectionBox();
     const SelectionPoint centre = info->GetSelectionCentre();
-    texts.details = Compose(Res(L"ee1f6c6f-09cc-4bd1-a3df-c8334fd4dc68", L"Width: %s Height: %s Center: (%s, %s)"),
+    texts.details = ComposeStatusText(Res(L"ee1f6c6f-09cc-4bd1-a3df-c8334fd4dc68", L"Width: %s Height: %s Center: (%s, %s)"),
                             {FormatStatusLength(box.right - box.left, unit), FormatStatusLength(box.top - box.bottom, unit),
                              FormatStatusLength(centre.x, unit), FormatStatusLength(centre.y, unit)});
     return texts;
@@ -166,7 +168,7 @@ int ShowMoveStatus(WQZDoc* document, double dx, double dy) {
     if (!document) return 0;
     const int unit = document->GetDocPrefs().GetUnit();
     SetStatusBarCategoryText(Res(L"46d5055e-4a70-4b35-a6e8-f9fb1cd5934f", L"Move"), STATUSBAR_OBJECT);
-    SetStatusBarCategoryText(Compose(Res(L"6132b13c-b8e1-44d2-bc6a-8a3f99417e16", L"Offset: %s, %s"),
+    SetStatusBarCategoryText(ComposeStatusText(Res(L"6132b13c-b8e1-44d2-bc6a-8a3f99417e16", L"Offset: %s, %s"),
                                      {FormatStatusLength(dx, unit), FormatStatusLength(dy, unit)}),
                              STATUSBAR_DETAILS);
     return 1;
@@ -175,7 +177,7 @@ int ShowMoveStatus(WQZDoc* document, double dx, double dy) {
 int ShowBoxStatus(WQZDoc* document, double width, double height) {
     if (!document) return 0;
     const int unit = document->GetDocPrefs().GetUnit();
-    SetStatusBarCategoryText(Compose(Res(L"f4c1b7de-2a8e-4d0b-9b55-3c1f0e6d7a21", L"Width: %s Height: %s"),
+    SetStatusBarCategoryText(ComposeStatusText(Res(L"f4c1b7de-2a8e-4d0b-9b55-3c1f0e6d7a21", L"Width: %s Height: %s"),
                                      {FormatStatusLength(width, unit), FormatStatusLength(height, unit)}),
                              STATUSBAR_DETAILS);
     return 1;

@@ -3,6 +3,8 @@
 // swatches, and the small writers the rest of the application uses.
 #pragma once
 
+#include <initializer_list>
+
 #include "Strings/QvoString.h"
 #include "ToolBase/WDrawStatBar.h"
 
@@ -18,6 +20,11 @@ struct SelectionStatusTexts {
     QvoString details;  // size and centre
     StatusSwatch fill, outline;
 };
+
+// A resource format with its arguments as texts: each "%s" or "%d" takes the
+// next argument; a placeholder without one, and any other "%", stay as they
+// are, so a translated format can never read past its arguments.
+QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoString> args);
 
 // A length in document units, in `unit` with its short name ("1.5 in");
 // three decimals at most, trailing zeros dropped.

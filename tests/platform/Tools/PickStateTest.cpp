@@ -57,6 +57,21 @@ TEST_F(PickStateTest, ClickThatChangesNothingLogsNothing) {
     EXPECT_EQ(UndoSteps(), stepsBefore);
 }
 
+TEST_F(PickStateTest, ShiftClickAddsAnObjectOrTakesItOutAsOneStepEach) {
+    auto shiftClick = [&](int x, int y) {
+        Send(pick, WM_LBUTTONDOWN, x, y, MK_LBUTTON | MK_SHIFT);
+        Send(pick, WM_LBUTTONUP, x, y, MK_SHIFT);
+    };
+    Click(pick, 60, 60);
+    shiftClick(170, 170);
+    EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{lower, upper}));
+    shiftClick(60, 60);
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{upper});
+    shiftClick(10, 10);  // empty space changes nothing
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{upper});
+    EXPECT_EQ(UndoSteps(), stepsBefore + 3);
+}
+
 TEST_F(PickStateTest, MarqueeSelectsOnlyEnclosedObjects) {
     Drag(pick, 40, 40, 160, 160);  // 80..320: the lower one only
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{lower});
