@@ -49,6 +49,8 @@ const SelectionInfoDatasource::Fact kFacts[] = {
     QZ_FACT(AnySelectedIsExternalBitmap, Cached),
     QZ_FACT(AnySelectedUsingDeviceNColor, Live),
     QZ_FACT(AnySelectedIsUngroupableGroup, Cached),
+    // Not in the bound table of old; the console's checks of a selection ask it.
+    QZ_FACT(AnySelectedIsGroup, Cached),
     QZ_FACT(AnySelectedClosedSubpaths, Cached),
     QZ_FACT(AnySelectedIsSymmetry, Cached),
     QZ_FACT(AreAllSelectedAreSameType, Cached),
@@ -105,7 +107,7 @@ const wchar_t* const kFullRefresh[] = {
     L"AnyLockedObjectsSelected", L"AnySelectedIsCurves", L"AnySelectedIsVector", L"AnySelectedIsArtisticText",
     L"AnySelectedIsBulkText", L"AnySelectedIsBitmap", L"AnySelectedIsRollOver", L"AnySelectedCanConvertToCurves",
     L"AnySelectedCanTransform", L"AnySelectedIsClone", L"AnySelectedContainsLens", L"AnySelectedIsExternalBitmap",
-    L"AnySelectedUsingDeviceNColor", L"AnySelectedIsUngroupableGroup", L"AreAllSelectedAreSameType",
+    L"AnySelectedUsingDeviceNColor", L"AnySelectedIsUngroupableGroup", L"AnySelectedIsGroup", L"AreAllSelectedAreSameType",
     L"AreSelectedNodesFromDiffGroups", L"IsEditingText", L"IsEditingRollOver", nullptr, L"IsEditingCradletContents",
     L"AnySelectedIsSymmetry", L"IsEnableCopyPerspective", L"IsEnableCopyEnvelope", L"IsEnableCopyBlend",
     L"IsEnableCopyExtrude", L"IsEnableCopyContour", L"IsEnableCopyLens", L"IsEnableCopyCradlet", L"IsEnableCopyTween",
