@@ -1,11 +1,14 @@
 // The selection analysis on 10,000 and 100,000 selected objects (rectangles,
-// with every hundredth a group of two and every hundredth a text): an
-// invalidation, then every fact the selection data source's full refresh
-// reads. One pass over the selection per invalidation: linear.
+// with every hundredth a group of two, every hundredth a text and every
+// tenth a clone of the first): an invalidation, then every fact the
+// selection data source's full refresh reads; and the status bar's
+// selection texts. One pass over the selection per invalidation: linear.
 #include <benchmark/benchmark.h>
 
 #include "AppFunctionalCore/SelectionInfo/SelectionInfoSource.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
+#include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "BenchmarkDrawing.h"
 
 namespace {
@@ -56,3 +59,23 @@ void BM_SelectionInfoFullRefresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SelectionInfoFullRefresh)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The status bar's selection texts after a selection change: the count, the
+// layer and the box of every selected object.
+void BM_SelectionStatusTexts(benchmark::State& state) {
+    WQZDoc document;
+    document.InitNewDocument();
+    AddRectangles(document, state.range(0));
+    SelectAll(document);
+    for (auto _ : state) {
+        document.GetSelectionInfo()->Invalidate();
+        benchmark::DoNotOptimize(ComposeSelectionStatusTexts(document));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_SelectionStatusTexts)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
