@@ -6,6 +6,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "Colour/ColorSpec.h"
 #include "CommonUtil/Units.h"
 #include "ResourceLib/Resources.h"
@@ -146,6 +147,7 @@ int SetSelectionStatusText(WQZDoc* document) {
         bar->SetCustomCategoryText(texts.details, STATUSBAR_DETAILS, nullptr);
         bar->SetSwatches(texts.fill, texts.outline);
     }
+    ShowSelectionDescriptionStatus(document);
     return 1;
 }
 

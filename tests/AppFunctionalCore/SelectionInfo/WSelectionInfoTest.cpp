@@ -201,3 +201,32 @@ TEST_F(WSelectionInfoTest, ScaleIgnoresRotationAndBoxCoversTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WDrawingInfoTest, CountsOnDemandOnceAfterEachChange) {
+    SelectionScene scene;
+    WDrawingInfo statistics(&scene.document);
+    EXPECT_TRUE(statistics.IsStale());
+    statistics.CountDrawingStatistics();
+    EXPECT_FALSE(statistics.IsStale());
+    EXPECT_EQ(statistics.GetNumBlends(), 2);
+    EXPECT_EQ(statistics.GetNumLinkGroupsOfKind(LinkRecord::Blend), 2);
+    EXPECT_EQ(statistics.GetNumLockedObjects(), 1);
+    EXPECT_EQ(statistics.GetNumHiddenObjects(), 1u);
+    EXPECT_EQ(statistics.GetNumTextObjects(), 2);
+    EXPECT_EQ(statistics.GetNumPages(), 1);
+    EXPECT_LT(statistics.GetEditStackLevel(), 0);
+    // The page's own objects: a group counts as one.
+    EXPECT_EQ(statistics.GetNumObjectsThisPage(), scene.Model().GetChildren(scene.Model().GetActiveLayer()).size());
+    scene.Model().BeginChanges();
+    scene.Model().ModifyData(scene.rectangle, [](NodeData& data) { data.flags |= NODE_HIDDEN; });
+    scene.Model().EndChanges();
+    EXPECT_EQ(statistics.GetNumHiddenObjects(), 1u);  // held counts stay until counted again
+    statistics.MarkStale();
+    statistics.CountDrawingStatistics();
+    EXPECT_EQ(statistics.GetNumHiddenObjects(), 2u);
+    EXPECT_EQ(statistics.GetCountPasses(), 2u);
+}
+
+}  // namespace
