@@ -3,6 +3,9 @@
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/PageFunctions.h"
+#include "DocEngine/PageOrder.h"
+#include "Transaction/TransactionMgr.h"
 
 namespace {
 constexpr std::int32_t kFirstUnlistedPaperType = 71;
@@ -66,4 +69,22 @@ WPropPage GetPageSizeItemInfo(CDrawlibDoc* document) {
     record.width = info.pageWidth;
     record.height = info.pageHeight;
     return record;
+}
+
+bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record) {
+    const WNodeHandle page = document ? PAGE_GetCurrentPage(document) : WNodeHandle();
+    if (!page) return false;
+    const PageProperties current = PAGE_GetPaperSize(document, page);
+    PageProperties wanted = current;
+    if (record.changeBits & kPageChangeSize) {
+        wanted.width = DocUnits::FromInternal(record.width);
+        wanted.height = DocUnits::FromInternal(record.height);
+    }
+    if (record.changeBits & kPageChangeOrientation) wanted.landscape = record.orientation != 0;
+    if (wanted == current) return true;
+    // The step's group is opened at the first difference and closed only then.
+    CTransactionGrouper group(document->GetTransactionMgr());
+    const bool opened = group.Start();
+    if (!LogPageSizeTransaction(document, page, wanted)) return false;  // the group cancels as it goes
+    return !opened || group.Commit();
 }

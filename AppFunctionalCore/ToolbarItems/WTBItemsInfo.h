@@ -34,6 +34,7 @@ enum ToolbarItemKind : std::uint32_t {
 };
 
 // A page-size item: change bits 1 paper type, 2 size, 4 orientation.
+inline constexpr std::uint32_t kPageChangeType = 1, kPageChangeSize = 2, kPageChangeOrientation = 4;
 struct WPropPage {
     std::uint32_t changeBits = 0;
     std::int32_t paperType = 0;
@@ -98,3 +99,7 @@ private:
 
 // The page record of the current page: paper types from 71 on are reported as 0.
 WPropPage GetPageSizeItemInfo(CDrawlibDoc* document);
+// Applies the record's changed size (bit 2, internal units) and orientation
+// (bit 4) to the current page as one undo step; a record that changes
+// nothing logs nothing. False when a change could not be logged.
+bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record);

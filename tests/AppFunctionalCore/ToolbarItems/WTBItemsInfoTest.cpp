@@ -4,6 +4,8 @@
 
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFunctionalCore/DocumentInFrame.h"
+#include "DocEngine/PageFunctions.h"
+#include "Transaction/TransactionMgr.h"
 
 namespace {
 
@@ -48,6 +50,25 @@ TEST_F(WTBItemsInfoTest, PaperTypesFrom71OnAreReportedAs0) {
         EXPECT_EQ(GetPageSizeItemInfo(document).paperType, reported) << type;
     }
     EXPECT_EQ(GetPageSizeItemInfo(document).changeBits, 0u);
+}
+
+TEST_F(WTBItemsInfoTest, APageRecordChangesThePageAsOneStepOrNothing) {
+    CTransactionMgr& history = *document->GetTransactionMgr();
+    const size_t steps = history.GetUndoNames().size();
+    EXPECT_TRUE(ApplyPageSizeItem(document, WPropPage{}));  // no change bits
+    WPropPage same = GetPageSizeItemInfo(document);
+    same.changeBits = kPageChangeSize | kPageChangeOrientation;
+    same.width = int(DocUnits::ToInternal(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).width));
+    same.height = int(DocUnits::ToInternal(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).height));
+    same.orientation = PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).landscape ? 1 : 0;
+    EXPECT_TRUE(ApplyPageSizeItem(document, same));  // the values it has
+    EXPECT_EQ(history.GetUndoNames().size(), steps);
+    WPropPage turned;
+    turned.changeBits = kPageChangeOrientation;
+    turned.orientation = same.orientation ? 0 : 1;
+    ASSERT_TRUE(ApplyPageSizeItem(document, turned));
+    EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
+    EXPECT_EQ(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).landscape, turned.orientation == 1);
 }
 
 TEST(WTBItemsInfoCount, TheOwnersReferenceSurvivesAQueryAndItsRelease) {
