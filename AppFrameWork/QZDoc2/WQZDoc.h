@@ -154,6 +154,7 @@ public:
     void StartTransaction(int type, int kind, std::uint64_t owner) override;
     void EndTransaction() override;
     void FailedTransaction() override;
+    void HistoryReplayed() override;
     void PageCountChanged(int before, int after, int count) override;
     void PagesInsertedOrRemoved(int at, int count) override;
     void SelectionChanged() override;

@@ -99,6 +99,13 @@ void WQZDoc::EndTransaction() {
     Broadcaster().NotifyListeners<std::uint64_t>(L"EndTransaction", EventDocument());
 }
 
+// The replayed step changed objects in place, selected ones perhaps.
+void WQZDoc::HistoryReplayed() {
+    MarkDrawingInfoStale();
+    InvalidateSelectionInfo();
+    if (IsActive()) SetSelectionStatusText(this);
+}
+
 void WQZDoc::FailedTransaction() {
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t>(L"FailedTransaction", EventDocument());

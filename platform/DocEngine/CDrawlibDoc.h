@@ -57,6 +57,8 @@ public:
     virtual void StartTransaction(int /*type*/, int /*kind*/, std::uint64_t /*owner*/) {}
     virtual void EndTransaction() {}
     virtual void FailedTransaction() {}
+    // An undo or redo replayed a step of the history.
+    virtual void HistoryReplayed() {}
     virtual void PageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
     virtual void PagesInsertedOrRemoved(int /*at*/, int /*count*/) {}
     virtual void SelectionChanged() {}

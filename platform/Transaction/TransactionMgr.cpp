@@ -80,7 +80,10 @@ bool CTransactionMgr::Undo() {
     m_replaying = false;
     Journal(TransactionJournalEntry::Undone, step.type, step.name, step.changes->GetNodeCount());
     m_redo.push_back(std::move(step));
-    if (m_document) m_document->SetModifiedFlag(true);
+    if (m_document) {
+        m_document->HistoryReplayed();
+        m_document->SetModifiedFlag(true);
+    }
     return true;
 }
 
@@ -93,7 +96,10 @@ bool CTransactionMgr::Redo() {
     m_replaying = false;
     Journal(TransactionJournalEntry::Redone, step.type, step.name, step.changes->GetNodeCount());
     m_undo.push_back(std::move(step));
-    if (m_document) m_document->SetModifiedFlag(true);
+    if (m_document) {
+        m_document->HistoryReplayed();
+        m_document->SetModifiedFlag(true);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "AppFunctionalCore/DocumentInFrame.h"
 #include "CommonUtil/Units.h"
+#include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
@@ -75,6 +76,20 @@ TEST_F(SelectionStatusTest, TextsNameTheKindOrCountWithTheLayer) {
     const SelectionStatusTexts none = Texts({});
     EXPECT_TRUE(none.object.IsEmpty());
     EXPECT_TRUE(none.details.IsEmpty());
+}
+
+TEST_F(SelectionStatusTest, UndoAndRedoOfAMoveAreSeenByTheSelectionsBox) {
+    document->GetDrawModel()->Select(box);
+    WSelectionInfo& info = *document->GetSelectionInfo();
+    const SelectionBox before = info.GetSelectionBox();
+    TRANSACTION* move = TRACreateTransaction(document, 1, L"Move");
+    document->GetDrawModel()->Transform(box, MATRIX::Translation(1_in, 0));
+    ASSERT_TRUE(TRALogTransaction(move));
+    EXPECT_NE(info.GetSelectionBox(), before);
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(info.GetSelectionBox(), before);
+    ASSERT_TRUE(document->GetTransactionMgr()->Redo());
+    EXPECT_NE(info.GetSelectionBox(), before);
 }
 
 }  // namespace
