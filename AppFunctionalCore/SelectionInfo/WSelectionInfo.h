@@ -63,6 +63,7 @@ public:
     WNodeHandle GetOutlineObject() override;
     WNodeHandle GetFillSelection() override;
 
+    // Text is not edited on the canvas, nor cradlet contents or roll-overs.
     bool IsEditingText() override { return false; }
     bool IsEditingCradletContents() override { return false; }
     bool IsEditingRollOver() override { return false; }
@@ -108,6 +109,7 @@ public:
     bool AnySelectedIsInternalBitmap() override { return Flags().internalBitmap; }
     bool AnySelectedIsType32() override { return Flags().type32; }
     bool AnyGroupHoldsType32() override { return Flags().groupHoldsType32; }
+    // The drawing holds no roll-overs and no DeviceN colours.
     bool IsFirstRollOver() override { return false; }
     bool AnySelectedIsClone() override { return Flags().clone; }
     bool AnySelectedIsSymmetry() override { return Flags().symmetry; }
