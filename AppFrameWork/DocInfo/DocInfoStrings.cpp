@@ -181,7 +181,7 @@ DocInfoSection DocInfoStrings::Pages() const {
             return QvoString::FromUtf8(std::string(buffer, result.ptr));
         };
         const QvoString unitName = unit == UNIT_INCHES ? Or(Res(L"2dcfa241-dfe9-4639-99ce-d1c7bbe5936a"), L"in")
-                                                       : UNITGetUnitAsString(unit, 4);
+                                                       : UNITGetUnitAsString(unit, 1);
         size = measure(prefs.GetPageWidth()) + L" x " + measure(prefs.GetPageHeight()) + L" " + unitName;
     }
     section.lines.push_back({Legacy(30257), paper.name + L" (" + size + L")"});

@@ -20,6 +20,21 @@ void WQZDoc::InvalidateSelectionInfo() {
     if (m_selectionInfo) m_selectionInfo->Invalidate();
 }
 
+void WQZDoc::RefreshPageSizeState() {
+    // TODO: also mark the paper type data source for refresh once it keeps a cache.
+    InvalidateSelectionInfo();
+}
+
+WDrawingInfo* WQZDoc::GetDrawingInfo() const {
+    if (m_drawingInfo && m_drawingInfo->IsStale()) m_drawingInfo->CountDrawingStatistics();
+    return m_drawingInfo.get();
+}
+
+int WQZDoc::CountLinkGroupsOfKind(int linkKind) {
+    const WDrawingInfo* info = GetDrawingInfo();
+    return info ? info->GetNumLinkGroupsOfKind(linkKind) : 0;
+}
+
 void WQZDoc::StampModificationTime() {
     if (m_modificationStamped) return;
     m_modificationTime =

@@ -159,7 +159,7 @@ WNewDocumentDataSource::WNewDocumentDataSource() {
 void WNewDocumentDataSource::BuildLists() {
     for (int id : UNITGetUnitArray(64)) {
         if (id == -1) break;
-        m_units.items.push_back({UNITGetUnitAsString(id, 1), id});
+        m_units.items.push_back({UNITGetUnitAsString(id, 4), id});
     }
     m_colorModes.items = {{Text(L"3b8f5850-81af-4fcf-8ab6-7a8a1db1c17d", L"RGB"), kColorModeRgb},
                           {Text(L"02cb4e5b-b5c2-4174-ae75-326e4e0e7378", L"CMYK"), kColorModeCmyk}};

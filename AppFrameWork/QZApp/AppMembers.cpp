@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/CDrawlibApp.h"
+
 void WTimer::Subscribe(const Tick& tick) {
     if (tick && std::find(m_ticks.begin(), m_ticks.end(), tick) == m_ticks.end()) m_ticks.push_back(tick);
 }
@@ -32,4 +35,33 @@ void CMRUStringList::Add(const QvoString& text) {
                   m_items.end());
     m_items.insert(m_items.begin(), text);
     if (static_cast<int>(m_items.size()) > m_capacity) m_items.resize(m_capacity);
+}
+
+int WTBItemsMgr::UpdateForActiveView(std::uint32_t kind) const {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    CDrawlibView* view = app ? app->GetActiveView() : nullptr;
+    if (!view && kind == kItemUnits) return 1;
+    return UpdateItems(kind, view);
+}
+
+int WTBItemsMgr::UpdateItems(std::uint32_t kind, CDrawlibView* view) const {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    auto* document = dynamic_cast<WQZDoc*>(app ? app->GetActiveDocument() : nullptr);
+    if (kind == kItemUnits && (!view || !document)) return 1;
+    WSelectionInfo* info = document ? document->GetSelectionInfo() : nullptr;
+    if (!info) return 2;
+    bool takes = false;
+    switch (kind) {
+        case kItemOutline: takes = info->HasSelectionOutline(); break;
+        case kItemTransparency: takes = info->GetSelectedCount() > 0 && !info->AnyGuidelinesSelected(); break;
+        case kItemText: takes = info->IsTextSelected(); break;
+        case kItemURLInfo:
+        case kItemURLAltName:
+        case kItemTargetFrame:
+        case kItemAnchorName: takes = info->IsValidURLSelection(); break;
+        case kItemPageSize:
+        case kItemUnits: takes = true; break;
+        default: break;  // fitted text, envelopes and roll-overs: the drawing has none
+    }
+    return takes ? 0 : 1;
 }

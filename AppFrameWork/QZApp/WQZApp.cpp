@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "Framework/IAppFramework.h"
+#include "ToolBase/IStateMachineApp.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
 #include "Graphics/GraphicsEngines.h"
@@ -52,6 +54,8 @@ WQZApp*& WQZApp::Instance() {
 WQZApp* WQZApp::Get() { return Instance(); }
 
 WQZApp::WQZApp() : AppEventListener(true) {
+    m_statusServices = std::make_unique<StatusServices>();
+    SetStateMachineApp(m_statusServices.get());
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     m_vbaHost.application = this;
     m_vbaHost.flag = 1;
@@ -78,6 +82,7 @@ WQZApp::WQZApp() : AppEventListener(true) {
 }
 
 WQZApp::~WQZApp() {
+    if (&GetStateMachineApp() == m_statusServices.get()) SetStateMachineApp(nullptr);
     m_timer.Stop();
     m_timer.Unsubscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
     for (auto& service : m_serviceObjects) service.reset();
@@ -135,8 +140,7 @@ CMRUStringList* WQZApp::GetFileList(int index) const {
 
 void WQZApp::DeleteLazyServices() {
     for (auto& service : m_lazyServices) service.reset();
-    delete static_cast<char*>(m_statusBar);
-    m_statusBar = nullptr;
+    m_statusBar.reset();
 }
 
 // ---- interface lookup ----
@@ -216,10 +220,17 @@ void* WQZApp::GetMenuBarModeObject() {
 
 QvoString WQZApp::GetPropertyBarGuid() const { return L"74e03d83-404c-49f5-824a-fe0fd02ab29a"; }
 
-void* WQZApp::GetStatusBar() {
-    // TODO: a WDrawStatBar once the status bar exists.
-    if (!m_statusBar) m_statusBar = new char(0);
-    return m_statusBar;
+void* WQZApp::GetStatusBar() { return GetDrawStatusBar(); }
+
+WDrawStatBar* WQZApp::GetDrawStatusBar() {
+    if (m_statusBar && m_statusBar->GetSafeHwnd()) return m_statusBar.get();
+    IAppFramework* framework = IAppFramework::GetInstance();
+    HWND main = framework ? framework->GetMainFrameWindow() : nullptr;
+    if (!main) return nullptr;
+    auto bar = std::make_unique<WDrawStatBar>();
+    if (!bar->CreateIn(main)) return nullptr;
+    m_statusBar = std::move(bar);
+    return m_statusBar.get();
 }
 
 void WQZApp::SaveUserInterfaceState() { QvoUtils::JournalStep("SaveUserInterfaceState"); }

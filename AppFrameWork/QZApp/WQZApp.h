@@ -10,6 +10,7 @@
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
 #include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFunctionalCore/StatusBar/StatusServices.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -22,6 +23,7 @@
 #include "Strings/QvoString.h"
 #include "ToolBase/DrawStateFactory.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "ToolBase/WDrawStatBar.h"
 #include "Win32/Guid.h"
 #include "Win32/Messages.h"
 #include "Xml/WXmlDoc.h"
@@ -254,6 +256,9 @@ public:
     void* GetMenuBarModeObject() override;
     QvoString GetPropertyBarGuid() const override;
     void* GetStatusBar() override;
+    // The status bar at the foot of the main frame, made on first use; null
+    // without a main frame.
+    WDrawStatBar* GetDrawStatusBar();
     void SaveUserInterfaceState() override;
     // IClrPalette
     std::vector<bool> GetUnusedColorMask(const void* palette, const std::vector<unsigned>& colours) override;
@@ -537,7 +542,9 @@ private:
     std::shared_ptr<IPrintAppInstance> m_printInstance;
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
-    void* m_statusBar = nullptr;
+    std::unique_ptr<WDrawStatBar> m_statusBar;
+    // The state machine's status services, installed while the application lives.
+    std::unique_ptr<StatusServices> m_statusServices;
     bool m_closeRequested = false;
     bool m_showTextFrames = true;
     bool m_assetDocker = false;

@@ -194,7 +194,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool ToolbarItems(WQZApp& app) {
-        app.m_tbItemsMgr = new WTBItemsMgr(new WTBItemsInfo);
+        app.m_tbItemsMgr = new WTBItemsMgr(WTBItemsInfo::Create());
         return true;
     }
     static bool Units(WQZApp&) {

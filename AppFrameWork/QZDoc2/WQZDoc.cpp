@@ -78,8 +78,8 @@ WQZDoc::WQZDoc() {
     QvoUtils::JournalStep("WQZDoc.DrawingProfile");
     m_transactionUser = std::make_unique<WTransactionManagerUser>(this);
     QvoUtils::JournalStep("WQZDoc.TransactionManagerUser");
-    m_selectionInfo = std::make_unique<WSelectionInfo>(this);
-    m_drawingInfo = std::make_unique<DocumentDrawingInfo>(this);
+    m_selectionInfo = SelectionInfoPtr(WSelectionInfo::Create(this, this));
+    m_drawingInfo = std::make_unique<WDrawingInfo>(this);
     QvoUtils::JournalStep("WQZDoc.SelectionInfo");
     m_creationTime = m_modificationTime = LocalFileTimeNow();
     m_defaultAttributes = std::make_unique<DefaultGraphicAttributes>();

@@ -9,7 +9,9 @@
 
 #include "AppFrameWork/Backup/DocumentBackupState.h"
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
+#include "AppFrameWork/DocServices/WDrawingInfo.h"
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
+#include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
 #include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "AppFrameWork/QZDoc2/OpenRecord.h"
 #include "AppFrameWork/DocSave/SaveRecord.h"
@@ -34,7 +36,7 @@ struct StartupDocumentRequest {
 
 // The document is also the data source "WQZDoc" of its own data context
 // (a child of the application's), which owns it once it is added there.
-class WQZDoc : public CDrawlibDoc, public DataSource<WQZDoc> {
+class WQZDoc : public CDrawlibDoc, public DataSource<WQZDoc>, private ISelectionInfoDocument {
 public:
     static const wchar_t* GetRegisteredName() { return L"WQZDoc"; }
 
@@ -96,7 +98,15 @@ public:
     // Copies the record into the profile and broadcasts "DrawingProfileChange".
     void SetDrawingProfile(const DrawingProfileRecord& record);
     WSelectionInfo* GetSelectionInfo() const noexcept { return m_selectionInfo.get(); }
-    DocumentDrawingInfo* GetDrawingInfo() const noexcept { return m_drawingInfo.get(); }
+    // The selection changed (or selected objects were edited in place): the
+    // selection's analysis is asked again on its next question.
+    void RefreshPageSizeState();
+    // The drawing changed: its statistics are counted on the next request.
+    void MarkDrawingInfoStale() noexcept {
+        if (m_drawingInfo) m_drawingInfo->MarkStale();
+    }
+    // The statistics, counted first when stale.
+    WDrawingInfo* GetDrawingInfo() const;
     WTransactionManagerUser* GetTransactionManagerUser() const noexcept { return m_transactionUser.get(); }
     const DefaultGraphicAttributes* GetDefaultGraphicAttributes() const noexcept { return m_defaultAttributes.get(); }
     std::int64_t GetCreationTime() const noexcept { return m_creationTime; }
@@ -168,6 +178,8 @@ public:
     bool IsMultiLayerOn() const noexcept { return m_multiLayer; }
 
 private:
+    // ISelectionInfoDocument
+    int CountLinkGroupsOfKind(int linkKind) override;
     // The document as the events' 64-bit value: its engine interface.
     std::uint64_t EventDocument() const;
     // True when the engine's notifications may be broadcast now.
@@ -179,8 +191,8 @@ private:
     int m_serialNumber = 0;
     std::unique_ptr<DrawingProfile> m_drawingProfile;
     std::unique_ptr<WTransactionManagerUser> m_transactionUser;
-    std::unique_ptr<WSelectionInfo> m_selectionInfo;
-    std::unique_ptr<DocumentDrawingInfo> m_drawingInfo;
+    SelectionInfoPtr m_selectionInfo;
+    std::unique_ptr<WDrawingInfo> m_drawingInfo;
     std::unique_ptr<DefaultGraphicAttributes> m_defaultAttributes;
     std::unique_ptr<std::array<QvoString, 14>> m_stringTable;
     std::int64_t m_creationTime = 0;

@@ -10,6 +10,7 @@
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/IDrawMacroRecorder.h"
+#include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
@@ -63,11 +64,13 @@ bool WQZDoc::MayBroadcast() const {
 }
 
 void WQZDoc::NodeAdded(const WNodeHandle& node) {
+    MarkDrawingInfoStale();
     if (node.IsNull() || !MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t, std::uint64_t>(L"NodeAdded", EventDocument(), node.GetId());
 }
 
 void WQZDoc::NodeDeleted(const WNodeHandle& node, bool flag) {
+    MarkDrawingInfoStale();
     if (node.IsNull() || !MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t, std::uint64_t, bool>(L"NodeDeleted", EventDocument(), node.GetId(), flag);
 }
@@ -93,6 +96,10 @@ void WQZDoc::StartTransaction(int type, int kind, std::uint64_t owner) {
 }
 
 void WQZDoc::EndTransaction() {
+    // The step may have changed selected objects in place.
+    MarkDrawingInfoStale();
+    InvalidateSelectionInfo();
+    if (IsActive()) SetSelectionStatusText(this);
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners<std::uint64_t>(L"EndTransaction", EventDocument());
 }
@@ -129,6 +136,13 @@ void WQZDoc::InvalidateAreas(const std::vector<TouchedNode>& nodes, bool everywh
 
 void WQZDoc::OnCommittedChange(const CommittedChange& change) {
     InvalidateAreas(change.nodes, change.structural);
+    // An undone or redone step changed objects in place, selected ones perhaps
+    // (a committed one was counted when its transaction ended).
+    if (change.kind != CommittedChange::Committed) {
+        MarkDrawingInfoStale();
+        InvalidateSelectionInfo();
+        if (IsActive()) SetSelectionStatusText(this);
+    }
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp())
         if (IDrawMacroRecorder* recorder = app->GetMacroRecorder()) recorder->ChangeCommitted(this, change);
     if (m_transactionUser && MayBroadcast()) m_transactionUser->OnCommittedChange(change);
@@ -148,6 +162,8 @@ void WQZDoc::PagesInsertedOrRemoved(int, int count) {
 }
 
 void WQZDoc::SelectionChanged() {
+    RefreshPageSizeState();
+    if (IsActive()) SetSelectionStatusText(this);
     if (!MayBroadcast()) return;
     Broadcaster().NotifyListeners(L"SelectionChange");
 }

@@ -172,6 +172,8 @@ bool WQZView::CreateViewWindow() {
     }
     RECT area{};
     ::GetClientRect(main, &area);
+    // The status bar keeps the foot of the main frame.
+    if (WQZApp* app = WQZApp::Get(); app && app->GetDrawStatusBar()) area.bottom -= WDrawStatBar::kHeight;
     frame->MoveWindow(0, 0, area.right - area.left, area.bottom - area.top);
     m_ownedFrame = std::move(frame);
     return m_ownedFrame->HostView(*this);

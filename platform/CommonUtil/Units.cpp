@@ -46,7 +46,7 @@ std::vector<int> UNITGetUnitArray(int) {
 QvoString UNITGetUnitAsString(int unit, int form) {
     const UnitRow* row = Find(unit);
     if (!row) return QvoString();
-    return form == 4 ? QvoString(row->shortName) : QvoString(row->name);
+    return form == 4 ? QvoString(row->name) : QvoString(row->shortName);
 }
 
 bool UNITIsKnownUnit(int unit) { return Find(unit) != nullptr; }

@@ -15,11 +15,12 @@ inline constexpr int UNIT_POINTS = 4;
 inline constexpr int UNIT_CENTIMETERS = 5;
 inline constexpr int UNIT_PIXELS = 6;
 inline constexpr int UNIT_FEET = 7;
-inline constexpr int UNIT_METERS = 8;
+inline constexpr int UNIT_MILES = 8;  // not offered for pages
+inline constexpr int UNIT_METERS = 9;
 
 // The unit ids offered for `category` (64: page units), ended by -1.
 std::vector<int> UNITGetUnitArray(int category);
-// Form 1: the full name ("inches"); form 4: the short name ("in"). Empty for
+// Form 1: the short name ("in"); form 4: the long name ("inches"). Empty for
 // an unknown unit.
 QvoString UNITGetUnitAsString(int unit, int form);
 bool UNITIsKnownUnit(int unit);

@@ -25,7 +25,11 @@ WNodeHandle HandleAt(std::uint32_t slot) { return slot == kNoSlot ? WNodeHandle(
 // The node of a handle known to name a node in use.
 DrawNode* NodeOf(const WNodeHandle& handle) { return At(static_cast<std::uint32_t>(handle.GetId() & 0xffffffffu) - 1); }
 
-bool Selectable(const DrawNode* node) { return node->TreeType() == TREE_OBJECT || node->TreeType() == TREE_GROUP; }
+// Objects, groups, effects (link groups) and symbol instances; never structural nodes.
+bool Selectable(const DrawNode* node) {
+    const int type = node->TreeType();
+    return type == TREE_OBJECT || type == TREE_GROUP || type == TREE_LINK_GROUP || type == TREE_SYMBOL;
+}
 
 NodeData PageData(const QvoString& name, bool master) {
     NodeData data;

@@ -84,8 +84,8 @@ LRESULT DockerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 bool IsDockerWindow(HWND hwnd) { return DockerOfWindow(hwnd) != nullptr; }
 
 // Shown dockers stand side by side along the main window's right edge, the
-// first shown outermost; the other children (the view frames) take the
-// rest of the width.
+// first shown outermost; the other children (the view frames, a bar at the
+// foot) keep their rows and take the rest of the width.
 void LayOut(HWND frame) {
     RECT client{};
     ::GetClientRect(frame, &client);
@@ -96,8 +96,14 @@ void LayOut(HWND frame) {
     const int left = std::max(0, width - kDockerWidth * int(dockers.size()));
     for (size_t i = 0; i < dockers.size(); ++i)
         ::MoveWindow(dockers[i], width - kDockerWidth * int(i + 1), 0, kDockerWidth, height, TRUE);
-    for (HWND child = ::GetWindow(frame, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        if (!IsDockerWindow(child)) ::MoveWindow(child, 0, 0, left, height, TRUE);
+    for (HWND child = ::GetWindow(frame, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (IsDockerWindow(child)) continue;
+        RECT box{};
+        ::GetWindowRect(child, &box);
+        POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
+        ::MapWindowPoints(nullptr, frame, corners, 2);
+        ::MoveWindow(child, 0, corners[0].y, left, corners[1].y - corners[0].y, TRUE);
+    }
 }
 
 bool EnsureClass() {

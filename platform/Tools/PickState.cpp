@@ -1,5 +1,6 @@
 #include "Tools/PickState.h"
 
+#include "ToolBase/IStateMachineApp.h"
 #include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"
@@ -14,9 +15,15 @@ bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
 void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     const WNodeHandle pressed = m_pressed;
     m_pressed = WNodeHandle();
-    if (!drag.IsDrag()) SelectOnly(document, pressed);
+    if (!drag.IsDrag() && drag.Extends()) ToggleSelected(document, pressed);
+    else if (!drag.IsDrag()) SelectOnly(document, pressed);
     else if (!pressed.IsNull()) MoveSelection(document, drag, pressed);
     else SelectEnclosed(document, drag);
+}
+
+void CPickState::OnDragMove(const PointerDrag& drag) {
+    if (m_pressed.IsNull() || !drag.IsDrag()) return;
+    GetStateMachineApp().ShowMoveStatus(drag.View(), drag.Current().x - drag.Start().x, drag.Current().y - drag.Start().y);
 }
 
 // Choosing objects edits nothing: outside a move the selection changes
@@ -24,6 +31,15 @@ void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
 void CPickState::SelectOnly(CDrawlibDoc& document, const WNodeHandle& node) {
     CDrawModel& model = *document.GetDrawModel();
     model.ReplaceSelection(node.IsNull() ? std::vector<WNodeHandle>() : std::vector<WNodeHandle>{node});
+}
+
+void CPickState::ToggleSelected(CDrawlibDoc& document, const WNodeHandle& node) {
+    if (node.IsNull()) return;
+    CDrawModel& model = *document.GetDrawModel();
+    std::vector<WNodeHandle> selection = model.GetSelection();
+    if (model.IsSelected(node)) std::erase(selection, node);
+    else selection.push_back(node);
+    model.ReplaceSelection(selection);
 }
 
 void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) {

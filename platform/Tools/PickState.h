@@ -18,10 +18,14 @@ public:
 protected:
     bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
+    // While an object is dragged: the move's offset in the status bar.
+    void OnDragMove(const PointerDrag& drag) override;
     void OnCancel() override { m_pressed = WNodeHandle(); }
 
 private:
     void SelectOnly(CDrawlibDoc& document, const WNodeHandle& node);
+    // A shift-click: the object joins the selection, or leaves it when it was selected.
+    void ToggleSelected(CDrawlibDoc& document, const WNodeHandle& node);
     void SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag);
     void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed);
 

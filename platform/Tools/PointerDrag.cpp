@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
-void PointerDrag::Begin(IDrawViewComponent* view, int x, int y) {
+void PointerDrag::Begin(IDrawViewComponent* view, int x, int y, bool extend) {
     m_view = view;
+    m_extend = extend;
     m_active = true;
     m_dragged = false;
     m_startX = m_x = x;

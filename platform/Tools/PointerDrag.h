@@ -10,7 +10,8 @@ public:
     // Moves shorter than this, in device pixels along both axes, are a click.
     static constexpr int kThresholdPixels = 3;
 
-    void Begin(IDrawViewComponent* view, int x, int y);
+    // `extend`: the press asks to add to (or take from) what is there (shift).
+    void Begin(IDrawViewComponent* view, int x, int y, bool extend = false);
     void Update(int x, int y);
     void End() noexcept { m_active = false; }
 
@@ -22,10 +23,11 @@ public:
     DocumentPoint Start() const noexcept { return m_start; }
     DocumentPoint Current() const noexcept { return m_current; }
     IDrawViewComponent* View() const noexcept { return m_view; }
+    bool Extends() const noexcept { return m_extend; }
 
 private:
     IDrawViewComponent* m_view = nullptr;
-    bool m_active = false, m_dragged = false;
+    bool m_active = false, m_dragged = false, m_extend = false;
     int m_startX = 0, m_startY = 0, m_x = 0, m_y = 0;
     DocumentPoint m_start, m_current;
 };

@@ -1,6 +1,7 @@
 #include "Tools/ShapeDrawState.h"
 
 #include "DocEngine/Units.h"
+#include "ToolBase/IStateMachineApp.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"
 
@@ -10,6 +11,12 @@ NodeData ShapeDrawState::NewObject(ObjectType type) {
     data.objectType = type;
     data.outline = Outline::Solid(DocUnits::FromScreenPixels(0.5), 0x000000);
     return data;
+}
+
+void ShapeDrawState::OnDragMove(const PointerDrag& drag) {
+    if (!drag.IsDrag()) return;
+    const DocumentRect box = DocumentRect::FromCorners(drag.Start(), drag.Current());
+    GetStateMachineApp().ShowBoxStatus(drag.View(), box.Width(), box.Height());
 }
 
 void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {

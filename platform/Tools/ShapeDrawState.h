@@ -15,6 +15,8 @@ protected:
     virtual QvoString TransactionName() const = 0;
 
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
+    // While the box is dragged: its size in the status bar.
+    void OnDragMove(const PointerDrag& drag) override;
 
     // What every new shape starts with: no fill and a thin black outline.
     static NodeData NewObject(ObjectType type);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
 
@@ -30,11 +31,15 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
         CDrawlibDoc* document = DocumentOf(msg.view);
         if (!document) return false;
         Abandon();
-        m_drag.Begin(msg.view, x, y);
+        m_drag.Begin(msg.view, x, y, (msg.wParam & MK_SHIFT) != 0);
         if (!OnPress(m_drag, *document)) m_drag.End();
         return true;
     }
     case WM_MOUSEMOVE:
+        if (msg.view) {
+            const DocumentPoint at = msg.view->DeviceToDocument(x, y);
+            GetStateMachineApp().ShowCursorPosition(msg.view, at.x, at.y);
+        }
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
         m_drag.Update(x, y);
         OnDragMove(m_drag);

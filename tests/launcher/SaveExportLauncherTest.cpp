@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 
 #include "LauncherRun.h"
 #include "Filter/BitmapCodec.h"
+#include "ToolBase/WDrawStatBar.h"
 #include "platform/Utilities/TempHome.h"
 
 namespace {
@@ -72,7 +74,13 @@ TEST_F(SaveExportLauncher, ASavedDrawingReopensFromTheCommandLineAndExportsTheSa
     EXPECT_EQ(first.height, second.height);
     EXPECT_TRUE(first.pixels == second.pixels) << "the reopened drawing exports the same pixels";
     EXPECT_GT(first.width, 0);
+    // The views above the status bar, whose cursor position and readouts
+    // follow each run's own pointer.
     const DecodedBitmap view1 = Png(At("save-export-view.png")), view2 = Png(At("second-view.png"));
-    EXPECT_TRUE(view1.pixels == view2.pixels) << "and shows the same in its view";
+    ASSERT_EQ(view1.width, view2.width);
+    ASSERT_EQ(view1.height, view2.height);
+    const size_t aboveBar = size_t(std::max(0, view1.height - WDrawStatBar::kHeight)) * size_t(view1.width);
+    EXPECT_TRUE(std::equal(view1.pixels.begin(), view1.pixels.begin() + aboveBar, view2.pixels.begin()))
+        << "and shows the same in its view";
     EXPECT_EQ(PdfPages(At("second.pdf")), 1);
 }

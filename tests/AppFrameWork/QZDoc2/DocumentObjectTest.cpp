@@ -37,7 +37,7 @@ TEST_F(DocumentObject, CreatesItsServicesWithItself) {
 
     ASSERT_NE(document->GetSelectionInfo(), nullptr);
     ASSERT_NE(document->GetDrawingInfo(), nullptr);
-    EXPECT_TRUE(document->GetDrawingInfo()->GetFlag());
+    EXPECT_FALSE(document->GetDrawingInfo()->IsStale());
     ASSERT_NE(document->GetTransactionManagerUser(), nullptr);
     EXPECT_FALSE(document->GetTransactionManagerUser()->IsOn());
     ASSERT_NE(document->GetDefaultGraphicAttributes(), nullptr);

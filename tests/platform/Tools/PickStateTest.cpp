@@ -51,6 +51,23 @@ TEST_F(PickStateTest, SelectingIsNotAnEdit) {
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_F(PickStateTest, ShiftClickAddsAnObjectOrTakesItOutWithoutAnUndoStep) {
+    auto shiftClick = [&](int x, int y) {
+        Send(pick, WM_LBUTTONDOWN, x, y, MK_LBUTTON | MK_SHIFT);
+        Send(pick, WM_LBUTTONUP, x, y, MK_SHIFT);
+    };
+    document.SetModifiedFlag(false);
+    Click(pick, 60, 60);
+    shiftClick(170, 170);
+    EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{lower, upper}));
+    shiftClick(60, 60);
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{upper});
+    shiftClick(10, 10);  // empty space changes nothing
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{upper});
+    EXPECT_EQ(UndoSteps(), stepsBefore);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(PickStateTest, MarqueeSelectsOnlyEnclosedObjects) {
     Drag(pick, 40, 40, 160, 160);  // 80..320: the lower one only
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{lower});

@@ -1,0 +1,254 @@
+// The cached analysis of one document's selection. Each fact is computed
+// from the drawing on its first question after an invalidation and kept
+// until the next one; most kind facts come from one pass over the selected
+// objects (the flag analysis), the others have a stale bit each.
+//
+// The owning document holds one reference (the object is created with it)
+// and gives it back with Release, so callers may QueryInterface and Release
+// without destroying what the document still uses.
+#pragma once
+
+#include <atomic>
+#include <bitset>
+#include <memory>
+
+#include "AppFunctionalCore/SelectionInfo/IDrawSelectionInfo.h"
+
+class CDrawlibDoc;
+class CDrawModel;
+class SelectionLinkIndex;
+
+// What the analysis needs of its document beyond the drawing.
+class ISelectionInfoDocument {
+public:
+    // Blends, contours, extrusions and shadows in the whole drawing.
+    virtual int CountLinkGroupsOfKind(int linkKind) = 0;
+
+protected:
+    ~ISelectionInfoDocument() = default;
+};
+
+class WSelectionInfo final : public IDrawSelectionInfo {
+public:
+    // The one reference it starts with belongs to the caller.
+    static WSelectionInfo* Create(CDrawlibDoc* document, ISelectionInfoDocument* counts = nullptr);
+
+    // IUnknown
+    HRESULT QueryInterface(const IID& iid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+
+    void Invalidate() override;
+    std::uint32_t GetChangeSerial() override;
+    // How many flag-analysis passes ran (full or not) since creation.
+    unsigned GetAnalysisPassCount() const noexcept { return m_passes; }
+
+    int GetSelectedCount() override;
+    int GetSameKindCount() override;
+    WNodeHandle GetFirstSelected() override;
+    int GetObjectType() override;
+    WNodeHandle GetEffectGroup() override;
+    WNodeHandle GetSecondSelected() override;
+    int GetSecondPathType() override;
+    const SelectionBox& GetSelectionBox() override;
+    SelectionPoint GetSelectionCentre() override;
+    void GetObjectScale(double& x, double& y) override;
+
+    WNodeHandle GetBlendStart() override;
+    WNodeHandle GetBlendEnd() override;
+    WNodeHandle GetBlendGroup() override;
+    WNodeHandle GetExtrudeControl() override;
+    WNodeHandle GetContourNode() override;
+    WNodeHandle GetShadowNode() override;
+    WNodeHandle GetOutlineObject() override;
+    WNodeHandle GetFillSelection() override;
+
+    // Text is not edited on the canvas, nor cradlet contents or roll-overs.
+    bool IsEditingText() override { return false; }
+    bool IsEditingCradletContents() override { return false; }
+    bool IsEditingRollOver() override { return false; }
+    bool IsRollOverWithoutActiveContent() override { return Flags().rollOverWithoutActiveContent; }
+    bool IsQuerySupported() override { return true; }
+    bool IsSingleObjectInGroup() override;
+    bool IsSingleDeletableObjectInGroup() override;
+    bool IsActiveLayerEditable() override;
+    bool IsSelectedNodeEditableBitmap() override;
+
+    bool IsFirstGroup() override;
+    bool IsFirstNormalObject() override;
+    bool IsFirstLinkControl() override;
+    bool IsFirstBlendControl() override;
+    bool IsFirstCloneMaster() override;
+    bool IsFirstBlendGroup() override;
+    bool IsFirstContourGroup() override;
+    bool IsFirstExtrudeGroup() override;
+    bool IsFirstBevelGroup() override;
+    bool IsFirstShadowGroup() override;
+
+    bool AnySelectedIsArtisticText() override { return Flags().artisticText; }
+    bool AnySelectedIsArtisticTextLinkControl() override { return Flags().artisticTextLinkControl; }
+    bool AnySelectedIsBulkText() override { return Flags().bulkText; }
+    bool AnyTextSelected() override { return Flags().anyText; }
+    bool AnySelectedIsVector() override { return Flags().vector; }
+    bool AnySelectedIsCurves() override { return Flags().curves; }
+    bool AnySelectedIsType10() override { return Flags().type10; }
+    bool AnySelectedIsBitmap() override { return Flags().bitmap; }
+    bool AnyGroupHoldsBitmapContent() override { return Flags().groupHoldsBitmap; }
+    bool AnySelectedContainsLens() override { return Flags().lens; }
+    bool AnySelectedIsGroup() override { return Flags().group; }
+    bool AnySelectedIsUngroupableGroup() override { return Flags().ungroupableGroup; }
+    bool AnySelectedIsLinkGroup() override { return Flags().linkGroup; }
+    bool AnySelectedIsLinkControl() override { return Flags().linkControl; }
+    bool AnyGuidelinesSelected() override { return Flags().guidelines; }
+    bool AnySelectedIsSymmetryLine() override { return Flags().symmetryLine; }
+    bool AnySelectedIsInternetObject() override { return Flags().internet; }
+    bool AnySelectedIsNotInternetObject() override { return Flags().notInternet; }
+    bool AnySelectedIsType35() override { return Flags().type35; }
+    bool AnySelectedIsType31() override { return Flags().type31; }
+    bool AnySelectedIsExternalBitmap() override { return Flags().externalBitmap; }
+    bool AnySelectedIsInternalBitmap() override { return Flags().internalBitmap; }
+    bool AnySelectedIsType32() override { return Flags().type32; }
+    bool AnyGroupHoldsType32() override { return Flags().groupHoldsType32; }
+    // The drawing holds no roll-overs and no DeviceN colours.
+    bool IsFirstRollOver() override { return false; }
+    bool AnySelectedIsClone() override { return Flags().clone; }
+    bool AnySelectedIsSymmetry() override { return Flags().symmetry; }
+    bool AnySelectedUsingDeviceNColor() override { return false; }
+    bool AnyLockedObjectsSelected() override { return Flags().locked; }
+    bool IsEnableHideObject() override { return FullFlags().enableHide; }
+    bool IsEnableShowObject() override { return FullFlags().enableShow; }
+    bool AnySelectedCanTransform() override;
+    bool AnySelectedCanConvertToCurves() override;
+    bool AnySelectedClosedSubpaths() override;
+    bool AreAllSelectedPlain() override { return Flags().allPlain; }
+    bool AreAllSelectedType10() override { return Flags().allType10; }
+    bool AreAllSelectedTreeNodeType4() override { return Flags().allTreeType4; }
+    bool AreAllSelectedAreSameType() override { return Flags().allSameKind; }
+    bool IsSameKindText() override;
+    bool IsSameKindOfPathType(int pathType) override;
+    bool AreSelectedNodesFromDiffGroups() override { return Flags().fromDiffGroups; }
+    bool AreAllSelectedType2() override { return Flags().allType2; }
+    bool AreAllSelectedType1() override { return Flags().allType1; }
+    bool AreAllSelectedType20() override { return Flags().allType20; }
+    bool IsValidBlendSelection() override;
+    bool HasBlendStartAndEnd() override;
+    bool IsValidExtrudeSelection() override;
+    bool IsValidBevelSelection() override;
+    bool IsValidExtrudeOrBevelSelection() override { return IsValidExtrudeSelection() || IsValidBevelSelection(); }
+    bool IsValidContourSelection() override;
+    bool HasContourSelection() override;
+    bool IsValidShadowSelection() override;
+    bool HasFillSelection() override { return !GetFillSelection().IsNull(); }
+    bool IsStandardImplementation() override { return true; }
+    bool IsTextSelected() override { return GetSelectedCount() > 0 && AnyTextSelected(); }
+    bool HasSelectionOutline() override { return !GetOutlineObject().IsNull(); }
+    bool IsValidURLSelection() override;
+    bool AreAllSelectedType32() override { return Flags().allType32; }
+    bool AnySelectedIsType27() override { return Flags().type27; }
+    bool IsValidCropBitmapSelection() override { return Flags().cropBitmap; }
+    bool AreAllSelectedType37() override { return Flags().allType37; }
+
+    bool IsEnableCopyBlend() override { return CloneStates().copyBlend; }
+    bool IsEnableCopyTween() override { return CloneStates().copyTween; }
+    bool IsEnableCloneBlend() override { return CloneStates().cloneBlend; }
+    bool IsEnableCopyExtrude() override { return CloneStates().copyExtrude; }
+    bool IsEnableCloneExtrude() override { return CloneStates().cloneExtrude; }
+    bool IsEnableCopyContour() override { return CloneStates().copyContour; }
+    bool IsEnableCloneContour() override { return CloneStates().cloneContour; }
+    bool IsEnableCopyDropShadow() override { return CloneStates().copyShadow; }
+    bool IsEnableCloneDropShadow() override { return CloneStates().cloneShadow; }
+    // The drawing carries no lenses, perspectives, envelopes, cradlets or
+    // distortions to copy from.
+    bool IsEnableCopyLens() override { return false; }
+    bool IsEnableCopyPerspective() override { return false; }
+    bool IsEnableCopyEnvelope() override { return false; }
+    bool IsEnableCopyCradlet() override { return false; }
+    bool IsEnableCopyDistortion() override { return false; }
+    bool IsEnableObjectLocking() override;
+    bool IsEnableObjectUnlocking() override;
+    bool IsEnableEditBitmap() override { return false; }
+    bool IsEnableOutlineToObject() override;
+    // The document has no shaping-command checks yet: none is available.
+    bool IsValidWeld() override { return false; }
+    bool IsValidIntersect() override { return false; }
+    bool IsValidTrim() override { return false; }
+    bool IsValidSimplify() override { return false; }
+    bool IsValidCombine() override { return false; }
+    bool IsValidFrontMinusBack() override { return false; }
+    bool IsValidBackMinusFront() override { return false; }
+    bool IsValidWeldTarget() override { return false; }
+    bool IsValidTrimTarget() override { return false; }
+    bool IsValidIntersectTarget() override { return false; }
+
+    // The facts of one analysis pass.
+    struct PassFacts {
+        bool artisticText, artisticTextLinkControl, bulkText, anyText, vector, curves, type10, bitmap;
+        bool externalBitmap, internalBitmap, cropBitmap, groupHoldsBitmap, lens, group, ungroupableGroup;
+        bool linkGroup, linkControl, fittedText, guidelines, symmetryLine, internet, notInternet, type27;
+        bool type31, type32, type35, groupHoldsType32, clone, symmetry, locked, rollOverWithoutActiveContent;
+        bool enableHide, enableShow, allPlain, allType1, allType2, allType10, allType20, allType32, allType37;
+        bool allTreeType4, allSameKind, fromDiffGroups;
+    };
+
+private:
+    WSelectionInfo(CDrawlibDoc* document, ISelectionInfoDocument* counts);
+    ~WSelectionInfo();
+
+    enum Stale : unsigned {
+        kFlags, kCount, kFirst, kSecond, kObjectType, kBox, kBlend, kExtrude, kContour, kShadow, kOutline,
+        kFill, kSerial, kClosedSubpaths, kCloneStates, kFirstFacts, kLocking, kStaleCount
+    };
+    struct EffectRecord {
+        WNodeHandle group, control, dependent, start, end;
+    };
+    struct CloneFacts {
+        bool copyBlend, cloneBlend, copyTween, copyExtrude, cloneExtrude, copyContour, cloneContour, copyShadow,
+            cloneShadow;
+    };
+    struct FirstFacts {
+        bool group, normal, linkControl, blendControl, cloneMaster, blendGroup, contourGroup, extrudeGroup,
+            bevelGroup, shadowGroup;
+    };
+
+    bool TakeStale(Stale bit);
+    CDrawModel* Model() const;
+    const SelectionLinkIndex& Links();
+    const PassFacts& Flags();
+    const PassFacts& FullFlags();
+    void UpdateSelectionFlags(bool full);
+    void ScanGroupContents(const WNodeHandle& group);
+    const EffectRecord& Effect(Stale bit, EffectRecord& record, int linkKind);
+    const CloneFacts& CloneStates();
+    const FirstFacts& First();
+
+    CDrawlibDoc* const m_document;
+    ISelectionInfoDocument* const m_counts;
+    std::atomic<ULONG> m_refs{1};
+    std::bitset<kStaleCount> m_stale;
+    std::uint32_t m_serial = 0;
+    unsigned m_passes = 0;
+    bool m_partial = false;
+
+    int m_count = 0;
+    int m_sameKindCount = 0;
+    int m_objectType = 0;
+    int m_secondPathType = 0;
+    WNodeHandle m_first, m_second, m_effectGroup, m_outlineObject, m_fillNode;
+    SelectionBox m_box;
+    PassFacts m_facts{};
+    EffectRecord m_blend, m_extrude, m_contour, m_shadow;
+    CloneFacts m_cloneFacts{};
+    FirstFacts m_firstFacts{};
+    bool m_closedSubpaths = false;
+    bool m_canLock = false, m_canUnlock = false;
+    // Built by a pass and kept for the questions that follow it.
+    std::unique_ptr<SelectionLinkIndex> m_links;
+};
+
+// Gives the document's reference back.
+struct SelectionInfoRelease {
+    void operator()(WSelectionInfo* info) const noexcept {
+        if (info) info->Release();
+    }
+};
+using SelectionInfoPtr = std::unique_ptr<WSelectionInfo, SelectionInfoRelease>;

@@ -1,0 +1,47 @@
+// The status bar's texts: the cursor position (category 0), the selection's
+// object text and details (categories 3 and 2) with its fill and outline
+// swatches, and the small writers the rest of the application uses.
+#pragma once
+
+#include <initializer_list>
+
+#include "Strings/QvoString.h"
+#include "ToolBase/WDrawStatBar.h"
+
+class WQZDoc;
+
+// The application's status bar, made at the foot of the main frame on first
+// use; null without an application or a main frame.
+WDrawStatBar* GetDrawStatusBar();
+
+// What the selection texts say.
+struct SelectionStatusTexts {
+    QvoString object;   // kind (or count) and layer
+    QvoString details;  // size and centre
+    StatusSwatch fill, outline;
+};
+
+// A resource format with its arguments as texts: each "%s" or "%d" takes the
+// next argument; a placeholder without one, and any other "%", stay as they
+// are, so a translated format can never read past its arguments.
+QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoString> args);
+
+// A length in document units, in `unit` with its short name ("1.5 in");
+// three decimals at most, trailing zeros dropped.
+QvoString FormatStatusLength(double documentUnits, int unit);
+// The texts for the document's selection, lengths in its unit.
+SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document);
+// Composes the texts of the document's selection and writes categories 3
+// and 2 and the swatches; 0 without a document.
+int SetSelectionStatusText(WQZDoc* document);
+// The same for the active document.
+int RefreshSelectionStatusText();
+// "( x , y )" of a document point in the document's unit, into category 0.
+int ShowCursorPositionStatus(WQZDoc* document, double x, double y);
+// A move in progress (category 3 "Move", category 2 its offset) and a box
+// being drawn (its width and height), lengths in the document's unit.
+int ShowMoveStatus(WQZDoc* document, double dx, double dy);
+int ShowBoxStatus(WQZDoc* document, double width, double height);
+void SetStatusBarCategoryText(const QvoString& text, int category);
+// Empties categories 3 and 2 (in that order) and the swatches.
+void ClearObjectStatusText();

@@ -1,0 +1,90 @@
+#include "AppFunctionalCore/ToolbarItems/WTBItemsInfo.h"
+
+#include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/PageFunctions.h"
+#include "DocEngine/PageOrder.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+constexpr std::int32_t kFirstUnlistedPaperType = 71;
+}
+
+HRESULT WTBItemsInfo::QueryInterface(const IID& iid, void** object) {
+    if (!object) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDrawToolbarItemsInfo) {
+        *object = static_cast<IUnknown*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG WTBItemsInfo::Release() {
+    const ULONG left = m_refs.fetch_sub(1) - 1;
+    if (left == 0) delete this;
+    return left;
+}
+
+void WTBItemsInfo::SetArtisticTextFlag(bool artistic) noexcept {
+    if (artistic != m_artisticText) m_dirty = true;
+    m_artisticText = artistic;
+}
+
+WTBItemsInfo::Stamp WTBItemsInfo::TakeStamp() const {
+    Stamp stamp;
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    stamp.document = app ? app->GetActiveDocument() : nullptr;
+    stamp.view = app ? app->GetActiveView() : nullptr;
+    if (auto* document = dynamic_cast<WQZDoc*>(stamp.document))
+        if (WSelectionInfo* info = document->GetSelectionInfo()) stamp.selectionSerial = info->GetChangeSerial();
+    return stamp;
+}
+
+bool WTBItemsInfo::Refresh(const WTBItemsMgr& manager) {
+    const Stamp stamp = TakeStamp();
+    if (stamp == m_stamp && !m_dirty) return false;
+    m_stamp = stamp;
+    m_dirty = false;
+    UpdateItemStatesNow(manager);
+    return true;
+}
+
+void WTBItemsInfo::UpdateItemStatesNow(const WTBItemsMgr& manager) {
+    ++m_updates;
+    m_changed = false;
+    for (int item = 0; item < kItems; ++item) m_states[item] = manager.UpdateForActiveView(kKindOf[item]);
+}
+
+WPropPage GetPageSizeItemInfo(CDrawlibDoc* document) {
+    WPropPage record;
+    auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+    if (!qzDocument) return record;
+    WPageInfo info;
+    WQZDoc::GetPageInfo(qzDocument, info);
+    record.paperType = info.paperType >= kFirstUnlistedPaperType ? 0 : info.paperType;
+    record.orientation = info.portrait ? 0 : 1;
+    record.width = info.pageWidth;
+    record.height = info.pageHeight;
+    return record;
+}
+
+bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record) {
+    const WNodeHandle page = document ? PAGE_GetCurrentPage(document) : WNodeHandle();
+    if (!page) return false;
+    const PageProperties current = PAGE_GetPaperSize(document, page);
+    PageProperties wanted = current;
+    if (record.changeBits & kPageChangeSize) {
+        wanted.width = DocUnits::FromInternal(record.width);
+        wanted.height = DocUnits::FromInternal(record.height);
+    }
+    if (record.changeBits & kPageChangeOrientation) wanted.landscape = record.orientation != 0;
+    if (wanted == current) return true;
+    // The step's group is opened at the first difference and closed only then.
+    CTransactionGrouper group(document->GetTransactionMgr());
+    const bool opened = group.Start();
+    if (!LogPageSizeTransaction(document, page, wanted)) return false;  // the group cancels as it goes
+    return !opened || group.Commit();
+}
