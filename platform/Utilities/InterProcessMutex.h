@@ -33,7 +33,8 @@ public:
 
     bool IsHeld() const noexcept { return m_held; }
     const QvoString& GetName() const noexcept { return m_name; }
-    // The lock file's path (tests and diagnostics).
+    // The lock file's path (tests and diagnostics); empty when the user has
+    // no private runtime folder, and then the lock cannot be taken.
     const QvoString& GetLockFilePath() const noexcept { return m_lockPath; }
 
 private:
