@@ -58,6 +58,7 @@ bool InterProcessMutex::try_lock() { return wait_for(0); }
 void InterProcessMutex::lock() {
     if (m_held && m_owner == std::this_thread::get_id())
         throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+    if (m_lockPath.empty()) throw std::system_error(std::make_error_code(std::errc::operation_not_permitted));
     while (!wait_for(60000)) {
     }
 }

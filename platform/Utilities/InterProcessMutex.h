@@ -23,7 +23,8 @@ public:
     InterProcessMutex(const InterProcessMutex&) = delete;
     InterProcessMutex& operator=(const InterProcessMutex&) = delete;
 
-    // Waits as long as it takes; throws when this thread already holds it.
+    // Waits as long as it takes; throws when this thread already holds it
+    // or the lock cannot be had at all (no private runtime folder).
     void lock();
     bool try_lock();
     // Waits up to the given milliseconds; true when taken. Not re-entrant: a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <system_error>
 #include <ostream>
 #include <unistd.h>
 #include <vector>
@@ -146,6 +147,7 @@ TEST(UserFoldersTest, ARuntimeFolderThatIsNotTheUsersAloneIsRefusedAndNoLockIsTa
         QvoUtils::InterProcessMutex mutex(L"QZInitinstance");
         EXPECT_EQ(mutex.GetLockFilePath(), QvoString());
         EXPECT_FALSE(mutex.try_lock());
+        EXPECT_THROW(mutex.lock(), std::system_error) << "never waits for ever";
         EXPECT_EQ(QvoDde::DefaultChannelPath(), QvoString());
     }
 }
