@@ -18,6 +18,7 @@
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
 #include "Preferences/IniProfile.h"
+#include "Utilities/Archive.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
@@ -86,6 +87,17 @@ struct Writer {
     std::function<void()> forget;   // what the process keeps of the file
 };
 
+// A preset as the preset files hold it: one archived object.
+class PresetObject : public ArchiveObject {
+public:
+    void Read(ArchiveStream&) override {}
+    void Write(ArchiveStream& stream) override { stream.Write(m_payload.data(), m_payload.size()); }
+    const char* GetClassName() const override { return "Preset"; }
+
+private:
+    std::string m_payload = std::string(300000, 'p');
+};
+
 // A drawing of many shapes and a picture that does not compress.
 std::unique_ptr<CDrawlibDoc> LargeDrawing() {
     auto document = std::make_unique<CDrawlibDoc>();
@@ -123,7 +135,7 @@ protected:
 
     std::vector<Writer> Writers() {
         const QvoString drawing = home.File("drawing.pxa"), ini = home.File("Preferences.ini"),
-                        destinations = home.File("DocDestinations.xml");
+                        destinations = home.File("DocDestinations.xml"), preset = home.File("Outline.pst");
         return {
             {"native drawing", drawing, [this, drawing] { WIOSaveTuzmarFile(large.get(), drawing); }, [] {}},
             {"preference file", ini,
@@ -139,6 +151,12 @@ protected:
              },
              [] {}},
             {"destinations file", destinations, [this, destinations] { xml.SaveToFile(destinations); }, [] {}},
+            {"preset file", preset,
+             [preset] {
+                 PresetObject object;
+                 ArchiveCreator(preset, kPresetOperationWrite).WriteObject(object);
+             },
+             [] {}},
         };
     }
 };
