@@ -29,8 +29,10 @@
 #include "UiLibs/UiLibs.h"
 #include "Utilities/BackgroundTaskManager.h"
 #include "Utilities/CallJournal.h"
+#include "Utilities/File.h"
 #include "Utilities/InterProcessMutex.h"
 #include "Utilities/Path.h"
+#include "Utilities/UserFolders.h"
 #include "services/Components/ComponentManager.h"
 #include "services/Presets/DrawPresetManager.h"
 
@@ -234,6 +236,9 @@ struct WQZAppStartUpSteps {
         // The failure point stands for another instance holding it past the wait.
         if (QvoUtils::FailurePoint("InitMutex") || !app.m_initMutex->wait_for(kInitMutexTimeoutMs)) return false;
         QvoUtils::JournalStep("InitMutex taken");
+        // Writes killed part way leave their temporary files in our folders.
+        for (const QvoString& folder : {SystemIO::UserFolders::Config(), SystemIO::UserFolders::Data()})
+            SystemIO::File::RemoveLeftoverTemporaries(folder, true);
         return true;
     }
     static bool Preferences(WQZApp& app) {

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 // Longest command a peer may send (the parser refuses longer texts anyway).
 constexpr std::uint32_t kMaxCommandBytes = 1u << 18;
-// A peer that stalls mid-command does not hold the user interface longer.
+// How long a client waits for the running instance.
 constexpr int kIoTimeoutMs = 2000;
 
 bool MakeAddress(const QvoString& path, sockaddr_un& address, QvoString* error) {
@@ -78,10 +79,13 @@ std::uint32_t GetWord(const unsigned char* in) {
     return std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16 | std::uint32_t(in[3]) << 24;
 }
 
-bool SendResult(int fd, int result) {
+// The server's answer, sent without waiting: four bytes always fit in a
+// fresh connection's buffer, and a peer that cannot take them loses them.
+void SendResult(int fd, int result) {
     unsigned char word[4];
     PutWord(word, static_cast<std::uint32_t>(result));
-    return WriteAll(fd, word, sizeof(word));
+    while (::send(fd, word, sizeof(word), MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    }
 }
 
 int Connect(const QvoString& path, QvoString* error) {
@@ -110,6 +114,7 @@ DdeChannelServer::DdeChannelServer(const QvoString& socketPath) : m_path(socketP
 }
 
 DdeChannelServer::~DdeChannelServer() {
+    for (const Connection& connection : m_connections) ::close(connection.fd);
     if (m_fd < 0) return;
     ::close(m_fd);
     ::unlink(m_path.ToUtf8().c_str());
@@ -154,39 +159,80 @@ bool DdeChannelServer::Listen(QvoString* error) {
 
 int DdeChannelServer::Poll(const Handler& handler) {
     if (m_fd < 0) return 0;
-    int served = 0;
-    for (;;) {
-        int connection = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) {
-            if (errno == EINTR) continue;
-            break;  // nothing more waiting (EAGAIN) or an error
+    Accept();
+    // The complete commands leave the list before any runs, so a handler
+    // that comes back here (a nested message loop) finds the list whole.
+    std::vector<Connection> complete;
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < m_connections.size();) {
+        Connection& connection = m_connections[i];
+        const ReadState state = Read(connection);
+        if (state == ReadState::Waiting && now < connection.deadline) {
+            ++i;
+            continue;
         }
-        if (ServeOne(connection, handler)) ++served;
-        ::close(connection);
+        if (state == ReadState::Complete) complete.push_back(std::move(connection));
+        else ::close(connection.fd);
+        m_connections.erase(m_connections.begin() + static_cast<long>(i));
+    }
+    int served = 0;
+    for (Connection& connection : complete) {
+        const std::string_view command = std::string_view(connection.received).substr(sizeof(std::uint32_t));
+        // A NUL would cut the command short of what was sent: refuse it whole.
+        if (command.find('\0') != std::string_view::npos) {
+            SendResult(connection.fd, kChannelMalformed);
+        } else {
+            SendResult(connection.fd, handler ? handler(QvoString::FromUtf8(std::string(command))) : 0);
+            ++served;
+        }
+        ::close(connection.fd);
     }
     return served;
 }
 
-bool DdeChannelServer::ServeOne(int connection, const Handler& handler) {
-    ucred peer{};
-    socklen_t length = sizeof(peer);
-    if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || !m_peerCheck ||
-        !m_peerCheck(peer.uid)) {
-        SendResult(connection, kChannelRefused);
-        return false;
+void DdeChannelServer::Accept() {
+    for (;;) {
+        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;  // nothing more waiting (EAGAIN) or an error
+        }
+        ucred peer{};
+        socklen_t length = sizeof(peer);
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || !m_peerCheck || !m_peerCheck(peer.uid)) {
+            SendResult(fd, kChannelRefused);
+            ::close(fd);
+            continue;
+        }
+        if (m_connections.size() >= kMaxConnections) {
+            ::close(m_connections.front().fd);
+            m_connections.erase(m_connections.begin());
+        }
+        m_connections.push_back({fd, std::chrono::steady_clock::now() + m_readTimeout, {}});
     }
-    unsigned char word[4];
-    if (!ReadAll(connection, word, sizeof(word))) return false;
-    std::uint32_t size = GetWord(word);
-    if (size == 0 || size > kMaxCommandBytes) {
-        SendResult(connection, kChannelMalformed);
-        return false;
+}
+
+DdeChannelServer::ReadState DdeChannelServer::Read(Connection& connection) {
+    // What has arrived, never more than the length word and the command it announces.
+    constexpr size_t kWord = sizeof(std::uint32_t);
+    for (;;) {
+        size_t wanted = kWord;
+        if (connection.received.size() >= kWord) {
+            const std::uint32_t size = GetWord(reinterpret_cast<const unsigned char*>(connection.received.data()));
+            if (size == 0 || size > kMaxCommandBytes) {
+                SendResult(connection.fd, kChannelMalformed);
+                return ReadState::Finished;
+            }
+            wanted += size;
+        }
+        if (connection.received.size() == wanted) return ReadState::Complete;
+        char buffer[4096];
+        const ssize_t got = ::recv(connection.fd, buffer, std::min(sizeof(buffer), wanted - connection.received.size()), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ReadState::Waiting;
+        if (got <= 0) return ReadState::Finished;  // the peer went away
+        connection.received.append(buffer, static_cast<size_t>(got));
     }
-    std::string bytes(size, '\0');
-    if (!ReadAll(connection, bytes.data(), size)) return false;
-    int result = handler ? handler(QvoString::FromUtf8(bytes)) : 0;
-    SendResult(connection, result);
-    return true;
 }
 
 bool DdeChannelClient::IsServerRunning(const QvoString& socketPath) {

@@ -6,12 +6,21 @@
 //
 // On the wire: a 32-bit little-endian length and the command in UTF-8; the
 // answer is a 32-bit little-endian result (the handler's, or a refusal code).
+// A command holding a NUL byte is refused whole.
+//
+// The server never waits for a peer: each Poll takes what has arrived on
+// every open connection and runs the commands that are complete, so a slow
+// or silent peer costs the user interface nothing. A connection whose
+// command is not complete within the read timeout is dropped.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Strings/QvoString.h"
 
@@ -42,16 +51,35 @@ public:
     // Default: the peer's user id equals this process's effective user id.
     void SetPeerCheck(PeerCheck check) { m_peerCheck = std::move(check); }
 
-    // Serves the connections waiting now (never blocks for a new one);
-    // answers how many commands reached the handler.
+    // Longest a connection may take to deliver its command.
+    void SetReadTimeout(std::chrono::milliseconds timeout) { m_readTimeout = timeout; }
+    // Connections served at once; when more arrive, the oldest is dropped.
+    static constexpr size_t kMaxConnections = 32;
+
+    // Accepts the waiting connections, reads what each has sent and runs
+    // the complete commands; never blocks. Answers how many commands
+    // reached the handler.
     int Poll(const Handler& handler);
+    // Connections open now, their commands not yet complete.
+    size_t GetPendingCount() const noexcept { return m_connections.size(); }
 
 private:
-    bool ServeOne(int connection, const Handler& handler);
+    struct Connection {
+        int fd;
+        std::chrono::steady_clock::time_point deadline;
+        std::string received;  // the length word, then the command
+    };
+    enum class ReadState { Waiting, Complete, Finished };
+    void Accept();
+    // Reads what the peer has sent so far; Finished for a connection that
+    // broke or announced a length out of bounds (answered as malformed).
+    ReadState Read(Connection& connection);
 
     QvoString m_path;
     int m_fd = -1;
     PeerCheck m_peerCheck;
+    std::chrono::milliseconds m_readTimeout{2000};
+    std::vector<Connection> m_connections;
 };
 
 class DdeChannelClient {

@@ -340,10 +340,12 @@ void CDrawModel::TouchActiveLayer() {
 
 void CDrawModel::RepairActiveLayer() {
     if (LiveNode(m_activeLayer)) return;
+    WNodeHandle layer;
+    for (DrawNode* page = AtOrNull(m_root->first); page && layer.IsNull(); page = AtOrNull(page->next))
+        if (!(page->state & NODE_MASTER) && page->first != kNoSlot) layer = HandleAt(page->first);
+    if (layer == m_activeLayer) return;  // none still
     TouchActiveLayer();
-    m_activeLayer = WNodeHandle();
-    for (DrawNode* page = AtOrNull(m_root->first); page && m_activeLayer.IsNull(); page = AtOrNull(page->next))
-        if (!(page->state & NODE_MASTER) && page->first != kNoSlot) m_activeLayer = HandleAt(page->first);
+    m_activeLayer = layer;
 }
 
 // ---- recording ----
@@ -417,6 +419,8 @@ void CDrawModel::TouchSelection() {
 
 std::unique_ptr<CDrawChangeSet> CDrawModel::EndChanges() {
     if (!m_recording) return nullptr;
+    // A page made in this change may hold the first layer there is.
+    RepairActiveLayer();
     if (m_recording->m_selectionTouched) m_recording->m_selectionAfter = GetSelection();
     m_recording->m_activeLayerAfter = m_activeLayer;
     m_recording = nullptr;
@@ -513,6 +517,8 @@ void CDrawModel::Apply(CDrawChangeSet& changes, bool undo) {
 
     if (changes.m_selectionTouched) RestoreSelection(undo ? changes.m_selectionBefore : changes.m_selectionAfter);
     if (changes.m_activeLayerTouched) m_activeLayer = undo ? changes.m_activeLayerBefore : changes.m_activeLayerAfter;
+    // A layer made active outside the history may have gone with this change.
+    RepairActiveLayer();
     // Nodes that came or went; a node selected after this change was
     // recorded may leave the tree now.
     bool selectionChanged = changes.m_selectionTouched;
@@ -662,11 +668,16 @@ WNodeHandle CDrawModel::CreateNode(const WNodeHandle& parentHandle, const NodeDa
     change.otherOutside = true;
     node->state |= NODE_PLACE_RECORDED;
     TouchPrevious(before ? AtOrNull(before->prev) : AtOrNull(parent->last));
+    const int pagesBefore = data.treeType == TREE_PAGE ? GetPageCount() : 0;
     Link(node, parent, before);
     FollowParent(node);
     if (m_listener) {
         if (data.treeType == TREE_LAYER) m_listener->ModelLayerChanged(ContentOf(node).layerId, false);
         m_listener->ModelNodeAdded(node->Handle());
+    }
+    if (data.treeType == TREE_PAGE) {
+        PageCountChanged(pagesBefore, pagesBefore + 1);
+        PagesChanged();
     }
     return node->Handle();
 }
@@ -835,8 +846,6 @@ WNodeHandle CDrawModel::InsertPage(int after, const QvoString& name) {
     WNodeHandle page = CreateNode(GetRoot(), PageData(title, false), before);
     if (page.IsNull()) return page;
     CreateNode(page, LayerData(L"Layer 1", false));
-    PageCountChanged(count, count + 1);
-    PagesChanged();
     return page;
 }
 

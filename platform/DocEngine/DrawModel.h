@@ -153,6 +153,8 @@ public:
     int GetPageIndex(const WNodeHandle& page) const;
     WNodeHandle GetPageOf(const WNodeHandle& node) const;
     WNodeHandle GetLayerOf(const WNodeHandle& node) const;
+    // A live layer of a page whenever a page holds one: a change or an undo
+    // that takes it away makes another active.
     WNodeHandle GetActiveLayer() const noexcept { return m_activeLayer; }
     WNodeHandle GetActivePage() const { return GetPageOf(m_activeLayer); }
     bool SetActiveLayer(const WNodeHandle& layer);

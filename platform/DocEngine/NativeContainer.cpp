@@ -1,19 +1,15 @@
 #include "DocEngine/NativeContainer.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <memory>
-#include <unistd.h>
 #include <zip.h>
 
 #include "DocEngine/NativeValues.h"
 #include "DocEngine/NativeXml.h"
 #include "Utilities/CallJournal.h"
+#include "Utilities/File.h"
 
 namespace NativeContainer {
 
@@ -129,66 +125,75 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
     return ReadEntry(archive.get(), "document.xml", kMaxEntrySize, xml, error);
 }
 
-bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error) {
-    std::string temporary = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::string("cannot create a file beside the target: ") + std::strerror(errno);
+namespace {
+
+struct SourceCloser {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using Source = std::unique_ptr<zip_source_t, SourceCloser>;
+
+// The container's bytes, made in memory; false with the reason in `error`.
+bool BuildContainer(const std::vector<Entry>& entries, std::string& bytes, std::string& error) {
+    zip_error_t details;
+    zip_error_init(&details);
+    Source buffer(zip_source_buffer_create(nullptr, 0, 0, &details));
+    zip_error_fini(&details);
+    if (!buffer) {
+        error = "cannot start the container";
         return false;
     }
-    // The new file gets the old one's permissions (or the usual ones), not
-    // the temporary file's private mode.
-    struct stat previous{};
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, ::stat(path.c_str(), &previous) == 0 ? (previous.st_mode & 07777) : (0666 & ~mask));
-    ::close(fd);
-    auto fail = [&](const std::string& why) {
-        ::unlink(temporary.c_str());
+    zip_source_keep(buffer.get());  // the archive's close must leave it to us
+    zip_error_init(&details);
+    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &details);
+    zip_error_fini(&details);
+    if (!archive) {
+        zip_source_free(buffer.get());  // the reference the archive did not take
+        error = "cannot start the container";
+        return false;
+    }
+    auto discard = [&](const std::string& why) {
+        zip_discard(archive);
         error = why;
         return false;
     };
-    int code = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_TRUNCATE, &code);
-    if (!archive) return fail("cannot start the container");
     for (const Entry& entry : entries) {
         zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-        zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+        const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
-            std::string why = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
-            zip_discard(archive);
-            return fail(why);
+            return discard(std::string("cannot add ") + entry.name + ": " + zip_strerror(archive));
         }
         const auto at = static_cast<zip_uint64_t>(index);
         if (zip_set_file_compression(archive, at, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
-            zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0) {
-            std::string why = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
-            zip_discard(archive);
-            return fail(why);
-        }
+            zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0)
+            return discard(std::string("cannot add ") + entry.name + ": " + zip_strerror(archive));
     }
-    if (QvoUtils::FailurePoint("NativeContainer::Write")) {
-        zip_discard(archive);
-        return fail("writing the container failed");
+    if (QvoUtils::FailurePoint("NativeContainer::Write")) return discard("writing the container failed");
+    if (zip_close(archive) != 0) return discard(std::string("writing the container failed: ") + zip_strerror(archive));
+    zip_source_t* made = buffer.get();
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_source_stat(made, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) || zip_source_open(made) != 0) {
+        error = "the container could not be read back";
+        return false;
     }
-    if (zip_close(archive) != 0) {
-        std::string why = std::string("writing the container failed: ") + zip_strerror(archive);
-        zip_discard(archive);
-        return fail(why);
+    bytes.resize(static_cast<size_t>(info.size));
+    const zip_int64_t got = bytes.empty() ? 0 : zip_source_read(made, bytes.data(), bytes.size());
+    zip_source_close(made);
+    if (got != static_cast<zip_int64_t>(bytes.size())) {
+        error = "the container could not be read back";
+        return false;
     }
-    int written = ::open(temporary.c_str(), O_RDONLY);
-    bool synced = written >= 0 && ::fsync(written) == 0;
-    if (written >= 0) ::close(written);
-    if (!synced) return fail("the container could not be flushed to disk");
-    if (QvoUtils::FailurePoint("NativeContainer::Rename") || ::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(std::string("cannot replace the file: ") + std::strerror(errno));
-    std::string folder = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error) {
+    std::string bytes;
+    if (!BuildContainer(entries, bytes, error)) return false;
+    // The one writer that replaces a file whole, or not at all.
+    if (!SystemIO::File::WriteAtomic(QvoString::FromUtf8(path), bytes, &error)) return false;
     return true;
 }
 

@@ -29,10 +29,22 @@ public:
     // Whole-file byte access. Read fails for a missing or unreadable file.
     static bool ReadAll(const QvoString& path, std::string& bytes, std::string* error = nullptr);
     static bool WriteAll(const QvoString& path, const std::string& bytes, std::string* error = nullptr);
-    // Writes a temporary file beside the target, flushes it and renames it
-    // over the target: a failure at any point leaves the previous file as it
-    // was. A target this process may not write is refused.
+    // Writes a temporary file beside the target ("<name>.tmp-" and six
+    // letters or digits, locked while it is written), flushes it and
+    // renames it over the target: a failure or a kill at any point leaves
+    // the previous file as it was. Leftovers of that naming beside the
+    // target, from writes that were killed, are removed first. A target
+    // this process may not write is refused.
     static bool WriteAtomic(const QvoString& path, const std::string& bytes, std::string* error = nullptr);
+    // Removes the leftover temporary files of WriteAtomic from the folder
+    // (and its subfolders when recursive): this user's regular files of
+    // that naming that no process holds locked. Answers how many went.
+    static int RemoveLeftoverTemporaries(const QvoString& folder, bool recursive = false);
+
+    // The steps of WriteAtomic, for tests that stop a write part way.
+    enum class WriteStep { Created, Wrote, Flushed, Renamed, Done };
+    using WriteStepHook = void (*)(WriteStep step);
+    static void SetWriteStepHook(WriteStepHook hook) noexcept;
 };
 
 class Folder {

@@ -31,8 +31,10 @@ constexpr auto kPollInterval = std::chrono::milliseconds(2);
 }  // namespace
 
 InterProcessMutex::InterProcessMutex(const QvoString& name) : m_name(name) {
+    // Without a private folder there is no lock file, and the lock is never
+    // taken: a file under a fixed name in a shared folder could be held by anyone.
     const QvoString runtime = SystemIO::UserFolders::Runtime();
-    m_lockPath = SystemIO::Path::Combine(runtime.empty() ? QvoString(L"/tmp") : runtime, SafeFileName(name));
+    if (!runtime.empty()) m_lockPath = SystemIO::Path::Combine(runtime, SafeFileName(name));
 }
 
 InterProcessMutex::~InterProcessMutex() {
@@ -41,6 +43,7 @@ InterProcessMutex::~InterProcessMutex() {
 
 bool InterProcessMutex::TryFileLock() {
     if (m_fd < 0) {
+        if (m_lockPath.empty()) return false;
         m_fd = ::open(m_lockPath.ToUtf8().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (m_fd < 0) return false;
     }
@@ -55,6 +58,7 @@ bool InterProcessMutex::try_lock() { return wait_for(0); }
 void InterProcessMutex::lock() {
     if (m_held && m_owner == std::this_thread::get_id())
         throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+    if (m_lockPath.empty()) throw std::system_error(std::make_error_code(std::errc::operation_not_permitted));
     while (!wait_for(60000)) {
     }
 }

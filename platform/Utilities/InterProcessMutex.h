@@ -23,7 +23,8 @@ public:
     InterProcessMutex(const InterProcessMutex&) = delete;
     InterProcessMutex& operator=(const InterProcessMutex&) = delete;
 
-    // Waits as long as it takes; throws when this thread already holds it.
+    // Waits as long as it takes; throws when this thread already holds it
+    // or the lock cannot be had at all (no private runtime folder).
     void lock();
     bool try_lock();
     // Waits up to the given milliseconds; true when taken. Not re-entrant: a
@@ -33,7 +34,8 @@ public:
 
     bool IsHeld() const noexcept { return m_held; }
     const QvoString& GetName() const noexcept { return m_name; }
-    // The lock file's path (tests and diagnostics).
+    // The lock file's path (tests and diagnostics); empty when the user has
+    // no private runtime folder, and then the lock cannot be taken.
     const QvoString& GetLockFilePath() const noexcept { return m_lockPath; }
 
 private:

@@ -1,5 +1,6 @@
 #include "Utilities/UserFolders.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +19,12 @@ QvoString Env(const char* name) {
     return value && *value ? QvoString::FromUtf8(value) : QvoString();
 }
 
+// $HOME, else the account's home folder; never a shared folder.
 QvoString UserHomeFolder() {
     QvoString home = Env("HOME");
-    return home.empty() ? QvoString(L"/tmp") : home;
+    if (!home.empty()) return home;
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir && *account->pw_dir ? QvoString::FromUtf8(account->pw_dir) : QvoString();
 }
 
 // The folder below QZCORE_HOME when set, else the XDG folder (or its usual
@@ -29,7 +33,11 @@ QvoString Resolve(const wchar_t* homeSub, const char* xdgVariable, const wchar_t
     const QvoString home = UserFolders::Home();
     if (!home.empty()) return Path::Combine(home, homeSub);
     QvoString base = Env(xdgVariable);
-    if (base.empty()) base = Path::Combine(UserHomeFolder(), fallback);
+    if (base.empty()) {
+        const QvoString userHome = UserHomeFolder();
+        if (userHome.empty()) return QvoString();
+        base = Path::Combine(userHome, fallback);
+    }
     return Path::Combine(base, L"QZCore");
 }
 
@@ -46,10 +54,14 @@ QvoString UserFolders::Runtime() {
     QvoString path;
     if (!Home().empty()) {
         path = Path::Combine(Home(), L"runtime");
+    } else if (const QvoString xdg = Env("XDG_RUNTIME_DIR"); !xdg.empty()) {
+        path = Path::Combine(xdg, L"QZCore");
     } else {
-        const QvoString xdg = Env("XDG_RUNTIME_DIR");
-        path = !xdg.empty() ? Path::Combine(xdg, L"QZCore")
-                            : QvoString(L"/tmp/qzcore-") + QvoString::FromUtf8(std::to_string(::getuid()));
+        // Below the user's own cache folder: a fixed name in the shared
+        // temporary folder could be taken first by another user.
+        const QvoString cache = Resolve(L"cache", "XDG_CACHE_HOME", L".cache");
+        if (cache.empty()) return QvoString();
+        path = Path::Combine(cache, L"runtime");
     }
     return EnsurePrivate(path) ? path : QvoString();
 }

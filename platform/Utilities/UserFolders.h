@@ -18,6 +18,8 @@ public:
     static QvoString Data();
     static QvoString Cache();
     // Mode 0700, owned by the user: lock files and sockets live here.
+    // Below QZCORE_HOME, else in XDG_RUNTIME_DIR, else below the user's
+    // cache folder; empty when the folder is a link or not the user's alone.
     static QvoString Runtime();
     // The QZCORE_HOME value, or empty when not set.
     static QvoString Home();

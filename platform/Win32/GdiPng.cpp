@@ -1,13 +1,24 @@
 #include "Win32/GdiPng.h"
 #include "Win32/GdiInternal.h"
 
+#include <string>
+
+#include "Utilities/File.h"
+
 using namespace GdiDetail;
 
 bool GdiSaveBitmapPng(HBITMAP handle, const std::string& utf8Path) {
     auto* b = As<Bitmap>(handle, Kind::Bitmap);
     if (!b || utf8Path.empty()) return false;
     cairo_surface_flush(b->surface);
-    return cairo_surface_write_to_png(b->surface, utf8Path.c_str()) == CAIRO_STATUS_SUCCESS;
+    // Made in memory, then written whole: a failed write keeps the previous file.
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_surface_write_to_png_stream(b->surface, append, &bytes) == CAIRO_STATUS_SUCCESS &&
+           SystemIO::File::WriteAtomic(QvoString::FromUtf8(utf8Path), bytes);
 }
 
 HBITMAP GdiLoadBitmapPng(const std::string& utf8Path) {

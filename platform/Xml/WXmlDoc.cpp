@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "Utilities/File.h"
 #include "Xml/XmlText.h"
 
 using XmlText::Narrow;
@@ -68,26 +69,12 @@ bool WXmlDoc::LoadFromFile(const QvoString& path, QvoString* error) {
 
 bool WXmlDoc::SaveToFile(const QvoString& path, QvoString* error) const {
     if (error) error->Empty();
-    std::string target = path.ToUtf8();
-    std::string temporary = target + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = QvoString(L"cannot write XML file \"") + path + L"\"";
-            return false;
-        }
-        m_doc->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-        out.flush();
-        if (!out) {
-            if (error) *error = QvoString(L"cannot write XML file \"") + path + L"\"";
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
+    std::ostringstream out;
+    m_doc->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     // Replace the file only once the new content is complete.
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        if (error) *error = QvoString(L"cannot replace XML file \"") + path + L"\"";
+    std::string why;
+    if (!SystemIO::File::WriteAtomic(path, out.str(), &why)) {
+        if (error) *error = QvoString(L"cannot write XML file \"") + path + L"\": " + QvoString::FromUtf8(why);
         return false;
     }
     return true;

@@ -79,6 +79,21 @@ TEST_F(DrawModelNoticeTest, InsideAChangeSetTheSelectionAndThePagesAreAnnouncedO
     EXPECT_EQ(document.pageCounts.back(), (std::array<int, 3>{3, 1, -2}));
 }
 
+TEST_F(DrawModelNoticeTest, APageMadeAndOneDeletedInOneChangeLeaveTheCountAndSayNothingOfIt) {
+    // As a page moves: a new page takes the old one's layers, then the old one goes.
+    TRANSACTION* t = TRACreateTransaction(&document, 2);
+    const WNodeHandle old = model->GetPage(1);
+    const WNodeHandle moved = model->CreateNode(model->GetRoot(), *model->GetData(old));
+    model->MoveNode(model->GetFirstChild(old), moved);
+    model->DeleteNode(old);
+    TRALogTransaction(t);
+    EXPECT_TRUE(document.pageCounts.empty());
+    t = TRACreateTransaction(&document, 2);
+    model->CreateNode(model->GetRoot(), *model->GetData(moved));
+    TRALogTransaction(t);
+    EXPECT_EQ(document.pageCounts, (std::vector<std::array<int, 3>>{{1, 2, 1}})) << "a page made directly counts too";
+}
+
 TEST_F(DrawModelNoticeTest, TheSelectionKeepsItsOrderThroughDeselectionsAndDeselectingEverything) {
     model->SelectMany(objects);
     for (int i : {1, 3, 5, 0}) model->Deselect(objects[i]);  // more gaps than selected nodes

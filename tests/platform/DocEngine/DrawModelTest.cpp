@@ -145,4 +145,31 @@ TEST_F(DrawModelTest, DeletingTheActiveLayerMakesAnotherActiveAndUndoRestoresIt)
     EXPECT_FALSE(TRMNodeIsAlive(second));
 }
 
+TEST_F(DrawModelTest, UndoTakingAwayALayerMadeActiveOutsideTheHistoryMakesAnotherActive) {
+    const WNodeHandle first = model->GetActiveLayer();
+    TRANSACTION* t = TRACreateTransaction(&document, 5);
+    const WNodeHandle page = model->InsertPage(1);
+    TRALogTransaction(t);
+    ASSERT_TRUE(model->SetActiveLayer(model->GetFirstChild(page)));  // as the page tabs do
+    TRAUndo(&document);
+    EXPECT_EQ(model->GetActiveLayer(), first);
+    TRARedo(&document);
+    EXPECT_TRUE(model->Contains(model->GetActiveLayer()));
+}
+
+TEST_F(DrawModelTest, WithoutAnyLayerTheFirstLayerMadeBecomesActive) {
+    TRANSACTION* t = TRACreateTransaction(&document, 5);
+    model->DeleteNode(model->GetActiveLayer());
+    TRALogTransaction(t);
+    ASSERT_TRUE(model->GetActiveLayer().IsNull());
+    t = TRACreateTransaction(&document, 5);
+    const WNodeHandle layer = model->CreateLayer(model->GetPage(1), L"New");
+    TRALogTransaction(t);
+    EXPECT_EQ(model->GetActiveLayer(), layer);
+    TRAUndo(&document);
+    EXPECT_TRUE(model->GetActiveLayer().IsNull());
+    EXPECT_TRUE(TRAUndo(&document));
+    EXPECT_TRUE(model->Contains(model->GetActiveLayer()));
+}
+
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(NativeFileTest, AFailedSaveKeepsThePreviousFile) {
     ASSERT_EQ(WIOSaveTuzmarFile(&document, path), WIO_OK);
     std::string previous = ReadBytes(path);
     SampleDrawing::AddRectangles(document, 10);
-    for (const char* point : {"NativeContainer::Write", "NativeContainer::Rename"}) {
+    for (const char* point : {"NativeContainer::Write", "SystemIO::File::WriteAtomic.rename"}) {
         QvoUtils::CallJournal::Instance().ArmFailure(point);
         EXPECT_EQ(WIOSaveTuzmarFile(&document, path), WIO_WRITE_ERROR) << point;
         QvoUtils::CallJournal::Instance().DisarmAll();

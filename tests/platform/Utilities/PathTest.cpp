@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <system_error>
 #include <ostream>
+#include <unistd.h>
+#include <vector>
 #include <sys/stat.h>
 
+#include "Dde/DdeChannel.h"
+#include "Utilities/InterProcessMutex.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
 #include "platform/Utilities/TempHome.h"
@@ -74,6 +80,76 @@ TEST(UserFoldersTest, QzcoreHomeMovesEveryFolderAndRuntimeIsPrivate) {
     ASSERT_EQ(::stat(runtime.ToUtf8().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(Path::GetTempFolder().StartsWith(base.view()));
+}
+
+namespace {
+
+// The environment of a session without QZCORE_HOME and XDG_RUNTIME_DIR, its
+// home folder a fresh one; put back afterwards.
+class BareSession {
+public:
+    BareSession() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        ::setenv("HOME", m_home.Path().c_str(), 1);
+        ::unsetenv("QZCORE_HOME");  // TempHome set it
+    }
+    ~BareSession() {
+        for (const auto& [name, value] : m_saved) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+    const std::string& Home() const { return m_home.Path(); }
+
+private:
+    static constexpr const char* kNames[] = {"QZCORE_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
+    TempHome m_home;  // only its folder
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+}  // namespace
+
+TEST(UserFoldersTest, WithoutARuntimeFolderGivenTheLocksAndChannelLiveInAPrivateFolderOfTheUsersOwn) {
+    BareSession session;
+    const std::string expected = session.Home() + "/.cache/QZCore/runtime";
+    ASSERT_EQ(SystemIO::UserFolders::Runtime().ToUtf8(), expected);
+    struct stat st{};
+    ASSERT_EQ(::lstat(expected.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(QvoUtils::InterProcessMutex(L"QZInitinstance").GetLockFilePath().ToUtf8(), expected + "/QZInitinstance.lock");
+    EXPECT_EQ(QvoDde::DefaultChannelPath().ToUtf8(), expected + "/dde.socket");
+
+    ::chmod(expected.c_str(), 0777);
+    ASSERT_EQ(SystemIO::UserFolders::Runtime().ToUtf8(), expected);
+    ::stat(expected.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "made private again";
+}
+
+TEST(UserFoldersTest, ARuntimeFolderThatIsNotTheUsersAloneIsRefusedAndNoLockIsTaken) {
+    BareSession session;
+    const std::string folder = session.Home() + "/.cache/QZCore/runtime";
+    const std::string elsewhere = session.Home() + "/elsewhere";
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+    ASSERT_EQ(SystemIO::UserFolders::Runtime().ToUtf8(), folder);
+    ASSERT_EQ(::rmdir(folder.c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), folder.c_str()), 0);
+    EXPECT_EQ(SystemIO::UserFolders::Runtime(), QvoString()) << "a symbolic link";
+    ASSERT_EQ(::unlink(folder.c_str()), 0);
+    if (::geteuid() == 0) {  // only the super-user can give a folder away
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(SystemIO::UserFolders::Runtime(), QvoString()) << "another user's folder";
+    }
+    if (SystemIO::UserFolders::Runtime().IsEmpty()) {
+        QvoUtils::InterProcessMutex mutex(L"QZInitinstance");
+        EXPECT_EQ(mutex.GetLockFilePath(), QvoString());
+        EXPECT_FALSE(mutex.try_lock());
+        EXPECT_THROW(mutex.lock(), std::system_error) << "never waits for ever";
+        EXPECT_EQ(QvoDde::DefaultChannelPath(), QvoString());
+    }
 }
 
 TEST(UserFoldersTest, CurrentFolderIsAbsolute) {
