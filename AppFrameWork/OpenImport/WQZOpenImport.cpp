@@ -10,6 +10,7 @@
 #include "AppFrameWork/OpenImport/ImportRecording.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/MessageBox.h"
 #include "Framework/Warnings/WarningManager.h"
 #include "Win32/Environment.h"

@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {

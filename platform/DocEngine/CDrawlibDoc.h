@@ -11,12 +11,13 @@
 
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/CommittedChange.h"
-#include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawModelListener.h"
 #include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
 #include "DocEngine/TreeMgr.h"
 #include "Win32/Guid.h"
 
+class CDrawModel;
 class CTransactionMgr;
 
 class CDrawlibDoc : public IDrawDocComponent,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../QZView/WindowPixels.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "FramedViewTest.h"
 #include "Transaction/TransactionMgr.h"
