@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace BenchmarkDrawing {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 
 namespace BenchmarkDrawing {
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BenchmarkDrawing.h"
+#include "DocEngine/DrawModel.h"
 
 namespace {
 

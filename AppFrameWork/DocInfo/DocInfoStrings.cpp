@@ -16,6 +16,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "CommonUtil/PaperTypes.h"
 #include "CommonUtil/Units.h"
+#include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 
 namespace PxaCore {
 

@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"

@@ -9,6 +9,7 @@
 #include "AppFrameWork/DocRequests/DocumentRequests.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 
 namespace {

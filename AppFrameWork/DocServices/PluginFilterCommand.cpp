@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Graphics/BitmapBaseImage.h"
 #include "Transaction/FilterTransaction.h"
 #include "Utilities/CallJournal.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/CDrawlibApp.h"
 
 bool WDrawingInfo::CloseAll(CDrawlibApp& app) {

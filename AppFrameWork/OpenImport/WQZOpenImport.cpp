@@ -11,6 +11,7 @@
 #include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/MessageBox.h"
 #include "Framework/Warnings/WarningManager.h"
 #include "Win32/Environment.h"

@@ -1,4 +1,5 @@
 #include "AppFrameWork/Paste/PasteFormats.h"
+#include "Utilities/ByteReader.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -52,15 +53,15 @@ bool IsVintrelClipboardFormatAvailable(const DataPtr& holder) { return Offers(ho
 bool IsDataFromThisProcess(const DataPtr& holder) {
     const std::shared_ptr<const DataObject> data = PasteDataOf(holder);
     const Bytes* descriptor = data ? data->GetData(formats::AppDescriptor()) : nullptr;
-    if (!descriptor || descriptor->size() < 4) return false;
+    if (!descriptor) return false;
     std::uint32_t id = 0;
-    std::memcpy(&id, descriptor->data(), 4);
-    return id == std::uint32_t(::getpid());
+    const ByteReader reader(std::string_view(reinterpret_cast<const char*>(descriptor->data()), descriptor->size()));
+    return reader.U32(0, id) && id == std::uint32_t(::getpid());
 }
 
 Bytes MakeAppDescriptorOfThisProcess() {
     const std::uint32_t id = std::uint32_t(::getpid());
     Bytes bytes(4);
-    std::memcpy(bytes.data(), &id, 4);
+    for (size_t i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(id >> (8 * i));  // as ByteReader reads it
     return bytes;
 }

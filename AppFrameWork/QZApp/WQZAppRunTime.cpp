@@ -8,6 +8,7 @@
 #include "AppFrameWork/OpenImport/DdeCommands.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/IAppFramework.h"
 #include "AutomationBase/ClassFactory.h"
 #include "CommonUtil/DelayInitRegistrar.h"

@@ -159,6 +159,7 @@ public:
     // The one notice of a committed, undone or redone step: the views
     // redraw, the macro recorder and the transaction-manager user hear it.
     void OnCommittedChange(const CommittedChange& change) override;
+    bool ObservesCommittedChanges() const override { return true; }
     void PageCountChanged(int before, int after, int count) override;
     void PagesInsertedOrRemoved(int at, int count) override;
     void SelectionChanged() override;

@@ -9,6 +9,7 @@
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "Framework/Events/EventBroadcaster.h"

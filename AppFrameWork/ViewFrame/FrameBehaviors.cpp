@@ -3,6 +3,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "ResourceLib/Resources.h"
 

@@ -6,6 +6,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFunctionalCore/SelectionInfo/SelectionLinkIndex.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"

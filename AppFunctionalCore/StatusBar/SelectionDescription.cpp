@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
+#include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 
 namespace {

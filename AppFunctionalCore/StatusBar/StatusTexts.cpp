@@ -8,6 +8,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "Colour/ColorSpec.h"
+#include "DocEngine/DrawModel.h"
 #include "CommonUtil/Units.h"
 #include "ResourceLib/Resources.h"
 

@@ -5,6 +5,7 @@
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"

@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CDrawlibDoc::ResetDrawing(std::unique_ptr<CDrawModel> model) {
     if (!m_model) return;
     m_model->SetListener(this);
     m_transactions = std::make_unique<CTransactionMgr>(this, m_model.get());
-    m_transactions->AddObserver(this);
+    if (ObservesCommittedChanges()) m_transactions->AddObserver(this);
 }
 
 WNodeHandle CDrawlibDoc::GetRootNode() const { return m_model ? m_model->GetRoot() : WNodeHandle(); }

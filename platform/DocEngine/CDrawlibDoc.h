@@ -11,12 +11,13 @@
 
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/CommittedChange.h"
-#include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawModelListener.h"
 #include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
 #include "DocEngine/TreeMgr.h"
 #include "Win32/Guid.h"
 
+class CDrawModel;
 class CTransactionMgr;
 
 class CDrawlibDoc : public IDrawDocComponent,
@@ -61,9 +62,12 @@ public:
     virtual void StartTransaction(int /*type*/, int /*kind*/, std::uint64_t /*owner*/) {}
     virtual void EndTransaction() {}
     virtual void FailedTransaction() {}
-    // A step of the drawing's history was committed, undone or redone (the
-    // document observes its own transaction manager).
+    // A step of the drawing's history was committed, undone or redone: a
+    // document that observes its own transaction manager hears it here.
     void OnCommittedChange(const CommittedChange&) override {}
+    // Whether the document observes its transaction manager (the areas of a
+    // step cost a look at each node it touches): the base does not.
+    virtual bool ObservesCommittedChanges() const { return false; }
     virtual void PageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
     virtual void PagesInsertedOrRemoved(int /*at*/, int /*count*/) {}
     virtual void SelectionChanged() {}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 
 namespace {
 CDrawModel* ModelOf(CDrawlibDoc* document) { return document ? document->GetDrawModel() : nullptr; }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DocEngine/ChunkedList.h"
+#include "DocEngine/DrawModelListener.h"
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/ObjectWorldBounds.h"
 #include "DocEngine/WNodeHandle.h"
@@ -31,17 +32,6 @@ class CSpatialIndex;
 struct DrawNode;
 struct DrawNodeBlock;
 
-// What the model tells its document as it changes.
-class IDrawModelListener {
-public:
-    virtual ~IDrawModelListener() = default;
-    virtual void ModelNodeAdded(const WNodeHandle&) {}
-    virtual void ModelNodeDeleted(const WNodeHandle&, bool /*undoing*/) {}
-    virtual void ModelPagesChanged() {}
-    virtual void ModelLayerChanged(const GUID& /*layer*/, bool /*removed*/) {}
-    virtual void ModelPageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
-    virtual void ModelSelectionChanged() {}
-};
 
 // The changes made between BeginChanges and EndChanges. It keeps the storage
 // of the nodes it names alive, so undo can put deleted nodes back under the

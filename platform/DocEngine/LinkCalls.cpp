@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 
 namespace {
 

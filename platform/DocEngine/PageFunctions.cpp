@@ -1,6 +1,7 @@
 #include "DocEngine/PageFunctions.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"
 

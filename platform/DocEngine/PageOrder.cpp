@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
 

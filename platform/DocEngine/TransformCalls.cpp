@@ -1,6 +1,7 @@
 #include "DocEngine/TransformCalls.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"
 

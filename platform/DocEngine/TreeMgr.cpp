@@ -1,6 +1,7 @@
 #include "DocEngine/TreeMgr.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 
 WNodeHandle CTreeMgr::GetFirstSelected(int) const {
     CDrawModel* model = m_document->GetDrawModel();

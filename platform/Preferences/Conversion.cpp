@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Utilities/Json.h"
+
 namespace QvoPref::Detail {
 
 namespace {
@@ -86,6 +88,14 @@ std::vector<QvoString> ConversionPolicy<std::vector<QvoString>>::FromText(const 
         result.push_back(QvoString::FromUtf8(item.get<std::string>()));
     }
     return result;
+}
+
+QvoString ConversionPolicy<Json::Object>::ToText(const Json::Object& value) { return QvoString::FromUtf8(value.Dump()); }
+
+Json::Object ConversionPolicy<Json::Object>::FromText(const QvoString& text) {
+    auto parsed = Json::Object::Parse(text.ToUtf8());
+    if (!parsed) throw BadConversion("not a JSON object");
+    return *parsed;
 }
 
 }  // namespace QvoPref::Detail

@@ -16,7 +16,10 @@
 
 #include "Strings/QvoString.h"
 #include "Utilities/Any.h"
-#include "Utilities/Json.h"
+
+namespace Json {
+class Object;
+}
 
 namespace QvoPref::Detail {
 
@@ -88,14 +91,12 @@ struct ConversionPolicy<std::vector<QvoString>> {
     static std::vector<QvoString> FromText(const QvoString& text);
 };
 
+// A JSON object is stored as its text (the JSON library stays out of every
+// preference declaration; a user of the value includes Utilities/Json.h).
 template <>
 struct ConversionPolicy<Json::Object> {
-    static QvoString ToText(const Json::Object& value) { return QvoString::FromUtf8(value.Dump()); }
-    static Json::Object FromText(const QvoString& text) {
-        auto parsed = Json::Object::Parse(text.ToUtf8());
-        if (!parsed) throw BadConversion("not a JSON object");
-        return *parsed;
-    }
+    static QvoString ToText(const Json::Object& value);
+    static Json::Object FromText(const QvoString& text);
 };
 
 // The type-erased form a store entry keeps.

@@ -1,5 +1,6 @@
 #include "Transaction/FilterTransaction.h"
 
+#include "DocEngine/DrawModel.h"
 #include "Graphics/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"
 

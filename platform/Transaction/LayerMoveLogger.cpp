@@ -1,6 +1,7 @@
 #include "Transaction/LayerMoveLogger.h"
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 bool LogLayerMoveTo(CDrawlibDoc* document, const WNodeHandle& layer) {

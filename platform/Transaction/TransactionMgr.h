@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "DocEngine/CommittedChange.h"
-#include "DocEngine/DrawModel.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 
+class CDrawChangeSet;
+class CDrawModel;
 class CDrawlibDoc;
 class CTransactionMgr;
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "Math/Rounding.h"
 #include "Win32/GdiTypes.h"
+#include "Win32/RectOps.h"
 #include "Win32/Types.h"
 
 namespace Transient {
@@ -21,7 +23,7 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     POINT ToDevice(LPoint p) const {
-        return POINT{LONG(std::lround(a * p.x + c * p.y + tx)), LONG(std::lround(b * p.x + d * p.y + ty))};
+        return POINT{LONG(Math::RoundHalfAway(a * p.x + c * p.y + tx)), LONG(Math::RoundHalfAway(b * p.x + d * p.y + ty))};
     }
     LPoint ToLogical(POINT p) const {
         const double det = a * d - b * c;
@@ -31,13 +33,7 @@ struct Matrix {
     }
 };
 
-// An empty rectangle has right <= left or bottom <= top.
-inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-inline RECT Union(const RECT& a, const RECT& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
-    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
-}
+using Rects::IsEmpty;
+using Rects::Union;
 
 }  // namespace Transient

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawDocComponent.h"
 #include "Graphics/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"

@@ -1,3 +1,4 @@
+#include "Utilities/ByteReader.h"
 #include "services/PluginHost/PluginResourceSource.h"
 
 namespace {
@@ -94,14 +95,9 @@ public:
     }
 
 private:
-    bool Has(uint64_t offset, uint64_t size) const noexcept {
-        return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
-    }
+    bool Has(uint64_t offset, uint64_t size) const noexcept { return ByteReader(m_bytes).Has(offset, size); }
     bool Read(uint64_t offset, int size, uint64_t& value) const noexcept {
-        if (!Has(offset, static_cast<uint64_t>(size))) return false;
-        value = 0;
-        for (int i = 0; i < size; ++i) value |= uint64_t{static_cast<uint8_t>(m_bytes[offset + i])} << (8 * i);
-        return true;
+        return ByteReader(m_bytes).Unsigned(offset, size, value);
     }
 
     std::string m_bytes;

@@ -1,34 +1,10 @@
 #include <cstring>
 
+#include "Utilities/ByteReader.h"
 #include "services/PluginHost/PluginResourceSource.h"
 
 namespace {
 
-// A bounds-checked view of the file's bytes.
-class Bytes {
-public:
-    explicit Bytes(const std::string& bytes) : m_bytes(bytes) {}
-    bool Has(uint64_t offset, uint64_t size) const noexcept {
-        return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
-    }
-    bool U16(uint64_t offset, uint16_t& value) const noexcept { return Read(offset, value); }
-    bool U32(uint64_t offset, uint32_t& value) const noexcept { return Read(offset, value); }
-    std::string_view View(uint64_t offset, uint64_t size) const noexcept {
-        return std::string_view(m_bytes).substr(static_cast<size_t>(offset), static_cast<size_t>(size));
-    }
-
-private:
-    template <typename T>
-    bool Read(uint64_t offset, T& value) const noexcept {
-        if (!Has(offset, sizeof(T))) return false;
-        T result = 0;
-        for (size_t i = 0; i < sizeof(T); ++i)
-            result |= static_cast<T>(static_cast<T>(static_cast<uint8_t>(m_bytes[offset + i])) << (8 * i));
-        value = result;
-        return true;
-    }
-    const std::string& m_bytes;
-};
 
 struct Section {
     uint32_t virtualAddress = 0;
@@ -214,7 +190,7 @@ private:
     }
 
     std::string m_bytes;
-    Bytes m_view;
+    ByteReader m_view;
     std::vector<Section> m_sections;
     bool m_hasResources = false;
     uint64_t m_resourceOffset = 0;

@@ -8,6 +8,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "DocEngine/DrawModel.h"
 #include "Graphics/BitmapBaseImage.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/Sandbox.h"

@@ -8,6 +8,7 @@
 #include "services/PluginHost/CPluginHost.h"
 #include "services/PluginHost/PluginResourceSource.h"
 #include "services/PluginHost/PropertyListReader.h"
+#include "Utilities/ByteReader.h"
 
 using namespace FilterPluginApi;
 
@@ -37,14 +38,9 @@ bool ReadFileBytes(const QvoString& path, std::string& bytes) {
     return SystemIO::File::ReadAll(path, bytes);
 }
 
-uint32_t U32At(std::string_view bytes, size_t at) {
-    return uint32_t{static_cast<uint8_t>(bytes[at])} | uint32_t{static_cast<uint8_t>(bytes[at + 1])} << 8 |
-           uint32_t{static_cast<uint8_t>(bytes[at + 2])} << 16 | uint32_t{static_cast<uint8_t>(bytes[at + 3])} << 24;
-}
+uint32_t U32At(std::string_view bytes, size_t at) { return ByteReader(bytes).U32Or0(at); }
 
-int16_t I16At(std::string_view bytes, size_t at) {
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
+int16_t I16At(std::string_view bytes, size_t at) { return ByteReader(bytes).I16Or0(at); }
 
 PluginFileClass ClassifyBytes(const std::string& bytes) {
     if (bytes.size() < kHeaderSize) return PluginFileClass::NotExecutable;

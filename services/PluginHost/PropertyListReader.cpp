@@ -5,15 +5,13 @@
 
 #include "ResourceLib/Resources.h"
 #include "services/PluginHost/CPluginHost.h"
+#include "Utilities/ByteReader.h"
 
 using namespace FilterPluginApi;
 
 namespace {
 
-uint32_t ReadU32(std::string_view bytes, size_t at) noexcept {
-    return uint32_t{static_cast<uint8_t>(bytes[at])} | uint32_t{static_cast<uint8_t>(bytes[at + 1])} << 8 |
-           uint32_t{static_cast<uint8_t>(bytes[at + 2])} << 16 | uint32_t{static_cast<uint8_t>(bytes[at + 3])} << 24;
-}
+uint32_t ReadU32(std::string_view bytes, size_t at) noexcept { return ByteReader(bytes).U32Or0(at); }
 
 }  // namespace
 

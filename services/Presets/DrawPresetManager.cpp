@@ -8,6 +8,7 @@
 #include "Config/Folders.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Raster/RIPImage.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"

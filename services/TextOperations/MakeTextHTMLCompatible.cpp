@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/WebTextLayer.h"
 #include "TextEngine/TextQueries.h"
 #include "Transaction/LayerMoveLogger.h"

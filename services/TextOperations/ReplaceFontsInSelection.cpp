@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "TextEngine/EmbeddedFonts.h"
 #include "Transaction/ReplaceFonts.h"

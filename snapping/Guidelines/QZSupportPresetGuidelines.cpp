@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/Units.h"
 #include "Transaction/TransactionMgr.h"
 #include "Transaction/TransactionKinds.h"

@@ -2,6 +2,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/Units.h"
 

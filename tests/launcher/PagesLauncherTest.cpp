@@ -8,6 +8,7 @@
 #include "LauncherRun.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "NativeDrawingFixture.h"
 #include "../platform/Utilities/TempHome.h"
 

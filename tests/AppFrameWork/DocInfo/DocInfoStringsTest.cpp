@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 #include "platform/DocEngine/SampleDrawing.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/Answers.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"

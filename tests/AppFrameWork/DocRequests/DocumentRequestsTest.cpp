@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/DocRequests/DocumentRequests.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"

@@ -6,6 +6,7 @@
 #include "AppFrameWork/DocSave/FileVersions.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/Answers.h"
 #include "Framework/Warnings/WarningManager.h"
 #include "DocEngine/DocFileIO.h"

@@ -4,6 +4,7 @@
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "StateMachine/States/CStateViewPageSorter.h"
 #include "StateMachine/States/DrawStateFactories.h"

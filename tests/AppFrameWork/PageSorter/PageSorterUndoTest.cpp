@@ -3,6 +3,7 @@
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/PageSorter/WSortViewPageNameEditBox.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "PageSorterFakes.h"
 #include "Transaction/TransactionMgr.h"

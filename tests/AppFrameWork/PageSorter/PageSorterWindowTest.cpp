@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/QZView/WindowPixels.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "DocEngine/DrawModel.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"

@@ -4,6 +4,7 @@
 #include "AppFrameWork/QZDoc2/ColorProfileReconciliation.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "CustomUi/WCuiColorSystemDS.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Transaction/TransactionMgr.h"

@@ -4,6 +4,7 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/PageFunctions.h"
 

@@ -6,6 +6,7 @@
 #include "AppFrameWork/DragDrop/WindowDrop.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "../ViewFrame/FramedViewTest.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/PageOrder.h"

@@ -3,6 +3,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/StyleSheets/StyleSheetFiles.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawStyles.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/File.h"

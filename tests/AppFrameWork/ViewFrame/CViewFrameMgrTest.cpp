@@ -33,16 +33,9 @@ class ViewFrameTest : public FramedViewTest {
 protected:
     // A box over the device rectangle as the view maps it now.
     void AddBoxOver(RECT device, std::uint32_t fill) {
-        const DocumentPoint a = view->DeviceToDocument(device.left, device.top);
-        const DocumentPoint b = view->DeviceToDocument(device.right, device.bottom);
         CDrawModel* model = document->GetDrawModel();
-        NodeData data;
-        data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
-        data.fill = Fill::Uniform(fill);
-        data.outline = Outline::Solid(1_px, 0x000000);
         model->BeginChanges();
-        model->CreateNode(model->GetActiveLayer(), data);
+        model->CreateNode(model->GetActiveLayer(), BoxOver(device, fill));
         model->EndChanges();
     }
     void HidePage(int page) {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "../QZView/WindowPixels.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "FramedViewTest.h"
+#include "Transaction/TransactionKinds.h"
 #include "Transaction/TransactionMgr.h"
 #include "Win32/Paint.h"
-#include "platform/DocEngine/UnitLiterals.h"
 
 namespace {
-
-using namespace unit_literals;
 
 // Hears the history's notices only; writes no statements.
 class StepRecorder : public IDrawMacroRecorder {
@@ -53,15 +52,9 @@ protected:
     }
     // A rectangle over the device box as the first view maps it, made as one step.
     WNodeHandle AddBoxOver(RECT device) {
-        const DocumentPoint a = view->DeviceToDocument(device.left, device.top);
-        const DocumentPoint b = view->DeviceToDocument(device.right, device.bottom);
         CDrawModel* model = document->GetDrawModel();
-        NodeData data;
-        data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
-        data.outline = Outline::Solid(1_px, 0x000000);
-        TRANSACTION* step = TRACreateTransaction(document, 1, L"Box");
-        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
+        TRANSACTION* step = TRACreateTransaction(document, TransactionKind::kObjectCreate, L"Box");
+        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), BoxOver(device, 0xFFFFFF));
         TRALogTransaction(step);
         return node;
     }

@@ -8,6 +8,8 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/Units.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -36,6 +38,18 @@ protected:
         DocsTest::TearDown();
         SMSetActiveStateMachine(nullptr);
         StateFactoryRegistry::Instance().Clear();
+    }
+
+    // A rectangle over the device rectangle as the view maps it now.
+    NodeData BoxOver(RECT device, std::uint32_t fill) const {
+        const DocumentPoint a = view->DeviceToDocument(device.left, device.top);
+        const DocumentPoint b = view->DeviceToDocument(device.right, device.bottom);
+        NodeData data;
+        data.objectType = OBJ_RECTANGLE;
+        data.geometry.x = a.x, data.geometry.y = b.y, data.geometry.w = b.x - a.x, data.geometry.h = a.y - b.y;
+        data.fill = Fill::Uniform(fill);
+        data.outline = Outline::Solid(DocUnits::FromScreenPixels(1), 0x000000);
+        return data;
     }
 
     WQZDoc* document = nullptr;

@@ -3,6 +3,7 @@
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
 #include "AppFunctionalCore/PickDisplay/STAPick.h"
 #include "../../platform/Tools/ToolTestSupport.h"
+#include "DocEngine/DrawModel.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "SampleDrawing.h"
+#include "DocEngine/DrawModel.h"
 
 using SampleDrawing::Rectangle;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DocEngine/ObjectWorldBounds.h"
+#include "DocEngine/DrawModel.h"
 #include "SampleDrawing.h"
 
 using SampleDrawing::Rectangle;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "SampleDrawing.h"
 #include "Transaction/PageSizeHistory.h"
 #include "Transaction/TransactionMgr.h"

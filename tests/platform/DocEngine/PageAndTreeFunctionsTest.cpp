@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DocEngine/PageFunctions.h"
+#include "DocEngine/DrawModel.h"
 #include "SampleDrawing.h"
 #include "Transaction/TreeFunctions.h"
 

@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "Transaction/TransactionMgr.h"
 #include "UnitLiterals.h"

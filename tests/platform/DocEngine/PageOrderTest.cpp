@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "Transaction/TransactionMgr.h"
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace SampleDrawing {

@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZApp/TempHome.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterExport.h"
 #include "Filter/FilterImport.h"

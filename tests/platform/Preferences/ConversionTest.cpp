@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Preferences/Conversion.h"
+#include "Utilities/Json.h"
 
 using QvoPref::Detail::BadConversion;
 using QvoPref::Detail::ConversionPolicy;

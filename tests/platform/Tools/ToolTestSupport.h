@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawViewComponent.h"
 #include "Transaction/TransactionMgr.h"

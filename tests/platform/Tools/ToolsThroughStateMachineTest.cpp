@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolBase/DrawStateMachine.h"
+#include "DocEngine/DrawModel.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateIds.h"
 #include "Tools/ToolStateRegistration.h"

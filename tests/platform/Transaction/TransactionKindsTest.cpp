@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Transaction/TransactionKinds.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "../DocEngine/SampleDrawing.h"
 

@@ -2,6 +2,7 @@
 
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/PageSizeHistory.h"
 #include "DocEngine/ObjectBounds.h"
 #include "Transaction/TransactionMgr.h"

@@ -4,6 +4,7 @@
 
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectWorldBounds.h"
 #include "Transaction/TransactionMgr.h"
 

@@ -4,6 +4,7 @@
 
 #include "../../AppFrameWork/Paste/PasteTestData.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawModel.h"
 #include "Utilities/Path.h"
 #include "services/Clipboard/ClipboardImport.h"
 

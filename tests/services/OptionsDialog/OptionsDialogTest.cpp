@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "Filter/FilterLists.h"
 #include "Settings/SettingsDialog.h"
 #include "services/OptionsDialog/OptionsDialog.h"

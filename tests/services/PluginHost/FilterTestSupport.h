@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 
 // The fixture filter's controls. The test holds its own reference to the

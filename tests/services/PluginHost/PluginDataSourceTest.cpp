@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/PluginHost/PluginDataSource.h"

@@ -3,6 +3,7 @@
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/DrawModel.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 #include "snapping/Guidelines/QZSupportPresetGuidelines.h"
