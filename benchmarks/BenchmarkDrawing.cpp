@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace BenchmarkDrawing {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkDrawing.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

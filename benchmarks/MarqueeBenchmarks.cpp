@@ -7,7 +7,7 @@
 #include "ToolBase/IDrawViewComponent.h"
 #include "Tools/ObjectGeometry.h"
 #include "Tools/PickState.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Messages.h"
 
 namespace {

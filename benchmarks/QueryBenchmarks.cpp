@@ -6,7 +6,7 @@
 #include <random>
 
 #include "BenchmarkDrawing.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

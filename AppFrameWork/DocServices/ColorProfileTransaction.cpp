@@ -2,8 +2,8 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawRenderer.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "Graphics/BitmapBaseImage.h"
-#include "Transaction/FilterTransaction.h"
+#include "DocEngine/FilterTransaction.h"
 #include "Utilities/CallJournal.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/PluginHost/FilterInvocation.h"

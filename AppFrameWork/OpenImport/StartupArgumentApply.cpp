@@ -5,9 +5,9 @@
 #include "AppFrameWork/OpenImport/OpenFailure.h"
 #include "DocEngine/DocFileIO.h"
 #include "Tools/ObjectGeometry.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/File.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "DocEngine/DisplayClasses.h"
 #include "Raster/RIPImage.h"
 #include "DocEngine/PageOrder.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 bool IsPageChangeKind(int kind) {
     switch (kind) {

@@ -19,9 +19,9 @@
 #include "Filter/FilterImport.h"
 #include "ResourceLib/Resources.h"
 #include "Tools/ObjectGeometry.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/Path.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 using namespace QvoClip;
 

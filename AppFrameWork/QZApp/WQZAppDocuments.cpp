@@ -26,7 +26,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectBounds.h"
 #include "ToolBase/DrawStateMachine.h"
-#include "Transaction/PageSizeHistory.h"
+#include "DocEngine/PageSizeHistory.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 #include "Win32/Environment.h"

@@ -12,7 +12,7 @@
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "CustomUi/ColorContext.h"
 #include "DocEngine/WNodeHandle.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 class WQZDoc;
 class WCuiColorSystemDS;

@@ -17,10 +17,10 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "Math/Rounding.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TreeFunctions.h"
+#include "DocEngine/TreeFunctions.h"
 
 namespace {
 

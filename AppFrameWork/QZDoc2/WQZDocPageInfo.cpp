@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/PageOrder.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 int32_t ToInternal(double length) { return static_cast<int32_t>(std::lround(length)); }

@@ -6,7 +6,7 @@
 #include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Tools/ToolStateIds.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"

@@ -9,7 +9,7 @@
 #include "Filter/FilterIds.h"
 #include "ResourceLib/Resources.h"
 #include "Styles/StyleSheets.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"

@@ -10,7 +10,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
-#include "Transaction/TreeFunctions.h"
+#include "DocEngine/TreeFunctions.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

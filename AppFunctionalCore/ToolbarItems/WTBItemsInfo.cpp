@@ -5,7 +5,7 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 constexpr std::int32_t kFirstUnlistedPaperType = 71;

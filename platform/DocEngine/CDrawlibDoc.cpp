@@ -5,7 +5,7 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/NativeContainer.h"
 #include "DocEngine/NativeXml.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ObjectBounds.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 WNodeHandle PAGE_GetNode(CDrawlibDoc* document, int index) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;

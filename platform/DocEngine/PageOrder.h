@@ -6,7 +6,7 @@
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 class CDrawlibDoc;
 

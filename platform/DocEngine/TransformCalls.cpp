@@ -2,8 +2,8 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 bool TRFGetLinearTransfos(const WNodeHandle& node, MATRIX& matrix) {
     CDrawModel* model = CDrawModel::ModelOf(node);

@@ -10,10 +10,10 @@
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterIds.h"
 #include "Tools/ObjectGeometry.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

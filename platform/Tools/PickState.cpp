@@ -2,8 +2,8 @@
 
 #include "ToolBase/IStateMachineApp.h"
 #include "Tools/ObjectGeometry.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
     const DocumentPoint at = drag.Start();

@@ -2,8 +2,8 @@
 
 #include "DocEngine/Units.h"
 #include "ToolBase/IStateMachineApp.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;

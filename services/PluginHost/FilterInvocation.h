@@ -14,7 +14,7 @@
 
 #include "FilterPluginApi/FilterRecord.h"
 #include "Raster/RIPSampleImage.h"
-#include "Transaction/FilterTransaction.h"
+#include "DocEngine/FilterTransaction.h"
 
 class CPluginHost;
 class CDrawPluginHost;

@@ -4,9 +4,9 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/WebTextLayer.h"
 #include "TextEngine/TextQueries.h"
-#include "Transaction/LayerMoveLogger.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TreeLookups.h"
+#include "DocEngine/LayerMoveLogger.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TreeLookups.h"
 #include "services/Clipboard/WaitCursor.h"
 #include "services/TextOperations/TextOperations.h"
 

@@ -4,8 +4,8 @@
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "TextEngine/EmbeddedFonts.h"
-#include "Transaction/ReplaceFonts.h"
-#include "Transaction/TransactionParameters.h"
+#include "DocEngine/ReplaceFonts.h"
+#include "DocEngine/TransactionParameters.h"
 #include "services/TextOperations/TextOperations.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionParameters.h"
+#include "DocEngine/TransactionParameters.h"
 
 TextObjectKind TextObjectKindOf(const WNodeHandle& node) {
     return node.GetObjectType() == OBJ_PARAGRAPH_TEXT ? TextObjectKind::Text : TextObjectKind::None;

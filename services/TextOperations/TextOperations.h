@@ -7,7 +7,7 @@
 #include "DocEngine/WNodeHandle.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 class CDrawlibDoc;
 

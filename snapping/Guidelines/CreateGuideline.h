@@ -6,7 +6,7 @@
 
 #include "DocEngine/WNodeHandle.h"
 #include "ToolBase/IDrawViewComponent.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 class CDrawlibDoc;
 

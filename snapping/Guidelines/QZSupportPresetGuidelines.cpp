@@ -7,8 +7,8 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/Units.h"
-#include "Transaction/TransactionMgr.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
 
 namespace {
 

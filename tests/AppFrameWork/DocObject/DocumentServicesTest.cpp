@@ -3,7 +3,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "DocEngine/DrawModel.h"
 #include "Framework/Answers.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 class DocumentServices : public DocsTest {

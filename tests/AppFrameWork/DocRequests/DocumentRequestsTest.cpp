@@ -6,7 +6,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 using namespace DocumentRequestKeys;

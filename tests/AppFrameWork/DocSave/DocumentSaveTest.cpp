@@ -12,7 +12,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "Filter/BitmapCodec.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/File.h"
 #include "platform/DocEngine/SampleDrawing.h"
 

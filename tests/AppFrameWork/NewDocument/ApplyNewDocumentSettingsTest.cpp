@@ -9,7 +9,7 @@
 #include "CommonUtil/PaperTypes.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "DocEngine/Units.h"
 
 namespace {

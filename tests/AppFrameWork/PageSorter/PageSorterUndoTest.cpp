@@ -6,7 +6,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "PageSorterFakes.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

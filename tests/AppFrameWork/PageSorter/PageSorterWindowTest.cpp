@@ -12,7 +12,7 @@
 #include "../ViewFrame/FramedViewTest.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/PageOrder.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "PasteTestData.h"
 #include "Tools/ObjectGeometry.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 using namespace QvoClip;

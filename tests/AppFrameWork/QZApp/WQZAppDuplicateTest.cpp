@@ -4,7 +4,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

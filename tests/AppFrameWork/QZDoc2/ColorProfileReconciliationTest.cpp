@@ -6,7 +6,7 @@
 #include "CustomUi/WCuiColorSystemDS.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
 #include "platform/DocEngine/SampleDrawing.h"

@@ -7,7 +7,7 @@
 #include "AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Messages.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerWireframeColor.h"
 #include "TransientDraw/ObjectMgr.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "TransientDraw/Polyline.h"
 #include "Win32/Messages.h"
 

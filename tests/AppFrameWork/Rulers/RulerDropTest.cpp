@@ -19,7 +19,7 @@
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "Win32/Clipboard.h"
 #include "platform/ToolBase/StateMachineTestSupport.h"

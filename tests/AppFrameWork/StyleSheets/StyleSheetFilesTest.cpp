@@ -5,7 +5,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawStyles.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/File.h"
 #include "platform/DocEngine/SampleDrawing.h"
 

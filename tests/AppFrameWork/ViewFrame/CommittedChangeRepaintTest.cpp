@@ -4,8 +4,8 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "FramedViewTest.h"
-#include "Transaction/TransactionKinds.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Paint.h"
 
 namespace {

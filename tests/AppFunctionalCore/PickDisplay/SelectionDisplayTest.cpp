@@ -12,7 +12,7 @@
 #include "AppFunctionalCore/PickDisplay/WQZDocPickDisplay.h"
 #include "../../AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
 #include "AppFunctionalCore/PickDisplay/WQZDocPickDisplay.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Messages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AppFunctionalCore/DocumentInFrame.h"
 #include "CommonUtil/Units.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "SampleDrawing.h"
-#include "Transaction/PageSizeHistory.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/PageSizeHistory.h"
+#include "DocEngine/TransactionMgr.h"
 
 using SampleDrawing::Rectangle;
 

@@ -7,7 +7,7 @@
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TransformCalls.h"
 #include "SampleDrawing.h"
-#include "Transaction/TreeFunctions.h"
+#include "DocEngine/TreeFunctions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/DrawModel.h"
 #include "SampleDrawing.h"
-#include "Transaction/TreeFunctions.h"
+#include "DocEngine/TreeFunctions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "UnitLiterals.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace SampleDrawing {
 

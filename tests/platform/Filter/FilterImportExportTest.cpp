@@ -11,7 +11,7 @@
 #include "Filter/FilterExport.h"
 #include "Filter/FilterImport.h"
 #include "Filter/WDrawFilterManager.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "platform/DocEngine/SampleDrawing.h"

@@ -6,7 +6,7 @@
 #include "DocEngine/DrawModel.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawViewComponent.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Messages.h"
 
 namespace tools_test {

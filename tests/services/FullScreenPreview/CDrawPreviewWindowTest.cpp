@@ -8,7 +8,7 @@
 #include "DocEngine/DrawAppInterface.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Desktop.h"
 #include "Win32/Messages.h"
 #include "Win32/Windows.h"

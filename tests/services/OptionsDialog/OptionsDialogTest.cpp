@@ -11,7 +11,7 @@
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "DocEngine/PageOrder.h"
 #include "DocEngine/Units.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 // The fixture filter's controls. The test holds its own reference to the
 // library, which the host's loading of the same file shares.

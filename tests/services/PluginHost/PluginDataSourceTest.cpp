@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/PluginHost/PluginDataSource.h"
 #include "services/PluginHost/PluginFolders.h"

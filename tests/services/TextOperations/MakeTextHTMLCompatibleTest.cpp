@@ -5,8 +5,8 @@
 #include "../../platform/DocEngine/SampleDrawing.h"
 #include "DocEngine/WebTextLayer.h"
 #include "TextEngine/TextQueries.h"
-#include "Transaction/LayerMoveLogger.h"
-#include "Transaction/TransactionParameters.h"
+#include "DocEngine/LayerMoveLogger.h"
+#include "DocEngine/TransactionParameters.h"
 #include "services/TextOperations/TextOperations.h"
 
 namespace {

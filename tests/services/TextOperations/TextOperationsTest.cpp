@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../platform/DocEngine/SampleDrawing.h"
-#include "Transaction/TransactionParameters.h"
+#include "DocEngine/TransactionParameters.h"
 #include "Utilities/AnyCast.h"
 #include "services/TextOperations/TextOperations.h"
 

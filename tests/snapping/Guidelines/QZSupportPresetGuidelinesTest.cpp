@@ -4,7 +4,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 #include "snapping/Guidelines/QZSupportPresetGuidelines.h"
 

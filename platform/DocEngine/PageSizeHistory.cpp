@@ -1,4 +1,4 @@
-#include "Transaction/PageSizeHistory.h"
+#include "DocEngine/PageSizeHistory.h"
 
 #include "DocEngine/DrawModel.h"
 #include "Utilities/CallJournal.h"

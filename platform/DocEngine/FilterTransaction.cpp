@@ -1,4 +1,4 @@
-#include "Transaction/FilterTransaction.h"
+#include "DocEngine/FilterTransaction.h"
 
 #include "DocEngine/DrawModel.h"
 #include "Graphics/BitmapBaseImage.h"

@@ -1,8 +1,8 @@
-#include "Transaction/LayerMoveLogger.h"
+#include "DocEngine/LayerMoveLogger.h"
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 bool LogLayerMoveTo(CDrawlibDoc* document, const WNodeHandle& layer) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;

@@ -13,9 +13,9 @@
 
 #include "DocEngine/WNodeHandle.h"
 #include "Raster/RIPSampleImage.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Win32/Guid.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 inline constexpr int kFilterTransactionType = TransactionKind::kBitmapFilter;
 // The identifier of the interface below: "a663aa44-693c-11d4-b6c1-00d0b72c7854".

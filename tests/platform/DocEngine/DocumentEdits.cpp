@@ -11,8 +11,8 @@
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
 #include "DocEngine/TransformCalls.h"
-#include "Transaction/LayerMoveLogger.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/LayerMoveLogger.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace DocumentEdits {
 

@@ -3,9 +3,9 @@
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/PageSizeHistory.h"
+#include "DocEngine/PageSizeHistory.h"
 #include "DocEngine/ObjectBounds.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Transaction/TreeLookups.h"
+#include "DocEngine/TreeLookups.h"
 
 #include "DocEngine/DrawModel.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DocEngine/WNodeHandle.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 class CDrawlibDoc;
 

@@ -1,10 +1,10 @@
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 #include <algorithm>
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ObjectBounds.h"
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

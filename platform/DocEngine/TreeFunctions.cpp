@@ -1,4 +1,4 @@
-#include "Transaction/TreeFunctions.h"
+#include "DocEngine/TreeFunctions.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
 

@@ -1,4 +1,4 @@
-#include "Transaction/ReplaceFonts.h"
+#include "DocEngine/ReplaceFonts.h"
 
 // TODO: fonts embedded in documents, and the question which to use for the
 // missing ones, come with the font engine.

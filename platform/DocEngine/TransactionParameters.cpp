@@ -1,4 +1,4 @@
-#include "Transaction/TransactionParameters.h"
+#include "DocEngine/TransactionParameters.h"
 
 #include <cstring>
 #include <map>

@@ -14,7 +14,7 @@
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectWorldBounds.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 
 #include <algorithm>
 

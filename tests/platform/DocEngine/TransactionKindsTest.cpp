@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "Transaction/TransactionKinds.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/DrawModel.h"
-#include "Transaction/TransactionMgr.h"
+#include "DocEngine/TransactionMgr.h"
 #include "../DocEngine/SampleDrawing.h"
 
 namespace {
