@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 #include "Filter/FilterIds.h"
@@ -57,7 +58,12 @@ struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf back;
     char message[JMSG_LENGTH_MAX];
+    bool endedEarly = false;  // the data stopped before the image did
 };
+
+// What libjpeg may allocate for one image (a progressive image keeps all
+// its coefficients): beyond it the decoder fails instead of growing.
+constexpr long kJpegMemoryLimit = 1L << 30;
 
 void JpegExit(j_common_ptr info) {
     auto* error = reinterpret_cast<JpegError*>(info->err);
@@ -65,7 +71,10 @@ void JpegExit(j_common_ptr info) {
     std::longjmp(error->back, 1);
 }
 
-void JpegQuiet(j_common_ptr, int) {}
+// Warnings are not shown; a premature end marks the image damaged.
+void JpegQuiet(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(info->err)->endedEarly = true;
+}
 
 bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
     jpeg_decompress_struct info;
@@ -83,7 +92,13 @@ bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    info.mem->max_memory_to_use = kJpegMemoryLimit;
     jpeg_read_header(&info, TRUE);
+    // Refused before the decoder allocates anything for the image.
+    if (!SizeAllowed(long(info.image_width), long(info.image_height), error)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (!SizeAllowed(info.output_width, info.output_height, error) || info.output_components != 3) {
@@ -98,14 +113,20 @@ bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std
     while (info.output_scanline < info.output_height) {
         const size_t y = info.output_scanline;
         JSAMPROW rows[1] = {row.data()};
-        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+        // A damaged image stops at once: the decoder would make up every row left.
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) failure.endedEarly = true;
+        if (failure.endedEarly) break;
         std::uint32_t* to = &result.pixels[y * result.width];
         for (int x = 0; x < result.width; ++x)
             to[x] = (std::uint32_t(row[x * 3]) << 24) | (std::uint32_t(row[x * 3 + 1]) << 16) |
                     (std::uint32_t(row[x * 3 + 2]) << 8) | 0xFFu;
     }
-    jpeg_finish_decompress(&info);
+    if (!failure.endedEarly) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (failure.endedEarly) {
+        error = "damaged JPEG: the data ends before the image";
+        return false;
+    }
     out = std::move(result);
     return true;
 }

@@ -33,6 +33,10 @@ public:
     // over the target: a failure at any point leaves the previous file as it
     // was. A target this process may not write is refused.
     static bool WriteAtomic(const QvoString& path, const std::string& bytes, std::string* error = nullptr);
+    // Moves a damaged file out of the way, whole: to `path` + `suffix`, or
+    // with ".2", ".3"... added when that name is taken. Its new path, or
+    // empty when it could not be moved.
+    static QvoString SetAside(const QvoString& path, const QvoString& suffix);
 };
 
 class Folder {

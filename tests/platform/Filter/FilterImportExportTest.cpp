@@ -102,6 +102,20 @@ TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
     ASSERT_TRUE(SystemIO::File::WriteAll(png, bytes.substr(0, bytes.size() / 2)));
     const QvoString jpeg = home.Wide("cut.jpg");
     ASSERT_TRUE(SystemIO::File::WriteAll(jpeg, std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)));
+    // A whole JPEG cut before its last rows, and one whose header claims a
+    // size past the limit (refused before the decoder allocates for it).
+    const QvoString shortJpeg = home.Wide("short.jpg");
+    DecodedBitmap tall{4, 64, std::vector<std::uint32_t>(4 * 64, 0x336699FFu)};
+    ASSERT_TRUE(EncodeJpegFile(shortJpeg, tall, 90, error));
+    std::string jpegBytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(shortJpeg, jpegBytes));
+    const QvoString hugeJpeg = home.Wide("huge.jpg");
+    std::string huge = jpegBytes;
+    const size_t frame = huge.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    huge.replace(frame + 5, 4, "\x75\x30\x75\x30");  // 30000 x 30000
+    ASSERT_TRUE(SystemIO::File::WriteAll(hugeJpeg, huge));
+    ASSERT_TRUE(SystemIO::File::WriteAll(shortJpeg, jpegBytes.substr(0, jpegBytes.size() * 2 / 3)));
     const QvoString text = home.Wide("notes.txt");
     ASSERT_TRUE(SystemIO::File::WriteAll(text, "just text"));
 
@@ -110,7 +124,8 @@ TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
         QvoString path;
         int status;
     };
-    for (const Case& c : {Case{png, WIO_READ_ERROR}, Case{jpeg, WIO_READ_ERROR}, Case{text, WIO_FORMAT_UNSUPPORTED},
+    for (const Case& c : {Case{png, WIO_READ_ERROR}, Case{jpeg, WIO_READ_ERROR}, Case{shortJpeg, WIO_READ_ERROR},
+                          Case{hugeJpeg, WIO_READ_ERROR}, Case{text, WIO_FORMAT_UNSUPPORTED},
                           Case{home.Wide("missing.png"), WIO_FILE_NOT_FOUND}}) {
         FilterImportResult result = FLTImportFile(&document, c.path);
         EXPECT_EQ(result.status, c.status) << c.path.ToUtf8();
