@@ -25,6 +25,10 @@ bool SizeAllowed(long width, long height, std::string& error) {
 }
 
 bool DecodePng(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
+    if (!PngChunksFit(bytes, size)) {
+        error = "damaged PNG: a chunk runs past the end of the data";
+        return false;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -73,8 +77,15 @@ void JpegExit(j_common_ptr info) {
 
 // Warnings are not shown; a premature end marks the image damaged.
 void JpegQuiet(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(info->err)->endedEarly = true;
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+        reinterpret_cast<JpegError*>(info->err)->endedEarly = true;
 }
+
+// Each 8 x 8 block of an image's first component takes at least one bit,
+// sampled down at most four times each way: fewer bytes cannot hold the
+// image, and the decoder would make up the rest.
+constexpr unsigned long long kJpegPixelsPerByteAtMost = 8 * 8 * 4 * 4 * 8;
 
 bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
     jpeg_decompress_struct info;
@@ -96,6 +107,11 @@ bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std
     jpeg_read_header(&info, TRUE);
     // Refused before the decoder allocates anything for the image.
     if (!SizeAllowed(long(info.image_width), long(info.image_height), error)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (size < (unsigned long long)(info.image_width) * info.image_height / kJpegPixelsPerByteAtMost) {
+        error = "damaged JPEG: too little data for the image's size";
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -138,6 +154,17 @@ bool WriteFile(const QvoString& path, const std::string& bytes, std::string& err
 }
 
 }  // namespace
+
+bool PngChunksFit(const unsigned char* bytes, size_t size) {
+    constexpr size_t kSignature = 8, kChunkFrame = 12;  // length, type, CRC
+    for (size_t at = kSignature; at + kChunkFrame <= size;) {
+        const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length > size - at - kChunkFrame) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) break;
+        at += kChunkFrame + length;
+    }
+    return true;
+}
 
 bool DecodeBitmap(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
     error.clear();

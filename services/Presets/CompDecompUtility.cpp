@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Filter/BitmapCodec.h"
 #include "PngBlock/PngBlock.h"
 #include "Utilities/CallJournal.h"
 
@@ -53,7 +54,7 @@ std::vector<uint8_t> CCompDecompUtility::Decompress(const uint8_t* bytes, size_t
     auto word = [&](size_t at) {
         return uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 | uint64_t(bytes[at + 2]) << 8 | bytes[at + 3];
     };
-    if (word(kSizeAt) * word(kSizeAt + 4) > largest) return {};
+    if (word(kSizeAt) * word(kSizeAt + 4) > largest || !PngChunksFit(bytes, count)) return {};
     Buffers buffers{bytes, count, {}};
     if (CPRDecompressPNG(Pull, Append, 4096, &buffers) != 0) return {};
     return std::move(buffers.output);
