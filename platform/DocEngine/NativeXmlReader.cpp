@@ -338,6 +338,9 @@ private:
                 ReadPart(child, static_cast<Part>(part), data);
             } else if (KindOf(child)) {
                 children.push_back(child);
+            } else if (m_legacy && (PartIndex(name) >= 0 || NativeWords::NodeKindNamed(name))) {
+                // Kept, it would be written back as today's element and mean something else.
+                Refuse(child, std::string("a version 2 element ") + child.name() + " in a version 1 file");
             } else {
                 data.unknownXml.edit().push_back(NativeXmlReading::Kept(child));
             }

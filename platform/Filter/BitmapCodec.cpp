@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 #include "Filter/FilterIds.h"
@@ -24,6 +25,10 @@ bool SizeAllowed(long width, long height, std::string& error) {
 }
 
 bool DecodePng(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
+    if (!PngChunksFit(bytes, size)) {
+        error = "damaged PNG: a chunk runs past the end of the data";
+        return false;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -57,7 +62,12 @@ struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf back;
     char message[JMSG_LENGTH_MAX];
+    bool endedEarly = false;  // the data stopped before the image did
 };
+
+// What libjpeg may allocate for one image (a progressive image keeps all
+// its coefficients): beyond it the decoder fails instead of growing.
+constexpr long kJpegMemoryLimit = 1L << 30;
 
 void JpegExit(j_common_ptr info) {
     auto* error = reinterpret_cast<JpegError*>(info->err);
@@ -65,7 +75,17 @@ void JpegExit(j_common_ptr info) {
     std::longjmp(error->back, 1);
 }
 
-void JpegQuiet(j_common_ptr, int) {}
+// Warnings are not shown; a premature end marks the image damaged.
+void JpegQuiet(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+        reinterpret_cast<JpegError*>(info->err)->endedEarly = true;
+}
+
+// Each 8 x 8 block of an image's first component takes at least one bit,
+// sampled down at most four times each way: fewer bytes cannot hold the
+// image, and the decoder would make up the rest.
+constexpr unsigned long long kJpegPixelsPerByteAtMost = 8 * 8 * 4 * 4 * 8;
 
 bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
     jpeg_decompress_struct info;
@@ -83,7 +103,18 @@ bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    info.mem->max_memory_to_use = kJpegMemoryLimit;
     jpeg_read_header(&info, TRUE);
+    // Refused before the decoder allocates anything for the image.
+    if (!SizeAllowed(long(info.image_width), long(info.image_height), error)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (size < (unsigned long long)(info.image_width) * info.image_height / kJpegPixelsPerByteAtMost) {
+        error = "damaged JPEG: too little data for the image's size";
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (!SizeAllowed(info.output_width, info.output_height, error) || info.output_components != 3) {
@@ -98,14 +129,20 @@ bool DecodeJpeg(const unsigned char* bytes, size_t size, DecodedBitmap& out, std
     while (info.output_scanline < info.output_height) {
         const size_t y = info.output_scanline;
         JSAMPROW rows[1] = {row.data()};
-        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+        // A damaged image stops at once: the decoder would make up every row left.
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) failure.endedEarly = true;
+        if (failure.endedEarly) break;
         std::uint32_t* to = &result.pixels[y * result.width];
         for (int x = 0; x < result.width; ++x)
             to[x] = (std::uint32_t(row[x * 3]) << 24) | (std::uint32_t(row[x * 3 + 1]) << 16) |
                     (std::uint32_t(row[x * 3 + 2]) << 8) | 0xFFu;
     }
-    jpeg_finish_decompress(&info);
+    if (!failure.endedEarly) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (failure.endedEarly) {
+        error = "damaged JPEG: the data ends before the image";
+        return false;
+    }
     out = std::move(result);
     return true;
 }
@@ -117,6 +154,17 @@ bool WriteFile(const QvoString& path, const std::string& bytes, std::string& err
 }
 
 }  // namespace
+
+bool PngChunksFit(const unsigned char* bytes, size_t size) {
+    constexpr size_t kSignature = 8, kChunkFrame = 12;  // length, type, CRC
+    for (size_t at = kSignature; at + kChunkFrame <= size;) {
+        const size_t length = size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length > size - at - kChunkFrame) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) break;
+        at += kChunkFrame + length;
+    }
+    return true;
+}
 
 bool DecodeBitmap(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error) {
     error.clear();

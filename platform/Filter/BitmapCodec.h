@@ -21,6 +21,9 @@ struct DecodedBitmap {
 inline constexpr int kLargestBitmapSide = 32768;
 inline constexpr long long kLargestBitmapPixels = 64ll << 20;
 
+// True when every chunk of the PNG bytes, up to the image's end, lies
+// within them: libpng allocates a chunk's stated length before reading it.
+bool PngChunksFit(const unsigned char* bytes, size_t size);
 // The bytes are a PNG or a JPEG (sensed from the signature). False with the
 // reason in `error`.
 bool DecodeBitmap(const unsigned char* bytes, size_t size, DecodedBitmap& out, std::string& error);

@@ -80,7 +80,7 @@ QvoString ConversionPolicy<std::vector<QvoString>>::ToText(const std::vector<Qvo
 
 std::vector<QvoString> ConversionPolicy<std::vector<QvoString>>::FromText(const QvoString& text) {
     const std::string utf8 = text.ToUtf8();
-    const nlohmann::json array = nlohmann::json::parse(utf8, nullptr, false);
+    const nlohmann::json array = Json::Parse(utf8);
     if (array.is_discarded() || !array.is_array()) throw BadConversion("not a list of texts");
     std::vector<QvoString> result;
     for (const auto& item : array) {

@@ -131,6 +131,9 @@ QvoStringT<wchar_t> QvoStringT<wchar_t>::FromUtf8(std::string_view utf8) {
             if ((cc & 0xC0) != 0x80) { ok = false; break; }
             cp = (cp << 6) | (cc & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are no characters.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (!ok) { out.push_back(0xFFFD); ++i; continue; }
         out.push_back(static_cast<wchar_t>(cp));
         i += extra + 1;

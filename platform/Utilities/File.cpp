@@ -252,6 +252,20 @@ int File::RemoveLeftoverTemporaries(const QvoString& folder, bool recursive) {
     return folder.empty() ? 0 : RemoveLeftovers(Native(folder), std::string(), recursive);
 }
 
+QvoString File::SetAside(const QvoString& path, const QvoString& suffix) {
+    constexpr int kMaxNames = 1000;
+    for (int n = 1; n <= kMaxNames; ++n) {
+        const QvoString aside = path + suffix + (n == 1 ? QvoString() : QvoString::FromUtf8("." + std::to_string(n)));
+        // A hard link never replaces an existing name; the old name goes once the new one holds the file.
+        if (::link(path.ToUtf8().c_str(), aside.ToUtf8().c_str()) == 0) {
+            ::unlink(path.ToUtf8().c_str());
+            return aside;
+        }
+        if (errno != EEXIST) break;
+    }
+    return QvoString();
+}
+
 bool File::WriteAtomic(const QvoString& path, const std::string& bytes, std::string* error) {
     // Renaming over a file needs no right to the file itself: check it, so a
     // file the user made read-only stays as it is.

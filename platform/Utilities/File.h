@@ -45,6 +45,11 @@ public:
     enum class WriteStep { Created, Wrote, Flushed, Renamed, Done };
     using WriteStepHook = void (*)(WriteStep step);
     static void SetWriteStepHook(WriteStepHook hook) noexcept;
+
+    // Moves a damaged file out of the way, whole: to `path` + `suffix`, or
+    // with ".2", ".3"... added when that name is taken. Its new path, or
+    // empty when it could not be moved.
+    static QvoString SetAside(const QvoString& path, const QvoString& suffix);
 };
 
 class Folder {

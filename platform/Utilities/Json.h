@@ -1,6 +1,7 @@
 // The JSON object type that settings and documents keep structured data in.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,38 @@
 
 namespace Json {
 
+// How deep arrays and objects may nest in the JSON this program reads:
+// writing or comparing a value recurses once per level.
+inline constexpr int kMaxNesting = 256;
+
+// The deepest nesting of arrays and objects in the text (brackets inside
+// strings not counted).
+inline int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The parsed text; a discarded value when it is not JSON or nests deeper
+// than kMaxNesting.
+inline nlohmann::json Parse(std::string_view text) {
+    if (NestingDepth(text) > kMaxNesting) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+}
+
 // Always holds a JSON object (never an array or a plain value).
 class Object {
 public:
@@ -16,9 +49,9 @@ public:
     // Any non-object value gives an empty object.
     explicit Object(nlohmann::json value) : m_value(value.is_object() ? std::move(value) : nlohmann::json::object()) {}
 
-    // Empty when the text is not valid JSON or not an object.
+    // Empty when the text is not valid JSON (as Json::Parse reads it) or not an object.
     static std::optional<Object> Parse(std::string_view text) {
-        nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        nlohmann::json value = Json::Parse(text);
         if (value.is_discarded() || !value.is_object()) return std::nullopt;
         return Object(std::move(value));
     }

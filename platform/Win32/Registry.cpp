@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Utilities/File.h"
+#include "Utilities/Json.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
 
@@ -120,9 +122,56 @@ json* FindValue(json& node, const wchar_t* valueName) {
     return nullptr;
 }
 
+// How deep keys may lie below a root; deeper files are damaged.
+constexpr int kMaxKeyDepth = 64;
+
+// A file's node: an object with a text name, its subkeys and its values
+// (objects with a text name and an optional type number) in arrays.
+bool IsRegistryNode(const json& node, int depth) {
+    if (depth > kMaxKeyDepth || !node.is_object()) return false;
+    if (!node.contains("name") || !node["name"].is_string()) return false;
+    if (node.contains("values")) {
+        if (!node["values"].is_array()) return false;
+        for (const json& value : node["values"]) {
+            if (!value.is_object() || !value.contains("name") || !value["name"].is_string()) return false;
+            if (value.contains("type") &&
+                (!value["type"].is_number_unsigned() || value["type"].get<uint64_t>() > UINT32_MAX))
+                return false;
+        }
+    }
+    if (node.contains("keys")) {
+        if (!node["keys"].is_array()) return false;
+        for (const json& child : node["keys"])
+            if (!IsRegistryNode(child, depth + 1)) return false;
+    }
+    return true;
+}
+
+bool IsRegistryFile(const json& doc) {
+    if (!doc.is_object()) return false;
+    for (const auto& [root, node] : doc.items())
+        if (!IsRegistryNode(node, 0)) return false;
+    return true;
+}
+
+// A number of the file as an unsigned value of at most `largest`; 0 for
+// anything else.
+uint64_t StoredNumber(const json& data, uint64_t largest) {
+    if (!data.is_number_unsigned()) return 0;
+    const uint64_t value = data.get<uint64_t>();
+    return value <= largest ? value : 0;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // Value data as bytes of the caller's view.
 std::vector<BYTE> ValueBytes(const json& value, DWORD& type) {
-    type = value.value("type", REG_NONE);
+    type = DWORD(value.contains("type") ? StoredNumber(value["type"], UINT32_MAX) : REG_NONE);
     std::vector<BYTE> bytes;
     auto appendText = [&](const std::string& utf8) {
         QvoString text = QvoString::FromUtf8(utf8);
@@ -142,21 +191,25 @@ std::vector<BYTE> ValueBytes(const json& value, DWORD& type) {
         appendText("");
         break;
     case REG_DWORD: {
-        uint32_t v = data.is_number() ? data.get<uint32_t>() : 0;
+        uint32_t v = uint32_t(StoredNumber(data, UINT32_MAX));
         bytes.resize(4);
         std::memcpy(bytes.data(), &v, 4);
         break;
     }
     case REG_QWORD: {
-        uint64_t v = data.is_number() ? data.get<uint64_t>() : 0;
+        uint64_t v = StoredNumber(data, UINT64_MAX);
         bytes.resize(8);
         std::memcpy(bytes.data(), &v, 8);
         break;
     }
     default: {
         std::string hex = data.is_string() ? data.get<std::string>() : std::string();
-        for (size_t i = 0; i + 1 < hex.size(); i += 2)
-            bytes.push_back(static_cast<BYTE>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+        // Up to the first pair that is not two hexadecimal digits.
+        for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+            const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+            if (high < 0 || low < 0) break;
+            bytes.push_back(static_cast<BYTE>(high * 16 + low));
+        }
     }
     }
     return bytes;
@@ -231,22 +284,35 @@ LSTATUS WithRegistry(bool write, const std::function<LSTATUS(json&, bool& change
     json doc = json::object();
     bool broken = false;
     if (SystemIO::File::ReadAll(path, bytes) && !bytes.empty()) {
-        doc = json::parse(bytes, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
+        doc = Json::Parse(bytes);
+        if (doc.is_discarded() || !IsRegistryFile(doc)) {
             broken = true;
             doc = json::object();
         }
     }
     bool changed = false;
-    LSTATUS status = action(doc, changed);
+    LSTATUS status = ERROR_SUCCESS;
+    try {
+        status = action(doc, changed);
+    } catch (const json::exception& error) {
+        std::fprintf(stderr, "registry: %s could not be used: %s\n", path.ToUtf8().c_str(), error.what());
+        status = write ? ERROR_CANTWRITE : ERROR_FILE_NOT_FOUND;
+    }
     if (write && changed && status == ERROR_SUCCESS) {
         if (broken) {
-            QvoString aside = path + L".broken";
-            std::rename(path.ToUtf8().c_str(), aside.ToUtf8().c_str());
-            std::fprintf(stderr, "registry: %s was not valid JSON; kept as %s, a new one started\n",
-                         path.ToUtf8().c_str(), aside.ToUtf8().c_str());
+            const QvoString aside = SystemIO::File::SetAside(path, L".broken");
+            if (aside.empty()) {
+                std::fprintf(stderr, "registry: %s is not a registry file and could not be set aside; left as it is\n",
+                             path.ToUtf8().c_str());
+                status = ERROR_CANTWRITE;
+            } else {
+                std::fprintf(stderr, "registry: %s was not a registry file; kept as %s, a new one started\n",
+                             path.ToUtf8().c_str(), aside.ToUtf8().c_str());
+            }
         }
-        if (!SystemIO::File::WriteAtomic(path, doc.dump(1))) status = ERROR_CANTWRITE;
+        if (status == ERROR_SUCCESS &&
+            !SystemIO::File::WriteAtomic(path, doc.dump(1, ' ', false, json::error_handler_t::replace)))
+            status = ERROR_CANTWRITE;
     }
     ::flock(fd, LOCK_UN);
     ::close(fd);
@@ -260,7 +326,7 @@ LSTATUS CopyOut(const std::vector<BYTE>& bytes, BYTE* data, DWORD* size) {
         *size = needed;
         return ERROR_MORE_DATA;
     }
-    if (data) std::memcpy(data, bytes.data(), needed);
+    if (data && needed) std::memcpy(data, bytes.data(), needed);
     *size = needed;
     return ERROR_SUCCESS;
 }

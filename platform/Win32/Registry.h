@@ -5,8 +5,10 @@
 // were created with; "\" (or "/") separates the parts of a key path. Every
 // call reads the file under a shared lock and every change rewrites it
 // atomically under an exclusive lock, so several processes may use it.
-// A file that is not valid JSON is never overwritten: the first change moves
-// it aside (".broken" added to its name) and starts a fresh one.
+// A file that is not valid JSON, or not a registry (keys that are not objects
+// with a text name, subkeys and values not in arrays, keys nested more than
+// 64 deep), is read as empty and never overwritten: the first change moves
+// it aside (".broken" added to its name), says so and starts a fresh one.
 #pragma once
 
 #include "Strings/QvoString.h"

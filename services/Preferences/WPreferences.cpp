@@ -139,6 +139,19 @@ int ReadPreferences(WQZApp* /*app*/) {
     const QvoString path = WPreferences::GetIniPathName();
     BindStoresToFile(path);
 
+    // A damaged file is set aside whole and the defaults start a new one, so
+    // the program starts and the user's old file is still there to mend.
+    std::string damage;
+    const bool damaged = SystemIO::File::Exists(path) && !QvoPref::IniProfile::Check(path, &damage);
+    if (damaged) {
+        const QvoString aside = SystemIO::File::SetAside(path, L".damaged");
+        QvoPref::IniProfile::Forget(path);
+        if (aside.empty())
+            ReportOnce(damage + "; the default settings are used and the file is left as it is");
+        else
+            ReportOnce(damage + "; it is kept as " + aside.ToUtf8() + " and the default settings are used");
+    }
+
     if (!SystemIO::File::Exists(path)) {
         // First run: make the file and put every setting worth keeping in it.
         WINDOW_SAVE placement;
@@ -151,10 +164,7 @@ int ReadPreferences(WQZApp* /*app*/) {
         return 1;
     }
 
-    std::string damage;
-    if (!QvoPref::IniProfile::Check(path, &damage)) {
-        ReportOnce(damage + "; the default settings are used and the file is left as it is");
-    } else if (host.IsUserControl() &&
+    if (!damaged && host.IsUserControl() &&
                (!SystemIO::File::IsWritable(path) || SystemIO::File::IsOpenElsewhere(path))) {
         host.ShowError(FormatMessage(host.GetResourceString(kPreferencesFileLockedMessage), host.GetWorkspacePreferencesFile()));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Filter/BitmapCodec.h"
 #include "PngBlock/PngBlock.h"
 #include "Utilities/CallJournal.h"
 
@@ -45,7 +46,15 @@ std::vector<uint8_t> CCompDecompUtility::Compress(const uint8_t* bytes, size_t c
     return std::move(buffers.output);
 }
 
-std::vector<uint8_t> CCompDecompUtility::Decompress(const uint8_t* bytes, size_t count) const {
+std::vector<uint8_t> CCompDecompUtility::Decompress(const uint8_t* bytes, size_t count, size_t largest) const {
+    // A block is an 8-bit grey PNG: its header (signature, then the IHDR
+    // chunk's length and name) gives the image's width and height.
+    constexpr size_t kSizeAt = 16;
+    if (count < kSizeAt + 8) return {};
+    auto word = [&](size_t at) {
+        return uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 | uint64_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    if (word(kSizeAt) * word(kSizeAt + 4) > largest || !PngChunksFit(bytes, count)) return {};
     Buffers buffers{bytes, count, {}};
     if (CPRDecompressPNG(Pull, Append, 4096, &buffers) != 0) return {};
     return std::move(buffers.output);

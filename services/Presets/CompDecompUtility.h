@@ -13,5 +13,7 @@ public:
 
     // Empty output means failure.
     std::vector<uint8_t> Compress(const uint8_t* bytes, size_t count) const;
-    std::vector<uint8_t> Decompress(const uint8_t* bytes, size_t count) const;
+    // Refuses (empty) a block whose image holds more than `largest` bytes,
+    // before anything is unpacked: a small block may stand for a large one.
+    std::vector<uint8_t> Decompress(const uint8_t* bytes, size_t count, size_t largest) const;
 };

@@ -125,7 +125,7 @@ void CPresetThumbnail::Read(ArchiveStream& stream) {
     if (m_compressed) {
         try {
             CCompDecompUtility bridge;
-            std::vector<uint8_t> plain = bridge.Decompress(m_buffer.data(), m_buffer.size());
+            std::vector<uint8_t> plain = bridge.Decompress(m_buffer.data(), m_buffer.size(), size_t(kMaxStoredSize));
             if (!plain.empty()) m_buffer = std::move(plain);
         } catch (const std::exception&) {
             // Kept as read; it makes no image unless it was stored plain.

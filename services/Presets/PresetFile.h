@@ -18,7 +18,7 @@ class DrawingProfile;
 // block library when asked.
 class CPresetThumbnail : public ArchiveObject {
 public:
-    // Thumbnails larger than this are refused when read.
+    // Thumbnails larger than this, stored or unpacked, are refused when read.
     static constexpr int32_t kMaxStoredSize = 16 << 20;
 
     CPresetThumbnail() = default;

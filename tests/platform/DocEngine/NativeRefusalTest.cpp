@@ -180,6 +180,10 @@ std::vector<Refusal> Refusals() {
         {"LegacySecondFill", "<fill kind=\"solid\" color=\"#ff0000\" />",
          "<fill kind=\"solid\" color=\"#ff0000\" /><fill kind=\"none\" />", "a second fill", "QZDRAW 1.0\n", &kValidLegacy},
         {"LegacyBadColour", "#ff0000", "#ff00", "bad colour", "QZDRAW 1.0\n", &kValidLegacy},
+        // Kept as unknown, a version 2 part would be read as one after a save.
+        {"LegacyElementOfVersion2", "<fill kind=\"solid\" color=\"#ff0000\" />",
+         "<fill kind=\"solid\" color=\"#ff0000\" /><image width=\"1\" height=\"1\"/>",
+         "a version 2 element image in a version 1 file", "QZDRAW 1.0\n", &kValidLegacy},
         {"LegacyMasterLayerOnAPage", "active=\"1\">", "active=\"1\" master=\"1\">",
          "a master layer on a page other than the master page", "QZDRAW 1.0\n", &kValidLegacy},
         {"LegacyDuplicateLayerId", "000000000002}", "000000000001}", "a layer id given to a second layer", "QZDRAW 1.0\n",

@@ -103,6 +103,26 @@ TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
     ASSERT_TRUE(SystemIO::File::WriteAll(png, bytes.substr(0, bytes.size() / 2)));
     const QvoString jpeg = home.Wide("cut.jpg");
     ASSERT_TRUE(SystemIO::File::WriteAll(jpeg, std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)));
+    // A whole JPEG cut before its last rows, and one whose header claims a
+    // size past the limit (refused before the decoder allocates for it).
+    const QvoString shortJpeg = home.Wide("short.jpg");
+    DecodedBitmap tall{4, 64, std::vector<std::uint32_t>(4 * 64, 0x336699FFu)};
+    ASSERT_TRUE(EncodeJpegFile(shortJpeg, tall, 90, error));
+    std::string jpegBytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(shortJpeg, jpegBytes));
+    const QvoString hugeJpeg = home.Wide("huge.jpg");
+    std::string huge = jpegBytes;
+    const size_t frame = huge.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    huge.replace(frame + 5, 4, "\x75\x30\x75\x30");  // 30000 x 30000
+    ASSERT_TRUE(SystemIO::File::WriteAll(hugeJpeg, huge));
+    // 4000 x 4000 within the limit, but far too few bytes to hold it.
+    const QvoString thinJpeg = home.Wide("thin.jpg");
+    std::string thin = jpegBytes;
+    thin.replace(frame + 5, 4, "\x0F\xA0\x0F\xA0");
+    ASSERT_LT(thin.size(), 4000u * 4000u / 8192u);
+    ASSERT_TRUE(SystemIO::File::WriteAll(thinJpeg, thin));
+    ASSERT_TRUE(SystemIO::File::WriteAll(shortJpeg, jpegBytes.substr(0, jpegBytes.size() * 2 / 3)));
     const QvoString text = home.Wide("notes.txt");
     ASSERT_TRUE(SystemIO::File::WriteAll(text, "just text"));
 
@@ -111,7 +131,8 @@ TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
         QvoString path;
         int status;
     };
-    for (const Case& c : {Case{png, WIO_READ_ERROR}, Case{jpeg, WIO_READ_ERROR}, Case{text, WIO_FORMAT_UNSUPPORTED},
+    for (const Case& c : {Case{png, WIO_READ_ERROR}, Case{jpeg, WIO_READ_ERROR}, Case{shortJpeg, WIO_READ_ERROR},
+                          Case{hugeJpeg, WIO_READ_ERROR}, Case{thinJpeg, WIO_READ_ERROR}, Case{text, WIO_FORMAT_UNSUPPORTED},
                           Case{home.Wide("missing.png"), WIO_FILE_NOT_FOUND}}) {
         FilterImportResult result = FLTImportFile(&document, c.path);
         EXPECT_EQ(result.status, c.status) << c.path.ToUtf8();
@@ -120,6 +141,26 @@ TEST_F(FilterFiles, BrokenOrForeignFilesAreRefusedWithAReasonAndChangeNothing) {
     }
     EXPECT_EQ(document.GetDrawModel()->GetObjectCount(), before);
     EXPECT_FALSE(document.GetTransactionMgr()->CanUndo());
+}
+
+// A chunk that states more bytes than the data holds is refused before the
+// decoder allocates its stated length.
+TEST_F(FilterFiles, APngChunkLongerThanTheDataIsRefusedUnread) {
+    std::string error;
+    const QvoString path = home.Wide("small.png");
+    ASSERT_TRUE(EncodePngFile(path, SmallBitmap(), error));
+    std::string bytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(path, bytes));
+    DecodedBitmap decoded;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    ASSERT_TRUE(DecodeBitmap(data, bytes.size(), decoded, error)) << error;
+    const size_t afterHeader = 8 + 12 + 13;
+    bytes.insert(afterHeader, std::string("\x49\x48\x44\x52tEXtQZ", 10));
+    data = reinterpret_cast<const unsigned char*>(bytes.data());
+    DecodedBitmap refused;
+    EXPECT_FALSE(DecodeBitmap(data, bytes.size(), refused, error));
+    EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+    EXPECT_TRUE(refused.pixels.empty());
 }
 
 TEST_F(FilterFiles, ANativeDrawingImportsItsPageObjectsIntoTheActiveLayer) {

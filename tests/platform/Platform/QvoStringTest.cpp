@@ -31,6 +31,11 @@ TEST(QvoString, BrokenUtf8BecomesReplacementCharacters) {
     QvoString s = QvoString::FromUtf8("a\xC3");
     EXPECT_EQ(s, L"a\uFFFD");
     EXPECT_EQ(QvoString::FromUtf8("\xFF" "b"), L"\uFFFDb");
+    // Forms that decode to no character: past U+10FFFF, a surrogate, overlong.
+    EXPECT_EQ(QvoString::FromUtf8("\xF5\x82\x82\x82"), L"\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(QvoString::FromUtf8("\xED\xA0\x80").length(), 3u);
+    EXPECT_EQ(QvoString::FromUtf8("\xC0\xAF"), L"\uFFFD\uFFFD");
+    EXPECT_EQ(QvoString::FromUtf8("\xF4\x8F\xBF\xBF"), QvoString(std::wstring(1, wchar_t(0x10FFFF))));
 }
 
 TEST(QvoString, TokenizeSkipsLeadingSeparatorsAndEmptyParts) {

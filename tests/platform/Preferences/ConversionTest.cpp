@@ -60,3 +60,17 @@ TEST(ConversionTest, DoubleListAndJsonRoundTrip) {
     EXPECT_THROW(ConversionPolicy<Json::Object>::FromText(L"[1,2]"), BadConversion);
     EXPECT_THROW(ConversionPolicy<Json::Object>::FromText(L"{broken"), BadConversion);
 }
+
+// Writing and comparing JSON recurse per level, so deeper text is refused
+// on reading (brackets inside strings do not count).
+TEST(ConversionTest, JsonNestedBeyondTheLimitIsRefused) {
+    auto nested = [](int depth, const std::string& inner) {
+        return std::string("{\"a\":") + std::string(size_t(depth - 1), '[') + inner + std::string(size_t(depth - 1), ']') + "}";
+    };
+    const std::string deepest = nested(Json::kMaxNesting, "\"[[[[\"");
+    EXPECT_EQ(Json::NestingDepth(deepest), Json::kMaxNesting);
+    EXPECT_NO_THROW(ConversionPolicy<Json::Object>::FromText(QvoString::FromUtf8(deepest)));
+    EXPECT_THROW(ConversionPolicy<Json::Object>::FromText(QvoString::FromUtf8(nested(100000, "1"))), BadConversion);
+    EXPECT_THROW(ConversionPolicy<std::vector<QvoString>>::FromText(QvoString::FromUtf8(std::string(100000, '['))),
+                 BadConversion);
+}

@@ -38,9 +38,10 @@ TEST(StateFactoryRegistryTest, RegisteredFactoryIsFoundAndCreatesANewStateEachTi
 }
 
 TEST(StateFactoryRegistryTest, SecondRegistrationKeepsTheFirstAndDestroysTheOfferedOneAtOnce) {
-    StateFactoryRegistry registry;
+    // The flags outlive the registry, whose factories set them when destroyed.
     int firstCreated = 0, secondCreated = 0;
     bool firstDestroyed = false, secondDestroyed = false;
+    StateFactoryRegistry registry;
     registry.Register(kSampleId, std::make_unique<CountingFactory>(&firstCreated, &firstDestroyed));
     EXPECT_FALSE(registry.Register(kSampleId, std::make_unique<CountingFactory>(&secondCreated, &secondDestroyed)));
     EXPECT_TRUE(secondDestroyed);

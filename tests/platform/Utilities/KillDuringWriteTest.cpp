@@ -169,7 +169,8 @@ TEST_F(KillDuringWriteTest, AKillAtAnyStepLeavesTheWholePreviousOrTheWholeNewFil
         SCOPED_TRACE(writer.name);
         // The previous file: a drawing before the drawing, an older text before the others.
         const std::string previous = std::string(writer.name) == "native drawing" ? previousDrawing
-                                     : std::string(writer.name) == "registry file" ? "{\"Old\": 1}"
+                                     : std::string(writer.name) == "registry file"
+                                         ? R"({"HKEY_CURRENT_USER":{"name":"HKEY_CURRENT_USER","keys":[{"name":"Old"}]}})"
                                                                                     : "[Old]\nkey=value\n";
         auto putPrevious = [&] {
             ASSERT_TRUE(File::WriteAll(writer.target, previous));

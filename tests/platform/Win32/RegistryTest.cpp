@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -139,17 +140,56 @@ TEST_F(RegistryTest, ValueNamesKeepTheirFirstCaseAndEnumerate) {
     RegCloseKey(key);
 }
 
+// Files that are not JSON, or JSON that is not a registry, read as empty
+// and are set aside whole at the first change.
 TEST_F(RegistryTest, ABrokenFileIsKeptAsideNotOverwritten) {
-    QvoString path = QvoWin32::RegistryFilePath();
-    { std::ofstream(path.ToUtf8()) << "{ not json"; }
-    QvoString value;
-    EXPECT_FALSE(QvoWin32::RegReadString(HKEY_CURRENT_USER, L"Software", L"X", value));
-    EXPECT_TRUE(QvoWin32::RegWriteString(HKEY_CURRENT_USER, L"Software", L"X", L"fresh"));
-    std::string aside;
-    ASSERT_TRUE(SystemIO::File::ReadAll(path + L".broken", aside));
-    EXPECT_EQ(aside, "{ not json");
-    EXPECT_TRUE(QvoWin32::RegReadString(HKEY_CURRENT_USER, L"Software", L"X", value));
-    EXPECT_EQ(value, QvoString(L"fresh"));
+    std::string deep = R"({"name":"k"})";
+    for (int i = 0; i < 70; ++i) deep = R"({"name":"k","keys":[)" + deep + "]}";
+    const std::string broken[] = {
+        "{ not json",
+        R"({"HKEY_CURRENT_USER":"text"})",
+        R"({"HKEY_CURRENT_USER":{"name":"HKEY_CURRENT_USER","keys":"text"}})",
+        R"({"HKEY_CURRENT_USER":{"name":"HKEY_CURRENT_USER","keys":[{"name":"Software","values":[{"name":"X","type":"1"}]}]}})",
+        R"({"HKEY_CURRENT_USER":)" + deep + "}",
+    };
+    const QvoString path = QvoWin32::RegistryFilePath();
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::remove((path + L".broken").ToUtf8().c_str());
+        { std::ofstream(path.ToUtf8(), std::ios::trunc) << text; }
+        QvoString value;
+        EXPECT_FALSE(QvoWin32::RegReadString(HKEY_CURRENT_USER, L"Software", L"X", value));
+        EXPECT_TRUE(QvoWin32::RegWriteString(HKEY_CURRENT_USER, L"Software", L"X", L"fresh"));
+        std::string aside;
+        ASSERT_TRUE(SystemIO::File::ReadAll(path + L".broken", aside));
+        EXPECT_EQ(aside, text);
+        EXPECT_TRUE(QvoWin32::RegReadString(HKEY_CURRENT_USER, L"Software", L"X", value));
+        EXPECT_EQ(value, QvoString(L"fresh"));
+    }
+}
+
+// Data in another form than its type's reads as zero, or up to its first
+// bad pair of digits, never as an error of the program.
+TEST_F(RegistryTest, DataOfTheWrongFormReadsAsZeroOrStopsAtTheFirstBadDigit) {
+    { std::ofstream(QvoWin32::RegistryFilePath().ToUtf8(), std::ios::trunc) << R"({"HKEY_CURRENT_USER":
+        {"name":"HKEY_CURRENT_USER","keys":[{"name":"S","values":[
+          {"name":"Float","type":4,"data":1e300},{"name":"Minus","type":11,"data":-5},
+          {"name":"Hex","type":3,"data":"0aZZ10"}]}]}})"; }
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"S", 0, KEY_READ, &key), ERROR_SUCCESS);
+    BYTE data[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    DWORD size = sizeof data;
+    ASSERT_EQ(RegQueryValueExW(key, L"Float", nullptr, nullptr, data, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(std::memcmp(data, "\0\0\0\0", 4), 0);
+    size = sizeof data;
+    ASSERT_EQ(RegQueryValueExW(key, L"Minus", nullptr, nullptr, data, &size), ERROR_SUCCESS);
+    EXPECT_EQ(std::memcmp(data, "\0\0\0\0\0\0\0\0", 8), 0);
+    size = sizeof data;
+    ASSERT_EQ(RegQueryValueExW(key, L"Hex", nullptr, nullptr, data, &size), ERROR_SUCCESS);
+    ASSERT_EQ(size, 1u);
+    EXPECT_EQ(data[0], 0x0a);
+    RegCloseKey(key);
 }
 
 TEST(RegistryPathTest, TextPathsSplitIntoRootAndSubkey) {

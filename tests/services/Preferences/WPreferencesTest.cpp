@@ -122,21 +122,30 @@ TEST_F(WPreferencesTest, SettingsOfComponentsNotLoadedSurviveARewrite) {
     EXPECT_EQ(Bytes(path), "[Some Plugin]\nOption=A\n[Test Prefs]\nCount=4\n");
 }
 
-TEST_F(WPreferencesTest, ADamagedFileIsReportedAndNeverOverwritten) {
+TEST_F(WPreferencesTest, ADamagedFileIsReportedSetAsideWholeAndReplacedByTheDefaults) {
     const std::string damaged = "[Test Prefs]\nCount=\xff\xfe\n";
     WriteFile(damaged);
     EXPECT_EQ(ReadPreferences(nullptr), 1);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_TRUE(host.errors[0].Contains(L"damaged"));
     EXPECT_TRUE(host.errors[0].Contains(path.view()));
+    EXPECT_TRUE(host.errors[0].Contains((path + L".damaged").view()));
     EXPECT_EQ(count.GetValue(), 2);
+    EXPECT_EQ(Bytes(path + L".damaged"), damaged);
+    EXPECT_TRUE(QvoPref::IniProfile::Check(path));
 
     count = 9;
-    EXPECT_EQ(WritePreferences(1), 0);
-    EXPECT_NE(WPreferences::GetLastError().find("not overwritten"), std::string::npos) << WPreferences::GetLastError();
-    EXPECT_EQ(Bytes(path), damaged);
-    EXPECT_EQ(WritePreferences(1), 0);
-    EXPECT_EQ(host.errors.size(), 2u);  // the write failure once, not at every write
+    EXPECT_EQ(WritePreferences(1), 1);
+    count = 2;
+    ReadPreferences(nullptr);
+    EXPECT_EQ(count.GetValue(), 9);
+    EXPECT_EQ(host.errors.size(), 1u);
+
+    // A second damaged file does not take the first one's name.
+    WriteFile(damaged);
+    ReadPreferences(nullptr);
+    EXPECT_EQ(Bytes(path + L".damaged.2"), damaged);
+    EXPECT_EQ(Bytes(path + L".damaged"), damaged);
 }
 
 TEST_F(WPreferencesTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {

@@ -1,4 +1,5 @@
 #include "services/Presets/PresetFile.h"
+#include "services/Presets/CompDecompUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +164,16 @@ TEST_F(PresetFileTest, BrokenFilesAreRefused) {
         EXPECT_EQ(CDrawingProfilePresetInfo::ReadPresetFile(path), nullptr) << c.name;
     }
     EXPECT_EQ(CDrawingProfilePresetInfo::ReadPresetFile(home.File("missing.pst")), nullptr);
+}
+
+// A packed block is refused by the size of the image it would unpack to,
+// before it is unpacked: a few kilobytes may stand for many megabytes.
+TEST_F(PresetFileTest, APackedBlockLargerThanAllowedIsNotUnpacked) {
+    const std::vector<uint8_t> plain(size_t(CPresetThumbnail::kMaxStoredSize) + 4096, 0);
+    CCompDecompUtility bridge;
+    const std::vector<uint8_t> packed = bridge.Compress(plain.data(), plain.size());
+    ASSERT_FALSE(packed.empty());
+    EXPECT_LT(packed.size(), plain.size() / 100);
+    EXPECT_TRUE(bridge.Decompress(packed.data(), packed.size(), size_t(CPresetThumbnail::kMaxStoredSize)).empty());
+    EXPECT_EQ(bridge.Decompress(packed.data(), packed.size(), plain.size() + 4096), plain);
 }
