@@ -4,7 +4,6 @@
 function(qz_add_platform_layers)
   file(GLOB layer_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/platform/*)
   set(layers)
-  set(static_layers)
   foreach(dir ${layer_dirs})
     if(NOT IS_DIRECTORY ${dir})
       continue()
@@ -19,16 +18,13 @@ function(qz_add_platform_layers)
       if(EXISTS ${dir}/layer.cmake)
         include(${dir}/layer.cmake)
       endif()
-      list(APPEND static_layers ${target})
     else()
       add_library(${target} INTERFACE)
       target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/platform)
     endif()
     list(APPEND layers ${target})
   endforeach()
-  # Static layers call each other in both directions: the final links take
-  # them as one group that the linker rescans.
-  string(REPLACE ";" "," layers_comma "${static_layers}")
+  # The layers form a tree (scripts/check-layers.py): each links the layers
+  # it includes, so the final links take them in dependency order.
   set(QZ_PLATFORM_LAYERS ${layers} PARENT_SCOPE)
-  set(QZ_PLATFORM_LAYERS_COMMA ${layers_comma} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,6 @@
 #include "snapping/SnappingPreferences.h"
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace QZPrefs::Gravity {
 namespace {

@@ -2,7 +2,7 @@
 // (section "Options - Gravity").
 #pragma once
 
-#include "Colour/ColorSpecConversion.h"
+#include "Preferences/ColorSpecConversion.h"
 #include "Preferences/PrefObject.h"
 #include "StateMachine/Transient/CPenStyle.h"
 

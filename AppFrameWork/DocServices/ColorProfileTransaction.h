@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 #include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;

@@ -4,7 +4,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "DocEngine/FilterTransaction.h"
 #include "Utilities/CallJournal.h"
 #include "services/PluginHost/CDrawPluginHost.h"

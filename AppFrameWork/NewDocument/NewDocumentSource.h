@@ -11,7 +11,7 @@
 #include "Binding/DataListener.h"
 #include "Binding/DataSourceImpl.h"
 #include "CommonUtil/Units.h"
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 #include "CustomUi/WCuiColorSystemDS.h"
 #include "datasources/PropertyValueTypes.h"
 #include "Xml/WXmlDoc.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 #include "DocEngine/WNodeHandle.h"
 #include "DocEngine/TransactionMgr.h"
 

@@ -17,7 +17,7 @@
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "Utilities/Any.h"
 #include "Binding/DataSourceImpl.h"
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/PageInfo.h"

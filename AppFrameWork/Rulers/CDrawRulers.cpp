@@ -1,7 +1,7 @@
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 
 #include "DocEngine/DrawTypes.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 #include "AppFrameWork/DragDrop/WQZViewDropTarget.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"

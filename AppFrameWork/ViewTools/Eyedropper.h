@@ -2,7 +2,7 @@
 // image under a device point, averaged over a small square around it.
 #pragma once
 
-#include "COM/HResult.h"
+#include "Win32/HResult.h"
 #include "Win32/GdiTypes.h"
 
 struct RIPImage;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "AppFunctionalCore/Grid/GridDocument.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace QZGrid {
 

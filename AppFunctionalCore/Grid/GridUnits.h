@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "AppFunctionalCore/Grid/GridDocument.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace QZGrid {
 

@@ -5,7 +5,7 @@
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "Framework/MessageBox.h"
 #include "DocEngine/DocFileIO.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Filter/WDrawFilterManager.h"
 #include "Utilities/CallJournal.h"
 

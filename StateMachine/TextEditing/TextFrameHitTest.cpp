@@ -5,7 +5,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "Tools/ObjectGeometry.h"
 

@@ -14,7 +14,7 @@
 #include <atomic>
 #include <new>
 
-#include "COM/HResult.h"
+#include "Win32/HResult.h"
 #include "COM/Unknown.h"
 
 class CComObjectRoot {

@@ -1,7 +1,7 @@
 // The base interfaces of COM objects: IUnknown, IClassFactory, IDispatch.
 #pragma once
 
-#include "COM/HResult.h"
+#include "Win32/HResult.h"
 #include "Win32/Guid.h"
 
 // {00000000-0000-0000-C000-000000000046}

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "Colour/ColorSpec.h"
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 #include "Win32/GdiTypes.h"
 
 // The colour context of the application (used without a document).

@@ -1,11 +1,11 @@
 // The unit table of the utilities: unit ids, their names and their size in
-// the engine's internal length unit (kInternalUnitsPerInch, DocEngine/Units.h),
+// the engine's internal length unit (kInternalUnitsPerInch, Math/Units.h),
 // and the engine's resolution values.
 #pragma once
 
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Strings/QvoString.h"
 
 inline constexpr int UNIT_INCHES = 1;

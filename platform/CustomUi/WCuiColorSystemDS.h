@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 
 class WCuiColorSystemDS {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Raster/RIPDraw.h"
 
 WOffScreenViewImage::WOffScreenViewImage(RIPImage* raster, const ImageAttributes& attributes)

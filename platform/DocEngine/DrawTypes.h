@@ -13,7 +13,7 @@
 #include "DocEngine/DrawFill.h"
 #include "DocEngine/DrawGeometry.h"
 #include "DocEngine/DrawOutline.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 

@@ -1,7 +1,7 @@
 #include "DocEngine/FilterTransaction.h"
 
 #include "DocEngine/DrawModel.h"
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

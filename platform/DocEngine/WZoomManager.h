@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 struct ZoomPoint {
     double x = 0, y = 0;

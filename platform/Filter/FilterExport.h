@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 

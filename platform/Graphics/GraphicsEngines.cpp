@@ -1,6 +1,6 @@
 #include "Graphics/GraphicsEngines.h"
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Utilities/CallJournal.h"
 
 namespace Graphics {

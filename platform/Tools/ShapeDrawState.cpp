@@ -1,6 +1,6 @@
 #include "Tools/ShapeDrawState.h"
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"

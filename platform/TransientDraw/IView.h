@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "TransientDraw/Geometry.h"
 #include "TransientDraw/PenStyle.h"
 

@@ -3,7 +3,7 @@
 // is revoked or when the window is destroyed.
 #pragma once
 
-#include "COM/HResult.h"
+#include "Win32/HResult.h"
 #include "Win32/Types.h"
 
 // What a drag carries; the clipboard layer gives it its data.

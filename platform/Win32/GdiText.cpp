@@ -1,5 +1,5 @@
 #include "Win32/Gdi.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Win32/GdiInternal.h"
 
 #include <pango/pangocairo.h>

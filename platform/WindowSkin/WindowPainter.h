@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Win32/Types.h"
 
 namespace WindowPainter {

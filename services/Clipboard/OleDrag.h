@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "services/Clipboard/IQZClipboardCommands.h"
 
 // Drop effects.

@@ -5,7 +5,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/IDrawDocComponent.h"
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"
 #include "Win32/Windows.h"
 #include "services/PluginHost/CallbackSuites.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "Utilities/CallJournal.h"
 #include "services/PluginHost/CDrawPluginHost.h"
 #include "services/PluginHost/CallbackSuites.h"

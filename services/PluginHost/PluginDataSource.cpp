@@ -9,7 +9,7 @@
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
 #include "DocEngine/DrawModel.h"
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/Sandbox.h"
 #include "datasources/DataSourcePropertyTable.h"

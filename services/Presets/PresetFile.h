@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "COM/HResult.h"
+#include "Win32/HResult.h"
 #include "Strings/QvoString.h"
 #include "Raster/RIPImage.h"
 #include "Utilities/Archive.h"

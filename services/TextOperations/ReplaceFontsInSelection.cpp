@@ -4,7 +4,7 @@
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "TextEngine/EmbeddedFonts.h"
-#include "DocEngine/ReplaceFonts.h"
+#include "TextEngine/ReplaceFonts.h"
 #include "DocEngine/TransactionParameters.h"
 #include "services/TextOperations/TextOperations.h"
 

@@ -6,7 +6,7 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"
 

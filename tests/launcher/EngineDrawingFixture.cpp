@@ -4,7 +4,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageGeometry.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace EngineDrawing {
 

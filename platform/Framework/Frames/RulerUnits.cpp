@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace Framework::RulerUnits {
 

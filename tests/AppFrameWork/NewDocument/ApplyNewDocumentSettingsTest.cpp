@@ -10,7 +10,7 @@
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TransactionMgr.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

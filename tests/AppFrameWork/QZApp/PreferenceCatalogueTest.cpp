@@ -12,7 +12,7 @@
 #include "services/Preferences/PreferencesHost.h"
 #include "services/Preferences/WPreferences.h"
 #include "snapping/SnappingPreferences.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

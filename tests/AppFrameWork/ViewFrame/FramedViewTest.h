@@ -9,7 +9,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "DocEngine/DrawModel.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"

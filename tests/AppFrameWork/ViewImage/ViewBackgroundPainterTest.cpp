@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/ViewImage/ViewBackgroundPainter.h"
 #include "Skia/SkCanvas.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "AppFrameWork/ViewImage/ViewImageBackgrounds.h"
 #include "Skia/SkCanvas.h"
 #include "Win32/Gdi.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@
 
 #include "AppFrameWork/ViewImage/IViewImageHost.h"
 #include "Raster/RIPDraw.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace ViewImageTest {
 

@@ -4,7 +4,7 @@
 
 #include "AppFunctionalCore/Grid/Grid.h"
 #include "FakeGridDocument.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 using QZGrid::GridRecord;
 using QZGridTest::FakeGridDocument;

@@ -3,7 +3,7 @@
 // what shows on screen stay true whatever kUnitsPerInch is.
 #pragma once
 
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace unit_literals {
 

@@ -1,4 +1,4 @@
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 #include <gtest/gtest.h>
 

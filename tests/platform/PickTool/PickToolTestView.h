@@ -6,7 +6,7 @@
 
 #include "Raster/RIPImage.h"
 #include "TransientDraw/ObjectMgr.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace picktool_test {
 

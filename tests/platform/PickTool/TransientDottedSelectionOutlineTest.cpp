@@ -3,7 +3,7 @@
 #include "PickTool/TransientDottedSelectionOutline.h"
 #include "PickToolTestView.h"
 #include "../Tools/ToolTestSupport.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Raster/RIPImage.h"
 #include "TransientDraw/IView.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 class FakeTransientView : public Transient::IView {
 public:

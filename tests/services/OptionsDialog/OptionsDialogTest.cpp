@@ -10,7 +10,7 @@
 #include "Settings/SettingsDialog.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "DocEngine/PageOrder.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {

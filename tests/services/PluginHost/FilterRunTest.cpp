@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/DocServices/PluginFilterCommand.h"
 #include "FilterPluginApi/FilterRecord.h"
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "Utilities/CallJournal.h"
 #include "platform/Utilities/TempHome.h"
 #include "services/PluginHost/CDrawPluginHost.h"

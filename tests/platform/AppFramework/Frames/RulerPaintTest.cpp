@@ -12,7 +12,7 @@
 #include "Utilities/CallJournal.h"
 #include "Win32/DragDrop.h"
 #include "WindowSkin/WindowSchemes.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

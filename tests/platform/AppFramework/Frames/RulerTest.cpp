@@ -11,7 +11,7 @@
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
 #include "RulerTestFixture.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Framework/Frames/RulerTicks.h"
 #include "Framework/Frames/RulerUnits.h"
-#include "DocEngine/Units.h"
+#include "Math/Units.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Graphics/BitmapBaseImage.h"
+#include "DocEngine/BitmapBaseImage.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "CustomUi/ColorContext.h"
+#include "Colour/ColorContext.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "DocEngine/ReplaceFonts.h"
+#include "TextEngine/ReplaceFonts.h"
 
 // TODO: fonts embedded in documents, and the question which to use for the
 // missing ones, come with the font engine.

@@ -1,0 +1,1 @@
+target_link_libraries(${target} PUBLIC qz_Binding qz_Clipboard qz_Colour qz_Config qz_Controls qz_MFC qz_Math qz_Raster qz_Skia qz_Strings qz_TransientDraw qz_UiLibs qz_Utilities qz_Win32 qz_WindowSkin qz_Xml)
