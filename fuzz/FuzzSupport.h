@@ -13,11 +13,14 @@
 
 namespace FuzzSupport {
 
-// Makes a fresh folder, points QZCORE_HOME at it once, and answers it.
+// Makes a fresh folder (in TMPDIR when set: a memory file system keeps the
+// targets that rewrite files fast), points QZCORE_HOME at it once, and
+// answers it.
 inline const std::string& Home() {
     static const std::string home = [] {
-        char pattern[] = "/tmp/qzfuzz.XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        const char* temp = std::getenv("TMPDIR");
+        std::string pattern = std::string(temp && *temp ? temp : "/tmp") + "/qzfuzz.XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
         if (!made) std::abort();
         ::setenv("QZCORE_HOME", made, 1);
         return std::string(made);
