@@ -1,8 +1,137 @@
-// The document command data sources; their command tables come with the document commands.
-// Their tables are filled as their subsystems are built.
+// The document command data sources. "WDocCommandsDS" answers every
+// document-level command and state by name for the document behind its own
+// data context; its names are one table (DocCommandTable.h).
 #pragma once
 
-#include "Binding/DataSourceImpl.h"
+#include <memory>
 
-class WDocCommandsDS : public DataSource<WDocCommandsDS> {};
+#include "Binding/DataSourceImpl.h"
+#include "Clipboard/ClipboardListener.h"
+#include "Framework/Events/AppEventListener.h"
+#include "Strings/QvoString.h"
+#include "Xml/WXmlNode.h"
+#include "datasources/PropertyValueTypes.h"
+
+class WQZDoc;
+
+class WDocCommandsDS : public DataSource<WDocCommandsDS>, public AppEventListener {
+public:
+    WDocCommandsDS();
+    ~WDocCommandsDS() override;
+
+    // The document of the data context; null when it has none.
+    WQZDoc* GetDocument() const;
+
+    void InitEventMap() override;
+
+    // ---- commands ----
+    void OnUndo();
+    void OnRedo();
+    void OnRepeat();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnPasteInView();
+    void OnDelete();
+    void OnSelectAll();
+    void OnSelectAllGuides();
+    void OnSelectAllText();
+    void OnSelectAllObjSensitive();
+    void OnGroup();
+    void OnUngroup();
+    void OnUngroupAll();
+    void OnBreakApart();
+    void OnCombine();
+    void OnConvertToCurves();
+    void OnWeld();
+    void OnIntersect();
+    void OnTrim();
+    void OnSimplify();
+    void OnFrontMinusBack();
+    void OnBackMinusFront();
+    void OnHideSelectedObjects();
+    void OnShowSelectedObjects();
+    void OnShowAllObjects();
+    void OnLockSelectedObjects();
+    void OnUnlockSelectedObjects();
+    void OnUnlockAllObjects();
+    void Save();
+    void SaveAs();
+    void OnSaveAsTemplate();
+    void OnClose();
+    // A name of the table whose operation this program does not have yet.
+    void NotBuilt() {}
+
+    // ---- states and captions ----
+    int GetAnythingToExport();
+    int GetAnythingToPrint();
+    int GetIsModified();
+    int GetIsDocumentReady();
+    int GetUndoEnable() { return IsUndoRedoAvailable(true) ? 1 : 0; }
+    int GetRedoEnable() { return IsUndoRedoAvailable(false) ? 1 : 0; }
+    int GetRepeatEnable();
+    QvoString GetRepeatText();
+    QvoString GetUndoText() { return BuildUndoRedoCaption(true, false); }
+    QvoString GetUndoDropdownText() { return BuildUndoRedoCaption(true, true); }
+    QvoString GetRedoText() { return BuildUndoRedoCaption(false, false); }
+    QvoString GetRedoDropdownText() { return BuildUndoRedoCaption(false, true); }
+    int GetCutEnable();
+    int GetCopyEnable();
+    int GetDeleteEnable();
+    int GetPasteEnable();
+    int GetPasteSpecialEnable();
+    int GetIsPasteTextNoFormattingEnabled();
+    int GetPasteSpecialOLEEnabled() { return 1; }
+    int GetGroupEnable();
+    int GetUnGroupEnable();
+    int GetCanBreakApart();
+    QvoString GetBreakApartText();
+    QvoString GetPathName();
+    QvoString GetPasteLinkMode() { return m_pasteLinkMode; }
+    void PutPasteLinkMode(const QvoString& mode) { m_pasteLinkMode = mode; }
+    int GetPasteDisplayAsIcon() { return m_pasteDisplayAsIcon ? 1 : 0; }
+    void PutPasteDisplayAsIcon(const int& on) { m_pasteDisplayAsIcon = on != 0; }
+    int GetGridVisible() { return m_gridVisible ? 1 : 0; }
+    void PutGridVisible(const int& on);
+    int GetBleedVisible() { return m_bleedVisible ? 1 : 0; }
+    void PutBleedVisible(const int& on);
+
+    // What the names of operations not built yet answer.
+    int AnswerZero() { return 0; }
+    void IgnoreInt(const int&) {}
+    unsigned AnswerZeroIndex() { return 0; }
+    void IgnoreIndex(const unsigned&) {}
+    QvoString AnswerEmptyText() { return QvoString(); }
+    WXmlNode AnswerNoItems() { return WXmlNode(); }
+    void IgnoreItems(const WXmlNode&) {}
+    WCmnUI_List AnswerEmptyList() { return WCmnUI_List(); }
+    WCmnUI_ListItem AnswerNoListItem() { return WCmnUI_ListItem(); }
+    void IgnoreListItem(const WCmnUI_ListItem&) {}
+
+    // The availability of undo (or redo) for the document.
+    bool IsUndoRedoAvailable(bool undo);
+    // The undo (or redo) caption: the step's name in the format text; a
+    // drop-down shows it only while the setting asks for it.
+    QvoString BuildUndoRedoCaption(bool undo, bool dropDown);
+    // Whether the last step can be repeated now, and its caption.
+    bool QueryRepeat(QvoString& caption);
+    // The cut (33551), copy (33552) and delete (33555) rule.
+    bool IsSelectionStateCommandEnabled(unsigned command);
+
+    // ---- announcements ----
+    void OnSelectionChange();
+    void OnActiveViewChange();
+    void OnTransactionChange();
+    void OnDocumentPathNameChange();
+    void OnDocModifiedFlagChange(bool modified);
+    void OnClipboardChange();
+
+private:
+    std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
+    QvoString m_pasteLinkMode;
+    bool m_pasteDisplayAsIcon = false;
+    bool m_gridVisible = false;
+    bool m_bleedVisible = false;
+};
+
 class WAddBmpColorsDataSource : public DataSource<WAddBmpColorsDataSource> {};

@@ -88,32 +88,22 @@ bool IsNativeContainerFile(const std::string& path) {
     return StartsAsNativeContainer(head, got);
 }
 
-bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
-    if (!IsNativeContainerFile(path)) {
-        error = "the file is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
-        return false;
-    }
-    int code = 0;
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive) {
-        zip_error_t details;
-        zip_error_init_with_code(&details, code);
-        error = std::string("not a readable drawing container: ") + zip_error_strerror(&details);
-        zip_error_fini(&details);
-        return false;
-    }
-    const char* first = zip_get_name(archive.get(), 0, ZIP_FL_ENC_RAW);
+namespace {
+
+// The checks after the signature, on an opened archive.
+bool ReadCheckedDocumentXml(zip_t* archive, std::string& xml, std::string& error) {
+    const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
     if (!first || std::strcmp(first, "mimetype") != 0) {
         error = "the container's directory does not list its mimetype entry first";
         return false;
     }
     std::string mime, version;
-    if (!ReadEntry(archive.get(), "mimetype", 256, mime, error)) return false;
+    if (!ReadEntry(archive, "mimetype", 256, mime, error)) return false;
     if (mime != kMimeType) {
         error = "the container is not a drawing (its mimetype differs)";
         return false;
     }
-    if (!ReadEntry(archive.get(), "version", 256, version, error)) return false;
+    if (!ReadEntry(archive, "version", 256, version, error)) return false;
     // "QZDRAW <major>.<minor>" and one line end.
     int major = 0, minor = 0;
     const std::string_view line(version);
@@ -126,7 +116,116 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
         error = "the drawing was written by a newer version";
         return false;
     }
-    return ReadEntry(archive.get(), "document.xml", kMaxEntrySize, xml, error);
+    return ReadEntry(archive, "document.xml", kMaxEntrySize, xml, error);
+}
+
+std::string OpenError(zip_error_t* details) {
+    return std::string("not a readable drawing container: ") + zip_error_strerror(details);
+}
+
+std::string NotADrawing(const char* what) {
+    return std::string("the ") + what +
+           " is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
+}
+
+// Adds the entries in order to an archive opened for writing; false (the
+// archive discarded) when one could not be added.
+bool AddEntries(zip_t* archive, const std::vector<Entry>& entries, std::string& error) {
+    for (const Entry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
+        zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            error = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
+            zip_discard(archive);
+            return false;
+        }
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (zip_set_file_compression(archive, at, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
+            zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0) {
+            error = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
+    if (!IsNativeContainerFile(path)) {
+        error = NotADrawing("file");
+        return false;
+    }
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive) {
+        zip_error_t details;
+        zip_error_init_with_code(&details, code);
+        error = OpenError(&details);
+        zip_error_fini(&details);
+        return false;
+    }
+    return ReadCheckedDocumentXml(archive.get(), xml, error);
+}
+
+bool ReadDocumentXmlFromBuffer(const std::vector<unsigned char>& bytes, std::string& xml, std::string& error) {
+    if (!StartsAsNativeContainer(bytes.data(), bytes.size())) {
+        error = NotADrawing("data");
+        return false;
+    }
+    zip_error_t details;
+    zip_error_init(&details);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &details);
+    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &details) : nullptr;
+    if (!opened) {
+        if (source) zip_source_free(source);
+        error = OpenError(&details);
+        zip_error_fini(&details);
+        return false;
+    }
+    zip_error_fini(&details);
+    Archive archive(opened);
+    return ReadCheckedDocumentXml(archive.get(), xml, error);
+}
+
+bool WriteToBuffer(const std::vector<Entry>& entries, std::vector<unsigned char>& bytes, std::string& error) {
+    bytes.clear();
+    zip_error_t details;
+    zip_error_init(&details);
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &details);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_TRUNCATE, &details) : nullptr;
+    zip_error_fini(&details);
+    if (!archive) {
+        if (source) zip_source_free(source);
+        error = "cannot start the container";
+        return false;
+    }
+    // The source outlives the archive: the written bytes are read from it.
+    zip_source_keep(source);
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> kept(source, &zip_source_free);
+    if (!AddEntries(archive, entries, error)) return false;
+    if (zip_close(archive) != 0) {
+        error = std::string("writing the container failed: ") + zip_strerror(archive);
+        zip_discard(archive);
+        return false;
+    }
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_source_stat(source, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) || zip_source_open(source) != 0) {
+        error = "the written container cannot be read back";
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(info.size));
+    const zip_int64_t got = bytes.empty() ? 0 : zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    if (got != static_cast<zip_int64_t>(bytes.size())) {
+        bytes.clear();
+        error = "the written container cannot be read back";
+        return false;
+    }
+    return true;
 }
 
 bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error) {
@@ -151,23 +250,8 @@ bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries,
     int code = 0;
     zip_t* archive = zip_open(temporary.c_str(), ZIP_TRUNCATE, &code);
     if (!archive) return fail("cannot start the container");
-    for (const Entry& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-        zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
-        if (index < 0) {
-            if (source) zip_source_free(source);
-            std::string why = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
-            zip_discard(archive);
-            return fail(why);
-        }
-        const auto at = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, at, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
-            zip_file_set_dostime(archive, at, kDosTime, kDosDate, 0) != 0) {
-            std::string why = std::string("cannot add ") + entry.name + ": " + zip_strerror(archive);
-            zip_discard(archive);
-            return fail(why);
-        }
-    }
+    std::string why;
+    if (!AddEntries(archive, entries, why)) return fail(why);
     if (QvoUtils::FailurePoint("NativeContainer::Write")) {
         zip_discard(archive);
         return fail("writing the container failed");

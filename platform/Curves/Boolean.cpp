@@ -1,0 +1,78 @@
+#include "Curves/Boolean.h"
+
+#include <2geom/bezier-curve.h>
+#include <2geom/intersection-graph.h>
+#include <2geom/path.h>
+#include <2geom/pathvector.h>
+
+namespace Curves {
+
+namespace {
+
+Geom::Point ToGeom(Math::Point p) { return Geom::Point(p.x, p.y); }
+Math::Point FromGeom(const Geom::Point& p) { return Math::Point{p[Geom::X], p[Geom::Y]}; }
+
+Geom::PathVector ToGeom(const Path& path) {
+    Geom::PathVector out;
+    for (const Subpath& subpath : path.subpaths) {
+        if (subpath.segments.empty()) continue;
+        Geom::Path geom(ToGeom(subpath.start));
+        for (const Segment& segment : subpath.segments) {
+            if (segment.kind == Segment::Kind::Cubic)
+                geom.appendNew<Geom::CubicBezier>(ToGeom(segment.c1), ToGeom(segment.c2), ToGeom(segment.p));
+            else
+                geom.appendNew<Geom::LineSegment>(ToGeom(segment.p));
+        }
+        geom.close(true);
+        out.push_back(geom);
+    }
+    return out;
+}
+
+void AppendCurve(Path& out, const Geom::Curve& curve) {
+    const auto* bezier = dynamic_cast<const Geom::BezierCurve*>(&curve);
+    const Math::Point end = FromGeom(curve.finalPoint());
+    if (!bezier || bezier->order() <= 1) {
+        out.LineTo(end);
+        return;
+    }
+    if (bezier->order() == 2) {
+        // The quadratic as the cubic it equals.
+        const Math::Point p0 = FromGeom(curve.initialPoint()), q = FromGeom(bezier->controlPoint(1));
+        out.CurveTo({p0.x + 2.0 / 3 * (q.x - p0.x), p0.y + 2.0 / 3 * (q.y - p0.y)},
+                    {end.x + 2.0 / 3 * (q.x - end.x), end.y + 2.0 / 3 * (q.y - end.y)}, end);
+        return;
+    }
+    out.CurveTo(FromGeom(bezier->controlPoint(1)), FromGeom(bezier->controlPoint(2)), end);
+}
+
+Path FromGeom(const Geom::PathVector& paths) {
+    Path out;
+    for (const Geom::Path& geom : paths) {
+        if (geom.empty()) continue;
+        out.MoveTo(FromGeom(geom.initialPoint()));
+        for (const Geom::Curve& curve : geom) AppendCurve(out, curve);
+        out.Close();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<Path> Boolean(const Path& a, const Path& b, BooleanOp op) {
+    try {
+        Geom::PathIntersectionGraph graph(ToGeom(a), ToGeom(b));
+        if (!graph.valid()) return std::nullopt;
+        switch (op) {
+        case BooleanOp::Union: return FromGeom(graph.getUnion());
+        case BooleanOp::Intersection: return FromGeom(graph.getIntersection());
+        case BooleanOp::AMinusB: return FromGeom(graph.getAminusB());
+        case BooleanOp::BMinusA: return FromGeom(graph.getBminusA());
+        }
+    } catch (const std::exception&) {
+        // lib2geom refuses some degenerate inputs by throwing.
+    }
+    return std::nullopt;
+}
+
+}  // namespace Curves
