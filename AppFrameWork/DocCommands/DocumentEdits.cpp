@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "AppFrameWork/DocServices/UserMessages.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectPath.h"
+#include "ResourceLib/Resources.h"
+#include "ToolBase/EditCommands.h"
 #include "Transaction/TransactionKinds.h"
 #include "Transaction/TransactionMgr.h"
 
 namespace DocumentEdits {
 
 namespace {
+
+constexpr const wchar_t* kLayerRefusesText = L"3c1e4d2a-8f6b-4a57-9e0d-6b2f7c91a4e5";
 
 // One undo step: cancelled unless committed.
 class Step {
@@ -140,6 +145,9 @@ bool CanGroup(CDrawlibDoc& document) {
 }
 
 bool Group(CDrawlibDoc& document) {
+    const CDrawModel* current = ModelOf(document);
+    if (current && SelectedObjects(*current).size() >= 2 && !ActiveLayerTakesObjects(*current))
+        ShowUserWarning(Framework::Resources::GetString(kLayerRefusesText));
     if (!CanGroup(document)) return false;
     CDrawModel& model = *ModelOf(document);
     const std::vector<WNodeHandle> members = SelectedObjects(model);
@@ -200,8 +208,8 @@ bool UnlockSelected(CDrawlibDoc& document) {
     for (const WNodeHandle& node : SelectedObjects(*model))
         if (IsUserLocked(*model->GetData(node))) locked.push_back(node);
     if (locked.empty()) return false;
-    CTransactionMgr* manager = document.GetTransactionMgr();
-    TRANSACTION* transaction = manager ? manager->Create(TransactionKind::kObjectLock, L"Unlock Objects") : nullptr;
+    // One kind locks and unlocks; the name tells the two apart.
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectLock, L"Unlock Objects");
     if (!transaction) return false;
     for (const WNodeHandle& node : locked)
         model->ModifyData(node, [](NodeData& data) {
@@ -385,5 +393,21 @@ bool BreakApart(CDrawlibDoc& document) {
     model.ReplaceSelection(after);
     return step.Commit();
 }
+
+namespace {
+// A step of these kinds runs again on the selection of the moment.
+const bool kRepeatable = [] {
+    SMRegisterRepeatPerformer(TransactionKind::kGroupObjects, Group);
+    SMRegisterRepeatPerformer(TransactionKind::kUngroup, Ungroup);
+    SMRegisterRepeatPerformer(TransactionKind::kUngroupAll, UngroupAll);
+    SMRegisterRepeatPerformer(TransactionKind::kConvertToCurves, ConvertToCurves);
+    SMRegisterRepeatPerformer(TransactionKind::kBreakApart, BreakApart);
+    SMRegisterRepeatPerformer(TransactionKind::kHideObjects, HideSelected);
+    SMRegisterRepeatPerformer(TransactionKind::kDelete, [](CDrawlibDoc& document) {
+        return SMDelStandardResponse(&document, 1);
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace DocumentEdits

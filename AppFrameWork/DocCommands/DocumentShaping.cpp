@@ -47,8 +47,9 @@ std::optional<Curves::Path> Combine(const std::optional<Curves::Path>& into, con
 // The union of the paths of nodes [from, to).
 std::optional<Curves::Path> UnionOf(const CDrawModel& model, const std::vector<WNodeHandle>& nodes, size_t from,
                                     size_t to) {
-    std::optional<Curves::Path> region = Curves::Path();
-    for (size_t i = from; i < to; ++i) region = Combine(region, WorldPath(model, nodes[i]), Curves::BooleanOp::Union);
+    if (from >= to) return std::nullopt;
+    std::optional<Curves::Path> region = WorldPath(model, nodes[from]);
+    for (size_t i = from + 1; i < to; ++i) region = Combine(region, WorldPath(model, nodes[i]), Curves::BooleanOp::Union);
     return region;
 }
 

@@ -1,6 +1,9 @@
 #include "Curves/Boolean.h"
 
+#include <algorithm>
+
 #include <2geom/bezier-curve.h>
+#include <2geom/transforms.h>
 #include <2geom/intersection-graph.h>
 #include <2geom/path.h>
 #include <2geom/pathvector.h>
@@ -60,17 +63,36 @@ Path FromGeom(const Geom::PathVector& paths) {
 }  // namespace
 
 std::optional<Path> Boolean(const Path& a, const Path& b, BooleanOp op) {
-    try {
-        Geom::PathIntersectionGraph graph(ToGeom(a), ToGeom(b));
-        if (!graph.valid()) return std::nullopt;
+    // The intersection graph needs two regions; an empty one is answered here.
+    const Geom::PathVector first = ToGeom(a), second = ToGeom(b);
+    const bool aEmpty = first.empty(), bEmpty = second.empty();
+    if (aEmpty || bEmpty) {
         switch (op) {
-        case BooleanOp::Union: return FromGeom(graph.getUnion());
-        case BooleanOp::Intersection: return FromGeom(graph.getIntersection());
-        case BooleanOp::AMinusB: return FromGeom(graph.getAminusB());
-        case BooleanOp::BMinusA: return FromGeom(graph.getBminusA());
+        case BooleanOp::Union: return aEmpty ? b : a;
+        case BooleanOp::Intersection: return Path();
+        case BooleanOp::AMinusB: return aEmpty ? Path() : a;
+        case BooleanOp::BMinusA: return bEmpty ? Path() : b;
         }
-    } catch (const std::exception&) {
-        // lib2geom refuses some degenerate inputs by throwing.
+    }
+    // Outlines that meet where segments end (a corner on an outline) leave
+    // the graph undecided; the second region nudged by far less than a
+    // drawing can show resolves them.
+    const Geom::OptRect box = second.boundsFast();
+    const double extent = box ? std::max(box->width(), box->height()) : 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const double nudge = attempt * extent * 1e-7;
+        try {
+            Geom::PathIntersectionGraph graph(first, second * Geom::Translate(nudge, 2 * nudge));
+            if (!graph.valid()) continue;
+            switch (op) {
+            case BooleanOp::Union: return FromGeom(graph.getUnion());
+            case BooleanOp::Intersection: return FromGeom(graph.getIntersection());
+            case BooleanOp::AMinusB: return FromGeom(graph.getAminusB());
+            case BooleanOp::BMinusA: return FromGeom(graph.getBminusA());
+            }
+        } catch (const std::exception&) {
+            // lib2geom refuses some degenerate inputs by throwing.
+        }
     }
     return std::nullopt;
 }
