@@ -4,6 +4,7 @@
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
@@ -211,9 +212,15 @@ int WDocCommandsDS::GetCopyEnable() { return IsSelectionStateCommandEnabled(Edit
 int WDocCommandsDS::GetDeleteEnable() { return IsSelectionStateCommandEnabled(EditCommand::kDelete) ? 1 : 0; }
 
 int WDocCommandsDS::GetPasteEnable() { return GetDocument() && IsPasteAvailable() ? 1 : 0; }
-int WDocCommandsDS::GetPasteSpecialEnable() { return GetDocument() && IsAnyPasteFormatAvailable() ? 1 : 0; }
+// Paste special offers the formats a plain paste would not take first.
+int WDocCommandsDS::GetPasteSpecialEnable() {
+    return GetPasteEnable() && !CanPasteFromDataObject(QvoClip::DataPtr()) ? 1 : 0;
+}
 int WDocCommandsDS::GetIsPasteTextNoFormattingEnabled() {
-    return GetDocument() && GetClipboardDisplayText(nullptr) ? 1 : 0;
+    return GetDocument() && (QvoClip::IsClipboardFormatAvailable(QvoClip::formats::UnicodeText()) ||
+                             QvoClip::IsClipboardFormatAvailable(QvoClip::formats::Text()))
+               ? 1
+               : 0;
 }
 
 void WDocCommandsDS::OnCut() {
@@ -233,6 +240,32 @@ void WDocCommandsDS::OnPasteInView() {
     if (!document) return;
     PasteInViewScope inView;
     document->OnPaste();
+}
+
+void WDocCommandsDS::OnPasteSpecial() {
+    if (!GetDocument()) return;
+    m_pasteSpecial.RefreshOffered();
+    NotifyPropertyChanged(L"PasteSpecialTypes,PasteSpecialActiveType,PasteSpecialResultText");
+}
+
+void WDocCommandsDS::PutPasteSpecialActiveType(const WXmlNode& item) {
+    if (m_pasteSpecial.SetActiveItem(item)) NotifyPropertyChanged(L"PasteSpecialResultText");
+}
+
+void WDocCommandsDS::OnPasteSpecialOk() {
+    WQZDoc* document = GetDocument();
+    if (document && m_pasteSpecial.GetActiveFormat())
+        PasteClipboardDataByFormat(document, m_pasteSpecial.GetActiveFormat(), QvoClip::DataPtr(), std::nullopt);
+}
+
+void WDocCommandsDS::OnPasteTextNoFormatting() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    for (UINT format : {QvoClip::formats::UnicodeText(), QvoClip::formats::Text()})
+        if (QvoClip::IsClipboardFormatAvailable(format)) {
+            PasteClipboardDataByFormat(document, format, QvoClip::DataPtr(), std::nullopt);
+            return;
+        }
 }
 
 void WDocCommandsDS::OnDelete() {

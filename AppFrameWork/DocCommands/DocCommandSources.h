@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "AppFrameWork/DocCommands/PasteSpecialState.h"
 #include "Binding/DataSourceImpl.h"
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
@@ -32,6 +33,10 @@ public:
     void OnCopy();
     void OnPaste();
     void OnPasteInView();
+    // The panel's offered formats are refreshed from the clipboard.
+    void OnPasteSpecial();
+    void OnPasteSpecialOk();
+    void OnPasteTextNoFormatting();
     void OnDelete();
     void OnSelectAll();
     void OnSelectAllGuides();
@@ -87,10 +92,14 @@ public:
     int GetCanBreakApart();
     QvoString GetBreakApartText();
     QvoString GetPathName();
-    QvoString GetPasteLinkMode() { return m_pasteLinkMode; }
-    void PutPasteLinkMode(const QvoString& mode) { m_pasteLinkMode = mode; }
-    int GetPasteDisplayAsIcon() { return m_pasteDisplayAsIcon ? 1 : 0; }
-    void PutPasteDisplayAsIcon(const int& on) { m_pasteDisplayAsIcon = on != 0; }
+    QvoString GetPasteLinkMode() { return m_pasteSpecial.GetLinkMode(); }
+    void PutPasteLinkMode(const QvoString& mode) { m_pasteSpecial.SetLinkMode(mode); }
+    int GetPasteDisplayAsIcon() { return m_pasteSpecial.GetDisplayAsIcon() ? 1 : 0; }
+    void PutPasteDisplayAsIcon(const int& on) { m_pasteSpecial.SetDisplayAsIcon(on != 0); }
+    QvoString GetPasteSpecialResultText() { return m_pasteSpecial.GetResultText(); }
+    WXmlNode GetPasteSpecialTypes() { return m_pasteSpecial.GetOffered(); }
+    WXmlNode GetPasteSpecialActiveType() { return m_pasteSpecial.GetActiveItem(); }
+    void PutPasteSpecialActiveType(const WXmlNode& item);
     int GetGridVisible() { return m_gridVisible ? 1 : 0; }
     void PutGridVisible(const int& on);
     int GetBleedVisible() { return m_bleedVisible ? 1 : 0; }
@@ -128,8 +137,7 @@ public:
 
 private:
     std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
-    QvoString m_pasteLinkMode;
-    bool m_pasteDisplayAsIcon = false;
+    PasteSpecialState m_pasteSpecial;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
 };

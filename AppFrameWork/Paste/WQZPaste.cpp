@@ -132,12 +132,11 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
 ObjectReader GetClipboardStorageReader(const DataPtr& holder) {
     const DataObject* object = PasteHolderOf(holder).GetDataObject();
     const Bytes* block = object ? object->GetData(formats::Tessaline()) : nullptr;
-    if (!block) return ObjectReader();
-    // The drawing is read when the paste runs, so a damaged block fails
-    // that paste with the document untouched.
-    return [bytes = *block](CDrawlibDoc* target, const WNodeHandle& parent, std::vector<WNodeHandle>& made) {
-        std::unique_ptr<CDrawModel> drawing = WIOReadDrawingFromBuffer(bytes);
-        if (!drawing || !target || !target->GetDrawModel()) return 0;
+    // A block the engine's reader refuses gives no reader: the paste is an error.
+    std::shared_ptr<CDrawModel> drawing(block ? WIOReadDrawingFromBuffer(*block) : nullptr);
+    if (!drawing) return ObjectReader();
+    return [drawing](CDrawlibDoc* target, const WNodeHandle& parent, std::vector<WNodeHandle>& made) {
+        if (!target || !target->GetDrawModel()) return 0;
         made = CopyObjects(*drawing, ClipboardDrawingObjects(*drawing), *target->GetDrawModel(), parent);
         return made.empty() ? 0 : 2;
     };

@@ -329,6 +329,46 @@ TEST_F(DocCommandsSourceTest, PasteGivesBackCopiesOfWhatWasCopiedAsOneStep) {
     EXPECT_EQ(DocumentToCanonicalXml(document), before);
 }
 
+TEST_F(DocCommandsSourceTest, PasteSpecialChoosesOnlyAFormatOnOfferAndPastesIt) {
+    auto data = std::make_shared<QvoClip::DataObject>(true);
+    data->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(L"Hello"));
+    QvoClip::SetClipboardDataObject(data);
+    EXPECT_EQ(Get(L"PasteSpecialEnable"), QvoString(L"1"));
+    EXPECT_EQ(Get(L"IsPasteTextNoFormattingEnabled"), QvoString(L"1"));
+    Run(L"OnPasteSpecialOk");  // nothing chosen yet
+    EXPECT_TRUE(Objects().empty());
+    Run(L"OnPasteSpecial");
+    const std::vector<WXmlNode> offered = source->GetPasteSpecialTypes().GetChildren(L"itemData");
+    ASSERT_EQ(offered.size(), 1u);
+    struct Case {
+        const char* name;
+        QvoString fmt;
+        bool announced;
+    } cases[] = {
+        {"a format not on offer", QvoString::Format(L"%u", QvoClip::formats::PNG()), false},
+        {"not a number", L"0x0d", false},
+        {"the offered text", offered[0].GetAttribute(L"fmt"), true},
+        {"the same again", offered[0].GetAttribute(L"fmt"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WXmlDoc written;
+        written.CreateRootElement(L"itemData").SetAttribute(L"fmt", c.fmt);
+        source->ClearPropertyChangeLog();
+        source->PutPasteSpecialActiveType(written.GetRootElement());
+        EXPECT_EQ(source->GetPropertyChangeLog().size(), c.announced ? 1u : 0u);
+    }
+    EXPECT_EQ(source->GetPasteSpecialActiveType().GetAttribute(L"fmt"), offered[0].GetAttribute(L"fmt"));
+    Run(L"OnPasteSpecialOk");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(IsTextObjectType(model->GetData(Objects()[0])->objectType));
+    // Link mode: only the link text turns linking on.
+    ASSERT_TRUE(Binding::SetProperty(*source, L"PasteLinkMode", PasteSpecialState::kPasteLink).ok);
+    EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPasteLink));
+    ASSERT_TRUE(Binding::SetProperty(*source, L"PasteLinkMode", L"anything").ok);
+    EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPaste));
+}
+
 TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNothing) {
     WDocCommandsDS lonely;
     lonely.RunPostConstruct();
