@@ -1,7 +1,6 @@
 #include "AppFrameWork/QZDoc2/DocumentMembers.h"
 
 #include "DocEngine/CDrawlibDoc.h"
-#include "Framework/Events/EventBroadcaster.h"
 
 std::int32_t DocumentDrawingInfo::GetAnswered(int index) const {
     if (index < 0 || index >= kAnsweredValues) return 0;
@@ -11,14 +10,4 @@ std::int32_t DocumentDrawingInfo::GetAnswered(int index) const {
 
 void DocumentDrawingInfo::SetValue(int slot, std::int32_t value) {
     if (slot >= 0 && slot < static_cast<int>(m_values.size())) m_values[static_cast<size_t>(slot)] = value;
-}
-
-CTransactionMgr* WTransactionManagerUser::GetManager() const {
-    return m_document ? m_document->GetTransactionMgr() : nullptr;
-}
-
-void WTransactionManagerUser::OnCommittedChange(const CommittedChange&) {
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    hub.NotifyListeners(L"TransactionChange");
-    hub.NotifyListeners(L"TransactionCompleted");
 }

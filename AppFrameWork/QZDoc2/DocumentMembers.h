@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "AppFunctionalCore/TransactionManagerUser/TransactionManagerUser.h"
+
 class CDrawlibDoc;
-struct CommittedChange;
-class CTransactionMgr;
 
 // The document's selection analysis: its flags are recomputed on the next
 // query after an invalidation.
@@ -38,23 +38,6 @@ private:
     CDrawlibDoc* m_document;
     bool m_flag = true;
     std::array<std::int32_t, 19> m_values{};
-};
-
-// The document's user of its transaction manager: no user attached and its
-// switch off until a command turns it on. It hears of each committed, undone
-// or redone step of the active document and announces it to the
-// application ("TransactionChange", then "TransactionCompleted").
-class WTransactionManagerUser {
-public:
-    explicit WTransactionManagerUser(CDrawlibDoc* document) : m_document(document) {}
-    CTransactionMgr* GetManager() const;
-    void OnCommittedChange(const CommittedChange& change);
-    bool IsOn() const noexcept { return m_on; }
-    void SetOn(bool on) noexcept { m_on = on; }
-
-private:
-    CDrawlibDoc* m_document;
-    bool m_on = false;
 };
 
 // The default graphic attributes of new objects.
