@@ -1,5 +1,6 @@
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 
+#include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
@@ -346,6 +347,10 @@ void WDocCommandsDS::OnFrontMinusBack() {
 }
 void WDocCommandsDS::OnBackMinusFront() {
     if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::BackMinusFront);
+}
+
+void WDocCommandsDS::Align(int horizontal, int vertical, bool toPage) {
+    if (WQZDoc* document = GetDocument()) AlignDistribute::Apply(*document, horizontal, vertical, toPage);
 }
 
 // ---- locks and visibility ----

@@ -54,6 +54,25 @@ public:
     void OnSimplify();
     void OnFrontMinusBack();
     void OnBackMinusFront();
+    // Alignment and distribution: horizontal and vertical kinds (AlignDistribute.h).
+    void OnAlignLeft() { Align(2, 0, false); }
+    void OnAlignHorzCentre() { Align(3, 0, false); }
+    void OnAlignRight() { Align(1, 0, false); }
+    void OnAlignTop() { Align(0, 1, false); }
+    void OnAlignVertCentre() { Align(0, 3, false); }
+    void OnAlignBottom() { Align(0, 2, false); }
+    void OnDistributeLeft() { Align(5, 0, false); }
+    void OnDistributeHorzCentre() { Align(6, 0, false); }
+    void OnDistributeRight() { Align(4, 0, false); }
+    void OnDistributeHorzSpacing() { Align(7, 0, false); }
+    void OnDistributeTop() { Align(0, 4, false); }
+    void OnDistributeVertCentre() { Align(0, 6, false); }
+    void OnDistributeVertSpacing() { Align(0, 7, false); }
+    void OnDistributeBottom() { Align(0, 5, false); }
+    void OnAlignHorzCentreToPage() { Align(3, 0, true); }
+    void OnAlignVertCentreToPage() { Align(0, 3, true); }
+    void OnAlignCentreToPage() { Align(3, 3, true); }
+    void Align(int horizontal, int vertical, bool toPage);
     void OnHideSelectedObjects();
     void OnShowSelectedObjects();
     void OnShowAllObjects();

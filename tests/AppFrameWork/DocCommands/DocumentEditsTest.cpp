@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
@@ -10,6 +11,7 @@
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/DrawRenderer.h"
 #include "ToolBase/EditCommands.h"
+#include "Tools/ObjectGeometry.h"
 #include "Transaction/TransactionKinds.h"
 #include "Transaction/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
@@ -280,6 +282,44 @@ TEST_F(DocumentEditsTest, HideAndShowAreStepsOfTheirOwn) {
     EXPECT_TRUE(a.GetVisible());
     ExpectOneUndoableStep(hidden, L"Show");
     EXPECT_FALSE(DocumentEdits::ShowAll(*document));  // nothing hidden
+}
+
+TEST_F(DocumentEditsTest, AlignAndDistributeMoveTheBoxesAsOneStep) {
+    // Boxes 1 in wide and high at x 1, 2.5 and 6 in; the middle one higher.
+    struct Case {
+        const char* name;
+        int horizontal, vertical;
+        std::vector<double> lefts, bottoms;  // inches, after
+    } cases[] = {
+        {"left", 2, 0, {1, 1, 1}, {1, 2, 1}},
+        {"right", 1, 0, {6, 6, 6}, {1, 2, 1}},
+        {"horizontal centres", 3, 0, {3.5, 3.5, 3.5}, {1, 2, 1}},
+        {"bottom", 0, 2, {1, 2.5, 6}, {1, 1, 1}},
+        {"top", 0, 1, {1, 2.5, 6}, {2, 2, 2}},
+        {"left edges spread", 5, 0, {1, 3.5, 6}, {1, 2, 1}},
+        {"equal gaps", 7, 0, {1, 3.5, 6}, {1, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<WNodeHandle> boxes = {Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), Add(OBJ_RECTANGLE, 2.5_in, 2_in, 1_in, 1_in),
+                                                Add(OBJ_RECTANGLE, 6_in, 1_in, 1_in, 1_in)};
+        model->ReplaceSelection(boxes);
+        const std::string before = Xml();
+        ASSERT_TRUE(AlignDistribute::Apply(*document, c.horizontal, c.vertical, false));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const std::optional<DocumentRect> box = ObjectBounds(*model, boxes[i]);
+            ASSERT_TRUE(box);
+            EXPECT_NEAR(box->left / 254000, c.lefts[i], 1e-9) << i;
+            EXPECT_NEAR(box->bottom / 254000, c.bottoms[i], 1e-9) << i;
+        }
+        ExpectOneUndoableStep(before, L"Align and Distribute");
+        while (TRAUndo(document)) {
+        }
+        manager->ClearHistory();
+    }
+    // Aligned already: no step.
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), Add(OBJ_RECTANGLE, 1_in, 3_in, 1_in, 1_in)});
+    EXPECT_FALSE(AlignDistribute::Apply(*document, 2, 0, false));
 }
 
 TEST_F(DocumentEditsTest, WeldIsTheUnionOfTheRegions) {
