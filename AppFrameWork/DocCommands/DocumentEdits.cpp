@@ -394,6 +394,22 @@ bool BreakApart(CDrawlibDoc& document) {
     return step.Commit();
 }
 
+std::vector<WNodeHandle> FilledOpenCurves(const CDrawModel& model) {
+    std::vector<WNodeHandle> open;
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root)) {
+        const NodeData& data = *model.GetData(node);
+        if (data.treeType != TREE_OBJECT || (data.objectType != OBJ_ELLIPSE && data.objectType != OBJ_CURVE) ||
+            data.fill.kind == FILL_NONE)
+            continue;
+        const Curves::Path path = ObjectLocalPath(data);
+        const bool anyClosed = std::any_of(path.subpaths.begin(), path.subpaths.end(),
+                                           [](const Curves::Subpath& subpath) { return subpath.closed; });
+        if (!path.subpaths.empty() && !anyClosed) open.push_back(node);
+    }
+    return open;
+}
+
 namespace {
 // A step of these kinds runs again on the selection of the moment.
 const bool kRepeatable = [] {

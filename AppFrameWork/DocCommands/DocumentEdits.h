@@ -53,4 +53,8 @@ bool Combine(CDrawlibDoc& document);
 bool CanBreakApart(CDrawlibDoc& document);
 bool BreakApart(CDrawlibDoc& document);
 
+// The objects a change of the fill-open-curves setting redraws: filled
+// ellipses and curves none of whose subpaths is closed.
+std::vector<WNodeHandle> FilledOpenCurves(const CDrawModel& model);
+
 }  // namespace DocumentEdits

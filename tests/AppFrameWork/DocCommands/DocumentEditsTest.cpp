@@ -322,6 +322,34 @@ TEST_F(DocumentEditsTest, AlignAndDistributeMoveTheBoxesAsOneStep) {
     EXPECT_FALSE(AlignDistribute::Apply(*document, 2, 0, false));
 }
 
+TEST_F(DocumentEditsTest, OnlyFilledCurvesWithoutAClosedSubpathAreRedrawnForTheOpenCurveSetting) {
+    auto curve = [&](std::vector<CurveNode> nodes, FillKind fill) {
+        const WNodeHandle made = Add(OBJ_CURVE, 0, 0, 0, 0);
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(made, [&](NodeData& data) {
+            data.geometry.path = CurvePath(std::move(nodes));
+            data.fill.kind = fill;
+        });
+        TRALogTransaction(t);
+        return made;
+    };
+    const CurveNode a = CurveNode::MoveTo(0, 0), b = CurveNode::LineTo(1_in, 0), c = CurveNode::LineTo(1_in, 1_in);
+    CurveNode closing = c;
+    closing.closes = true;
+    const WNodeHandle open = curve({a, b, c}, FILL_UNIFORM);
+    curve({a, b, c}, FILL_NONE);                           // open, not filled
+    curve({a, b, closing, a, b, c}, FILL_UNIFORM);          // one closed subpath among them
+    Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in);             // another kind
+    const WNodeHandle arc = Add(OBJ_ELLIPSE, 3_in, 1_in, 1_in, 1_in);
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    model->ModifyData(arc, [](NodeData& data) {
+        data.geometry.arcKind = Geometry::Arc;
+        data.geometry.endAngle = 90;
+    });
+    TRALogTransaction(t);
+    EXPECT_EQ(DocumentEdits::FilledOpenCurves(*model), (std::vector<WNodeHandle>{open, arc}));
+}
+
 TEST_F(DocumentEditsTest, WeldIsTheUnionOfTheRegions) {
     const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
     const WNodeHandle b = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
