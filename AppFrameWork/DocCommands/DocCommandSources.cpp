@@ -97,6 +97,7 @@ void WDocCommandsDS::InitEventMap() {
     EventRegister1<WDocCommandsDS, bool>::Create(*this, L"DocModifiedFlagChange", this,
                                                  &WDocCommandsDS::OnDocModifiedFlagChange);
     EventRegister0<WDocCommandsDS>::Create(*this, L"TransactionChange", this, &WDocCommandsDS::OnTransactionChange);
+    EventRegister0<WDocCommandsDS>::Create(*this, L"OnRadialCtlMgrReady", this, &WDocCommandsDS::JoinRadialController);
 }
 
 // ---- announcements ----
@@ -126,7 +127,8 @@ bool WDocCommandsDS::IsUndoRedoAvailable(bool undo) {
     WQZDoc* document = GetDocument();
     CTransactionMgr* manager = document ? document->GetTransactionMgr() : nullptr;
     if (!manager) return false;
-    return (undo ? manager->GetUndoType() : manager->GetRedoType()) != 0 || (undo ? manager->CanUndo() : manager->CanRedo());
+    // Kind 0 is a step too (several changes grouped), so the history itself answers.
+    return undo ? manager->CanUndo() : manager->CanRedo();
 }
 
 QvoString WDocCommandsDS::BuildUndoRedoCaption(bool undo, bool dropDown) {
@@ -176,6 +178,21 @@ QvoString WDocCommandsDS::GetRepeatText() {
     QvoString caption;
     QueryRepeat(caption);
     return caption;
+}
+
+QvoString WDocCommandsDS::GetCaption() {
+    static const QvoString caption = Framework::Resources::GetString(L"daf351bb-2ba9-4763-bf4f-1ceed665cff2");
+    return caption;
+}
+
+void WDocCommandsDS::OnRadialRotate(double delta) {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (delta < 0) {
+        if (IsUndoRedoAvailable(true)) document->OnUndo();
+    } else if (IsUndoRedoAvailable(false)) {
+        document->OnRedo();
+    }
 }
 
 void WDocCommandsDS::OnUndo() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AppFrameWork/DocCommands/PasteSpecialState.h"
+#include "AppFrameWork/Radial/BaseRadialCtlItem.h"
 #include "Binding/DataSourceImpl.h"
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
@@ -15,7 +16,7 @@
 
 class WQZDoc;
 
-class WDocCommandsDS : public DataSource<WDocCommandsDS>, public AppEventListener {
+class WDocCommandsDS : public DataSource<WDocCommandsDS>, public AppEventListener, public BaseRadialCtlItem {
 public:
     WDocCommandsDS();
     ~WDocCommandsDS() override;
@@ -145,6 +146,15 @@ public:
     bool QueryRepeat(QvoString& caption);
     // The cut (33551), copy (33552) and delete (33555) rule.
     bool IsSelectionStateCommandEnabled(unsigned command);
+
+    // ---- the undo and redo item of the dial ----
+    int GetItemKind() override { return 2; }
+    QvoString GetCaption() override;
+    int GetSecondIntAttribute() override { return 1; }
+    bool IsEnabled() override { return IsUndoRedoAvailable(true) || IsUndoRedoAvailable(false); }
+    bool GetFourthBoolAttribute() override { return true; }
+    // Back undoes, forward redoes; neither falls back on the other.
+    void OnRadialRotate(double delta) override;
 
     // ---- announcements ----
     void OnSelectionChange();

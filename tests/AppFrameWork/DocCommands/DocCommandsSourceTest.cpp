@@ -10,6 +10,7 @@
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DocFileIO.h"
 #include "Framework/DataContext.h"
+#include "Framework/RadialController.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Preferences/PrefObject.h"
 #include "Transaction/TransactionKinds.h"
@@ -367,6 +368,45 @@ TEST_F(DocCommandsSourceTest, PasteSpecialChoosesOnlyAFormatOnOfferAndPastesIt) 
     EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPasteLink));
     ASSERT_TRUE(Binding::SetProperty(*source, L"PasteLinkMode", L"anything").ok);
     EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPaste));
+}
+
+TEST_F(DocCommandsSourceTest, TheDialUndoesBackwardsAndRedoesForwardsWithoutFallingBack) {
+    Framework::RadialCtlManager dial;
+    Framework::SetRadialCtlManager(&dial);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"OnRadialCtlMgrReady");
+    ASSERT_EQ(dial.GetActiveItem(), source);
+    EXPECT_EQ(source->GetItemKind(), 2);
+    EXPECT_FALSE(source->IsEnabled());  // nothing to undo or redo
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in), Add(OBJ_ELLIPSE, 3_in, 1_in)});
+    manager->ClearHistory();
+    Run(L"OnGroup");
+    struct Turn {
+        double delta;
+        size_t undoSteps, redoSteps;
+    } turns[] = {
+        {+1, 1, 0},   // nothing to redo: no undo either
+        {-1, 0, 1},
+        {-1, 0, 1},   // nothing to undo: no redo either
+        {0, 1, 0},    // a zero turn redoes
+    };
+    for (const Turn& turn : turns) {
+        source->OnRadialRotate(turn.delta);
+        EXPECT_EQ(manager->GetUndoNames().size(), turn.undoSteps) << turn.delta;
+        EXPECT_EQ(manager->GetRedoNames().size(), turn.redoSteps) << turn.delta;
+    }
+    dial.Rotate(-1);  // through the manager
+    EXPECT_EQ(manager->GetRedoNames().size(), 1u);
+    Framework::SetRadialCtlManager(nullptr);
+}
+
+TEST(BaseRadialCtlItem, AnItemThatOverridesNothingIsEnabledWithACaptionOfOneSpace) {
+    BaseRadialCtlItem item;
+    EXPECT_EQ(item.GetCaption(), QvoString(L" "));
+    EXPECT_TRUE(item.IsEnabled());
+    EXPECT_EQ(item.GetItemKind(), 5);
+    EXPECT_EQ(item.GetSecondIntAttribute(), -1);
+    EXPECT_EQ(item.GetRealAttribute(), 10.0);
+    item.JoinRadialController();  // no manager: nothing happens
 }
 
 TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNothing) {
