@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectPath.h"
+#include "DocEngine/TextLayout.h"
 #include "ResourceLib/Resources.h"
 #include "ToolBase/EditCommands.h"
 #include "Transaction/TransactionKinds.h"
@@ -67,6 +68,8 @@ bool HasConvertiblePath(const NodeData& data) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
     case OBJ_POLYGON:
+    case OBJ_ARTISTIC_TEXT:
+    case OBJ_PARAGRAPH_TEXT:
         return data.treeType == TREE_OBJECT;
     default:
         return false;
@@ -85,6 +88,15 @@ NodeData AsCurve(const CDrawModel& model, const WNodeHandle& node, const NodeDat
     const MATRIX above = WorldMatrixOf(model, node);
     curve.objectType = OBJ_CURVE;
     curve.geometry = Geometry();
+    if (IsTextObjectType(data.objectType)) {
+        // The glyphs filled in the colour of the first characters; glyph
+        // outlines wind as the fonts draw them.
+        curve.geometry.path = NodesFromPath(TextOutlinePath(data));
+        curve.geometry.nonZeroWinding = true;
+        const TextContent& text = data.geometry.text.get();
+        curve.fill = Fill::Uniform(text.runs.empty() ? text.base.color : text.runs.front().attributes.color);
+        return curve;
+    }
     curve.geometry.path = NodesFromPath(ObjectLocalPath(data, above));
     return curve;
 }

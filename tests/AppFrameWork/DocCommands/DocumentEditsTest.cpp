@@ -350,6 +350,33 @@ TEST_F(DocumentEditsTest, OnlyFilledCurvesWithoutAClosedSubpathAreRedrawnForTheO
     EXPECT_EQ(DocumentEdits::FilledOpenCurves(*model), (std::vector<WNodeHandle>{open, arc}));
 }
 
+TEST_F(DocumentEditsTest, TextConvertsToTheOutlinesOfItsGlyphsInItsColour) {
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 1_in, 1_in, 0, 0);
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    model->ModifyData(text, [](NodeData& data) {
+        data.geometry.text.edit().text = L"Ab";
+        data.geometry.text.edit().base.size = 48;
+        data.geometry.text.edit().base.color = MakeRgbColorSpec(200, 0, 0);
+    });
+    TRALogTransaction(t);
+    const std::optional<Math::Rect> before = ObjectDrawnBounds(*model, text);
+    ASSERT_TRUE(before);
+    model->ReplaceSelection({text});
+    const std::string xml = Xml();
+    ASSERT_TRUE(DocumentEdits::ConvertToCurves(*document));
+    const NodeData& curve = *model->GetData(text);
+    EXPECT_EQ(curve.objectType, OBJ_CURVE);
+    EXPECT_GE(curve.geometry.path.SubpathCount(), 3);  // A with its counter, and b with its own
+    EXPECT_EQ(curve.fill, Fill::Uniform(MakeRgbColorSpec(200, 0, 0)));
+    const std::optional<Math::Rect> after = ObjectDrawnBounds(*model, text);
+    ASSERT_TRUE(after);
+    // The glyphs lie within the text's box.
+    EXPECT_GE(after->left, before->left - 1_px);
+    EXPECT_LE(after->right, before->right + 1_px);
+    EXPECT_GT(after->right - after->left, 0.5 * (before->right - before->left));
+    ExpectOneUndoableStep(xml, L"Convert To Curves");
+}
+
 TEST_F(DocumentEditsTest, WeldIsTheUnionOfTheRegions) {
     const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
     const WNodeHandle b = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
