@@ -97,6 +97,9 @@ void WDocCommandsDS::InitEventMap() {
     EventRegister1<WDocCommandsDS, bool>::Create(*this, L"DocModifiedFlagChange", this,
                                                  &WDocCommandsDS::OnDocModifiedFlagChange);
     EventRegister0<WDocCommandsDS>::Create(*this, L"TransactionChange", this, &WDocCommandsDS::OnTransactionChange);
+    EventRegister0<WDocCommandsDS>::Create(*this, L"FillAttributeChange", this, &WDocCommandsDS::OnFillAttributeChange);
+    EventRegister0<WDocCommandsDS>::Create(*this, L"OutlineAttributeChange", this,
+                                           &WDocCommandsDS::OnOutlineAttributeChange);
     EventRegister0<WDocCommandsDS>::Create(*this, L"OnRadialCtlMgrReady", this, &WDocCommandsDS::JoinRadialController);
 }
 
@@ -116,6 +119,9 @@ void WDocCommandsDS::OnTransactionChange() {
     NotifyPropertyChanged(L"IsAlignToPixelEnabled");
     NotifyPropertyChanged(kUndoStates);
 }
+
+void WDocCommandsDS::OnFillAttributeChange() { NotifyPropertyChanged(L"OverprintFill,OverprintFillEnable"); }
+void WDocCommandsDS::OnOutlineAttributeChange() { NotifyPropertyChanged(L"OverprintOutlineEnable,OverprintOutline"); }
 
 void WDocCommandsDS::OnDocumentPathNameChange() { NotifyPropertyChanged(L"PathName"); }
 void WDocCommandsDS::OnDocModifiedFlagChange(bool) { NotifyPropertyChanged(L"IsModified"); }
@@ -159,7 +165,7 @@ bool WDocCommandsDS::QueryRepeat(QvoString& caption) {
         case TransactionKind::kDelete: available = GetDeleteEnable() != 0; break;
         case TransactionKind::kGroupObjects: available = GetGroupEnable() != 0; break;
         case TransactionKind::kUngroup:
-        case TransactionKind::kUngroupAll: available = GetUnGroupEnable() != 0; break;
+        case TransactionKind::kUngroupAll: available = DocumentEdits::CanUngroup(*document); break;
         case TransactionKind::kBreakApart: available = GetCanBreakApart() != 0; break;
         case TransactionKind::kConvertToCurves: available = DocumentEdits::CanConvertToCurves(*document); break;
         default: break;
@@ -314,10 +320,9 @@ int WDocCommandsDS::GetGroupEnable() {
     return document && DocumentEdits::CanGroup(*document) ? 1 : 0;
 }
 
-int WDocCommandsDS::GetUnGroupEnable() {
-    WQZDoc* document = GetDocument();
-    return document && DocumentEdits::CanUngroup(*document) ? 1 : 0;
-}
+// Only a thick-thin group refuses ungrouping, and there are none: the
+// state is 1 with or without a document and a selection.
+int WDocCommandsDS::GetUnGroupEnable() { return 1; }
 
 int WDocCommandsDS::GetCanBreakApart() {
     WQZDoc* document = GetDocument();

@@ -160,6 +160,8 @@ public:
     void OnSelectionChange();
     void OnActiveViewChange();
     void OnTransactionChange();
+    void OnFillAttributeChange();
+    void OnOutlineAttributeChange();
     void OnDocumentPathNameChange();
     void OnDocModifiedFlagChange(bool modified);
     void OnClipboardChange();

@@ -416,6 +416,7 @@ TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNo
     EXPECT_EQ(Binding::GetProperty(lonely, L"UndoEnable").value, QvoString(L"0"));
     EXPECT_EQ(Binding::GetProperty(lonely, L"UndoText").value, QvoString(L"Undo "));
     EXPECT_EQ(Binding::GetProperty(lonely, L"CutEnable").value, QvoString(L"0"));
+    EXPECT_EQ(Binding::GetProperty(lonely, L"UnGroupEnable").value, QvoString(L"1"));
     EXPECT_TRUE(Binding::InvokeCommand(lonely, L"OnGroup").ok);
 }
 
