@@ -6,11 +6,19 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "ToolBase/EditCommands.h"
+#include "ToolBase/IDrawState.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Transaction/TransactionKinds.h"
 #include "services/Clipboard/OleDrag.h"
 
 namespace {
+
+bool g_pasting = false;
+
+struct PastingScope {
+    PastingScope() { g_pasting = true; }
+    ~PastingScope() { g_pasting = false; }
+};
 
 // The active view when it shows the document.
 WQZView* ViewShowing(WQZDoc& document) {
@@ -40,7 +48,12 @@ void RecordMethod(WQZDoc& document, const wchar_t* method) {
 
 }  // namespace
 
+bool WQZDoc::IsPasting() { return g_pasting; }
+
 void WQZDoc::OnUndo() {
+    // A temporary state in its own modes keeps the history as it is.
+    const int temporary = BaseDrawState::GetTemporaryStateMode();
+    if (temporary != 0 && temporary != 4) return;
     SendEditCommand(*this, EditCommand::kUndo);
     RecordMethod(*this, L"Undo");
 }
@@ -67,10 +80,19 @@ bool WQZDoc::OnCut() {
 }
 
 bool WQZDoc::OnPaste() {
-    RecordMethod(*this, L"Paste");
     WQZView* view = IsPasteInView() ? ViewShowing(*this) : nullptr;
-    if (!view) return PasteClipboardIntoDocument(this);
-    const RECT client = view->GetRememberedClientRect();
-    const DocumentPoint centre = view->DeviceToDocument((client.left + client.right) / 2, (client.top + client.bottom) / 2);
-    return PasteClipboardIntoDocument(this, &centre);
+    bool pasted = false;
+    {
+        PastingScope pasting;
+        if (!view) {
+            pasted = PasteClipboardIntoDocument(this);
+        } else {
+            const RECT client = view->GetRememberedClientRect();
+            const DocumentPoint centre =
+                view->DeviceToDocument((client.left + client.right) / 2, (client.top + client.bottom) / 2);
+            pasted = PasteClipboardIntoDocument(this, &centre);
+        }
+    }
+    RecordMethod(*this, L"Paste");
+    return pasted;
 }

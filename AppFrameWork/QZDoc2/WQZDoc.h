@@ -317,6 +317,8 @@ public:
     bool OnCut();
     // Pastes the clipboard; in the view when the paste-in-view flag is set.
     bool OnPaste();
+    // True while a paste of the clipboard runs (objects arriving are pasted).
+    static bool IsPasting();
 
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:
