@@ -18,6 +18,7 @@
 #include "Transaction/TransactionKinds.h"
 #include "Transaction/TransactionMgr.h"
 #include "services/Clipboard/ClipboardProbes.h"
+#include "services/OptionsDialog/OptionsDialog.h"
 
 namespace QZPrefs {
 CAppPrefObject<bool> ShowTransactionNameOnUndoRedoDropDowns(L"Undo", L"ShowTransactionNameOnUndoRedoDropDowns", true);
@@ -438,6 +439,16 @@ void WDocCommandsDS::PutBleedVisible(const int& on) {
     if (m_bleedVisible == (on != 0)) return;
     m_bleedVisible = on != 0;
     NotifyPropertyChanged(L"BleedVisible");
+}
+
+void WDocCommandsDS::OpenOptionsAt(int page) {
+    if (!GetDocument()) return;
+    OpenOptionsDialog(page, 0);
+    OUTUpdateOutlineUnits();
+}
+
+void WDocCommandsDS::OnRevert() {
+    if (WQZDoc* document = GetDocument()) WQZDoc::ReloadFromOpenImport(document, 0);
 }
 
 void WDocCommandsDS::Save() {

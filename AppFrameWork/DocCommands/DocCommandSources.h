@@ -80,6 +80,18 @@ public:
     void OnLockSelectedObjects();
     void OnUnlockSelectedObjects();
     void OnUnlockAllObjects();
+    // The Options dialog at a page (a second request while it is open does nothing).
+    void OnDocumentOptions() { OpenOptionsAt(86); }
+    void OnGridSetup() { OpenOptionsAt(32); }
+    void OnSnappingSetup() { OpenOptionsAt(38); }
+    void OnTextOptions() { OpenOptionsAt(12); }
+    void OnPageBackground() { OpenOptionsAt(72); }
+    void OnPageLayoutSetup() { OpenOptionsAt(80); }
+    void OnSpellAssist() { OpenOptionsAt(14); }
+    void OnMacSpellAssist() { OpenOptionsAt(14); }
+    void OpenOptionsAt(int page);
+    // Reads the document again from its file.
+    void OnRevert();
     void Save();
     void SaveAs();
     void OnSaveAsTemplate();

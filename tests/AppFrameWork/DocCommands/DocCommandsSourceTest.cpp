@@ -16,6 +16,7 @@
 #include "Transaction/TransactionKinds.h"
 #include "Transaction/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
+#include "services/OptionsDialog/OptionsDialog.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace QZPrefs {
@@ -407,6 +408,19 @@ TEST(BaseRadialCtlItem, AnItemThatOverridesNothingIsEnabledWithACaptionOfOneSpac
     EXPECT_EQ(item.GetSecondIntAttribute(), -1);
     EXPECT_EQ(item.GetRealAttribute(), 10.0);
     item.JoinRadialController();  // no manager: nothing happens
+}
+
+TEST_F(DocCommandsSourceTest, EachOptionsCommandOpensItsPage) {
+    const std::pair<const wchar_t*, int> commands[] = {
+        {L"OnDocumentOptions", 86}, {L"OnGridSetup", 32},      {L"OnSnappingSetup", 38},   {L"OnTextOptions", 12},
+        {L"OnPageBackground", 72},  {L"OnPageLayoutSetup", 80}, {L"OnSpellAssist", 14}, {L"OnMacSpellAssist", 14},
+    };
+    for (const auto& [command, page] : commands) {
+        const int before = LastOptionsDialogShowing().count;
+        Run(command);
+        EXPECT_EQ(LastOptionsDialogShowing().count, before + 1) << QvoString(command).ToUtf8();
+        EXPECT_EQ(LastOptionsDialogShowing().page, page) << QvoString(command).ToUtf8();
+    }
 }
 
 TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNothing) {
