@@ -334,6 +334,9 @@ QvoString WDocCommandsDS::GetBreakApartText() {
     return FormatText(kBreakApartFormat, GetCanBreakApart() ? QvoString(L"Curve") : QvoString());
 }
 
+void WDocCommandsDS::OnDuplicate() {
+    if (WQZDoc* document = GetDocument()) DocumentEdits::Duplicate(*document);
+}
 void WDocCommandsDS::OnGroup() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::Group(*document);
 }

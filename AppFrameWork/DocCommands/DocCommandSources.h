@@ -43,6 +43,7 @@ public:
     void OnSelectAllGuides();
     void OnSelectAllText();
     void OnSelectAllObjSensitive();
+    void OnDuplicate();
     void OnGroup();
     void OnUngroup();
     void OnUngroupAll();

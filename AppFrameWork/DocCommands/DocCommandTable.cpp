@@ -82,7 +82,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnPasteSpecialOk", &D::OnPasteSpecialOk),
     Command(L"OnPasteTextNoFormatting", &D::OnPasteTextNoFormatting),
     Command(L"OnDelete", &D::OnDelete),
-    Command(L"OnDuplicate", &D::NotBuilt),
+    Command(L"OnDuplicate", &D::OnDuplicate),
     Command(L"OnCopyStyle", &D::NotBuilt),
     Command(L"OnSelectAll", &D::OnSelectAll),
     Command(L"OnEditLinks", &D::NotBuilt),

@@ -7,6 +7,8 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
+#include "DocEngine/ObjectCopy.h"
+#include "DocEngine/Units.h"
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/TextLayout.h"
 #include "ResourceLib/Resources.h"
@@ -196,6 +198,28 @@ bool UngroupAll(CDrawlibDoc& document) {
     if (!step.IsOpen()) return false;
     while (UngroupSelected(*ModelOf(document))) {
     }
+    return step.Commit();
+}
+
+bool Duplicate(CDrawlibDoc& document) {
+    CDrawModel* model = ModelOf(document);
+    if (!model) return false;
+    const std::vector<WNodeHandle> originals = SelectedObjects(*model);
+    if (originals.empty() || !ActiveLayerTakesObjects(*model)) return false;
+    Step step(document, TransactionKind::kDuplicate);
+    if (!step.IsOpen()) return false;
+    const double offset = DocUnits::FromInches(0.25);
+    std::vector<WNodeHandle> copies;
+    for (const WNodeHandle& original : originals) {
+        const std::vector<WNodeHandle> copy = CopyObjects(*model, {original}, *model, model->GetParent(original),
+                                                          MATRIX::Translation(offset, -offset));
+        if (copy.size() != 1) return false;
+        // Copies arrive on top; each goes just above its original.
+        const WNodeHandle above = model->GetNext(original);
+        if (above != copy[0] && !model->MoveNode(copy[0], model->GetParent(original), above)) return false;
+        copies.push_back(copy[0]);
+    }
+    model->ReplaceSelection(copies);
     return step.Commit();
 }
 
@@ -431,6 +455,7 @@ const bool kRepeatable = [] {
     SMRegisterRepeatPerformer(TransactionKind::kConvertToCurves, ConvertToCurves);
     SMRegisterRepeatPerformer(TransactionKind::kBreakApart, BreakApart);
     SMRegisterRepeatPerformer(TransactionKind::kHideObjects, HideSelected);
+    SMRegisterRepeatPerformer(TransactionKind::kDuplicate, Duplicate);
     SMRegisterRepeatPerformer(TransactionKind::kDelete, [](CDrawlibDoc& document) {
         return SMDelStandardResponse(&document, 1);
     });

@@ -29,6 +29,10 @@ bool Ungroup(CDrawlibDoc& document);
 // that changed nothing.
 bool UngroupAll(CDrawlibDoc& document);
 
+// Copies of the selected objects a quarter inch right and down, each above
+// its original; the copies are selected.
+bool Duplicate(CDrawlibDoc& document);
+
 // Locks set by the user (internal locks of effect parts are not theirs to lift).
 bool LockSelected(CDrawlibDoc& document);
 bool UnlockSelected(CDrawlibDoc& document);

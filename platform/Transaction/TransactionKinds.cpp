@@ -55,6 +55,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kFrontMinusBack, L"FrontMinusBack", L"Front Minus Back"},
     {kBackMinusFront, L"BackMinusFront", L"Back Minus Front"},
     {kAlign, L"Align", L"Align and Distribute"},
+    {kDuplicate, L"Duplicate", L"Duplicate"},
 };
 
 }  // namespace

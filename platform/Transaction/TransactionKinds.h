@@ -59,6 +59,7 @@ inline constexpr int kSimplify = 1021;
 inline constexpr int kFrontMinusBack = 1022;
 inline constexpr int kBackMinusFront = 1023;
 inline constexpr int kAlign = 1024;
+inline constexpr int kDuplicate = 1025;
 }  // namespace TransactionKind
 
 struct TransactionKindEntry {

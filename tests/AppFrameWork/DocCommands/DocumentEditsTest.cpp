@@ -377,6 +377,23 @@ TEST_F(DocumentEditsTest, TextConvertsToTheOutlinesOfItsGlyphsInItsColour) {
     ExpectOneUndoableStep(xml, L"Convert To Curves");
 }
 
+TEST_F(DocumentEditsTest, DuplicatesLieAboveTheirOriginalsAQuarterInchAway) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 3_in, 1_in, 1_in, 1_in);
+    model->ReplaceSelection({a, b});
+    const std::string before = Xml();
+    ASSERT_TRUE(DocumentEdits::Duplicate(*document));
+    const std::vector<WNodeHandle> objects = Objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0], a);
+    EXPECT_EQ(objects[2], b);
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{objects[1], objects[3]}));
+    const std::optional<Math::Rect> original = ObjectDrawnBounds(*model, a), copy = ObjectDrawnBounds(*model, objects[1]);
+    ASSERT_TRUE(original && copy);
+    EXPECT_NEAR(copy->left - original->left, 0.25_in, 1e-6);
+    EXPECT_NEAR(copy->top - original->top, -0.25_in, 1e-6);
+    ExpectOneUndoableStep(before, L"Duplicate");
+}
+
 TEST_F(DocumentEditsTest, WeldIsTheUnionOfTheRegions) {
     const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
     const WNodeHandle b = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
