@@ -1,8 +1,189 @@
-// The document command data sources; their command tables come with the document commands.
-// Their tables are filled as their subsystems are built.
+// The document command data sources. "WDocCommandsDS" answers every
+// document-level command and state by name for the document behind its own
+// data context; its names are one table (DocCommandTable.h).
 #pragma once
 
-#include "Binding/DataSourceImpl.h"
+#include <memory>
 
-class WDocCommandsDS : public DataSource<WDocCommandsDS> {};
+#include "AppFrameWork/DocCommands/PasteSpecialState.h"
+#include "AppFrameWork/Radial/BaseRadialCtlItem.h"
+#include "Binding/DataSourceImpl.h"
+#include "Clipboard/ClipboardListener.h"
+#include "Framework/Events/AppEventListener.h"
+#include "Strings/QvoString.h"
+#include "Xml/WXmlNode.h"
+#include "datasources/PropertyValueTypes.h"
+
+class WQZDoc;
+
+class WDocCommandsDS : public DataSource<WDocCommandsDS>, public AppEventListener, public BaseRadialCtlItem {
+public:
+    WDocCommandsDS();
+    ~WDocCommandsDS() override;
+
+    // The document of the data context; null when it has none.
+    WQZDoc* GetDocument() const;
+
+    void InitEventMap() override;
+
+    // ---- commands ----
+    void OnUndo();
+    void OnRedo();
+    void OnRepeat();
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnPasteInView();
+    // The panel's offered formats are refreshed from the clipboard.
+    void OnPasteSpecial();
+    void OnPasteSpecialOk();
+    void OnPasteTextNoFormatting();
+    void OnDelete();
+    void OnSelectAll();
+    void OnSelectAllGuides();
+    void OnSelectAllText();
+    void OnSelectAllObjSensitive();
+    void OnDuplicate();
+    void OnGroup();
+    void OnUngroup();
+    void OnUngroupAll();
+    void OnBreakApart();
+    void OnCombine();
+    void OnConvertToCurves();
+    void OnWeld();
+    void OnIntersect();
+    void OnTrim();
+    void OnSimplify();
+    void OnFrontMinusBack();
+    void OnBackMinusFront();
+    // Alignment and distribution: horizontal and vertical kinds (AlignDistribute.h).
+    void OnAlignLeft() { Align(2, 0, false); }
+    void OnAlignHorzCentre() { Align(3, 0, false); }
+    void OnAlignRight() { Align(1, 0, false); }
+    void OnAlignTop() { Align(0, 1, false); }
+    void OnAlignVertCentre() { Align(0, 3, false); }
+    void OnAlignBottom() { Align(0, 2, false); }
+    void OnDistributeLeft() { Align(5, 0, false); }
+    void OnDistributeHorzCentre() { Align(6, 0, false); }
+    void OnDistributeRight() { Align(4, 0, false); }
+    void OnDistributeHorzSpacing() { Align(7, 0, false); }
+    void OnDistributeTop() { Align(0, 4, false); }
+    void OnDistributeVertCentre() { Align(0, 6, false); }
+    void OnDistributeVertSpacing() { Align(0, 7, false); }
+    void OnDistributeBottom() { Align(0, 5, false); }
+    void OnAlignHorzCentreToPage() { Align(3, 0, true); }
+    void OnAlignVertCentreToPage() { Align(0, 3, true); }
+    void OnAlignCentreToPage() { Align(3, 3, true); }
+    void Align(int horizontal, int vertical, bool toPage);
+    void OnHideSelectedObjects();
+    void OnShowSelectedObjects();
+    void OnShowAllObjects();
+    void OnLockSelectedObjects();
+    void OnUnlockSelectedObjects();
+    void OnUnlockAllObjects();
+    // The Options dialog at a page (a second request while it is open does nothing).
+    void OnDocumentOptions() { OpenOptionsAt(86); }
+    void OnGridSetup() { OpenOptionsAt(32); }
+    void OnSnappingSetup() { OpenOptionsAt(38); }
+    void OnTextOptions() { OpenOptionsAt(12); }
+    void OnPageBackground() { OpenOptionsAt(72); }
+    void OnPageLayoutSetup() { OpenOptionsAt(80); }
+    void OnSpellAssist() { OpenOptionsAt(14); }
+    void OnMacSpellAssist() { OpenOptionsAt(14); }
+    void OpenOptionsAt(int page);
+    // Reads the document again from its file.
+    void OnRevert();
+    void Save();
+    void SaveAs();
+    void OnSaveAsTemplate();
+    void OnClose();
+    // A name of the table whose operation this program does not have yet.
+    void NotBuilt() {}
+
+    // ---- states and captions ----
+    int GetAnythingToExport();
+    int GetAnythingToPrint();
+    int GetIsModified();
+    int GetIsDocumentReady();
+    int GetUndoEnable() { return IsUndoRedoAvailable(true) ? 1 : 0; }
+    int GetRedoEnable() { return IsUndoRedoAvailable(false) ? 1 : 0; }
+    int GetRepeatEnable();
+    QvoString GetRepeatText();
+    QvoString GetUndoText() { return BuildUndoRedoCaption(true, false); }
+    QvoString GetUndoDropdownText() { return BuildUndoRedoCaption(true, true); }
+    QvoString GetRedoText() { return BuildUndoRedoCaption(false, false); }
+    QvoString GetRedoDropdownText() { return BuildUndoRedoCaption(false, true); }
+    int GetCutEnable();
+    int GetCopyEnable();
+    int GetDeleteEnable();
+    int GetPasteEnable();
+    int GetPasteSpecialEnable();
+    int GetIsPasteTextNoFormattingEnabled();
+    int GetPasteSpecialOLEEnabled() { return 1; }
+    int GetGroupEnable();
+    int GetUnGroupEnable();
+    int GetCanBreakApart();
+    QvoString GetBreakApartText();
+    QvoString GetPathName();
+    QvoString GetPasteLinkMode() { return m_pasteSpecial.GetLinkMode(); }
+    void PutPasteLinkMode(const QvoString& mode) { m_pasteSpecial.SetLinkMode(mode); }
+    int GetPasteDisplayAsIcon() { return m_pasteSpecial.GetDisplayAsIcon() ? 1 : 0; }
+    void PutPasteDisplayAsIcon(const int& on) { m_pasteSpecial.SetDisplayAsIcon(on != 0); }
+    QvoString GetPasteSpecialResultText() { return m_pasteSpecial.GetResultText(); }
+    WXmlNode GetPasteSpecialTypes() { return m_pasteSpecial.GetOffered(); }
+    WXmlNode GetPasteSpecialActiveType() { return m_pasteSpecial.GetActiveItem(); }
+    void PutPasteSpecialActiveType(const WXmlNode& item);
+    int GetGridVisible() { return m_gridVisible ? 1 : 0; }
+    void PutGridVisible(const int& on);
+    int GetBleedVisible() { return m_bleedVisible ? 1 : 0; }
+    void PutBleedVisible(const int& on);
+
+    // What the names of operations not built yet answer.
+    int AnswerZero() { return 0; }
+    void IgnoreInt(const int&) {}
+    unsigned AnswerZeroIndex() { return 0; }
+    void IgnoreIndex(const unsigned&) {}
+    QvoString AnswerEmptyText() { return QvoString(); }
+    WXmlNode AnswerNoItems() { return WXmlNode(); }
+    void IgnoreItems(const WXmlNode&) {}
+    WCmnUI_List AnswerEmptyList() { return WCmnUI_List(); }
+    WCmnUI_ListItem AnswerNoListItem() { return WCmnUI_ListItem(); }
+    void IgnoreListItem(const WCmnUI_ListItem&) {}
+
+    // The availability of undo (or redo) for the document.
+    bool IsUndoRedoAvailable(bool undo);
+    // The undo (or redo) caption: the step's name in the format text; a
+    // drop-down shows it only while the setting asks for it.
+    QvoString BuildUndoRedoCaption(bool undo, bool dropDown);
+    // Whether the last step can be repeated now, and its caption.
+    bool QueryRepeat(QvoString& caption);
+    // The cut (33551), copy (33552) and delete (33555) rule.
+    bool IsSelectionStateCommandEnabled(unsigned command);
+
+    // ---- the undo and redo item of the dial ----
+    int GetItemKind() override { return 2; }
+    QvoString GetCaption() override;
+    int GetSecondIntAttribute() override { return 1; }
+    bool IsEnabled() override { return IsUndoRedoAvailable(true) || IsUndoRedoAvailable(false); }
+    bool GetFourthBoolAttribute() override { return true; }
+    // Back undoes, forward redoes; neither falls back on the other.
+    void OnRadialRotate(double delta) override;
+
+    // ---- announcements ----
+    void OnSelectionChange();
+    void OnActiveViewChange();
+    void OnTransactionChange();
+    void OnFillAttributeChange();
+    void OnOutlineAttributeChange();
+    void OnDocumentPathNameChange();
+    void OnDocModifiedFlagChange(bool modified);
+    void OnClipboardChange();
+
+private:
+    std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
+    PasteSpecialState m_pasteSpecial;
+    bool m_gridVisible = false;
+    bool m_bleedVisible = false;
+};
+
 class WAddBmpColorsDataSource : public DataSource<WAddBmpColorsDataSource> {};

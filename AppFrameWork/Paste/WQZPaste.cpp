@@ -14,6 +14,9 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocFileIO.h"
+#include "DocEngine/ObjectCopy.h"
+#include "services/Clipboard/ClipboardDrawing.h"
 #include "DocEngine/PageFunctions.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterImport.h"
@@ -126,10 +129,17 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
 
 // ---- the native paste ----
 
-ObjectReader GetClipboardStorageReader(const DataPtr&) {
-    // TODO: the data-exchange reader of the native objects in the data
-    // (the clipboard's storage); none exists yet.
-    return ObjectReader();
+ObjectReader GetClipboardStorageReader(const DataPtr& holder) {
+    const DataObject* object = PasteHolderOf(holder).GetDataObject();
+    const Bytes* block = object ? object->GetData(formats::Tessaline()) : nullptr;
+    // A block the engine's reader refuses gives no reader: the paste is an error.
+    std::shared_ptr<CDrawModel> drawing(block ? WIOReadDrawingFromBuffer(*block) : nullptr);
+    if (!drawing) return ObjectReader();
+    return [drawing](CDrawlibDoc* target, const WNodeHandle& parent, std::vector<WNodeHandle>& made) {
+        if (!target || !target->GetDrawModel()) return 0;
+        made = CopyObjects(*drawing, ClipboardDrawingObjects(*drawing), *target->GetDrawModel(), parent);
+        return made.empty() ? 0 : 2;
+    };
 }
 
 bool RunPasteFunction(CDrawlibDoc* document, const PasteFunction& paste, long x, long y, int moveToPoint, int isDrop) {

@@ -31,7 +31,8 @@ bool PasteClipboardFormat(CDrawlibDoc* document, const QvoClip::DataPtr& holder,
 // Runs a paste function with the application's events disabled and its deep
 // freeze on; both are undone on every way out.
 bool RunPasteFunction(CDrawlibDoc* document, const PasteFunction& paste, long x, long y, int moveToPoint, int isDrop);
-// The reader of the native objects in the data; empty when it has none.
+// The reader of the native objects in the data; empty when it has none or
+// the engine's reader refuses them.
 ObjectReader GetClipboardStorageReader(const QvoClip::DataPtr& holder);
 // Pastes what the reader reads. An empty reader, a reader that fails or
 // throws, or one that does not answer 2 pastes nothing; the document's state

@@ -319,6 +319,8 @@ public:
     virtual void NodeChanged(std::uint64_t node, std::uint64_t change, bool flag);
     virtual void SetDeepFreeze(bool on);
     virtual bool RefreshLensDocker();
+    // The framework looks names up in the active view's document first.
+    void SetActiveView(CDrawlibView* view) override;
     virtual void RefreshLensDockerWithoutEvent();
     virtual void SetMessageAllowed(bool allowed, bool refresh);
     // Sent or posted to the docker's window while messages are allowed and

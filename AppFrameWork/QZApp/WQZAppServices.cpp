@@ -218,6 +218,13 @@ QvoString& WQZApp::GetLegacyString(QvoString& out, int legacyId) const {
     return out;
 }
 
+void WQZApp::SetActiveView(CDrawlibView* view) {
+    CDrawlibApp::SetActiveView(view);
+    auto* document = dynamic_cast<WQZDoc*>(GetActiveView() ? GetActiveView()->GetDocument() : nullptr);
+    if (IAppFramework* framework = IAppFramework::GetInstance())
+        framework->SetActiveDocumentContext(document ? document->GetOwnDataContext() : nullptr);
+}
+
 // The headless frame is a single-document frame: a context's document is the
 // "WQZDoc" data source visible from it.
 CDrawlibDoc* WQZApp::GetDocumentOfContext(IDataContext* context) const {

@@ -316,6 +316,23 @@ private:
     std::shared_ptr<SelectionBoxRecordHolder> m_selectionBoxRecord;
     int m_distortMode = 1;
 
+    // ---- edit commands (AppFrameWork/DocCommands/WQZDocCommands.cpp) ----
+public:
+    // Undo and redo go to the active view's state machine when it shows
+    // this document (a state may own them), else to the history; the macro
+    // recorder writes the statement after.
+    void OnUndo();
+    void OnRedo();
+    // Copies the selection to the clipboard; false when nothing was copied.
+    bool OnCopy();
+    // Copies the selection and deletes what the copy took; a failed copy
+    // deletes nothing.
+    bool OnCut();
+    // Pastes the clipboard; in the view when the paste-in-view flag is set.
+    bool OnPaste();
+    // True while a paste of the clipboard runs (objects arriving are pasted).
+    static bool IsPasting();
+
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:
     // Fills the record from the document's page setup.

@@ -1,5 +1,7 @@
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+
 #include <cwctype>
 #include <map>
 
@@ -234,8 +236,13 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
     if (!words.empty()) return L"takes no arguments";
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     if (!document) return L"there is no document";
+    CTransactionMgr* manager = document->GetTransactionMgr();
+    auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+    if (!manager || !qzDocument || !(redo ? manager->CanRedo() : manager->CanUndo()))
+        return redo ? L"nothing to redo" : L"nothing to undo";
     // The document redraws what the step touched in each of its views.
-    if (!(redo ? TRARedo(document) : TRAUndo(document))) return redo ? L"nothing to redo" : L"nothing to undo";
+    if (redo) qzDocument->OnRedo();
+    else qzDocument->OnUndo();
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "Clipboard/QvoClip.h"
 
+#include "Clipboard/ClipboardListener.h"
+
 #include "Win32/Clipboard.h"
 
 namespace QvoClip {
@@ -70,10 +72,16 @@ std::shared_ptr<DataObject>& Clipboard() {
 }
 }  // namespace
 
-void SetClipboardDataObject(std::shared_ptr<DataObject> object) { Clipboard() = std::move(object); }
+void SetClipboardDataObject(std::shared_ptr<DataObject> object) {
+    Clipboard() = std::move(object);
+    NotifyClipboardListeners();
+}
 std::shared_ptr<const DataObject> GetClipboardDataObject() { return Clipboard(); }
 bool IsClipboardFormatAvailable(UINT format) { return Clipboard() && Clipboard()->IsDataAvailable(format); }
-void EmptyClipboard() { Clipboard().reset(); }
+void EmptyClipboard() {
+    Clipboard().reset();
+    NotifyClipboardListeners();
+}
 
 Bytes MakeUtf16Text(const QvoString& text) {
     Bytes bytes;

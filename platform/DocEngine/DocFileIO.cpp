@@ -101,21 +101,48 @@ std::string DocumentToCanonicalXml(const CDrawlibDoc* document) {
     return DrawModelToXml(*document->GetDrawModel(), {document->GetKeywords(), document->GetNotes()});
 }
 
+namespace {
+std::vector<NativeContainer::Entry> ContainerEntries(std::string xml) {
+    return {
+        {"mimetype", NativeContainer::kMimeType, true},
+        {"version", NativeContainer::VersionLine(), false},
+        {"document.xml", std::move(xml), false},
+    };
+}
+}  // namespace
+
 int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     QvoUtils::JournalStep("WIOSaveTuzmarFile");
     t_lastError.Empty();
     if (!document || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no path");
     if (!document->GetDrawModel()) return Fail(WIO_FORMAT_UNSUPPORTED, "the document holds no drawing");
-    std::vector<NativeContainer::Entry> entries = {
-        {"mimetype", NativeContainer::kMimeType, true},
-        {"version", NativeContainer::VersionLine(), false},
-        {"document.xml", DocumentToCanonicalXml(document), false},
-    };
+    const std::vector<NativeContainer::Entry> entries = ContainerEntries(DocumentToCanonicalXml(document));
     std::string error;
     if (QvoUtils::FailurePoint("WIOSaveTuzmarFile")) return Fail(WIO_WRITE_ERROR, "the file cannot be written");
     if (!NativeContainer::WriteAtomically(path.ToUtf8(), entries, error)) return Fail(WIO_WRITE_ERROR, error);
     document->SetStoredFileTime(WIOGetFileWriteTime(path));
     return WIO_OK;
+}
+
+int WIOWriteDrawingToBuffer(const CDrawModel& model, std::vector<unsigned char>& bytes) {
+    t_lastError.Empty();
+    std::string error;
+    if (QvoUtils::FailurePoint("WIOWriteDrawingToBuffer")) return Fail(WIO_WRITE_ERROR, "the drawing cannot be written");
+    if (!NativeContainer::WriteToBuffer(ContainerEntries(DrawModelToXml(model, {})), bytes, error))
+        return Fail(WIO_WRITE_ERROR, error);
+    return WIO_OK;
+}
+
+std::unique_ptr<CDrawModel> WIOReadDrawingFromBuffer(const std::vector<unsigned char>& bytes) {
+    t_lastError.Empty();
+    std::string xml, error;
+    if (!NativeContainer::ReadDocumentXmlFromBuffer(bytes, xml, error)) {
+        Fail(WIO_READ_ERROR, error);
+        return nullptr;
+    }
+    NativeXmlReadResult read = DrawModelFromXml(xml);
+    if (!read.model) Fail(WIO_READ_ERROR, read.error);
+    return std::move(read.model);
 }
 
 int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& notes) {

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
+class CDrawModel;
 
 enum WIOResult : int {
     WIO_OK = 0,
@@ -39,6 +42,11 @@ bool WIOCheckBackupPath(const QvoString& path);
 QvoString WIOGetLastErrorText();
 // The document's drawing as the native XML: equal content, equal text.
 std::string DocumentToCanonicalXml(const CDrawlibDoc* document);
+// A drawing as a native container in memory (the clipboard's data).
+int WIOWriteDrawingToBuffer(const CDrawModel& model, std::vector<unsigned char>& bytes);
+// The drawing such a container holds, read with every check; null (the
+// reason in the last error) when refused.
+std::unique_ptr<CDrawModel> WIOReadDrawingFromBuffer(const std::vector<unsigned char>& bytes);
 // Reads the keywords and notes stored in a native drawing; WIO_OK when read.
 int WIOGetKeywordsNotes(const QvoString& path, QvoString& keywords, QvoString& notes);
 

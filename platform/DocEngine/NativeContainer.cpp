@@ -84,32 +84,23 @@ bool IsNativeContainerFile(const std::string& path) {
     return StartsAsNativeContainer(head, got);
 }
 
-bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
-    if (!IsNativeContainerFile(path)) {
-        error = "the file is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
-        return false;
-    }
-    int code = 0;
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive) {
-        zip_error_t details;
-        zip_error_init_with_code(&details, code);
-        error = std::string("not a readable drawing container: ") + zip_error_strerror(&details);
-        zip_error_fini(&details);
-        return false;
-    }
-    const char* first = zip_get_name(archive.get(), 0, ZIP_FL_ENC_RAW);
+namespace {
+
+// The checks after opening: the mimetype entry first and right, a version
+// this reader knows, then document.xml.
+bool ReadCheckedDocumentXml(zip_t* archive, std::string& xml, std::string& error) {
+    const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
     if (!first || std::strcmp(first, "mimetype") != 0) {
         error = "the container's directory does not list its mimetype entry first";
         return false;
     }
     std::string mime, version;
-    if (!ReadEntry(archive.get(), "mimetype", 256, mime, error)) return false;
+    if (!ReadEntry(archive, "mimetype", 256, mime, error)) return false;
     if (mime != kMimeType) {
         error = "the container is not a drawing (its mimetype differs)";
         return false;
     }
-    if (!ReadEntry(archive.get(), "version", 256, version, error)) return false;
+    if (!ReadEntry(archive, "version", 256, version, error)) return false;
     // "QZDRAW <major>.<minor>" and one line end.
     int major = 0, minor = 0;
     const std::string_view line(version);
@@ -122,7 +113,55 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
         error = "the drawing was written by a newer version";
         return false;
     }
-    return ReadEntry(archive.get(), "document.xml", kMaxEntrySize, xml, error);
+    return ReadEntry(archive, "document.xml", kMaxEntrySize, xml, error);
+}
+
+std::string OpenError(zip_error_t* details) {
+    return std::string("not a readable drawing container: ") + zip_error_strerror(details);
+}
+
+std::string NotADrawing(const char* what) {
+    return std::string("the ") + what +
+           " is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
+}
+
+}  // namespace
+
+bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
+    if (!IsNativeContainerFile(path)) {
+        error = NotADrawing("file");
+        return false;
+    }
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive) {
+        zip_error_t details;
+        zip_error_init_with_code(&details, code);
+        error = OpenError(&details);
+        zip_error_fini(&details);
+        return false;
+    }
+    return ReadCheckedDocumentXml(archive.get(), xml, error);
+}
+
+bool ReadDocumentXmlFromBuffer(const std::vector<unsigned char>& bytes, std::string& xml, std::string& error) {
+    if (!StartsAsNativeContainer(bytes.data(), bytes.size())) {
+        error = NotADrawing("data");
+        return false;
+    }
+    zip_error_t details;
+    zip_error_init(&details);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &details);
+    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &details) : nullptr;
+    if (!opened) {
+        if (source) zip_source_free(source);
+        error = OpenError(&details);
+        zip_error_fini(&details);
+        return false;
+    }
+    zip_error_fini(&details);
+    Archive archive(opened);
+    return ReadCheckedDocumentXml(archive.get(), xml, error);
 }
 
 namespace {
@@ -194,6 +233,13 @@ bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries,
     if (!BuildContainer(entries, bytes, error)) return false;
     // The one writer that replaces a file whole, or not at all.
     if (!SystemIO::File::WriteAtomic(QvoString::FromUtf8(path), bytes, &error)) return false;
+    return true;
+}
+
+bool WriteToBuffer(const std::vector<Entry>& entries, std::vector<unsigned char>& bytes, std::string& error) {
+    std::string made;
+    if (!BuildContainer(entries, made, error)) return false;
+    bytes.assign(made.begin(), made.end());
     return true;
 }
 

@@ -31,8 +31,12 @@ bool IsNativeContainerFile(const std::string& path);
 // The container's mimetype, version and document.xml after every check; an
 // empty string, or the reason it was refused in `error`.
 bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error);
+// The same checks on a container held in memory (the clipboard's).
+bool ReadDocumentXmlFromBuffer(const std::vector<unsigned char>& bytes, std::string& xml, std::string& error);
 // Writes the entries, in order, as the file at `path`, replacing it only
 // once the whole container is on disk. The same entries give the same bytes.
 bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error);
+// Writes the entries, in order, as a container in memory.
+bool WriteToBuffer(const std::vector<Entry>& entries, std::vector<unsigned char>& bytes, std::string& error);
 
 }  // namespace NativeContainer

@@ -148,6 +148,25 @@ Curves::Path PathFromNodes(const CurvePath& curve) {
     return path;
 }
 
+CurvePath NodesFromPath(const Curves::Path& path) {
+    std::vector<CurveNode> nodes;
+    for (const Curves::Subpath& subpath : path.subpaths) {
+        if (subpath.segments.empty()) continue;
+        nodes.push_back(CurveNode::MoveTo(subpath.start.x, subpath.start.y));
+        for (const Curves::Segment& segment : subpath.segments) {
+            if (segment.kind == Curves::Segment::Kind::Cubic) {
+                nodes.push_back(CurveNode::ControlAt(segment.c1.x, segment.c1.y));
+                nodes.push_back(CurveNode::ControlAt(segment.c2.x, segment.c2.y));
+                nodes.push_back(CurveNode::CurveTo(segment.p.x, segment.p.y));
+            } else {
+                nodes.push_back(CurveNode::LineTo(segment.p.x, segment.p.y));
+            }
+        }
+        nodes.back().closes = subpath.closed;
+    }
+    return CurvePath(std::move(nodes));
+}
+
 Curves::Path ObjectLocalPath(const NodeData& data) { return ObjectLocalPath(data, MATRIX()); }
 
 Curves::Path ObjectWorldPath(const NodeData& data, const MATRIX& world) {

@@ -21,6 +21,8 @@ Curves::Path ObjectWorldPath(const NodeData& data, const MATRIX& world);
 // A curve's nodes as a path: control nodes come in pairs before a curve
 // node; a curve node without its two controls is drawn as a line.
 Curves::Path PathFromNodes(const CurvePath& nodes);
+// The inverse: a path as a curve's nodes (empty subpaths dropped).
+CurvePath NodesFromPath(const Curves::Path& path);
 
 // The matrix as the geometry layers take it.
 std::array<double, 6> AffineOf(const MATRIX& m);

@@ -407,3 +407,33 @@ std::optional<TextExtents> GetTextExtents(const NodeData& data) {
     if (!layout) return std::nullopt;
     return layout->Extents();
 }
+
+Curves::Path TextOutlinePath(const NodeData& data) {
+    Curves::Path path;
+    const std::unique_ptr<TextLayout> layout = TextLayout::Make(data, nullptr);
+    if (!layout) return path;
+    // Only the path is wanted: a tiny surface carries the context.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    // Glyphs are outlined at screen size (fonts refuse sizes of many
+    // thousand pixels); the path comes back in the object's coordinates.
+    cairo_scale(cr, kLayoutPerUnit, kLayoutPerUnit);
+    layout->AppendOutlines(cr);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    if (outline && outline->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < outline->num_data; i += outline->data[i].header.length) {
+            const cairo_path_data_t* at = &outline->data[i];
+            auto point = [&](int k) { return Math::Point{at[k].point.x, at[k].point.y}; };
+            switch (at->header.type) {
+            case CAIRO_PATH_MOVE_TO: path.MoveTo(point(1)); break;
+            case CAIRO_PATH_LINE_TO: path.LineTo(point(1)); break;
+            case CAIRO_PATH_CURVE_TO: path.CurveTo(point(1), point(2), point(3)); break;
+            case CAIRO_PATH_CLOSE_PATH: path.Close(); break;
+            }
+        }
+    }
+    if (outline) cairo_path_destroy(outline);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return path;
+}

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Colour/ColorConverter.h"
+#include "Curves/Path.h"
 #include "DocEngine/DrawTypes.h"
 
 typedef struct _PangoLayout PangoLayout;
@@ -37,6 +38,11 @@ struct TextExtents {
 // The extents of a text object's layout in its own coordinates; null for an
 // object that is not text or shows no line.
 std::optional<TextExtents> GetTextExtents(const NodeData& data);
+
+// The outlines of a text object's glyphs in its own coordinates, as the
+// renderer lays them out; empty for an object that is not text or shows no
+// line.
+Curves::Path TextOutlinePath(const NodeData& data);
 
 class TextLayout {
 public:

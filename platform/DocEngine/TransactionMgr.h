@@ -71,6 +71,9 @@ public:
     bool CanRedo() const noexcept { return !m_redo.empty() && m_open.empty(); }
     bool Undo();
     bool Redo();
+    // The kind of the step that undo (or redo) would reverse; 0 when none.
+    int GetUndoType() const noexcept { return CanUndo() ? m_undo.back().type : 0; }
+    int GetRedoType() const noexcept { return CanRedo() ? m_redo.back().type : 0; }
     // Names, the next to undo (or redo) first.
     std::vector<QvoString> GetUndoNames() const;
     std::vector<QvoString> GetRedoNames() const;

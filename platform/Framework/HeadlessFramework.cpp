@@ -59,6 +59,12 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
     std::vector<DataContext*> all, active;
     if (!m_root) return active;
     m_root->CollectContexts(all);  // newest first
+    // The active view's document comes before the other documents.
+    for (DataContext* context : all)
+        if (context == m_activeDocumentContext && context->HasCategory(L"sdiDoc")) {
+            std::stable_partition(all.begin(), all.end(), [context](DataContext* c) { return c == context; });
+            break;
+        }
     for (const wchar_t* category : {L"sdiView", L"sdiDoc"})
         for (DataContext* context : all)
             if (context->HasCategory(category) &&

@@ -54,6 +54,7 @@ public:
     void ReportError(const QvoString& message) override;
     void ProcessPendingMessages() override;
     std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const override { return m_viewClasses; }
+    void SetActiveDocumentContext(IDataContext* context) override { m_activeDocumentContext = context; }
 
     // IConsoleHost
     IDataSource* FindConsoleDataSource(const QvoString& registeredName) override {
@@ -105,6 +106,8 @@ private:
     HWND m_frame = nullptr;
     std::unique_ptr<DataContext> m_root;
     DataContext* m_frameContext = nullptr;
+    // Compared with the live contexts only, never followed: it may be gone.
+    IDataContext* m_activeDocumentContext = nullptr;
     DataContext* m_docContext = nullptr;
     DataContext* m_viewContext = nullptr;
     std::deque<QvoString> m_ddeCommands;

@@ -55,4 +55,7 @@ public:
     virtual void ProcessPendingMessages() = 0;
     // The view classes the application registered: (class, template kind).
     virtual std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const = 0;
+    // The data context of the active view's document: names are looked up
+    // there before the other documents' contexts. Null: none is active.
+    virtual void SetActiveDocumentContext(IDataContext* context) { (void)context; }
 };

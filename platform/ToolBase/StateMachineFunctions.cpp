@@ -1,5 +1,6 @@
 #include "ToolBase/StateMachineFunctions.h"
 
+#include "ToolBase/EditCommands.h"
 #include "ToolBase/IDrawViewComponent.h"
 
 namespace {
@@ -30,9 +31,14 @@ int SMDispatchMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
 }
 
 bool SMStandardStateResponse(IDrawState& self, const IDrawState::StateMessage& msg) {
-    if (msg.message != SM_EXIT) return true;
     IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr;
     if (!machine) machine = t_deliveringMachine;
+    if (msg.message != SM_EXIT) {
+        // Background states hear every message too; the top state answers.
+        if (machine && machine->GetState(0) == &self && msg.view)
+            SMRunEditCommand(msg.view->GetDrawlibDocument(), msg.message);
+        return true;
+    }
     // Background states get SM_EXIT too; only the top of the stack leaves it.
     if (machine && machine->GetState(0) == &self) machine->PopState(&msg.stateId, msg.wParam, msg.lParam, SM_RESUME);
     return true;

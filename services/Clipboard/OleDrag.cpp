@@ -10,6 +10,7 @@
 #include "DocEngine/DrawModel.h"
 #include "Tools/ObjectGeometry.h"
 #include "Utilities/CallJournal.h"
+#include "services/Clipboard/ClipboardDrawing.h"
 #include "services/Clipboard/WClipboardManager.h"
 
 namespace {
@@ -111,10 +112,14 @@ bool CopyObjectToClipboard(CDrawlibDoc* document, unsigned /*flags*/, void* /*co
             item->allSelected = all;
         }
     }
+    // A copy that cannot be written leaves the clipboard as it was.
+    std::vector<unsigned char> drawing;
+    if (QvoUtils::FailurePoint("CopyObjectToClipboard") ||
+        !WriteClipboardDrawing(model, model.GetSelection(), drawing))
+        return false;
     item->data = std::make_shared<QvoClip::DataObject>(true);
     item->data->SetData(QvoClip::formats::AppDescriptor(), MakeAppDescriptorOfThisProcess());
-    // TODO: the clipboard clone of the selection and its native data
-    // (Tessaline, BUDI) from the data-exchange writer.
+    item->data->SetData(QvoClip::formats::Tessaline(), QvoClip::Bytes(drawing.begin(), drawing.end()));
     QvoClip::SetClipboardDataObject(item->data);
 
     if (QvoClip::GetClipboardDataObject() != item->data) return false;

@@ -49,3 +49,18 @@ bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std:
     model->EndChanges();
     return WIOSaveTuzmarFile(&document, QvoString::FromUtf8(path)) == WIO_OK;
 }
+
+bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locked) {
+    objects = locked = 0;
+    CDrawlibDoc document;
+    if (WIOReadTuzmarFile(&document, QvoString::FromUtf8(path)) != WIO_OK || !document.GetDrawModel()) return false;
+    const CDrawModel& model = *document.GetDrawModel();
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root)) {
+        const NodeData& data = *model.GetData(node);
+        if (IsStructuralTreeType(data.treeType)) continue;
+        ++objects;
+        if ((data.flags & NODE_LOCKED) || data.lockKind != LOCK_NONE) ++locked;
+    }
+    return true;
+}

@@ -17,3 +17,7 @@ bool WriteNativeDrawingWithBox(const std::string& path, double right, double dow
 // colour (from 84 to 384 pixels right of the page's top-left corner and 84 to
 // 284 down); false when the file cannot be written.
 bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours);
+
+// The objects of a native drawing, and how many of them are locked; false
+// when the file cannot be read.
+bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locked);

@@ -154,3 +154,44 @@ TEST(DocumentClose, ABeforeCloseAnswerOfOneKeepsTheDocumentOpen) {
     EXPECT_TRUE(engine.GetDocumentList().empty());
     EXPECT_EQ(engine.fired, (std::vector<long>{5, 1, 1, 6})) << "the close fires the document-closes event";
 }
+
+namespace {
+
+TEST(DrawingPlaneTest, APlaneMapsOnlyWhileItIsInvertibleAndNotTheIdentity) {
+    DrawingPlane flat;
+    ASSERT_TRUE(flat.SetPlane(0, 90000000, 1.0, 1.0));  // cos 90° is taken as exactly 0
+    EXPECT_TRUE(flat.identity);
+    std::vector<Math::Point> points = {{3, 4}};
+    flat.TransformPoints(points, {0, 0});
+    EXPECT_EQ(points[0].x, 3);
+    EXPECT_EQ(points[0].y, 4);
+
+    DrawingPlane singular;
+    EXPECT_FALSE(singular.SetPlane(30000000, 30000000, 1.0, 1.0));
+    singular.TransformPoints(points, {0, 0});
+    EXPECT_EQ(points[0].x, 3);
+    // The angle mapping still applies the singular map; its inverse changes nothing.
+    EXPECT_NEAR(singular.TransformAngle(1.0), 30 * 3.14159265358979 / 180, 1e-9);
+    EXPECT_EQ(singular.InverseTransformAngle(1.0), 1.0);
+
+    DrawingPlane skew;
+    ASSERT_TRUE(skew.SetPlane(330000000, 90000000, 0.8165, 0.8165));
+    std::vector<Math::Point> mapped = {{10, 10}, {2, 7}};
+    skew.TransformPoints(mapped, {10, 10});
+    EXPECT_EQ(mapped[0].x, 10);  // the origin maps to itself
+    EXPECT_EQ(mapped[0].y, 10);
+    skew.InverseTransformPoints(mapped, {10, 10});
+    EXPECT_NEAR(mapped[1].x, 2, 1e-9);
+    EXPECT_NEAR(mapped[1].y, 7, 1e-9);
+}
+
+TEST(DrawingPlaneTest, ARefusedProfileLeavesEverythingAsItWasAndSaysSo) {
+    DrawingProfile profile(L"Isometric");
+    ASSERT_TRUE(profile.SetProfile(330000000, 90000000, 210000000, 0.8, 0.8, 0.8));
+    const std::array<DrawingPlane, 3> planes = profile.GetPlanes();
+    EXPECT_FALSE(profile.SetProfile(45000000, 45000000, 210000000, 1, 1, 1));  // a singular front plane
+    EXPECT_EQ(profile.GetPlanes(), planes);
+    EXPECT_EQ(profile.GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 210000000}));
+}
+
+}  // namespace

@@ -29,6 +29,7 @@ struct AppScript {
     bool startTimer = false;
     bool postInFrameShow = false;
     bool openDocumentContext = false;
+    bool activateFixedDocument = false;
     std::vector<int> idleCounts;
     std::vector<UINT> messages;
     std::vector<QvoString> ddeCommands;
@@ -64,6 +65,8 @@ public:
         if (g_app.startTimer) SetTimer(nullptr, 0, 100, &OnTimer);
         if (g_app.postInFrameShow) PostMessageW(g_app.frameAtShow, WM_USER + 9, 0, 0);
         if (g_app.openDocumentContext) GetDataContext()->CreateChildDataContext(L"TestDocument", L"sdiDoc");
+        IAppFramework* framework = IAppFramework::GetInstance();
+        framework->SetActiveDocumentContext(g_app.activateFixedDocument ? framework->GetDataContext(L"sdiDoc") : nullptr);
     }
     void OnFrameHide() override { QvoUtils::JournalStep("App.OnFrameHide"); }
     void OnPreShutDown() override { QvoUtils::JournalStep("App.OnPreShutDown"); }
@@ -280,6 +283,14 @@ TEST_F(HeadlessFrameworkTest, TheNewestDocumentContextComesBeforeTheFixedOne) {
     Run();
     EXPECT_EQ(out, (std::vector<QvoString>{L"FrameworkTestDocDS.Context = sdiDoc",
                                            L"FrameworkTestDocDS.Context = TestDocument"}));
+}
+
+TEST_F(HeadlessFrameworkTest, TheActiveViewsDocumentComesBeforeNewerDocuments) {
+    g_app.openDocumentContext = true;
+    g_app.activateFixedDocument = true;
+    Script("FrameworkTestDocDS get Context\n");
+    Run();
+    EXPECT_EQ(out, (std::vector<QvoString>{L"FrameworkTestDocDS.Context = sdiDoc"}));
 }
 
 TEST_F(HeadlessFrameworkTest, ConsoleErrorsArePrintedAndTheRunGoesOn) {

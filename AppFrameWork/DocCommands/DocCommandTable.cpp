@@ -1,0 +1,344 @@
+#include "AppFrameWork/DocCommands/DocCommandTable.h"
+
+#include "datasources/DataSourcePropertyTable.h"
+
+namespace {
+
+using D = WDocCommandsDS;
+using K = DocCommandEntry::Kind;
+
+constexpr DocCommandEntry Command(const wchar_t* name, void (D::*member)()) {
+    DocCommandEntry entry{name, K::Command};
+    entry.command = member;
+    return entry;
+}
+constexpr DocCommandEntry IntGetter(const wchar_t* name, int (D::*get)()) {
+    DocCommandEntry entry{name, K::Int};
+    entry.getInt = get;
+    return entry;
+}
+constexpr DocCommandEntry IntProperty(const wchar_t* name, int (D::*get)(), void (D::*put)(const int&)) {
+    DocCommandEntry entry = IntGetter(name, get);
+    entry.putInt = put;
+    return entry;
+}
+constexpr DocCommandEntry UIntProperty(const wchar_t* name, unsigned (D::*get)(), void (D::*put)(const unsigned&)) {
+    DocCommandEntry entry{name, K::UInt};
+    entry.getUInt = get;
+    entry.putUInt = put;
+    return entry;
+}
+constexpr DocCommandEntry StringGetter(const wchar_t* name, QvoString (D::*get)()) {
+    DocCommandEntry entry{name, K::String};
+    entry.getString = get;
+    return entry;
+}
+constexpr DocCommandEntry StringProperty(const wchar_t* name, QvoString (D::*get)(), void (D::*put)(const QvoString&)) {
+    DocCommandEntry entry = StringGetter(name, get);
+    entry.putString = put;
+    return entry;
+}
+constexpr DocCommandEntry XmlGetter(const wchar_t* name, WXmlNode (D::*get)()) {
+    DocCommandEntry entry{name, K::Xml};
+    entry.getXml = get;
+    return entry;
+}
+constexpr DocCommandEntry XmlProperty(const wchar_t* name, WXmlNode (D::*get)(), void (D::*put)(const WXmlNode&)) {
+    DocCommandEntry entry = XmlGetter(name, get);
+    entry.putXml = put;
+    return entry;
+}
+constexpr DocCommandEntry ListGetter(const wchar_t* name, WCmnUI_List (D::*get)()) {
+    DocCommandEntry entry{name, K::List};
+    entry.getList = get;
+    return entry;
+}
+constexpr DocCommandEntry ListItemProperty(const wchar_t* name, WCmnUI_ListItem (D::*get)(),
+                                           void (D::*put)(const WCmnUI_ListItem&)) {
+    DocCommandEntry entry{name, K::ListItem};
+    entry.getListItem = get;
+    entry.putListItem = put;
+    return entry;
+}
+
+const DocCommandEntry kTable[] = {
+    Command(L"OnImport", &D::NotBuilt),
+    Command(L"OnExport", &D::NotBuilt),
+    Command(L"OnExportOffice", &D::NotBuilt),
+    Command(L"OnPrint", &D::NotBuilt),
+    Command(L"OnPrintPreview", &D::NotBuilt),
+    Command(L"OnImpositionTools", &D::NotBuilt),
+    Command(L"OnPrepareForServiceBureau", &D::NotBuilt),
+    Command(L"OnUndo", &D::OnUndo),
+    Command(L"OnRedo", &D::OnRedo),
+    Command(L"OnRepeat", &D::OnRepeat),
+    Command(L"OnClone", &D::NotBuilt),
+    Command(L"OnCut", &D::OnCut),
+    Command(L"OnCopy", &D::OnCopy),
+    Command(L"OnPaste", &D::OnPaste),
+    Command(L"OnPasteInView", &D::OnPasteInView),
+    Command(L"OnMacSpellAssist", &D::OnMacSpellAssist),
+    Command(L"OnPasteSpecial", &D::OnPasteSpecial),
+    Command(L"OnPasteSpecialOk", &D::OnPasteSpecialOk),
+    Command(L"OnPasteTextNoFormatting", &D::OnPasteTextNoFormatting),
+    Command(L"OnDelete", &D::OnDelete),
+    Command(L"OnDuplicate", &D::OnDuplicate),
+    Command(L"OnCopyStyle", &D::NotBuilt),
+    Command(L"OnSelectAll", &D::OnSelectAll),
+    Command(L"OnEditLinks", &D::NotBuilt),
+    Command(L"OnDocumentOptions", &D::OnDocumentOptions),
+    Command(L"OnPageSetup", &D::NotBuilt),
+    Command(L"OnGridSetup", &D::OnGridSetup),
+    Command(L"OnSnappingSetup", &D::OnSnappingSetup),
+    Command(L"OnGuideSetup", &D::NotBuilt),
+    Command(L"OnGroup", &D::OnGroup),
+    Command(L"OnUngroup", &D::OnUngroup),
+    Command(L"OnUngroupAll", &D::OnUngroupAll),
+    Command(L"OnBreakApart", &D::OnBreakApart),
+    Command(L"OnCombine", &D::OnCombine),
+    Command(L"OnConvertToCurves", &D::OnConvertToCurves),
+    Command(L"OnSelectAllGuides", &D::OnSelectAllGuides),
+    Command(L"OnSelectAllText", &D::OnSelectAllText),
+    Command(L"OnSelectAllNodes", &D::NotBuilt),
+    Command(L"OnResetTransforms", &D::NotBuilt),
+    Command(L"OnPerspective", &D::NotBuilt),
+    Command(L"OnPlaceInside", &D::NotBuilt),
+    Command(L"OnExtractContents", &D::NotBuilt),
+    Command(L"OnStartEditContents", &D::NotBuilt),
+    Command(L"OnStopEditContents", &D::NotBuilt),
+    Command(L"OnClearEffect", &D::NotBuilt),
+    Command(L"OnCopyPerspective", &D::NotBuilt),
+    Command(L"OnCopyEnvelope", &D::NotBuilt),
+    Command(L"OnCopyBlend", &D::NotBuilt),
+    Command(L"OnCopyExtrude", &D::NotBuilt),
+    Command(L"OnCopyContour", &D::NotBuilt),
+    Command(L"OnCopyLens", &D::NotBuilt),
+    Command(L"OnCopyCradlet", &D::NotBuilt),
+    Command(L"OnCopyDropShadow", &D::NotBuilt),
+    Command(L"OnCopyDistortion", &D::NotBuilt),
+    Command(L"OnCloneBlend", &D::NotBuilt),
+    Command(L"OnCloneContour", &D::NotBuilt),
+    Command(L"OnCloneExtrude", &D::NotBuilt),
+    Command(L"OnCloneDropShadow", &D::NotBuilt),
+    Command(L"OnAlignToBaseline", &D::NotBuilt),
+    Command(L"OnStraightentext", &D::NotBuilt),
+    Command(L"OnFitTextToFrame", &D::NotBuilt),
+    Command(L"OnEncodeText", &D::NotBuilt),
+    Command(L"OnWhatTheFont", &D::NotBuilt),
+    Command(L"OnChangeCase", &D::NotBuilt),
+    Command(L"OnSentenceCase", &D::NotBuilt),
+    Command(L"OnLowerCase", &D::NotBuilt),
+    Command(L"OnUpperCase", &D::NotBuilt),
+    Command(L"OnTitleCase", &D::NotBuilt),
+    Command(L"OnToggleCase", &D::NotBuilt),
+    Command(L"OnConvertText", &D::NotBuilt),
+    Command(L"OnSpellChecker", &D::NotBuilt),
+    Command(L"OnEditText", &D::NotBuilt),
+    Command(L"OnTypeAssist", &D::NotBuilt),
+    Command(L"OnThesaurus", &D::NotBuilt),
+    Command(L"OnSpellAssistDelete", &D::NotBuilt),
+    Command(L"OnSpellAssistIgnore", &D::NotBuilt),
+    Command(L"OnSpellAssistUnIgnore", &D::NotBuilt),
+    Command(L"OnSpellAssist", &D::OnSpellAssist),
+    Command(L"OnTxtOptFontIncrease", &D::NotBuilt),
+    Command(L"OnTxtOptFontDecrease", &D::NotBuilt),
+    Command(L"OnTxtFontComboIncrease", &D::NotBuilt),
+    Command(L"OnTxtFontComboDecrease", &D::NotBuilt),
+    Command(L"OnFitTextToCurve", &D::NotBuilt),
+    Command(L"OnCreateArrow", &D::NotBuilt),
+    Command(L"OnFileSendMail", &D::NotBuilt),
+    Command(L"OnGrammar", &D::NotBuilt),
+    Command(L"OnTextOptions", &D::OnTextOptions),
+    Command(L"OnTextStats", &D::NotBuilt),
+    Command(L"OnHTMLFontSizeList", &D::NotBuilt),
+    Command(L"OnSaveAsTemplate", &D::OnSaveAsTemplate),
+    Command(L"OnRevert", &D::OnRevert),
+    Command(L"OnHideSelectedObjects", &D::OnHideSelectedObjects),
+    Command(L"OnShowSelectedObjects", &D::OnShowSelectedObjects),
+    Command(L"OnShowAllObjects", &D::OnShowAllObjects),
+    Command(L"OnLockSelectedObjects", &D::OnLockSelectedObjects),
+    Command(L"OnUnlockSelectedObjects", &D::OnUnlockSelectedObjects),
+    Command(L"OnUnlockAllObjects", &D::OnUnlockAllObjects),
+    Command(L"OnOutlineToObject", &D::NotBuilt),
+    Command(L"OnNewPalSelection", &D::NotBuilt),
+    Command(L"OnNewPalDocument", &D::NotBuilt),
+    Command(L"OnSaveBitmapAs", &D::NotBuilt),
+    Command(L"OnCreateRollOver", &D::NotBuilt),
+    Command(L"OnExtractRollOver", &D::NotBuilt),
+    Command(L"OnStartEditRollOver", &D::NotBuilt),
+    Command(L"OnFinishEditRollOver", &D::NotBuilt),
+    Command(L"OnPageBackground", &D::OnPageBackground),
+    Command(L"OnLinkTextFrames", &D::NotBuilt),
+    Command(L"OnUnLinkTextFrames", &D::NotBuilt),
+    Command(L"OnClose", &D::OnClose),
+    Command(L"OnRevertToMaster", &D::NotBuilt),
+    Command(L"OnWeld", &D::OnWeld),
+    Command(L"OnWeldTarget", &D::NotBuilt),
+    Command(L"OnIntersect", &D::OnIntersect),
+    Command(L"OnIntersectTarget", &D::NotBuilt),
+    Command(L"OnTrim", &D::OnTrim),
+    Command(L"OnTrimTarget", &D::NotBuilt),
+    Command(L"OnSimplify", &D::OnSimplify),
+    Command(L"OnFrontMinusBack", &D::OnFrontMinusBack),
+    Command(L"OnBackMinusFront", &D::OnBackMinusFront),
+    Command(L"OnEditBitmap", &D::NotBuilt),
+    Command(L"OnAlignToPixelGrid", &D::NotBuilt),
+    Command(L"OnAlignLeft", &D::OnAlignLeft),
+    Command(L"OnAlignHorzCentre", &D::OnAlignHorzCentre),
+    Command(L"OnAlignRight", &D::OnAlignRight),
+    Command(L"OnAlignTop", &D::OnAlignTop),
+    Command(L"OnAlignVertCentre", &D::OnAlignVertCentre),
+    Command(L"OnAlignBottom", &D::OnAlignBottom),
+    Command(L"OnDistributeLeft", &D::OnDistributeLeft),
+    Command(L"OnDistributeHorzCentre", &D::OnDistributeHorzCentre),
+    Command(L"OnDistributeRight", &D::OnDistributeRight),
+    Command(L"OnDistributeHorzSpacing", &D::OnDistributeHorzSpacing),
+    Command(L"OnDistributeTop", &D::OnDistributeTop),
+    Command(L"OnDistributeVertCentre", &D::OnDistributeVertCentre),
+    Command(L"OnDistributeVertSpacing", &D::OnDistributeVertSpacing),
+    Command(L"OnDistributeBottom", &D::OnDistributeBottom),
+    Command(L"OnAlignHorzCentreToPage", &D::OnAlignHorzCentreToPage),
+    Command(L"OnAlignVertCentreToPage", &D::OnAlignVertCentreToPage),
+    Command(L"OnAlignCentreToPage", &D::OnAlignCentreToPage),
+    Command(L"OnWebLaunchBrowser", &D::NotBuilt),
+    Command(L"OnManualBitmapInflation", &D::NotBuilt),
+    Command(L"OnCropBitmap", &D::NotBuilt),
+    Command(L"OnSelectAllObjSensitive", &D::OnSelectAllObjSensitive),
+    Command(L"OnSelectTextLanguage", &D::NotBuilt),
+    Command(L"Save", &D::Save),
+    Command(L"SaveAs", &D::SaveAs),
+    Command(L"OnExportProof", &D::NotBuilt),
+    Command(L"OnPrintProof", &D::NotBuilt),
+    IntGetter(L"AnythingToExport", &D::GetAnythingToExport),
+    IntGetter(L"AnythingToPrint", &D::GetAnythingToPrint),
+    IntGetter(L"IsInPlaceActive", &D::AnswerZero),
+    IntGetter(L"IsAlignToPixelEnabled", &D::AnswerZero),
+    IntGetter(L"IsModified", &D::GetIsModified),
+    IntGetter(L"IsMultidocPrintOccurring", &D::AnswerZero),
+    StringGetter(L"UndoText", &D::GetUndoText),
+    StringGetter(L"UndoDropdownText", &D::GetUndoDropdownText),
+    IntGetter(L"UndoEnable", &D::GetUndoEnable),
+    IntGetter(L"RedoEnable", &D::GetRedoEnable),
+    StringGetter(L"RedoText", &D::GetRedoText),
+    StringGetter(L"RedoDropdownText", &D::GetRedoDropdownText),
+    IntGetter(L"RepeatEnable", &D::GetRepeatEnable),
+    StringGetter(L"RepeatText", &D::GetRepeatText),
+    IntGetter(L"CutEnable", &D::GetCutEnable),
+    IntGetter(L"CopyEnable", &D::GetCopyEnable),
+    IntGetter(L"DeleteEnable", &D::GetDeleteEnable),
+    IntGetter(L"PasteEnable", &D::GetPasteEnable),
+    IntGetter(L"PasteSpecialEnable", &D::GetPasteSpecialEnable),
+    IntGetter(L"IsPasteTextNoFormattingEnabled", &D::GetIsPasteTextNoFormattingEnabled),
+    IntGetter(L"PasteSpecialOLEEnabled", &D::GetPasteSpecialOLEEnabled),
+    StringProperty(L"PasteLinkMode", &D::GetPasteLinkMode, &D::PutPasteLinkMode),
+    IntProperty(L"PasteDisplayAsIcon", &D::GetPasteDisplayAsIcon, &D::PutPasteDisplayAsIcon),
+    StringGetter(L"PasteSpecialResultText", &D::GetPasteSpecialResultText),
+    XmlGetter(L"PasteSpecialTypes", &D::GetPasteSpecialTypes),
+    XmlProperty(L"PasteSpecialActiveType", &D::GetPasteSpecialActiveType, &D::PutPasteSpecialActiveType),
+    IntGetter(L"CloneEnable", &D::AnswerZero),
+    IntGetter(L"GroupEnable", &D::GetGroupEnable),
+    IntGetter(L"UnGroupEnable", &D::GetUnGroupEnable),
+    IntGetter(L"CanBreakApart", &D::GetCanBreakApart),
+    StringGetter(L"BreakApartText", &D::GetBreakApartText),
+    IntGetter(L"EditLinksEnable", &D::AnswerZero),
+    IntGetter(L"GoToPageEnable", &D::AnswerZero),
+    IntProperty(L"GridVisible", &D::GetGridVisible, &D::PutGridVisible),
+    IntGetter(L"SelectAllNodesEnable", &D::AnswerZero),
+    IntProperty(L"BleedVisible", &D::GetBleedVisible, &D::PutBleedVisible),
+    IntGetter(L"VisiblePrintingOptionsEnable", &D::AnswerZero),
+    IntGetter(L"PerspectiveEnable", &D::AnswerZero),
+    StringGetter(L"ClearEffectText", &D::AnswerEmptyText),
+    IntGetter(L"ClearEffectEnable", &D::AnswerZero),
+    IntGetter(L"AlignToBaselineEnable", &D::AnswerZero),
+    IntGetter(L"FitTextToFrameEnable", &D::AnswerZero),
+    IntGetter(L"EncodeTextEnable", &D::AnswerZero),
+    IntGetter(L"WhatTheFontEnabled", &D::AnswerZero),
+    IntGetter(L"ChangeCaseEnable", &D::AnswerZero),
+    IntGetter(L"ConvertTextEnable", &D::AnswerZero),
+    StringGetter(L"ConvertTextCaption", &D::AnswerEmptyText),
+    IntProperty(L"MakeTextHTMLCompatible", &D::AnswerZero, &D::IgnoreInt),
+    IntGetter(L"MakeTextHTMLCompatibleEnable", &D::AnswerZero),
+    IntGetter(L"FitTextToCurveEnable", &D::AnswerZero),
+    IntGetter(L"CreateRollOverEnable", &D::AnswerZero),
+    IntGetter(L"ObjectActionListVisible", &D::AnswerZero),
+    XmlGetter(L"ObjectActionListItems", &D::AnswerNoItems),
+    StringGetter(L"PathName", &D::GetPathName),
+    IntGetter(L"LinkTextFramesEnable", &D::AnswerZero),
+    ListGetter(L"FillOutlinePresets", &D::AnswerEmptyList),
+    ListItemProperty(L"CurrentFillOutlinePreset", &D::AnswerNoListItem, &D::IgnoreListItem),
+    Command(L"AddFillOutlinePreset", &D::NotBuilt),
+    IntGetter(L"AddFillOutlinePresetEnable", &D::AnswerZero),
+    Command(L"RemoveFillOutlinePreset", &D::NotBuilt),
+    IntGetter(L"RemoveFillOutlinePresetEnable", &D::AnswerZero),
+    ListGetter(L"TextPresets", &D::AnswerEmptyList),
+    ListItemProperty(L"CurrentTextPreset", &D::AnswerNoListItem, &D::IgnoreListItem),
+    Command(L"AddTextPreset", &D::NotBuilt),
+    IntGetter(L"AddTextPresetEnable", &D::AnswerZero),
+    Command(L"RemoveTextPreset", &D::NotBuilt),
+    IntGetter(L"RemoveTextPresetEnable", &D::AnswerZero),
+    Command(L"RollDuplicateState", &D::NotBuilt),
+    IntGetter(L"RollDuplicateStateEnabled", &D::AnswerZero),
+    Command(L"RollDeleteState", &D::NotBuilt),
+    IntGetter(L"RollDeleteStateEnabled", &D::AnswerZero),
+    XmlProperty(L"CurrentRollState", &D::AnswerNoItems, &D::IgnoreItems),
+    XmlGetter(L"RollStateItems", &D::AnswerNoItems),
+    Command(L"OnRollStateSelected", &D::NotBuilt),
+    IntGetter(L"RollStateEnable", &D::AnswerZero),
+    IntGetter(L"IsDocumentReady", &D::GetIsDocumentReady),
+    IntProperty(L"OverprintOutline", &D::AnswerZero, &D::IgnoreInt),
+    IntProperty(L"OverprintFill", &D::AnswerZero, &D::IgnoreInt),
+    IntGetter(L"OverprintOutlineEnable", &D::AnswerZero),
+    IntGetter(L"OverprintFillEnable", &D::AnswerZero),
+    XmlGetter(L"SpellAssistSuggestions", &D::AnswerNoItems),
+    UIntProperty(L"OnSpellAssistSuggestion", &D::AnswerZeroIndex, &D::IgnoreIndex),
+    XmlGetter(L"VerbistoSuggestions", &D::AnswerNoItems),
+    UIntProperty(L"OnVerbistoSuggestion", &D::AnswerZeroIndex, &D::IgnoreIndex),
+    Command(L"OnPageLayoutSetup", &D::OnPageLayoutSetup),
+    IntGetter(L"IsSpellCheckAvailable", &D::AnswerZero),
+    IntGetter(L"IsVerbistoAvailable", &D::AnswerZero),
+    IntGetter(L"IsThesaurusAvailable", &D::AnswerZero),
+};
+
+template <typename T, typename G, typename S>
+void AddProperty(DataSourcePropertyTable::Table& table, const QvoString& name, D& source, G get, S put,
+                 void (*registration)(DataSourcePropertyTable::Table&, const QvoString&, const Binding::Getter<T>&,
+                                      const Binding::Setter<T>&)) {
+    Binding::Setter<T> setter;
+    if (put) setter = Binding::Setter<T>::FromMember(&source, put);
+    registration(table, name, Binding::Getter<T>::FromMember(&source, get), setter);
+}
+
+}  // namespace
+
+std::span<const DocCommandEntry> DocCommandTable() { return kTable; }
+
+void RegisterDocCommandTable(WDocCommandsDS& source) {
+    namespace P = DataSourcePropertyTable;
+    P::Table& table = source.GetReflectionTable();
+    for (const DocCommandEntry& entry : kTable) {
+        const QvoString name(entry.name);
+        switch (entry.kind) {
+        case K::Command: P::RegisterCommand(table, name, &source, entry.command); break;
+        case K::Int: AddProperty<int>(table, name, source, entry.getInt, entry.putInt, &P::RegisterIntAccessors); break;
+        case K::UInt:
+            AddProperty<unsigned>(table, name, source, entry.getUInt, entry.putUInt, &P::RegisterUIntAccessors);
+            break;
+        case K::String:
+            AddProperty<QvoString>(table, name, source, entry.getString, entry.putString, &P::RegisterStringAccessors);
+            break;
+        case K::Xml:
+            AddProperty<WXmlNode>(table, name, source, entry.getXml, entry.putXml, &P::RegisterXmlNodeAccessors);
+            break;
+        case K::List:
+            P::RegisterListAccessors(table, name, Binding::Getter<WCmnUI_List>::FromMember(&source, entry.getList));
+            break;
+        case K::ListItem: {
+            Binding::Setter<WCmnUI_ListItem> setter;
+            if (entry.putListItem) setter = Binding::Setter<WCmnUI_ListItem>::FromMember(&source, entry.putListItem);
+            P::RegisterListItemAccessors(table, name, Binding::Getter<WCmnUI_ListItem>::FromMember(&source, entry.getListItem),
+                                         setter);
+            break;
+        }
+        }
+    }
+}

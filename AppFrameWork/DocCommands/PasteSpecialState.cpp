@@ -1,0 +1,66 @@
+#include "AppFrameWork/DocCommands/PasteSpecialState.h"
+
+#include <cwchar>
+
+#include "AppFrameWork/Paste/PasteFormats.h"
+#include "Clipboard/QvoClip.h"
+#include "ResourceLib/Resources.h"
+#include "Win32/Clipboard.h"
+
+namespace {
+constexpr const wchar_t* kResultFormat = L"51af0908-79fe-4c63-8a7c-bf8888935ce2";
+
+UINT FormatOf(const WXmlNode& item) {
+    if (!item.HasAttribute(L"fmt")) return 0;
+    const std::wstring text = item.GetAttribute(L"fmt").c_str();
+    wchar_t* end = nullptr;
+    const unsigned long long value = std::wcstoull(text.c_str(), &end, 10);
+    return !text.empty() && end && *end == 0 && value <= 0xFFFFFFFFull ? UINT(value) : 0;
+}
+}  // namespace
+
+QvoString ClipboardFormatName(UINT format) {
+    wchar_t name[256] = {};
+    if (GetClipboardFormatNameW(format, name, int(std::size(name))) && name[0]) return name;
+    return QvoString::Format(L"Format %u", format);
+}
+
+PasteSpecialState::PasteSpecialState() { m_offered.CreateRootElement(L"PasteSpecialTypes"); }
+
+void PasteSpecialState::RefreshOffered() {
+    m_offered.Clear();
+    WXmlNode root = m_offered.CreateRootElement(L"PasteSpecialTypes");
+    const std::shared_ptr<const QvoClip::DataObject> data = QvoClip::GetClipboardDataObject();
+    bool activeOffered = false;
+    for (UINT format : PasteFormatPriority()) {
+        if (!data || !data->IsDataAvailable(format)) continue;
+        WXmlNode item = root.AppendChild(L"itemData");
+        item.SetAttribute(L"fmt", QvoString::Format(L"%u", format));
+        item.SetAttribute(L"name", ClipboardFormatName(format));
+        activeOffered = activeOffered || format == m_active;
+    }
+    if (!activeOffered) m_active = 0;
+}
+
+WXmlNode PasteSpecialState::GetOffered() { return m_offered.GetRootElement(); }
+
+WXmlNode PasteSpecialState::FindOffered(UINT format) {
+    if (format == 0) return WXmlNode();
+    for (const WXmlNode& item : m_offered.GetRootElement().GetChildren(L"itemData"))
+        if (FormatOf(item) == format) return item;
+    return WXmlNode();
+}
+
+WXmlNode PasteSpecialState::GetActiveItem() { return FindOffered(m_active); }
+
+bool PasteSpecialState::SetActiveItem(const WXmlNode& item) {
+    const UINT format = FormatOf(item);
+    if (format == 0 || format == m_active || FindOffered(format).IsNull()) return false;
+    m_active = format;
+    return true;
+}
+
+QvoString PasteSpecialState::GetResultText() const {
+    return QvoString::Format(Framework::Resources::GetString(kResultFormat).c_str(),
+                             m_active ? ClipboardFormatName(m_active).c_str() : L"");
+}

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "AppFrameWork/DocCommands/DocCommandSources.h"
+#include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "Binding/DataSourceAccess.h"
+#include "Clipboard/QvoClip.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/DocFileIO.h"
+#include "Framework/DataContext.h"
+#include "Framework/RadialController.h"
+#include "Framework/Events/EventBroadcaster.h"
+#include "Preferences/PrefObject.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "Utilities/CallJournal.h"
+#include "services/OptionsDialog/OptionsDialog.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+namespace QZPrefs {
+extern CAppPrefObject<bool> ShowTransactionNameOnUndoRedoDropDowns;
+}
+
+using namespace unit_literals;
+
+namespace {
+
+// Every name the command source answers, in the order it registers them.
+const wchar_t* const kNames[] = {
+    L"OnImport", L"OnExport", L"OnExportOffice", L"OnPrint", L"OnPrintPreview", L"OnImpositionTools",
+    L"OnPrepareForServiceBureau", L"OnUndo", L"OnRedo", L"OnRepeat", L"OnClone", L"OnCut", L"OnCopy", L"OnPaste",
+    L"OnPasteInView", L"OnMacSpellAssist", L"OnPasteSpecial", L"OnPasteSpecialOk", L"OnPasteTextNoFormatting",
+    L"OnDelete", L"OnDuplicate", L"OnCopyStyle", L"OnSelectAll", L"OnEditLinks", L"OnDocumentOptions", L"OnPageSetup",
+    L"OnGridSetup", L"OnSnappingSetup", L"OnGuideSetup", L"OnGroup", L"OnUngroup", L"OnUngroupAll", L"OnBreakApart",
+    L"OnCombine", L"OnConvertToCurves", L"OnSelectAllGuides", L"OnSelectAllText", L"OnSelectAllNodes",
+    L"OnResetTransforms", L"OnPerspective", L"OnPlaceInside", L"OnExtractContents", L"OnStartEditContents",
+    L"OnStopEditContents", L"OnClearEffect", L"OnCopyPerspective", L"OnCopyEnvelope", L"OnCopyBlend",
+    L"OnCopyExtrude", L"OnCopyContour", L"OnCopyLens", L"OnCopyCradlet", L"OnCopyDropShadow", L"OnCopyDistortion",
+    L"OnCloneBlend", L"OnCloneContour", L"OnCloneExtrude", L"OnCloneDropShadow", L"OnAlignToBaseline",
+    L"OnStraightentext", L"OnFitTextToFrame", L"OnEncodeText", L"OnWhatTheFont", L"OnChangeCase", L"OnSentenceCase",
+    L"OnLowerCase", L"OnUpperCase", L"OnTitleCase", L"OnToggleCase", L"OnConvertText", L"OnSpellChecker",
+    L"OnEditText", L"OnTypeAssist", L"OnThesaurus", L"OnSpellAssistDelete", L"OnSpellAssistIgnore",
+    L"OnSpellAssistUnIgnore", L"OnSpellAssist", L"OnTxtOptFontIncrease", L"OnTxtOptFontDecrease",
+    L"OnTxtFontComboIncrease", L"OnTxtFontComboDecrease", L"OnFitTextToCurve", L"OnCreateArrow", L"OnFileSendMail",
+    L"OnGrammar", L"OnTextOptions", L"OnTextStats", L"OnHTMLFontSizeList", L"OnSaveAsTemplate", L"OnRevert",
+    L"OnHideSelectedObjects", L"OnShowSelectedObjects", L"OnShowAllObjects", L"OnLockSelectedObjects",
+    L"OnUnlockSelectedObjects", L"OnUnlockAllObjects", L"OnOutlineToObject", L"OnNewPalSelection",
+    L"OnNewPalDocument", L"OnSaveBitmapAs", L"OnCreateRollOver", L"OnExtractRollOver", L"OnStartEditRollOver",
+    L"OnFinishEditRollOver", L"OnPageBackground", L"OnLinkTextFrames", L"OnUnLinkTextFrames", L"OnClose",
+    L"OnRevertToMaster", L"OnWeld", L"OnWeldTarget", L"OnIntersect", L"OnIntersectTarget", L"OnTrim", L"OnTrimTarget",
+    L"OnSimplify", L"OnFrontMinusBack", L"OnBackMinusFront", L"OnEditBitmap", L"OnAlignToPixelGrid", L"OnAlignLeft",
+    L"OnAlignHorzCentre", L"OnAlignRight", L"OnAlignTop", L"OnAlignVertCentre", L"OnAlignBottom", L"OnDistributeLeft",
+    L"OnDistributeHorzCentre", L"OnDistributeRight", L"OnDistributeHorzSpacing", L"OnDistributeTop",
+    L"OnDistributeVertCentre", L"OnDistributeVertSpacing", L"OnDistributeBottom", L"OnAlignHorzCentreToPage",
+    L"OnAlignVertCentreToPage", L"OnAlignCentreToPage", L"OnWebLaunchBrowser", L"OnManualBitmapInflation",
+    L"OnCropBitmap", L"OnSelectAllObjSensitive", L"OnSelectTextLanguage", L"Save", L"SaveAs", L"OnExportProof",
+    L"OnPrintProof", L"AnythingToExport", L"AnythingToPrint", L"IsInPlaceActive", L"IsAlignToPixelEnabled",
+    L"IsModified", L"IsMultidocPrintOccurring", L"UndoText", L"UndoDropdownText", L"UndoEnable", L"RedoEnable",
+    L"RedoText", L"RedoDropdownText", L"RepeatEnable", L"RepeatText", L"CutEnable", L"CopyEnable", L"DeleteEnable",
+    L"PasteEnable", L"PasteSpecialEnable", L"IsPasteTextNoFormattingEnabled", L"PasteSpecialOLEEnabled",
+    L"PasteLinkMode", L"PasteDisplayAsIcon", L"PasteSpecialResultText", L"PasteSpecialTypes",
+    L"PasteSpecialActiveType", L"CloneEnable", L"GroupEnable", L"UnGroupEnable", L"CanBreakApart", L"BreakApartText",
+    L"EditLinksEnable", L"GoToPageEnable", L"GridVisible", L"SelectAllNodesEnable", L"BleedVisible",
+    L"VisiblePrintingOptionsEnable", L"PerspectiveEnable", L"ClearEffectText", L"ClearEffectEnable",
+    L"AlignToBaselineEnable", L"FitTextToFrameEnable", L"EncodeTextEnable", L"WhatTheFontEnabled",
+    L"ChangeCaseEnable", L"ConvertTextEnable", L"ConvertTextCaption", L"MakeTextHTMLCompatible",
+    L"MakeTextHTMLCompatibleEnable", L"FitTextToCurveEnable", L"CreateRollOverEnable", L"ObjectActionListVisible",
+    L"ObjectActionListItems", L"PathName", L"LinkTextFramesEnable", L"FillOutlinePresets",
+    L"CurrentFillOutlinePreset", L"AddFillOutlinePreset", L"AddFillOutlinePresetEnable", L"RemoveFillOutlinePreset",
+    L"RemoveFillOutlinePresetEnable", L"TextPresets", L"CurrentTextPreset", L"AddTextPreset", L"AddTextPresetEnable",
+    L"RemoveTextPreset", L"RemoveTextPresetEnable", L"RollDuplicateState", L"RollDuplicateStateEnabled",
+    L"RollDeleteState", L"RollDeleteStateEnabled", L"CurrentRollState", L"RollStateItems", L"OnRollStateSelected",
+    L"RollStateEnable", L"IsDocumentReady", L"OverprintOutline", L"OverprintFill", L"OverprintOutlineEnable",
+    L"OverprintFillEnable", L"SpellAssistSuggestions", L"OnSpellAssistSuggestion", L"VerbistoSuggestions",
+    L"OnVerbistoSuggestion", L"OnPageLayoutSetup", L"IsSpellCheckAvailable", L"IsVerbistoAvailable",
+    L"IsThesaurusAvailable",
+};
+
+// The properties among them; the writable ones apart. The rest are commands.
+const std::set<std::wstring> kReadOnly = {
+    L"AnythingToExport", L"AnythingToPrint", L"IsInPlaceActive", L"IsAlignToPixelEnabled", L"IsModified",
+    L"IsMultidocPrintOccurring", L"UndoText", L"UndoDropdownText", L"UndoEnable", L"RedoEnable", L"RedoText",
+    L"RedoDropdownText", L"RepeatEnable", L"RepeatText", L"CutEnable", L"CopyEnable", L"DeleteEnable", L"PasteEnable",
+    L"PasteSpecialEnable", L"IsPasteTextNoFormattingEnabled", L"PasteSpecialOLEEnabled", L"PasteSpecialResultText",
+    L"PasteSpecialTypes", L"CloneEnable", L"GroupEnable", L"UnGroupEnable", L"CanBreakApart", L"BreakApartText",
+    L"EditLinksEnable", L"GoToPageEnable", L"SelectAllNodesEnable", L"VisiblePrintingOptionsEnable",
+    L"PerspectiveEnable", L"ClearEffectText", L"ClearEffectEnable", L"AlignToBaselineEnable", L"FitTextToFrameEnable",
+    L"EncodeTextEnable", L"WhatTheFontEnabled", L"ChangeCaseEnable", L"ConvertTextEnable", L"ConvertTextCaption",
+    L"MakeTextHTMLCompatibleEnable", L"FitTextToCurveEnable", L"CreateRollOverEnable", L"ObjectActionListVisible",
+    L"ObjectActionListItems", L"PathName", L"LinkTextFramesEnable", L"FillOutlinePresets",
+    L"AddFillOutlinePresetEnable", L"RemoveFillOutlinePresetEnable", L"TextPresets", L"AddTextPresetEnable",
+    L"RemoveTextPresetEnable", L"RollDuplicateStateEnabled", L"RollDeleteStateEnabled", L"RollStateItems",
+    L"RollStateEnable", L"IsDocumentReady", L"OverprintOutlineEnable", L"OverprintFillEnable",
+    L"SpellAssistSuggestions", L"VerbistoSuggestions", L"IsSpellCheckAvailable", L"IsVerbistoAvailable",
+    L"IsThesaurusAvailable"};
+const std::set<std::wstring> kWritable = {
+    L"PasteLinkMode", L"PasteDisplayAsIcon", L"PasteSpecialActiveType", L"GridVisible", L"BleedVisible",
+    L"MakeTextHTMLCompatible", L"CurrentFillOutlinePreset", L"CurrentTextPreset", L"CurrentRollState",
+    L"OverprintOutline", L"OverprintFill", L"OnSpellAssistSuggestion", L"OnVerbistoSuggestion"};
+
+class DocCommandsSourceTest : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        model = document->GetDrawModel();
+        manager = document->GetTransactionMgr();
+        manager->ClearHistory();
+        // The document's context, as the framework gives it one.
+        context = std::make_unique<Framework::DataContext>(L"WQZDoc", L"sdiDoc", nullptr);
+        ASSERT_TRUE(context->AddDataSource(document));
+        IDataSource* found = context->GetOrCreateDataSource(L"WDocCommandsDS");
+        ASSERT_NE(found, nullptr);
+        source = dynamic_cast<WDocCommandsDS*>(found->GetDataSourceBase());
+        ASSERT_NE(source, nullptr);
+        source->RegisterAppEventListeners();
+    }
+    void TearDown() override {
+        if (context) context->DestroyDataSources(document);  // the application closes the document
+        context.reset();
+        QvoUtils::CallJournal::Instance().DisarmAll();
+        QvoClip::EmptyClipboard();
+        QZPrefs::ShowTransactionNameOnUndoRedoDropDowns.SetValue(true);
+        DocsTest::TearDown();
+    }
+    WNodeHandle Add(ObjectType type, double x, double w, bool locked = false) {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData data;
+        data.objectType = type;
+        data.geometry.x = x;
+        data.geometry.y = 1_in;
+        data.geometry.w = w;
+        data.geometry.h = 1_in;
+        if (locked) {
+            data.flags |= NODE_LOCKED;
+            data.lockKind = LOCK_ALL;
+        }
+        const WNodeHandle made = model->CreateNode(model->GetActiveLayer(), data);
+        TRALogTransaction(t);
+        return made;
+    }
+    QvoString Get(const wchar_t* name) {
+        const Binding::AccessResult read = Binding::GetProperty(*source, name);
+        EXPECT_TRUE(read.ok) << QvoString(name).ToUtf8() << ": " << read.error.ToUtf8();
+        return read.value;
+    }
+    void Run(const wchar_t* command) { ASSERT_TRUE(Binding::InvokeCommand(*source, command).ok); }
+    std::vector<WNodeHandle> Objects() const { return model->GetChildren(model->GetActiveLayer()); }
+
+    WQZDoc* document = nullptr;
+    CDrawModel* model = nullptr;
+    CTransactionMgr* manager = nullptr;
+    std::unique_ptr<Framework::DataContext> context;
+    WDocCommandsDS* source = nullptr;
+};
+
+TEST_F(DocCommandsSourceTest, TheTableHoldsEveryNameOnceWithItsKind) {
+    ASSERT_EQ(std::size(kNames), 235u);
+    ASSERT_EQ(DocCommandTable().size(), std::size(kNames));
+    int commands = 0, getters = 0, setters = 0;
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        const std::wstring name = kNames[i];
+        SCOPED_TRACE(QvoString(name.c_str()).ToUtf8());
+        EXPECT_EQ(std::wstring(DocCommandTable()[i].name), name);  // registration order
+        const Binding::EntryKind kind = Binding::DescribeEntry(*source, name.c_str());
+        if (kWritable.count(name)) {
+            EXPECT_EQ(kind, Binding::EntryKind::Property);
+        } else if (kReadOnly.count(name)) {
+            EXPECT_EQ(kind, Binding::EntryKind::ReadOnlyProperty);
+        } else {
+            EXPECT_EQ(kind, Binding::EntryKind::Command);
+        }
+    }
+    for (const auto& entry : source->GetReflectionTable().Entries()) {
+        const std::wstring name(entry.name.c_str());
+        if (name.starts_with(L"get_")) ++getters;
+        else if (name.starts_with(L"put_")) ++setters;
+        else if (!kReadOnly.count(name) && !kWritable.count(name)) ++commands;
+    }
+    EXPECT_EQ(commands, 155);
+    EXPECT_EQ(getters, 80);
+    EXPECT_EQ(setters, 13);
+}
+
+TEST_F(DocCommandsSourceTest, ASelectionChangeAnnouncesItsSeventeenListsInOrder) {
+    source->ClearPropertyChangeLog();
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange");
+    const std::vector<QvoString> expected = {
+        L"AnythingToExport,AnythingToPrint,GroupEnable,CanBreakApart",
+        L"CutEnable,CopyEnable,DeleteEnable,CloneEnable,EditLinksEnable,GoToPageEnable,SelectAllNodesEnable,"
+        L"PerspectiveEnable",
+        L"FillOutlinePresets,CurrentFillOutlinePreset,AddFillOutlinePresetEnable,RemoveFillOutlinePresetEnable",
+        L"TextPresets,CurrentTextPreset,AddTextPresetEnable,RemoveTextPresetEnable",
+        L"RollDuplicateStateEnabled,RollDeleteStateEnabled",
+        L"RollStateEnable,CurrentRollState",
+        L"OverprintOutline,OverprintFill,OverprintOutlineEnable,OverprintFillEnable",
+        L"RepeatEnable,RepeatText",
+        L"AlignToBaselineEnable,FitTextToFrameEnable,EncodeTextEnable,ChangeCaseEnable,ConvertTextEnable,"
+        L"ConvertTextCaption,FitTextToCurveEnable,LinkTextFramesEnable",
+        L"MakeTextHTMLCompatible,MakeTextHTMLCompatibleEnable",
+        L"IsMultidocPrintOccurring",
+        L"WhatTheFontEnabled",
+        L"IsInPlaceActive",
+        L"IsAlignToPixelEnabled",
+        L"ClearEffectText,ClearEffectEnable",
+        L"CreateRollOverEnable,RollDuplicateStateEnabled,RollDeleteStateEnabled",
+        L"CanBreakApart,BreakApartText",
+    };
+    EXPECT_EQ(source->GetPropertyChangeLog(), expected);
+    source->ClearPropertyChangeLog();
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"TransactionChange");
+    EXPECT_EQ(source->GetPropertyChangeLog(),
+              (std::vector<QvoString>{L"IsAlignToPixelEnabled",
+                                      L"UndoEnable,UndoText,RedoEnable,RedoText,RepeatEnable,RepeatText"}));
+}
+
+TEST_F(DocCommandsSourceTest, UndoAndRedoCaptionsNameTheStepUnlessTheDropDownSettingIsOff) {
+    struct Case {
+        const char* name;
+        bool grouped, undone, dropDownNames;
+        const wchar_t *undoText, *undoDropDown, *redoText, *redoDropDown;
+    } cases[] = {
+        {"empty history", false, false, true, L"Undo ", L"Undo ", L"Redo ", L"Redo "},
+        {"after a group", true, false, true, L"Undo Group", L"Undo Group", L"Redo ", L"Redo "},
+        {"setting off", true, false, false, L"Undo Group", L"Undo", L"Redo ", L"Redo"},
+        {"group undone", true, true, true, L"Undo ", L"Undo ", L"Redo Group", L"Redo Group"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (TRAUndo(document)) {
+        }
+        manager->ClearHistory();
+        if (c.grouped) {
+            model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in), Add(OBJ_ELLIPSE, 3_in, 1_in)});
+            manager->ClearHistory();
+            Run(L"OnGroup");
+        }
+        if (c.undone) Run(L"OnUndo");
+        QZPrefs::ShowTransactionNameOnUndoRedoDropDowns.SetValue(c.dropDownNames);
+        EXPECT_EQ(Get(L"UndoText"), QvoString(c.undoText));
+        EXPECT_EQ(Get(L"UndoDropdownText"), QvoString(c.undoDropDown));
+        EXPECT_EQ(Get(L"RedoText"), QvoString(c.redoText));
+        EXPECT_EQ(Get(L"RedoDropdownText"), QvoString(c.redoDropDown));
+        EXPECT_EQ(Get(L"UndoEnable"), QvoString(c.grouped && !c.undone ? L"1" : L"0"));
+        EXPECT_EQ(Get(L"RedoEnable"), QvoString(c.undone ? L"1" : L"0"));
+    }
+}
+
+TEST_F(DocCommandsSourceTest, CutCopyAndDeleteFollowTheSelectionAndItsLocks) {
+    const WNodeHandle free = Add(OBJ_RECTANGLE, 1_in, 1_in), locked = Add(OBJ_ELLIPSE, 3_in, 1_in, true);
+    struct Case {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+        const wchar_t *cut, *copy, *del;
+    } cases[] = {
+        {"nothing selected", {}, L"0", L"0", L"0"},
+        {"an unlocked object", {free}, L"1", L"1", L"1"},
+        {"locked objects only", {locked}, L"0", L"0", L"1"},
+        {"locked and unlocked", {free, locked}, L"1", L"1", L"1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(Get(L"CutEnable"), QvoString(c.cut));
+        EXPECT_EQ(Get(L"CopyEnable"), QvoString(c.copy));
+        EXPECT_EQ(Get(L"DeleteEnable"), QvoString(c.del));
+    }
+}
+
+TEST_F(DocCommandsSourceTest, RepeatRunsTheLastStepAgainOnlyWhenItsCommandIsAvailable) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 2.5_in, 1_in);
+    const WNodeHandle c = Add(OBJ_RECTANGLE, 4_in, 1_in), d = Add(OBJ_ELLIPSE, 5.5_in, 1_in);
+    EXPECT_EQ(Get(L"RepeatEnable"), QvoString(L"0"));  // a creation is not repeated
+    EXPECT_EQ(Get(L"RepeatText"), QvoString(L"Repeat "));
+    model->ReplaceSelection({a, b});
+    Run(L"OnGroup");
+    struct Case {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+        const wchar_t *enable, *text;
+    } cases[] = {
+        {"two more objects", {c, d}, L"1", L"Repeat Group"},
+        {"one object", {c}, L"0", L"Repeat "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        model->ReplaceSelection(k.selection);
+        EXPECT_EQ(Get(L"RepeatEnable"), QvoString(k.enable));
+        EXPECT_EQ(Get(L"RepeatText"), QvoString(k.text));
+    }
+    model->ReplaceSelection({c, d});
+    Run(L"OnRepeat");
+    EXPECT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(manager->GetUndoNames().size(), 6u);  // four creations and two groups
+}
+
+TEST_F(DocCommandsSourceTest, ACutWhoseCopyFailsKeepsEveryObject) {
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in), Add(OBJ_ELLIPSE, 3_in, 1_in)});
+    const size_t steps = manager->GetUndoNames().size();
+    QvoUtils::CallJournal::Instance().ArmFailure("CopyObjectToClipboard");
+    Run(L"OnCut");
+    EXPECT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(manager->GetUndoNames().size(), steps);
+    EXPECT_EQ(QvoClip::GetClipboardDataObject(), nullptr);
+    QvoUtils::CallJournal::Instance().DisarmAll();
+    Run(L"OnCut");
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(Get(L"UndoText"), QvoString(L"Undo Cut"));
+    EXPECT_EQ(Get(L"PasteEnable"), QvoString(L"1"));
+}
+
+TEST_F(DocCommandsSourceTest, PasteGivesBackCopiesOfWhatWasCopiedAsOneStep) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 3_in, 2_in);
+    model->ReplaceSelection({a, b});
+    Run(L"OnCopy");
+    const std::string before = DocumentToCanonicalXml(document);
+    Run(L"OnPaste");
+    const std::vector<WNodeHandle> objects = Objects();
+    ASSERT_EQ(objects.size(), 4u);
+    for (size_t i = 0; i < 2; ++i) {
+        NodeData copy = *model->GetData(objects[i + 2]);
+        EXPECT_NE(copy.objectId, model->GetData(objects[i])->objectId);
+        copy.objectId = model->GetData(objects[i])->objectId;
+        EXPECT_EQ(copy, *model->GetData(objects[i]));
+    }
+    EXPECT_EQ(Get(L"UndoText"), QvoString(L"Undo Paste"));
+    Run(L"OnUndo");
+    EXPECT_EQ(DocumentToCanonicalXml(document), before);
+}
+
+TEST_F(DocCommandsSourceTest, PasteSpecialChoosesOnlyAFormatOnOfferAndPastesIt) {
+    auto data = std::make_shared<QvoClip::DataObject>(true);
+    data->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(L"Hello"));
+    QvoClip::SetClipboardDataObject(data);
+    EXPECT_EQ(Get(L"PasteSpecialEnable"), QvoString(L"1"));
+    EXPECT_EQ(Get(L"IsPasteTextNoFormattingEnabled"), QvoString(L"1"));
+    Run(L"OnPasteSpecialOk");  // nothing chosen yet
+    EXPECT_TRUE(Objects().empty());
+    Run(L"OnPasteSpecial");
+    const std::vector<WXmlNode> offered = source->GetPasteSpecialTypes().GetChildren(L"itemData");
+    ASSERT_EQ(offered.size(), 1u);
+    struct Case {
+        const char* name;
+        QvoString fmt;
+        bool announced;
+    } cases[] = {
+        {"a format not on offer", QvoString::Format(L"%u", QvoClip::formats::PNG()), false},
+        {"not a number", L"0x0d", false},
+        {"the offered text", offered[0].GetAttribute(L"fmt"), true},
+        {"the same again", offered[0].GetAttribute(L"fmt"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WXmlDoc written;
+        written.CreateRootElement(L"itemData").SetAttribute(L"fmt", c.fmt);
+        source->ClearPropertyChangeLog();
+        source->PutPasteSpecialActiveType(written.GetRootElement());
+        EXPECT_EQ(source->GetPropertyChangeLog().size(), c.announced ? 1u : 0u);
+    }
+    EXPECT_EQ(source->GetPasteSpecialActiveType().GetAttribute(L"fmt"), offered[0].GetAttribute(L"fmt"));
+    Run(L"OnPasteSpecialOk");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(IsTextObjectType(model->GetData(Objects()[0])->objectType));
+    // Link mode: only the link text turns linking on.
+    ASSERT_TRUE(Binding::SetProperty(*source, L"PasteLinkMode", PasteSpecialState::kPasteLink).ok);
+    EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPasteLink));
+    ASSERT_TRUE(Binding::SetProperty(*source, L"PasteLinkMode", L"anything").ok);
+    EXPECT_EQ(Get(L"PasteLinkMode"), QvoString(PasteSpecialState::kPaste));
+}
+
+TEST_F(DocCommandsSourceTest, TheDialUndoesBackwardsAndRedoesForwardsWithoutFallingBack) {
+    Framework::RadialCtlManager dial;
+    Framework::SetRadialCtlManager(&dial);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"OnRadialCtlMgrReady");
+    ASSERT_EQ(dial.GetActiveItem(), source);
+    EXPECT_EQ(source->GetItemKind(), 2);
+    EXPECT_FALSE(source->IsEnabled());  // nothing to undo or redo
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in), Add(OBJ_ELLIPSE, 3_in, 1_in)});
+    manager->ClearHistory();
+    Run(L"OnGroup");
+    struct Turn {
+        double delta;
+        size_t undoSteps, redoSteps;
+    } turns[] = {
+        {+1, 1, 0},   // nothing to redo: no undo either
+        {-1, 0, 1},
+        {-1, 0, 1},   // nothing to undo: no redo either
+        {0, 1, 0},    // a zero turn redoes
+    };
+    for (const Turn& turn : turns) {
+        source->OnRadialRotate(turn.delta);
+        EXPECT_EQ(manager->GetUndoNames().size(), turn.undoSteps) << turn.delta;
+        EXPECT_EQ(manager->GetRedoNames().size(), turn.redoSteps) << turn.delta;
+    }
+    dial.Rotate(-1);  // through the manager
+    EXPECT_EQ(manager->GetRedoNames().size(), 1u);
+    Framework::SetRadialCtlManager(nullptr);
+}
+
+TEST(BaseRadialCtlItem, AnItemThatOverridesNothingIsEnabledWithACaptionOfOneSpace) {
+    BaseRadialCtlItem item;
+    EXPECT_EQ(item.GetCaption(), QvoString(L" "));
+    EXPECT_TRUE(item.IsEnabled());
+    EXPECT_EQ(item.GetItemKind(), 5);
+    EXPECT_EQ(item.GetSecondIntAttribute(), -1);
+    EXPECT_EQ(item.GetRealAttribute(), 10.0);
+    item.JoinRadialController();  // no manager: nothing happens
+}
+
+TEST_F(DocCommandsSourceTest, EachOptionsCommandOpensItsPage) {
+    const std::pair<const wchar_t*, int> commands[] = {
+        {L"OnDocumentOptions", 86}, {L"OnGridSetup", 32},      {L"OnSnappingSetup", 38},   {L"OnTextOptions", 12},
+        {L"OnPageBackground", 72},  {L"OnPageLayoutSetup", 80}, {L"OnSpellAssist", 14}, {L"OnMacSpellAssist", 14},
+    };
+    for (const auto& [command, page] : commands) {
+        const int before = LastOptionsDialogShowing().count;
+        Run(command);
+        EXPECT_EQ(LastOptionsDialogShowing().count, before + 1) << QvoString(command).ToUtf8();
+        EXPECT_EQ(LastOptionsDialogShowing().page, page) << QvoString(command).ToUtf8();
+    }
+}
+
+TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNothing) {
+    WDocCommandsDS lonely;
+    lonely.RunPostConstruct();
+    EXPECT_EQ(lonely.GetDocument(), nullptr);
+    EXPECT_EQ(Binding::GetProperty(lonely, L"UndoEnable").value, QvoString(L"0"));
+    EXPECT_EQ(Binding::GetProperty(lonely, L"UndoText").value, QvoString(L"Undo "));
+    EXPECT_EQ(Binding::GetProperty(lonely, L"CutEnable").value, QvoString(L"0"));
+    EXPECT_EQ(Binding::GetProperty(lonely, L"UnGroupEnable").value, QvoString(L"1"));
+    EXPECT_TRUE(Binding::InvokeCommand(lonely, L"OnGroup").ok);
+}
+
+}  // namespace
