@@ -1,0 +1,173 @@
+#include "StateMachine/TextEditing/TextEditStateProc.h"
+
+#include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Tools/ObjectGeometry.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/TextEditKeys.h"
+#include "ToolBase/IDrawStateMachine.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Transaction/TransactionMgr.h"
+#include "Win32/Environment.h"
+#include "Win32/Messages.h"
+
+namespace {
+
+bool Held(int key) { return ::GetKeyState(key) < 0; }
+
+// A high surrogate waiting for its low half (characters come as UTF-16 units).
+wchar_t s_pendingHigh = 0;
+// The pointer is down in the edited text: moves extend the selection.
+bool s_pointerSelecting = false;
+
+// The state asks itself to leave: its SM_EXIT ends the session and pops it.
+void Leave(IDrawState& self, const IDrawState::StateMessage& msg) {
+    if (IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr) {
+        const GUID id = self.Identifier();
+        machine->SendStateMessage(SM_EXIT, 0, 0, &id);
+    }
+}
+
+// The session of this view's document; ends the editing when its text is gone.
+TextEditSession* SessionFor(IDrawState& self, const IDrawState::StateMessage& msg) {
+    TextEditSession* session = TextEditSession::Current();
+    if (!session || !msg.view || msg.view->GetDrawlibDocument() != &session->Document()) return nullptr;
+    if (!session->Content()) {
+        Leave(self, msg);
+        return nullptr;
+    }
+    return session;
+}
+
+void ApplyKeyResult(TextEditSession& session, const TextContent& content, TextSelection selection, TextKeyResult result,
+                    const wchar_t* name) {
+    if (!result.changed) {
+        session.SetSelection(selection);
+        return;
+    }
+    session.Edit(name, [&](TextContent& text, TextSelection& s) {
+        text = content;
+        s = selection;
+        return true;
+    });
+}
+
+bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
+    const unsigned key = unsigned(msg.wParam);
+    const bool ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
+    if (key == VK_ESCAPE) {
+        Leave(self, msg);
+        return true;
+    }
+    if (ctrl && (key == 'Z' || key == 'Y')) {
+        CDrawlibDoc& document = session.Document();
+        if (key == 'Z' && !shift) TRAUndo(&document);
+        else TRARedo(&document);
+        if (TextEditSession* still = SessionFor(self, msg)) still->SetSelection(still->Selection());
+        return true;
+    }
+    TextContent content = *session.Content();
+    TextSelection selection = session.Selection();
+    const TextKeyResult result = ApplyTextKey(content, selection, key, shift, ctrl);
+    if (!result.handled) return false;
+    ApplyKeyResult(session, content, selection, result, L"Delete Text");
+    return true;
+}
+
+bool OnChar(TextEditSession& session, wchar_t unit) {
+    wchar_t ch = unit;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        s_pendingHigh = unit;
+        return true;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        if (!s_pendingHigh) return true;
+        ch = wchar_t(0x10000 + ((s_pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+    }
+    s_pendingHigh = 0;
+    TextContent content = *session.Content();
+    TextSelection selection = session.Selection();
+    const TextKeyResult result = ApplyTextChar(content, selection, ch);
+    if (!result.handled) return false;
+    ApplyKeyResult(session, content, selection, result, L"Type Text");
+    return true;
+}
+
+// A press in the edited text places the caret (Shift extends); elsewhere it
+// ends the editing and reaches the state below.
+bool OnPress(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
+    const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
+    const DocumentPoint at = msg.view->DeviceToDocument(x, y);
+    const CDrawModel& model = *session.Document().GetDrawModel();
+    const DocumentPoint near = msg.view->DeviceToDocument(x + 3, y);
+    const std::optional<DocumentRect> box = ObjectBounds(model, session.Frame());
+    if (!box || !box->Grown(std::abs(near.x - at.x)).Contains(at)) {
+        IDrawViewComponent* view = msg.view;
+        Leave(self, msg);
+        if (IDrawStateMachine* machine = view->GetDrawStateMachine())
+            machine->SendStateMessage(msg.message, msg.wParam, msg.lParam, nullptr);
+        return true;
+    }
+    const size_t index = CaretIndexAt(model, session.Frame(), at.x, at.y);
+    TextSelection selection = session.Selection();
+    selection.caret = index;
+    if (!(msg.wParam & MK_SHIFT)) selection.anchor = index;
+    session.SetSelection(selection);
+    s_pointerSelecting = true;
+    return true;
+}
+
+void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session) {
+    const DocumentPoint at =
+        msg.view->DeviceToDocument(GET_X_LPARAM(LPARAM(msg.lParam)), GET_Y_LPARAM(LPARAM(msg.lParam)));
+    TextSelection selection = session.Selection();
+    selection.caret = CaretIndexAt(*session.Document().GetDrawModel(), session.Frame(), at.x, at.y);
+    session.SetSelection(selection);
+}
+
+}  // namespace
+
+bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
+    switch (msg.message) {
+    case SM_ENTER: {
+        WQZView* view = dynamic_cast<WQZView*>(msg.view);
+        CDrawlibDoc* document = msg.view ? msg.view->GetDrawlibDocument() : nullptr;
+        const WNodeHandle frame(static_cast<std::uintptr_t>(msg.wParam));
+        if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) {
+            Leave(self, msg);
+            return true;
+        }
+        s_pendingHigh = 0, s_pointerSelecting = false;
+        TextEditSession::Begin(*view, *document, frame, size_t(msg.lParam) >> 1, (msg.lParam & 1) != 0);
+        return true;
+    }
+    case SM_EXIT:
+        TextEditSession::End();
+        s_pointerSelecting = false;
+        break;
+    case WM_CHAR:
+        if (TextEditSession* session = SessionFor(self, msg)) return OnChar(*session, wchar_t(msg.wParam));
+        return true;
+    case WM_KEYDOWN:
+        if (TextEditSession* session = SessionFor(self, msg)) {
+            if (OnKey(self, msg, *session)) return true;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        if (TextEditSession* session = SessionFor(self, msg)) return OnPress(self, msg, *session);
+        return true;
+    case WM_MOUSEMOVE:
+        if (s_pointerSelecting && (msg.wParam & MK_LBUTTON))
+            if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
+        return true;
+    case WM_LBUTTONUP:
+        if (s_pointerSelecting)
+            if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
+        s_pointerSelecting = false;
+        return true;
+    default: break;
+    }
+    return SMStandardStateResponse(self, msg);
+}
