@@ -57,10 +57,6 @@ void ApplyKeyResult(TextEditSession& session, const TextContent& content, TextSe
 bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
     const unsigned key = unsigned(msg.wParam);
     const bool ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
-    if (key == VK_ESCAPE) {
-        Leave(self, msg);
-        return true;
-    }
     if (ctrl && (key == 'Z' || key == 'Y')) {
         CDrawlibDoc& document = session.Document();
         if (key == 'Z' && !shift) TRAUndo(&document);
@@ -135,11 +131,9 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         WQZView* view = dynamic_cast<WQZView*>(msg.view);
         CDrawlibDoc* document = msg.view ? msg.view->GetDrawlibDocument() : nullptr;
         const WNodeHandle frame(static_cast<std::uintptr_t>(msg.wParam));
-        if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) {
-            Leave(self, msg);
-            return true;
-        }
         s_pendingHigh = 0, s_pointerSelecting = false;
+        // Without a text to edit the state edits nothing until it leaves.
+        if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) return true;
         TextEditSession::Begin(*view, *document, frame, size_t(msg.lParam) >> 1, (msg.lParam & 1) != 0);
         return true;
     }
@@ -151,6 +145,10 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         if (TextEditSession* session = SessionFor(self, msg)) return OnChar(*session, wchar_t(msg.wParam));
         return true;
     case WM_KEYDOWN:
+        if (msg.wParam == VK_ESCAPE) {
+            Leave(self, msg);
+            return true;
+        }
         if (TextEditSession* session = SessionFor(self, msg)) {
             if (OnKey(self, msg, *session)) return true;
         }

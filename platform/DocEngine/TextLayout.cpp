@@ -414,7 +414,8 @@ std::optional<TextLayout::Caret> TextLayout::CaretAt(size_t index) const {
         if (line.layout != paragraph || line.index != lineNumber) continue;
         int x = 0;
         pango_layout_line_index_to_x(pango_layout_get_line_readonly(m_layouts[paragraph], line.index), byte, 0, &x);
-        return Caret{m_originX + line.x + FromPango(x), m_originY - line.logical.bottom, m_originY - line.logical.top};
+        // A line's box in layout space keeps its smaller y (its visual top) in `bottom`.
+        return Caret{m_originX + line.x + FromPango(x), m_originY - line.logical.top, m_originY - line.logical.bottom};
     }
     return std::nullopt;
 }
@@ -426,8 +427,8 @@ size_t TextLayout::IndexAt(double x, double y) const {
     const Line* best = &m_lines.front();
     double bestDistance = -1;
     for (const Line& line : m_lines) {
-        const double distance = ly < line.logical.top ? line.logical.top - ly
-                                : ly > line.logical.bottom ? ly - line.logical.bottom : 0;
+        const double above = line.logical.bottom, below = line.logical.top;  // layout space: y down
+        const double distance = ly < above ? above - ly : ly > below ? ly - below : 0;
         if (bestDistance < 0 || distance < bestDistance) best = &line, bestDistance = distance;
     }
     int byte = 0, trailing = 0;

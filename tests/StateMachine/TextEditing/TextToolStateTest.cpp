@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/QZView/ViewConsoleVerbs.h"
+#include "DocEngine/DrawModel.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "StateMachine/States/TextStates.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateRegistration.h"
+#include "Transaction/TransactionMgr.h"
+
+namespace {
+
+using ViewConsoleVerbs::RunChars;
+using ViewConsoleVerbs::RunKey;
+using ViewConsoleVerbs::RunMouse;
+using ViewConsoleVerbs::RunTool;
+
+class TextToolTest : public ActiveViewTest {
+protected:
+    void SetUp() override {
+        ActiveViewTest::SetUp();
+        StateFactoryRegistry::Instance().Clear();
+        ASSERT_TRUE(RegisterToolStates());
+        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        ASSERT_EQ(RunTool(view, {L"text"}), L"");
+    }
+    void TearDown() override {
+        TextEditSession::End();
+        ActiveViewTest::TearDown();
+        SMSetActiveStateMachine(nullptr);
+        StateFactoryRegistry::Instance().Clear();
+    }
+    CDrawModel& Model() { return *document->GetDrawModel(); }
+    void Drag(int x0, int y0, int x1, int y1) {
+        ASSERT_EQ(RunMouse(view, {L"down", std::to_wstring(x0), std::to_wstring(y0)}), L"");
+        ASSERT_EQ(RunMouse(view, {L"move", std::to_wstring(x1), std::to_wstring(y1), L"left"}), L"");
+        ASSERT_EQ(RunMouse(view, {L"up", std::to_wstring(x1), std::to_wstring(y1)}), L"");
+    }
+    void Click(int x, int y) { Drag(x, y, x, y); }
+    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
+    const NodeData* Edited() {
+        const TextEditSession* session = TextEditSession::Current();
+        return session ? Model().GetData(session->Frame()) : nullptr;
+    }
+    QvoString EditedText() {
+        const TextEditSession* session = TextEditSession::Current();
+        return session && session->Content() ? session->Content()->text : QvoString(L"<none>");
+    }
+    // Device pixels for `units` document units along x at the view's zoom.
+    int Pixels(double units) {
+        const DocumentPoint a = view->DeviceToDocument(0, 0), b = view->DeviceToDocument(100, 0);
+        return int(std::lround(units * 100 / (b.x - a.x)));
+    }
+};
+
+}  // namespace
+
+TEST_F(TextToolTest, AClickMakesArtisticTextAndEditsIt) {
+    Click(200, 200);
+    EXPECT_EQ(TopState(), CStateTextEdit::kStateId);
+    ASSERT_NE(Edited(), nullptr);
+    EXPECT_EQ(Edited()->objectType, OBJ_ARTISTIC_TEXT);
+    const DocumentPoint at = view->DeviceToDocument(200, 200);
+    EXPECT_NEAR(Edited()->geometry.x, at.x, 1);
+    EXPECT_NEAR(Edited()->geometry.y, at.y, 1);
+    EXPECT_TRUE(IsCurrentEditTextFrame(document));
+    ASSERT_EQ(RunChars(view, {L"Hi"}), L"");
+    EXPECT_EQ(EditedText(), L"Hi");
+}
+
+// Below a quarter inch in either direction a drag is a click; from it on,
+// each way, a paragraph frame of the dragged size.
+TEST_F(TextToolTest, DragThresholdsDecideBetweenArtisticAndParagraphText) {
+    const int quarter = Pixels(CStateDrawText::kFrameMinimum);
+    struct Case {
+        int dx, dy;
+        ObjectType type;
+    } cases[] = {{quarter - 2, 200, OBJ_ARTISTIC_TEXT}, {200, quarter - 2, OBJ_ARTISTIC_TEXT},
+                 {quarter + 1, quarter + 1, OBJ_PARAGRAPH_TEXT}, {-200, -150, OBJ_PARAGRAPH_TEXT}};
+    int x = 300;
+    for (const Case& c : cases) {
+        Drag(x, 300, x + c.dx, 300 + c.dy);
+        ASSERT_NE(Edited(), nullptr);
+        EXPECT_EQ(Edited()->objectType, c.type) << c.dx << "," << c.dy;
+        if (c.type == OBJ_PARAGRAPH_TEXT) {
+            const DocumentPoint a = view->DeviceToDocument(x, 300), b = view->DeviceToDocument(x + c.dx, 300 + c.dy);
+            EXPECT_NEAR(Edited()->geometry.w, std::abs(b.x - a.x), 1);
+            EXPECT_NEAR(Edited()->geometry.h, std::abs(b.y - a.y), 1);
+            EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
+        }
+        ASSERT_EQ(RunChars(view, {L"x"}), L"");
+        ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+        EXPECT_EQ(TopState(), CStateDrawText::kStateId);
+        x += 10;
+    }
+}
+
+TEST_F(TextToolTest, LeavingAnEmptyNewTextDeletesIt) {
+    Click(200, 200);
+    const WNodeHandle made = TextEditSession::Current()->Frame();
+    ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    EXPECT_FALSE(made.IsAlive());
+    EXPECT_EQ(TextEditSession::Current(), nullptr);
+}
+
+// Every edit is one step: undoing each in turn gives back each earlier
+// text, during editing and after it, and redoing gives them again.
+TEST_F(TextToolTest, EachEditUndoesAndRedoesDuringAndAfterEditing) {
+    Click(200, 200);
+    const WNodeHandle text = TextEditSession::Current()->Frame();
+    auto current = [&] { return Model().GetData(text)->geometry.text.get(); };
+    std::vector<TextContent> states{current()};
+    for (const wchar_t* ch : {L"a", L"b"}) {
+        ASSERT_EQ(RunChars(view, {ch}), L"");
+        states.push_back(current());
+    }
+    ASSERT_EQ(RunKey(view, {L"left"}), L"");
+    ASSERT_EQ(RunKey(view, {L"backspace"}), L"");
+    states.push_back(current());
+    ASSERT_EQ(RunChars(view, {L"c"}), L"");
+    states.push_back(current());
+    EXPECT_EQ(Model().GetData(text)->geometry.text.get().text, L"cb");
+    // During editing, with the editing keys.
+    for (size_t i = states.size() - 1; i-- > 1;) {
+        ASSERT_EQ(RunKey(view, {L"z", L"ctrl"}), L"");
+        EXPECT_EQ(current(), states[i]) << "undo to state " << i;
+    }
+    for (size_t i = 2; i < states.size(); ++i) {
+        ASSERT_EQ(RunKey(view, {L"y", L"ctrl"}), L"");
+        EXPECT_EQ(current(), states[i]) << "redo to state " << i;
+    }
+    // After editing, from the document's list: the same steps, once each.
+    ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    for (size_t i = states.size() - 1; i-- > 1;) {
+        ASSERT_TRUE(TRAUndo(document));
+        EXPECT_EQ(current(), states[i]) << "undo after editing to state " << i;
+    }
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(current(), states[0]);
+    ASSERT_TRUE(TRAUndo(document)) << "the creation";
+    EXPECT_FALSE(text.IsAlive());
+}
+
+TEST_F(TextToolTest, AnUndoThatTakesTheTextAwayEndsTheEditing) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"a"}), L"");
+    ASSERT_EQ(RunKey(view, {L"z", L"ctrl"}), L"");
+    ASSERT_EQ(RunKey(view, {L"z", L"ctrl"}), L"");
+    EXPECT_EQ(TopState(), CStateDrawText::kStateId);
+    EXPECT_EQ(TextEditSession::Current(), nullptr);
+}
+
+// The pointer places the caret and drags a selection; a click outside the
+// text ends its editing and makes the next text there.
+TEST_F(TextToolTest, ThePointerPlacesTheCaretAndSelects) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"abcdef"}), L"");
+    const WNodeHandle text = TextEditSession::Current()->Frame();
+    const TextCaretShapes start = CaretShapesOf(Model(), text, 0, 0), end = CaretShapesOf(Model(), text, 6, 6);
+    ASSERT_EQ(start.caret.size(), 2u);
+    ASSERT_EQ(end.caret.size(), 2u);
+    EXPECT_GT(end.caret[0].x, start.caret[0].x);
+    EXPECT_GT(start.caret[1].y, start.caret[0].y) << "the caret runs up its line";
+    // Drag over the text from its start to its end.
+    const DocumentPoint middle{start.caret[0].x, (start.caret[0].y + start.caret[1].y) / 2};
+    auto device = [&](DocumentPoint p) { return view->GetZoom().DocumentToDevice(p); };
+    const DevicePoint from = device({middle.x + 1, middle.y}), to = device({end.caret[0].x + 1, middle.y});
+    Drag(from.x, from.y, to.x, to.y);
+    EXPECT_EQ(TextEditSession::Current()->Selection(), (TextSelection{6, 0}));
+    EXPECT_EQ(CaretShapesOf(Model(), text, 6, 0).selection.size(), 1u) << "one box over one line";
+    ASSERT_EQ(RunChars(view, {L"X"}), L"");
+    EXPECT_EQ(EditedText(), L"X");
+    Click(600, 500);
+    ASSERT_NE(TextEditSession::Current(), nullptr);
+    EXPECT_NE(TextEditSession::Current()->Frame(), text) << "a new text at the click";
+    EXPECT_EQ(Model().GetData(text)->geometry.text.get().text, L"X");
+}
