@@ -6,6 +6,7 @@
 #include "Tools/ObjectGeometry.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/TextClipboard.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -66,6 +67,25 @@ bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSessio
     }
     TextContent content = *session.Content();
     TextSelection selection = session.Selection();
+    if ((ctrl && key == 'C') || (ctrl && !shift && key == VK_INSERT)) {
+        CopyTextToClipboard(content, selection, true);
+        return true;
+    }
+    if ((ctrl && key == 'X') || (shift && !ctrl && key == VK_DELETE)) {
+        CopyTextToClipboard(content, selection, false);
+        if (!selection.Empty()) {
+            const TextKeyResult cut = ApplyTextKey(content, selection, VK_DELETE, false, false);
+            ApplyKeyResult(session, content, selection, cut, L"Cut Text");
+        }
+        return true;
+    }
+    if ((ctrl && key == 'V') || (shift && !ctrl && key == VK_INSERT)) {
+        if (const std::optional<TextContent> piece = TextToPaste()) {
+            InsertPiece(content, selection, *piece);
+            ApplyKeyResult(session, content, selection, {true, true}, L"Paste Text");
+        }
+        return true;
+    }
     const TextKeyResult result = ApplyTextKey(content, selection, key, shift, ctrl);
     if (!result.handled) return false;
     ApplyKeyResult(session, content, selection, result, L"Delete Text");

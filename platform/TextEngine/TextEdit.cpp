@@ -139,3 +139,28 @@ void JoinRuns(TextContent& content) {
     }
     content.runs = std::move(joined);
 }
+
+TextContent ExtractText(const TextContent& content, size_t from, size_t to) {
+    TextContent piece;
+    to = std::min(to, content.text.length());
+    if (from >= to) return piece;
+    piece.text = content.text.Mid(from, to - from);
+    piece.base = content.AttributesAt(from);
+    for (size_t i = from; i < to; ++i) {
+        const CharAttributes& a = content.AttributesAt(i);
+        if (!piece.runs.empty() && piece.runs.back().attributes == a) ++piece.runs.back().length;
+        else piece.runs.push_back({1, a});
+    }
+    return piece;
+}
+
+void InsertPiece(TextContent& content, TextSelection& selection, const TextContent& piece) {
+    const size_t at = ClampSelection(selection, content.text.length()).Start();
+    ReplaceSelection(content, selection, piece.text.view());
+    size_t start = at;
+    for (const TextRun& run : piece.runs) {
+        const size_t end = std::min(start + run.length, at + piece.text.length());
+        ChangeAttributes(content, start, end, [&run](CharAttributes& a) { a = run.attributes; });
+        start = end;
+    }
+}

@@ -74,3 +74,10 @@ void ChangeAttributes(TextContent& content, size_t from, size_t to, Change chang
     }
     JoinRuns(content);
 }
+
+// The characters [from, to) with the attributes each shows, as a text of
+// their own (runs cover it all).
+TextContent ExtractText(const TextContent& content, size_t from, size_t to);
+// Replaces the selection with the piece's characters; a piece with runs
+// keeps its attributes, one without takes those before the caret.
+void InsertPiece(TextContent& content, TextSelection& selection, const TextContent& piece);

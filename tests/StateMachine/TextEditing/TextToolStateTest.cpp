@@ -6,7 +6,9 @@
 #include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/States/TextStates.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/InternalTextFormat.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/TextClipboard.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -178,4 +180,44 @@ TEST_F(TextToolTest, ThePointerPlacesTheCaretAndSelects) {
     ASSERT_NE(TextEditSession::Current(), nullptr);
     EXPECT_NE(TextEditSession::Current()->Frame(), text) << "a new text at the click";
     EXPECT_EQ(Model().GetData(text)->geometry.text.get().text, L"X");
+}
+
+// A copy keeps the formatting for a paste in this process; a cut, or a
+// record of the wrong size, process or token, pastes the plain text.
+TEST_F(TextToolTest, CopyAndPasteKeepFormattingOnlyForThisProcesssLastCopy) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"ab"}), L"");
+    const WNodeHandle source = TextEditSession::Current()->Frame();
+    NodeData bold = *Model().GetData(source);
+    bold.geometry.text.edit().runs = {{1, CharAttributes{}}, {1, [] { CharAttributes a; a.bold = true; return a; }()}};
+    ASSERT_TRUE(TextEditSession::Current()->Edit(L"Bold", [&](TextContent& c, TextSelection&) {
+        c = bold.geometry.text.get();
+        return true;
+    }));
+    ASSERT_EQ(RunKey(view, {L"a", L"ctrl"}), L"");
+    ASSERT_EQ(RunKey(view, {L"c", L"ctrl"}), L"");
+    const std::shared_ptr<const QvoClip::DataObject> copied = QvoClip::GetClipboardDataObject();
+    ASSERT_NE(copied, nullptr);
+    const QvoClip::Bytes record = *copied->GetData(InternalTextClipboardFormat());
+    ASSERT_EQ(record.size(), kInternalTextRecordSize);
+    EXPECT_EQ(QvoClip::ReadUtf16Text(*copied->GetData(QvoClip::formats::UnicodeText())), L"ab");
+
+    ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    Click(200, 400);
+    ASSERT_EQ(RunKey(view, {L"v", L"ctrl"}), L"");
+    EXPECT_EQ(EditedText(), L"ab");
+    EXPECT_FALSE(Edited()->geometry.text.get().AttributesAt(0).bold);
+    EXPECT_TRUE(Edited()->geometry.text.get().AttributesAt(1).bold) << "the formatting came along";
+
+    QvoClip::Bytes shortRecord(record.begin(), record.end() - 1), otherProcess = record, otherToken = record;
+    otherProcess[0] ^= 1, otherToken[12] ^= 1;
+    for (const QvoClip::Bytes& block : {shortRecord, otherProcess, otherToken}) EXPECT_FALSE(PieceOfRecord(block));
+    EXPECT_TRUE(PieceOfRecord(record));
+
+    ASSERT_EQ(RunKey(view, {L"left", L"shift"}), L"");
+    ASSERT_EQ(RunKey(view, {L"x", L"ctrl"}), L"");
+    EXPECT_EQ(EditedText(), L"a");
+    ASSERT_EQ(RunKey(view, {L"insert", L"shift"}), L"");
+    EXPECT_EQ(EditedText(), L"ab");
+    EXPECT_FALSE(Edited()->geometry.text.get().AttributesAt(1).bold) << "a cut pastes plain text";
 }

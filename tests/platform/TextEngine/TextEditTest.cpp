@@ -82,3 +82,19 @@ TEST(TextEdit, ASelectionBeyondAShortenedTextIsClamped) {
     EXPECT_EQ(content.text, L"abc");
     EXPECT_EQ(selection, (TextSelection{3, 3}));
 }
+
+TEST(TextEdit, APieceKeepsItsAttributesWhereItIsInserted) {
+    const TextContent piece = ExtractText(Sample(), 3, 7);  // "inBO"
+    EXPECT_EQ(piece.text, L"inBO");
+    EXPECT_EQ(Lengths(piece), (std::vector<std::uint32_t>{2, 2}));
+    TextContent into;
+    into.text = L"xy";
+    TextSelection selection{1, 1};
+    InsertPiece(into, selection, piece);
+    EXPECT_EQ(into.text, L"xinBOy");
+    EXPECT_EQ(selection, (TextSelection{5, 5}));
+    EXPECT_FALSE(into.AttributesAt(2).bold);
+    EXPECT_TRUE(into.AttributesAt(3).bold);
+    EXPECT_TRUE(into.AttributesAt(4).bold);
+    EXPECT_FALSE(into.AttributesAt(5).bold);
+}
