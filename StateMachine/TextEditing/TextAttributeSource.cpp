@@ -33,8 +33,7 @@ int WTxtAttributeDS::Read(bool (*of)(const CharAttributes&)) {
     return of(content->AttributesAt(selection.Empty() ? selection.caret - 1 : selection.Start())) ? 1 : 0;
 }
 
-template <class Change>
-void WTxtAttributeDS::Apply(Change change) {
+void WTxtAttributeDS::Apply(const std::function<void(CharAttributes&)>& change) {
     TextEditSession* session = TextEditSession::Current();
     if (!session || session->Selection().Empty()) return;
     const bool changed = session->Edit(L"Character Formatting", [&change](TextContent& content, TextSelection& selection) {
@@ -43,4 +42,19 @@ void WTxtAttributeDS::Apply(Change change) {
         return !(content == before);
     });
     if (changed) Changed();
+}
+
+int WTxtAttributeDS::GetBold() { return Read([](const CharAttributes& a) { return a.bold; }); }
+void WTxtAttributeDS::SetBold(const int& on) {
+    Apply([on](CharAttributes& a) { a.bold = on != 0; });
+}
+int WTxtAttributeDS::GetItalic() { return Read([](const CharAttributes& a) { return a.italic; }); }
+void WTxtAttributeDS::SetItalic(const int& on) {
+    Apply([on](CharAttributes& a) { a.italic = on != 0; });
+}
+int WTxtAttributeDS::GetUnderline() {
+    return Read([](const CharAttributes& a) { return a.underline != CharAttributes::NoUnderline; });
+}
+void WTxtAttributeDS::SetUnderline(const int& on) {
+    Apply([on](CharAttributes& a) { a.underline = on ? CharAttributes::SingleUnderline : CharAttributes::NoUnderline; });
 }

@@ -5,6 +5,8 @@
 // text is edited, they read 0 and setting changes nothing.
 #pragma once
 
+#include <functional>
+
 #include "Binding/DataSourceImpl.h"
 #include "DocEngine/DrawText.h"
 
@@ -12,23 +14,16 @@ class WTxtAttributeDS : public DataSource<WTxtAttributeDS> {
 public:
     WTxtAttributeDS();
 
-    int GetBold() { return Read([](const CharAttributes& a) { return a.bold; }); }
-    void SetBold(const int& on) {
-        Apply([on](CharAttributes& a) { a.bold = on != 0; });
-    }
-    int GetItalic() { return Read([](const CharAttributes& a) { return a.italic; }); }
-    void SetItalic(const int& on) {
-        Apply([on](CharAttributes& a) { a.italic = on != 0; });
-    }
-    int GetUnderline() { return Read([](const CharAttributes& a) { return a.underline != CharAttributes::NoUnderline; }); }
-    void SetUnderline(const int& on) {
-        Apply([on](CharAttributes& a) { a.underline = on ? CharAttributes::SingleUnderline : CharAttributes::NoUnderline; });
-    }
+    int GetBold();
+    void SetBold(const int& on);
+    int GetItalic();
+    void SetItalic(const int& on);
+    int GetUnderline();
+    void SetUnderline(const int& on);
 
 private:
     void BuildTable();
     static int Read(bool (*of)(const CharAttributes&));
-    template <class Change>
-    void Apply(Change change);
+    void Apply(const std::function<void(CharAttributes&)>& change);
     void Changed() { NotifyPropertyChanged(L"Bold,Italic,Underline"); }
 };

@@ -7,6 +7,7 @@
 #include "StateMachine/States/TextStates.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/InternalTextFormat.h"
+#include "StateMachine/TextEditing/TextAttributeSource.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
 #include "ToolBase/StateFactoryRegistry.h"
@@ -220,4 +221,42 @@ TEST_F(TextToolTest, CopyAndPasteKeepFormattingOnlyForThisProcesssLastCopy) {
     ASSERT_EQ(RunKey(view, {L"insert", L"shift"}), L"");
     EXPECT_EQ(EditedText(), L"ab");
     EXPECT_FALSE(Edited()->geometry.text.get().AttributesAt(1).bold) << "a cut pastes plain text";
+}
+
+// Bold reaches the selected characters only, as one step that undoes to
+// an equal text.
+TEST_F(TextToolTest, BoldChangesTheSelectionAsOneStep) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"The quick fox"}), L"");
+    ASSERT_EQ(RunKey(view, {L"home"}), L"");
+    ASSERT_EQ(RunKey(view, {L"right", L"ctrl"}), L"");
+    ASSERT_EQ(RunKey(view, {L"right", L"ctrl", L"shift"}), L"");
+    const TextContent before = Edited()->geometry.text.get();
+    WTxtAttributeDS attributes;
+    EXPECT_EQ(attributes.GetBold(), 0);
+    attributes.SetBold(1);
+    EXPECT_EQ(attributes.GetBold(), 1);
+    const TextContent& after = Edited()->geometry.text.get();
+    for (size_t i = 0; i < after.text.length(); ++i) EXPECT_EQ(after.AttributesAt(i).bold, i >= 4 && i < 9) << i;
+    attributes.SetBold(1);  // nothing more to change: no step
+    ASSERT_EQ(RunKey(view, {L"z", L"ctrl"}), L"");
+    EXPECT_EQ(Edited()->geometry.text.get(), before);
+    ASSERT_EQ(RunKey(view, {L"y", L"ctrl"}), L"");
+    EXPECT_EQ(Edited()->geometry.text.get().AttributesAt(4).bold, true);
+}
+
+TEST_F(TextToolTest, AClickOnATextEditsItAtThePointWithoutMakingAnother) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"abcdef"}), L"");
+    const WNodeHandle text = TextEditSession::Current()->Frame();
+    const TextCaretShapes third = CaretShapesOf(Model(), text, 3, 3);
+    ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    const size_t objects = Model().GetData(Model().GetActiveLayer()) ? view->GetObjectOutlines().size() : 0;
+    const DevicePoint at =
+        view->GetZoom().DocumentToDevice({third.caret[0].x, (third.caret[0].y + third.caret[1].y) / 2});
+    Click(at.x, at.y);
+    ASSERT_NE(TextEditSession::Current(), nullptr);
+    EXPECT_EQ(TextEditSession::Current()->Frame(), text);
+    EXPECT_NEAR(double(TextEditSession::Current()->Selection().caret), 3, 1);
+    EXPECT_EQ(view->GetObjectOutlines().size(), objects);
 }
