@@ -37,6 +37,9 @@ const std::map<QvoString, uint32_t>& NamedKeys() {
         {L"esc", VK_ESCAPE},  {L"space", 0x20},   {L"pageup", 0x21},     {L"pagedown", 0x22},
         {L"end", 0x23},       {L"home", 0x24},    {L"left", 0x25},       {L"up", 0x26},
         {L"right", 0x27},     {L"down", 0x28},    {L"insert", 0x2D},     {L"delete", 0x2E},
+        // The punctuation keys of a US layout.
+        {L"semicolon", 0xBA}, {L"comma", 0xBC},   {L"period", 0xBE},     {L"slash", 0xBF},
+        {L"backquote", 0xC0}, {L"quote", 0xDE},
     };
     return keys;
 }

@@ -5,6 +5,7 @@
 #include "DocEngine/DrawModel.h"
 #include "Tools/ObjectGeometry.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextAccents.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
@@ -20,6 +21,8 @@ bool Held(int key) { return ::GetKeyState(key) < 0; }
 
 // A high surrogate waiting for its low half (characters come as UTF-16 units).
 wchar_t s_pendingHigh = 0;
+// The accent the next typed letter takes; empty when none waits.
+AccentTable s_pendingAccent;
 // The pointer is down in the edited text: moves extend the selection.
 bool s_pointerSelecting = false;
 
@@ -65,6 +68,12 @@ bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSessio
         if (TextEditSession* still = SessionFor(self, msg)) still->SetSelection(still->Selection());
         return true;
     }
+    bool consumed = false;
+    if (const AccentTable accent = AccentForKey(key, shift, ctrl, &consumed); consumed) {
+        s_pendingAccent = accent;
+        return true;
+    }
+    if ((key >= VK_LEFT && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE) s_pendingAccent = {};
     TextContent content = *session.Content();
     TextSelection selection = session.Selection();
     if ((ctrl && key == 'C') || (ctrl && !shift && key == VK_INSERT)) {
@@ -103,6 +112,11 @@ bool OnChar(TextEditSession& session, wchar_t unit) {
         ch = wchar_t(0x10000 + ((s_pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
     }
     s_pendingHigh = 0;
+    if (!s_pendingAccent.empty()) {
+        const AccentTable accent = s_pendingAccent;
+        if (EndsAccent(ch)) s_pendingAccent = {};
+        ch = Accented(accent, ch);
+    }
     TextContent content = *session.Content();
     TextSelection selection = session.Selection();
     const TextKeyResult result = ApplyTextChar(content, selection, ch);
@@ -151,7 +165,7 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         WQZView* view = dynamic_cast<WQZView*>(msg.view);
         CDrawlibDoc* document = msg.view ? msg.view->GetDrawlibDocument() : nullptr;
         const WNodeHandle frame(static_cast<std::uintptr_t>(msg.wParam));
-        s_pendingHigh = 0, s_pointerSelecting = false;
+        s_pendingHigh = 0, s_pointerSelecting = false, s_pendingAccent = {};
         // Without a text to edit the state edits nothing until it leaves.
         if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) return true;
         TextEditSession::Begin(*view, *document, frame, size_t(msg.lParam) >> 1, (msg.lParam & 1) != 0);

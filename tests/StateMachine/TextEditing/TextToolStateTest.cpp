@@ -260,3 +260,41 @@ TEST_F(TextToolTest, AClickOnATextEditsItAtThePointWithoutMakingAnother) {
     EXPECT_NEAR(double(TextEditSession::Current()->Selection().caret), 3, 1);
     EXPECT_EQ(view->GetObjectOutlines().size(), objects);
 }
+
+TEST_F(TextToolTest, AccentShortcutsAccentTheNextLetter) {
+    struct Case {
+        std::vector<std::vector<QvoString>> keys;  // key lines before the characters
+        const wchar_t* typed;
+        const wchar_t* text;
+    } cases[] = {
+        {{{L"quote", L"ctrl"}}, L"e", L"é"},
+        {{{L"quote", L"ctrl"}}, L"xe", L"xe"},  // a letter without an accent ends it
+        {{{L"quote", L"ctrl"}, {L"backspace"}}, L"e", L"é"},
+        {{{L"semicolon", L"ctrl", L"shift"}}, L"Y", L"\u0178"},
+        {{{L"backquote", L"ctrl", L"shift"}}, L"n", L"ñ"},
+        {{{L"backquote", L"ctrl"}}, L"a", L"à"},
+        {{{L"comma", L"ctrl"}}, L"c", L"ç"},
+        {{{L"6", L"ctrl", L"shift"}}, L"o", L"ô"},
+        {{{L"2", L"ctrl", L"shift"}}, L"A", L"Å"},
+        {{{L"quote", L"ctrl"}, {L"left"}}, L"e", L"e"},  // an arrow drops the accent
+        {{{L"slash", L"ctrl"}}, L"e", L"e"},
+        {{{L"quote"}}, L"e", L"e"},  // without Ctrl no shortcut
+    };
+    int y = 100;
+    for (const Case& c : cases) {
+        Click(200, y += 30);
+        for (const auto& key : c.keys) ASSERT_EQ(RunKey(view, key), L"");
+        ASSERT_EQ(RunChars(view, {c.typed}), L"");
+        EXPECT_EQ(EditedText(), c.text) << QvoString(c.typed).ToUtf8();
+        ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    }
+}
+
+TEST_F(TextToolTest, ASurrogatePairTypesOneCharacter) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"a\U0001F600b"}), L"");
+    EXPECT_EQ(EditedText(), L"a\U0001F600b");
+    ASSERT_EQ(RunKey(view, {L"left"}), L"");
+    ASSERT_EQ(RunKey(view, {L"backspace"}), L"");
+    EXPECT_EQ(EditedText(), L"ab");
+}
