@@ -58,6 +58,22 @@ void ApplyKeyResult(TextEditSession& session, const TextContent& content, TextSe
     });
 }
 
+// The caret index a line up or down, at the caret's x; the text's start
+// or end from its first or last line.
+size_t LineAboveOrBelow(const TextEditSession& session, size_t caret, bool up) {
+    const CDrawModel& model = *session.Document().GetDrawModel();
+    const TextCaretShapes shapes = CaretShapesOf(model, session.Frame(), caret, caret);
+    if (shapes.caret.size() != 2) return caret;
+    const Transient::LPoint bottom = shapes.caret[0], top = shapes.caret[1];
+    const double height = top.y - bottom.y;
+    const double y = up ? top.y + height / 2 : bottom.y - height / 2;
+    const size_t index = CaretIndexAt(model, session.Frame(), bottom.x, y);
+    const TextCaretShapes there = CaretShapesOf(model, session.Frame(), index, index);
+    const bool sameLine = there.caret.size() == 2 && there.caret[0].y == bottom.y;
+    if (!sameLine) return index;
+    return up ? 0 : session.Content()->text.length();
+}
+
 bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
     const unsigned key = unsigned(msg.wParam);
     const bool ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
@@ -76,6 +92,12 @@ bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSessio
     if ((key >= VK_LEFT && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE) s_pendingAccent = {};
     TextContent content = *session.Content();
     TextSelection selection = session.Selection();
+    if (key == VK_UP || key == VK_DOWN) {
+        selection.caret = LineAboveOrBelow(session, selection.caret, key == VK_UP);
+        if (!shift) selection.anchor = selection.caret;
+        session.SetSelection(selection);
+        return true;
+    }
     if ((ctrl && key == 'C') || (ctrl && !shift && key == VK_INSERT)) {
         CopyTextToClipboard(content, selection, true);
         return true;

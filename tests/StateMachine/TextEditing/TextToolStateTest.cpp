@@ -298,3 +298,24 @@ TEST_F(TextToolTest, ASurrogatePairTypesOneCharacter) {
     ASSERT_EQ(RunKey(view, {L"backspace"}), L"");
     EXPECT_EQ(EditedText(), L"ab");
 }
+
+TEST_F(TextToolTest, UpAndDownMoveByLine) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"abcdef\rabcdef\rab"}), L"");
+    struct Case {
+        const wchar_t* key;
+        bool shift;
+        size_t caret, anchor;
+    } cases[] = {
+        {L"up", false, 9, 9},      // from the end of "ab" to the same x above
+        {L"up", false, 2, 2},      // and again
+        {L"up", false, 0, 0},      // the first line: the text's start
+        {L"down", false, 7, 7},    // at x 0 on the second line
+        {L"down", true, 14, 7},    // Shift extends
+        {L"down", true, 16, 7},    // the last line: the text's end
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(RunKey(view, c.shift ? std::vector<QvoString>{c.key, L"shift"} : std::vector<QvoString>{c.key}), L"");
+        EXPECT_EQ(TextEditSession::Current()->Selection(), (TextSelection{c.caret, c.anchor})) << QvoString(c.key).ToUtf8();
+    }
+}
