@@ -319,3 +319,16 @@ TEST_F(TextToolTest, UpAndDownMoveByLine) {
         EXPECT_EQ(TextEditSession::Current()->Selection(), (TextSelection{c.caret, c.anchor})) << QvoString(c.key).ToUtf8();
     }
 }
+
+TEST_F(TextToolTest, ChoosingTheToolWithOneTextSelectedEditsItAtOnce) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"abc"}), L"");
+    const WNodeHandle text = TextEditSession::Current()->Frame();
+    ASSERT_EQ(RunTool(view, {L"pick"}), L"");
+    EXPECT_EQ(TextEditSession::Current(), nullptr);
+    ASSERT_EQ(Model().GetSelectionCount(), 1);
+    ASSERT_EQ(RunTool(view, {L"text"}), L"");
+    ASSERT_NE(TextEditSession::Current(), nullptr);
+    EXPECT_EQ(TextEditSession::Current()->Frame(), text);
+    EXPECT_EQ(TextEditSession::Current()->Selection(), (TextSelection{3, 3})) << "the caret at its end";
+}
