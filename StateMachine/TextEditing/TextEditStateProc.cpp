@@ -212,6 +212,16 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
     case WM_LBUTTONDOWN:
         if (TextEditSession* session = SessionFor(self, msg)) return OnPress(self, msg, *session);
         return true;
+    case WM_LBUTTONDBLCLK:
+        // The word under the pointer (the press before it placed the caret there).
+        if (TextEditSession* session = SessionFor(self, msg)) {
+            const std::wstring_view text = session->Content()->text.view();
+            const size_t at = session->Selection().caret;
+            const size_t start = MovedCaret(text, MovedCaret(text, at, CaretMove::WordEnd), CaretMove::WordLeft);
+            session->SetSelection({MovedCaret(text, start, CaretMove::WordEnd), start});
+            s_pointerSelecting = false;
+        }
+        return true;
     case WM_MOUSEMOVE:
         if (s_pointerSelecting && (msg.wParam & MK_LBUTTON))
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);

@@ -332,3 +332,19 @@ TEST_F(TextToolTest, ChoosingTheToolWithOneTextSelectedEditsItAtOnce) {
     EXPECT_EQ(TextEditSession::Current()->Frame(), text);
     EXPECT_EQ(TextEditSession::Current()->Selection(), (TextSelection{3, 3})) << "the caret at its end";
 }
+
+TEST_F(TextToolTest, ADoubleClickSelectsTheWord) {
+    Click(200, 200);
+    ASSERT_EQ(RunChars(view, {L"The quick fox"}), L"");
+    const WNodeHandle text = TextEditSession::Current()->Frame();
+    struct Case {
+        size_t inside;
+        TextSelection word;
+    } cases[] = {{6, {9, 4}}, {4, {9, 4}}, {1, {3, 0}}, {12, {13, 10}}};
+    for (const Case& c : cases) {
+        TextEditSession::Current()->SetSelection({c.inside, c.inside});
+        view->DispatchViewMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+        EXPECT_EQ(TextEditSession::Current()->Selection(), c.word) << c.inside;
+        EXPECT_EQ(TextEditSession::Current()->Frame(), text);
+    }
+}
