@@ -9,6 +9,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/TransactionMgr.h"
+#include "StateMachine/States/TextStates.h"
 #include "Tools/ToolStateIds.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
@@ -38,6 +39,9 @@ const std::map<QvoString, uint32_t>& NamedKeys() {
         {L"esc", VK_ESCAPE},  {L"space", 0x20},   {L"pageup", 0x21},     {L"pagedown", 0x22},
         {L"end", 0x23},       {L"home", 0x24},    {L"left", 0x25},       {L"up", 0x26},
         {L"right", 0x27},     {L"down", 0x28},    {L"insert", 0x2D},     {L"delete", 0x2E},
+        // The punctuation keys of a US layout.
+        {L"semicolon", 0xBA}, {L"comma", 0xBC},   {L"period", 0xBE},     {L"slash", 0xBF},
+        {L"backquote", 0xC0}, {L"quote", 0xDE},
     };
     return keys;
 }
@@ -84,7 +88,10 @@ private:
 
 const std::map<QvoString, GUID>& ToolStates() {
     static const std::map<QvoString, GUID> tools = {
-        {L"pick", ToolStateIds::kPick}, {L"rectangle", ToolStateIds::kRectangle}, {L"ellipse", ToolStateIds::kEllipse}};
+        {L"pick", ToolStateIds::kPick},
+        {L"rectangle", ToolStateIds::kRectangle},
+        {L"ellipse", ToolStateIds::kEllipse},
+        {L"text", CStateDrawText::kStateId}};
     return tools;
 }
 
@@ -164,9 +171,9 @@ std::optional<KeyInput> ParseKey(const std::vector<QvoString>& words, QvoString&
 }
 
 QvoString RunTool(WQZView* view, const std::vector<QvoString>& words) {
-    if (words.size() != 1) return L"needs one tool name (pick, rectangle or ellipse)";
+    if (words.size() != 1) return L"needs one tool name (pick, rectangle, ellipse or text)";
     auto it = ToolStates().find(words[0]);
-    if (it == ToolStates().end()) return L"unknown tool \"" + words[0] + L"\" (pick, rectangle or ellipse)";
+    if (it == ToolStates().end()) return L"unknown tool \"" + words[0] + L"\" (pick, rectangle, ellipse or text)";
     if (!view) return L"there is no view";
     if (!view->GetStateMachine().EnterState(it->second)) return L"the view cannot enter the tool \"" + words[0] + L"\"";
     return {};
@@ -215,6 +222,22 @@ QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
     return {};
 }
 
+QvoString RunChars(WQZView* view, const std::vector<QvoString>& words) {
+    if (words.size() != 1) return L"needs one text (quote it when it holds blanks)";
+    if (!view) return L"there is no view";
+    // One WM_CHAR per UTF-16 unit, as a keyboard sends them.
+    for (wchar_t ch : words[0].view()) {
+        const uint32_t c = uint32_t(ch);
+        if (c >= 0x10000) {
+            view->DispatchViewMessage(WM_CHAR, 0xD800 + ((c - 0x10000) >> 10), 1);
+            view->DispatchViewMessage(WM_CHAR, 0xDC00 + ((c - 0x10000) & 0x3FF), 1);
+        } else {
+            view->DispatchViewMessage(WM_CHAR, c, 1);
+        }
+    }
+    return {};
+}
+
 QvoString RunZoom(WQZView* view, const std::vector<QvoString>& words) {
     using Zoom = bool (WQZView::*)();
     static const std::map<QvoString, Zoom> zooms = {
@@ -249,11 +272,13 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
 namespace {
 const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); },
-                                   L"pick|rectangle|ellipse   choose a tool");
+                                   L"pick|rectangle|ellipse|text   choose a tool");
     Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); },
                                    L"down|move|up <x> <y> [left|right] [shift] [ctrl] [alt]   the mouse on the view");
     Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); },
                                    L"<name> [shift] [ctrl] [alt] | hold|release <name>   a key pressed in the view, or held across lines");
+    Framework::RegisterConsoleVerb(L"chars", [](const std::vector<QvoString>& w) { return RunChars(GetActiveQZView(), w); },
+                                   L"<text>   types the characters in the view (no Enter)");
     Framework::RegisterConsoleVerb(L"zoom", [](const std::vector<QvoString>& w) { return RunZoom(GetActiveQZView(), w); },
                                    L"in|out|page|selection|actual|previous|next");
     Framework::RegisterConsoleVerb(L"undo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, false); },

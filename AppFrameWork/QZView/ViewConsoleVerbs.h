@@ -44,6 +44,8 @@ std::optional<KeyInput> ParseKey(const std::vector<QvoString>& words, QvoString&
 QvoString RunTool(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunKey(WQZView* view, const std::vector<QvoString>& words);
+// Types the text: one WM_CHAR per UTF-16 unit.
+QvoString RunChars(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunZoom(WQZView* view, const std::vector<QvoString>& words);
 // `redo` false undoes.
 QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo);

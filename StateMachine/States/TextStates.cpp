@@ -1,10 +1,126 @@
 #include "StateMachine/States/TextStates.h"
 
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Math/Units.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/TextEditStateProc.h"
+#include "ToolBase/IDrawStateMachine.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ObjectGeometry.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "Win32/Messages.h"
+
+static_assert(CStateDrawText::kFrameMinimum == kUnitsPerInch / 4);
+
 void CStateTextEditBulkText::InitEventMap() {
     EventRegister0<CStateTextEditBulkText>::Create(*this, L"ViewQualityChange", this,
                                                    &CStateTextEditBulkText::OnViewQualityChange);
 }
 
 void CStateTextEditBulkText::OnViewQualityChange() {
-    // The bulk text is redrawn by on-canvas text editing; nothing to refresh without it.
+    // The caret and selection are drawn from the text at each paint; nothing to refresh.
+}
+
+bool CStateTextEdit::OnMessage(const StateMessage& msg) { return TextEditStateProc(*this, msg); }
+bool CStateTextEditBulkText::OnMessage(const StateMessage& msg) { return TextEditStateProc(*this, msg); }
+
+namespace {
+
+CDrawlibDoc* DocumentOf(IDrawViewComponent* view) {
+    CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
+    return document && document->GetDrawModel() ? document : nullptr;
+}
+
+NodeData NewText(ObjectType type, const DocumentRect& box) {
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = type;
+    data.geometry.x = box.left, data.geometry.y = box.bottom;
+    if (type == OBJ_PARAGRAPH_TEXT) data.geometry.w = box.Width(), data.geometry.h = box.Height();
+    data.geometry.text = TextContent{};
+    return data;
+}
+
+}  // namespace
+
+void CStateDrawText::StartEditing(IDrawViewComponent* view, const WNodeHandle& text, size_t caret, bool created) {
+    IDrawStateMachine* machine = view ? view->GetDrawStateMachine() : nullptr;
+    if (!machine) return;
+    const GUID editing = text.GetObjectType() == OBJ_PARAGRAPH_TEXT ? CStateTextEditBulkText::kStateId : CStateTextEdit::kStateId;
+    machine->PushState(editing, text.GetId(), TextEditEnterParam(caret, created), SM_ENTER);
+}
+
+void CStateDrawText::Finish(IDrawViewComponent* view, CDrawlibDoc& document) {
+    CDrawModel& model = *document.GetDrawModel();
+    const DocumentPoint start = m_drag.Start(), end = m_drag.Current();
+    if (!m_drag.IsDrag()) {
+        const DocumentPoint near = view->DeviceToDocument(m_drag.DeviceDx() + 3, 0), origin = view->DeviceToDocument(0, 0);
+        const WNodeHandle hit = TopmostObjectAt(model, start, std::abs(near.x - origin.x));
+        if (IsTextObjectType(hit.GetObjectType())) {
+            if (TRANSACTION* select = TRACreateTransaction(&document, TransactionKind::kGroup, L"Select Text")) {
+                model.DeselectAll();
+                model.Select(hit);
+                TRALogTransaction(select);
+            }
+            StartEditing(view, hit, CaretIndexAt(model, hit, start.x, start.y), false);
+            return;
+        }
+    }
+    const DocumentRect box = DocumentRect::FromCorners(start, end);
+    const bool frame = m_drag.IsDrag() && box.Width() >= kFrameMinimum && box.Height() >= kFrameMinimum;
+    const DocumentRect at = frame ? box : DocumentRect{start.x, start.y, start.x, start.y};
+    const WNodeHandle layer = model.GetActiveLayer();
+    if (!model.GetData(layer)) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectCreate, L"Create Text");
+    if (!transaction) return;
+    const WNodeHandle text = model.CreateNode(layer, NewText(frame ? OBJ_PARAGRAPH_TEXT : OBJ_ARTISTIC_TEXT, at));
+    if (text.IsNull()) {
+        TRACancelTransaction(transaction);
+        return;
+    }
+    model.DeselectAll();
+    model.Select(text);
+    TRALogTransaction(transaction);
+    StartEditing(view, text, 0, true);
+}
+
+bool CStateDrawText::OnMessage(const StateMessage& msg) {
+    const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
+    switch (msg.message) {
+    case SM_ENTER: {
+        // Entered with one text selected: its editing starts at once.
+        m_drag.End();
+        CDrawlibDoc* document = DocumentOf(msg.view);
+        const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+        if (model && model->GetSelectionCount() == 1) {
+            const WNodeHandle selected = model->GetFirstSelected();
+            const NodeData* data = model->GetData(selected);
+            if (data && IsTextObjectType(data->objectType) && data->geometry.text.IsSet())
+                StartEditing(msg.view, selected, data->geometry.text.get().text.length(), false);
+        }
+        return true;
+    }
+    case WM_LBUTTONDOWN:
+        if (!DocumentOf(msg.view)) return false;
+        m_drag.Begin(msg.view, x, y);
+        return true;
+    case WM_MOUSEMOVE:
+        if (m_drag.IsActive() && msg.view == m_drag.View()) m_drag.Update(x, y);
+        return true;
+    case WM_LBUTTONUP: {
+        if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
+        m_drag.Update(x, y);
+        m_drag.End();
+        if (CDrawlibDoc* document = DocumentOf(msg.view)) Finish(msg.view, *document);
+        return true;
+    }
+    case SM_CANCEL:
+    case SM_EXIT:
+        m_drag.End();
+        break;
+    default: break;
+    }
+    return SMStandardStateResponse(*this, msg);
 }

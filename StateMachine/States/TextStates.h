@@ -5,6 +5,10 @@
 #include "StateMachine/States/StateIdentifiers.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawViewComponent.h"
+#include "DocEngine/WNodeHandle.h"
+#include "Tools/PointerDrag.h"
+
+class CDrawlibDoc;
 
 // What the text-editing states share.
 class BaseTextState : public BaseDrawState,
@@ -42,6 +46,7 @@ public:
 
     void GetStateId(GUID& id) const override { id = kStateId; }
     QvoString GetHint(IDrawViewComponent* view) const override { return HintWhenSelected(view, L"HINTS_EditArtText"); }
+    bool OnMessage(const StateMessage& msg) override;
 };
 
 class CStateTextEditBulkText : public TextEditingStateBase, public AppEventListener {
@@ -51,14 +56,29 @@ public:
     CStateTextEditBulkText() : AppEventListener(true) {}
     void GetStateId(GUID& id) const override { id = kStateId; }
     QvoString GetHint(IDrawViewComponent* view) const override { return HintWhenSelected(view, L"HINTS_EditParaText"); }
+    bool OnMessage(const StateMessage& msg) override;
 
     void InitEventMap() override;
     void OnViewQualityChange();
 };
 
+// The text tool: a click makes artistic text at the point, a drag of at
+// least a quarter inch each way a paragraph frame of the dragged box, and a
+// click on a text edits it there; each new text is one undoable step and
+// its editing state is pushed on top of this one.
 class CStateDrawText : public BaseTextState, public IToolStyleCategories, public IStateGraphicStyle {
 public:
     static constexpr GUID kStateId = GUID{0x927A2B18, 0x0239, 0x410B, {0x9B, 0xB4, 0x3B, 0xEF, 0xD7, 0x18, 0x6A, 0xBB}};
+    // A drag smaller than this (document units) in either direction is a click.
+    static constexpr double kFrameMinimum = 63500;
 
     void GetStateId(GUID& id) const override { id = kStateId; }
+    bool OnMessage(const StateMessage& msg) override;
+
+private:
+    void Finish(IDrawViewComponent* view, CDrawlibDoc& document);
+    // Pushes the editing state of the text with the caret at `caret`.
+    static void StartEditing(IDrawViewComponent* view, const WNodeHandle& text, size_t caret, bool created);
+
+    PointerDrag m_drag;
 };

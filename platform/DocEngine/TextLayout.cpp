@@ -207,7 +207,7 @@ TextLayout::~TextLayout() { Clear(); }
 
 void TextLayout::Clear() {
     for (PangoLayout* layout : m_layouts) g_object_unref(layout);
-    m_layouts.clear(), m_colours.clear(), m_lines.clear();
+    m_layouts.clear(), m_starts.clear(), m_colours.clear(), m_lines.clear();
 }
 
 std::unique_ptr<TextLayout> TextLayout::Make(const NodeData& data, const ColorConverter* colours) {
@@ -257,6 +257,7 @@ bool TextLayout::Lay(const NodeData& data, const ColorConverter* colours) {
         const ParagraphAttributes& p = text.ParagraphAt(index);
         PangoLayout* layout = pango_layout_new(Context());
         made->m_layouts.push_back(layout);
+        made->m_starts.push_back(first);
         made->m_colours.push_back(std::nullopt);
         const CharAttributes& lead = text.AttributesAt(first);
         PangoFontDescription* font = DescriptionOf(lead);
@@ -400,6 +401,42 @@ void TextLayout::Show(cairo_t* cr) const {
 void TextLayout::AppendOutlines(cairo_t* cr) const {
     cairo_new_path(cr);
     ForEachLine(cr, [cr](PangoLayoutLine* line) { pango_cairo_layout_line_path(cr, line); });
+}
+
+std::optional<TextLayout::Caret> TextLayout::CaretAt(size_t index) const {
+    if (m_layouts.empty() || m_bytes.empty()) return std::nullopt;
+    index = std::min(index, m_bytes.size() - 1);
+    const size_t paragraph = size_t(std::upper_bound(m_starts.begin(), m_starts.end(), index) - m_starts.begin()) - 1;
+    const int byte = int(m_bytes[index] - m_bytes[m_starts[paragraph]]);
+    int lineNumber = 0, unused = 0;
+    pango_layout_index_to_line_x(m_layouts[paragraph], byte, 0, &lineNumber, &unused);
+    for (const Line& line : m_lines) {
+        if (line.layout != paragraph || line.index != lineNumber) continue;
+        int x = 0;
+        pango_layout_line_index_to_x(pango_layout_get_line_readonly(m_layouts[paragraph], line.index), byte, 0, &x);
+        // A line's box in layout space keeps its smaller y (its visual top) in `bottom`.
+        return Caret{m_originX + line.x + FromPango(x), m_originY - line.logical.top, m_originY - line.logical.bottom};
+    }
+    return std::nullopt;
+}
+
+size_t TextLayout::IndexAt(double x, double y) const {
+    if (m_lines.empty()) return 0;
+    const double lx = x - m_originX, ly = m_originY - y;
+    // The line whose box holds the point's height, else the nearest.
+    const Line* best = &m_lines.front();
+    double bestDistance = -1;
+    for (const Line& line : m_lines) {
+        const double above = line.logical.bottom, below = line.logical.top;  // layout space: y down
+        const double distance = ly < above ? above - ly : ly > below ? ly - below : 0;
+        if (bestDistance < 0 || distance < bestDistance) best = &line, bestDistance = distance;
+    }
+    int byte = 0, trailing = 0;
+    pango_layout_line_x_to_index(pango_layout_get_line_readonly(m_layouts[best->layout], best->index),
+                                 ToPango(lx - best->x), &byte, &trailing);
+    const size_t absolute = m_bytes[m_starts[best->layout]] + size_t(std::max(byte, 0));
+    const size_t index = size_t(std::lower_bound(m_bytes.begin(), m_bytes.end(), absolute) - m_bytes.begin());
+    return std::min(index + size_t(std::max(trailing, 0)), m_bytes.size() - 1);
 }
 
 std::optional<TextExtents> GetTextExtents(const NodeData& data) {

@@ -64,6 +64,17 @@ public:
     // Makes the glyphs' outlines the context's current path.
     void AppendOutlines(cairo_t* cr) const;
 
+    // The caret before character `index` of the text: its x and the
+    // bottom and top of its line, in the object's coordinates; null when
+    // that character's line is not shown.
+    struct Caret {
+        double x = 0, bottom = 0, top = 0;
+    };
+    std::optional<Caret> CaretAt(size_t index) const;
+    // The character index nearest the point (object coordinates): the
+    // caret position a click there puts.
+    size_t IndexAt(double x, double y) const;
+
     struct Line;
 
     struct Span;
@@ -74,6 +85,7 @@ private:
     void ForEachLine(cairo_t* cr, Draw draw) const;
 
     std::vector<PangoLayout*> m_layouts;  // one per paragraph
+    std::vector<size_t> m_starts;         // each paragraph's first character
     // A paragraph's one colour, drawn as the source (no colour attributes).
     std::vector<std::optional<std::uint32_t>> m_colours;
     std::vector<Line> m_lines;

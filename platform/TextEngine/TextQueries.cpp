@@ -1,5 +1,7 @@
 #include "TextEngine/TextQueries.h"
 
+#include <set>
+
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/WebTextLayer.h"
 
@@ -31,6 +33,45 @@ bool TUSRMakeHTMLText(const WNodeHandle& node) {
     return TextData(node, &model) && model->SetProperty(node, kWebTextProperty, L"1");
 }
 
-WNodeHandle TUSRGetFirstTextFrame(const WNodeHandle& node) { return TextData(node) ? node : WNodeHandle(); }
+namespace {
+// The paragraph text that a frame link names, when its link back names the
+// frame (a one-sided link from a damaged file counts as none).
+WNodeHandle LinkedFrame(const WNodeHandle& frame, bool next) {
+    CDrawModel* model = nullptr;
+    const NodeData* data = TextData(frame, &model);
+    if (!data || !data->geometry.text.IsSet() || !data->objectId) return WNodeHandle();
+    const TextContent& text = data->geometry.text.get();
+    const std::uint32_t id = next ? text.nextFrame : text.previousFrame;
+    const WNodeHandle linked = id ? model->FindObject(id) : WNodeHandle();
+    const NodeData* other = linked != frame ? TextData(linked) : nullptr;
+    if (!other || !other->geometry.text.IsSet()) return WNodeHandle();
+    const TextContent& back = other->geometry.text.get();
+    return (next ? back.previousFrame : back.nextFrame) == data->objectId ? linked : WNodeHandle();
+}
+}  // namespace
 
-WNodeHandle TUSRGetNextTextFrame(const WNodeHandle&) { return WNodeHandle(); }
+WNodeHandle TUSRGetFirstTextFrame(const WNodeHandle& node) {
+    const NodeData* data = TextData(node);
+    if (!data) return WNodeHandle();
+    // Back along the previous links. Links that come round have no first
+    // frame of their own: the one with the smallest identifier is taken, so
+    // every frame of the ring answers the same.
+    std::set<std::uintptr_t> seen{node.GetId()};
+    WNodeHandle first = node, smallest = node;
+    std::uint32_t smallestId = data->objectId;
+    for (WNodeHandle before = LinkedFrame(first, false); before; before = LinkedFrame(first, false)) {
+        if (!seen.insert(before.GetId()).second) return smallest;
+        first = before;
+        if (const std::uint32_t id = TextData(before)->objectId; id < smallestId) smallest = before, smallestId = id;
+    }
+    return first;
+}
+
+WNodeHandle TUSRGetNextTextFrame(const WNodeHandle& frame) {
+    const WNodeHandle next = LinkedFrame(frame, true);
+    return next && next != TUSRGetFirstTextFrame(frame) ? next : WNodeHandle();
+}
+
+WNodeHandle TUSRGetPrevTextFrame(const WNodeHandle& frame) {
+    return frame == TUSRGetFirstTextFrame(frame) ? WNodeHandle() : LinkedFrame(frame, false);
+}

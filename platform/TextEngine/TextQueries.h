@@ -13,7 +13,11 @@ bool TUSRIsValidHTMLTextNode(const WNodeHandle& node);
 // Marks the text object web-compatible; inside an open transaction.
 bool TUSRMakeHTMLText(const WNodeHandle& node);
 
-// The frames of a text's chain. A text object is its own single frame: the
-// first frame of a text is the text itself, of anything else null.
+// The frames of a paragraph text's chain, linked by the object identifiers
+// of the frames before and after (TextContent::previousFrame, nextFrame):
+// the first frame, the next (null after the last) and the previous (null
+// before the first). Links that come round make a chain that begins at the
+// frame with the smallest identifier; anything but paragraph text has no frames.
 WNodeHandle TUSRGetFirstTextFrame(const WNodeHandle& node);
 WNodeHandle TUSRGetNextTextFrame(const WNodeHandle& frame);
+WNodeHandle TUSRGetPrevTextFrame(const WNodeHandle& frame);

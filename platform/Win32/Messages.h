@@ -105,6 +105,15 @@ inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
 // VK_SHIFT, VK_CONTROL and VK_MENU come with the key state (Environment.h).
 inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_END = 0x23;
+inline constexpr UINT VK_HOME = 0x24;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_INSERT = 0x2D;
+inline constexpr UINT VK_DELETE = 0x2E;
 
 // Hit-test codes and mouse-activation answers.
 inline constexpr LRESULT HTNOWHERE = 0;

@@ -1,0 +1,60 @@
+#include "StateMachine/TextEditing/TextAttributeSource.h"
+
+#include "AppFrameWork/Registrations/DataContextNames.h"
+#include "Binding/DataSourceFactory.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "datasources/DataSourcePropertyTable.h"
+
+namespace {
+DataSourceFactory<WTxtAttributeDS> s_factory(DataContextNames::Frame);
+}  // namespace
+
+WTxtAttributeDS::WTxtAttributeDS() {
+    AddPostConstructCallback([this] { BuildTable(); });
+}
+
+void WTxtAttributeDS::BuildTable() {
+    using namespace DataSourcePropertyTable;
+    auto& table = Table();
+    RegisterIntAccessors(table, L"Bold", Binding::Getter<int>::FromMember(this, &WTxtAttributeDS::GetBold),
+                         Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetBold));
+    RegisterIntAccessors(table, L"Italic", Binding::Getter<int>::FromMember(this, &WTxtAttributeDS::GetItalic),
+                         Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetItalic));
+    RegisterIntAccessors(table, L"Underline", Binding::Getter<int>::FromMember(this, &WTxtAttributeDS::GetUnderline),
+                         Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetUnderline));
+}
+
+int WTxtAttributeDS::Read(bool (*of)(const CharAttributes&)) {
+    const TextEditSession* session = TextEditSession::Current();
+    const TextContent* content = session ? session->Content() : nullptr;
+    if (!content) return 0;
+    const TextSelection selection = session->Selection();
+    if (selection.Empty() && selection.caret == 0) return of(content->AttributesAt(0)) ? 1 : 0;
+    return of(content->AttributesAt(selection.Empty() ? selection.caret - 1 : selection.Start())) ? 1 : 0;
+}
+
+void WTxtAttributeDS::Apply(const std::function<void(CharAttributes&)>& change) {
+    TextEditSession* session = TextEditSession::Current();
+    if (!session || session->Selection().Empty()) return;
+    const bool changed = session->Edit(L"Character Formatting", [&change](TextContent& content, TextSelection& selection) {
+        const TextContent before = content;
+        ChangeAttributes(content, selection.Start(), selection.End(), change);
+        return !(content == before);
+    });
+    if (changed) Changed();
+}
+
+int WTxtAttributeDS::GetBold() { return Read([](const CharAttributes& a) { return a.bold; }); }
+void WTxtAttributeDS::SetBold(const int& on) {
+    Apply([on](CharAttributes& a) { a.bold = on != 0; });
+}
+int WTxtAttributeDS::GetItalic() { return Read([](const CharAttributes& a) { return a.italic; }); }
+void WTxtAttributeDS::SetItalic(const int& on) {
+    Apply([on](CharAttributes& a) { a.italic = on != 0; });
+}
+int WTxtAttributeDS::GetUnderline() {
+    return Read([](const CharAttributes& a) { return a.underline != CharAttributes::NoUnderline; });
+}
+void WTxtAttributeDS::SetUnderline(const int& on) {
+    Apply([on](CharAttributes& a) { a.underline = on ? CharAttributes::SingleUnderline : CharAttributes::NoUnderline; });
+}
