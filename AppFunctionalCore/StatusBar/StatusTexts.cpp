@@ -39,11 +39,12 @@ namespace {
 QvoString Number(int value) { return QvoString::Format(L"%d", value); }
 
 // The kind's name of an object type.
-QvoString KindName(const NodeData& data, int members) {
-    if (data.treeType == TREE_GROUP)
-        return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"), {Number(members)});
-    if (data.treeType == TREE_LINK_GROUP) return StatusResource(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
-    switch (data.objectType) {
+QvoString KindName(const WDSMDrawObjectInfo& objects) {
+    if (objects.GetTreeType() == TREE_GROUP)
+        return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"),
+                                 {Number(objects.GetMemberCount())});
+    if (objects.GetTreeType() == TREE_LINK_GROUP) return StatusResource(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
+    switch (objects.GetObjectType()) {
         case OBJ_RECTANGLE: return StatusResource(L"21d7a719-7e1d-41aa-9933-1f27634c52b7", L"Rectangle");
         case OBJ_ELLIPSE: return StatusResource(L"d7b0f3a3-7a93-444b-ba17-e189f95d0d97", L"Ellipse");
         case OBJ_CURVE: return StatusResource(L"612fae42-a096-401b-8d67-2797699ce034", L"Curve");
@@ -54,11 +55,6 @@ QvoString KindName(const NodeData& data, int members) {
         case OBJ_GUIDELINE: return StatusResource(L"96ee8805-88f0-411a-989d-7bdb93889aee", L"Guideline");
         default: return StatusResource(L"6a08351d-9cbd-4e17-b5c2-8201a727d3d9", L"Object");
     }
-}
-
-QvoString LayerName(const CDrawModel& model, const WNodeHandle& node) {
-    const NodeData* layer = model.GetData(model.GetLayerOf(node));
-    return layer ? layer->name : QvoString();
 }
 
 QvoString ColourCode(std::uint32_t rgb) { return QvoString::Format(L" (#%06X)", rgb & 0xffffffu); }
@@ -101,22 +97,29 @@ WDrawStatBar* GetDrawStatusBar() {
 }
 
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return SelectionStatusTexts();
+    WDSMDrawObjectInfo objects(*model, WDSMSelect(nullptr, model->GetSelection()));
+    objects.InitializeObjectData(true);
+    return ComposeSelectionStatusTexts(document, objects);
+}
+
+SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDrawObjectInfo& objects) {
     SelectionStatusTexts texts;
     const CDrawModel* model = document.GetDrawModel();
     WSelectionInfo* info = document.GetSelectionInfo();
-    if (!model || !info || info->GetSelectedCount() < 1) return texts;
-    const WNodeHandle first = info->GetFirstSelected();
-    const NodeData* data = model->GetData(first);
-    const int count = info->GetSelectedCount();
-    if (count == 1 && data) {
+    const int count = objects.GetObjectCount();
+    if (!model || !info || count < 1) return texts;
+    const NodeData* layer = model->GetData(objects.GetLayer());
+    const QvoString layerName = layer ? layer->name : QvoString();
+    if (count == 1) {
         texts.object = ComposeStatusText(StatusResource(L"345b96e2-9c5f-4e75-832b-459a9718c1e6", L"%s on %s"),
-                               {KindName(*data, static_cast<int>(model->GetChildren(first).size())),
-                                LayerName(*model, first)});
-        texts.fill = FillSwatch(data->fill);
-        texts.outline = OutlineSwatch(data->outline, document);
+                                         {KindName(objects), layerName});
+        texts.fill = FillSwatch(objects.GetFill());
+        texts.outline = OutlineSwatch(objects.GetOutline(), document);
     } else {
-        texts.object = ComposeStatusText(StatusResource(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"),
-                               {Number(count), LayerName(*model, first)});
+        texts.object = ComposeStatusText(
+            StatusResource(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"), {Number(count), layerName});
     }
     const SelectionBox& box = info->GetSelectionBox();
     const SelectionPoint centre = info->GetSelectionCentre();
@@ -132,8 +135,15 @@ SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document) {
 }
 
 int SetSelectionStatusText(WQZDoc* document) {
-    if (!document) return 0;
-    const SelectionStatusTexts texts = ComposeSelectionStatusTexts(*document);
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? SetSelectionStatusText(document, WDSMSelect(nullptr, model->GetSelection())) : 0;
+}
+
+int SetSelectionStatusText(WQZDoc* document, const WDSMSelect& selection) {
+    if (!document || !document->GetDrawModel()) return 0;
+    WDSMDrawObjectInfo objects(*document->GetDrawModel(), selection);
+    objects.InitializeObjectData(true);
+    const SelectionStatusTexts texts = ComposeSelectionStatusTexts(*document, objects);
     if (WDrawStatBar* bar = GetDrawStatusBar()) {
         bar->SetCustomCategoryText(texts.object, STATUSBAR_OBJECT, nullptr);
         bar->SetCustomCategoryText(texts.details, STATUSBAR_DETAILS, nullptr);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "Strings/QvoString.h"
+#include "ToolBase/StatusRecords.h"
 #include "ToolBase/WDrawStatBar.h"
 
 class WQZDoc;
@@ -28,11 +29,15 @@ QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoSt
 
 // A resource text, or `fallback` when the resource library has none.
 QvoString StatusResource(const wchar_t* guid, const wchar_t* fallback);
-// The texts for the document's selection, lengths in its unit.
+// The texts for the document's selection, lengths in its unit; or for the
+// objects gathered of it (the box and centre are the selection's).
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document);
+SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDrawObjectInfo& objects);
 // Composes the texts of the document's selection and writes categories 3
 // and 2 and the swatches; 0 without a document.
 int SetSelectionStatusText(WQZDoc* document);
+// The same for the given nodes of the document.
+int SetSelectionStatusText(WQZDoc* document, const WDSMSelect& selection);
 // The same for the active document.
 int RefreshSelectionStatusText();
 // "( x, y )" of a document point in the user's coordinates, into category 0.
