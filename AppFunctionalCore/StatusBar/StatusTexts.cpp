@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
+#include "AppFunctionalCore/StatusBar/StatusFillOutline.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
 #include "Colour/ColorSpec.h"
 #include "DocEngine/DrawModel.h"
@@ -57,35 +58,25 @@ QvoString KindName(const WDSMDrawObjectInfo& objects) {
     }
 }
 
-QvoString ColourCode(std::uint32_t rgb) { return QvoString::Format(L" (#%06X)", rgb & 0xffffffu); }
-
 COLORREF ToColorRef(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff); }
 
 StatusSwatch FillSwatch(const Fill& fill) {
     StatusSwatch swatch;
-    if (fill.kind == FILL_NONE) {
-        swatch.text = StatusResource(L"93c242f2-ab0e-4641-aa23-c0fcbd94d812", L"Fill: None");
-        return swatch;
-    }
-    const std::uint32_t rgb = ColorToRgb(fill.color);
+    swatch.text = ComposeStatusText(StatusResource(L"34e3970c-558c-4dd5-b13c-b4f3252f64a0", L"Fill: %s"),
+                                    {BuildFillStatusText(fill)});
+    if (fill.kind == FILL_NONE) return swatch;
     swatch.present = true;
-    swatch.colour = ToColorRef(rgb);
-    swatch.text = StatusResource(L"34e3970c-558c-4dd5-b13c-b4f3252f64a0", L"Fill:") + ColourCode(rgb);
+    swatch.colour = ToColorRef(ColorToRgb(fill.color));
     return swatch;
 }
 
 StatusSwatch OutlineSwatch(const Outline& outline, const WQZDoc& document) {
     StatusSwatch swatch;
-    if (outline.IsNone()) {
-        swatch.text = StatusResource(L"cb7c51a3-b5e7-4719-9d48-f38e52249dce", L"Outline: None");
-        return swatch;
-    }
-    const std::uint32_t rgb = ColorToRgb(outline.color);
-    swatch.present = true;
-    swatch.colour = ToColorRef(rgb);
     swatch.text = ComposeStatusText(StatusResource(L"c76c566d-6473-4ab0-a459-b3e6858168e8", L"Outline: %s"),
-                          {FormatHorizontalValue(&document, outline.width) + L" " + StatusUnitName(&document)}) +
-                  ColourCode(rgb);
+                                    {BuildOutlineStatusText(document, outline)});
+    if (outline.IsNone()) return swatch;
+    swatch.present = true;
+    swatch.colour = ToColorRef(ColorToRgb(outline.color));
     return swatch;
 }
 

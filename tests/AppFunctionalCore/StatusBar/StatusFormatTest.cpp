@@ -142,7 +142,10 @@ TEST(StatusFormats, ConversionsMatchTheirArguments) {
         {L"3ab8063c-c775-4550-a01d-3d672ba0ca51", 3}, {L"5a57a2bc-2186-4966-a199-8487c0774896", 1},
         {L"41ed0226-45d9-4dc8-b05a-73d46543ac7d", 0}, {L"afae7e86-eabf-4978-a598-377e964b22eb", 2},
         {L"f6c488d8-3ebc-4c4f-a709-42a57bda3a31", 2}, {L"6770d511-e04c-4096-9596-291e6a1c8695", 2},
-        {L"c76c566d-6473-4ab0-a459-b3e6858168e8", 1},
+        {L"c76c566d-6473-4ab0-a459-b3e6858168e8", 1}, {L"34e3970c-558c-4dd5-b13c-b4f3252f64a0", 1},
+        {L"19ce321e-48e5-4f69-baa2-bfde39b3a7d5", 3}, {L"37ebe889-24fb-4504-ab41-88e69878e957", 1},
+        {L"f1fb4c85-9b5e-43dd-8d2b-e501a6cc4644", 3}, {L"aad0a8ac-08f8-44b0-bf03-8db08b259bd6", 9},
+        {L"28843951-d615-4112-9d9b-e04c626f0e75", 6}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
     };
     for (const auto& f : formats) {
         const QvoString text = Framework::Resources::GetString(f.guid);
