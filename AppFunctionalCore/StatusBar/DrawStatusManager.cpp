@@ -127,6 +127,32 @@ int CDrawStatusManager::ShowRotateSkewStatus(const WDSMRotateInfo& rotation, Qvo
     return Publish(FormatRotationText(shown), STATUSBAR_DETAILS, out);
 }
 
+int CDrawStatusManager::ShowLayerHintWithText(const QvoString& kindName, QvoString* out) {
+    WQZDoc* document = ActiveDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* layer = model ? model->GetData(model->GetActiveLayer()) : nullptr;
+    if (!layer) return 0;
+    const QvoString name(layer->name.view().substr(0, 127));
+    if (layer->flags & (NODE_LOCKED | NODE_HIDDEN)) {
+        static const QvoString locked =
+            StatusResource(L"1276216f-e2fb-4de7-a769-56b08f8929c3", L"The layer %s cannot be edited");
+        return Publish(ComposeStatusText(locked, {name}), STATUSBAR_OBJECT, out);
+    }
+    static const QvoString format = StatusResource(L"7a4e3609-aa99-4c23-9fcc-ed076a2b27b5", L"%s on %s");
+    return Publish(ComposeStatusText(format, {kindName, name}), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowLayerHintForType(int objectType, QvoString* out) {
+    switch (objectType) {
+        case OBJ_RECTANGLE: case 11:
+            return ShowLayerHintWithText(StatusResource(L"21d7a719-7e1d-41aa-9933-1f27634c52b7", L"Rectangle"), out);
+        case OBJ_ELLIPSE: return ShowLayerHintWithText(StatusResource(L"d7b0f3a3-7a93-444b-ba17-e189f95d0d97", L"Ellipse"), out);
+        case OBJ_CURVE: return ShowLayerHintWithText(StatusResource(L"612fae42-a096-401b-8d67-2797699ce034", L"Curve"), out);
+        case OBJ_POLYGON: return ShowLayerHintWithText(StatusResource(L"c372d0d6-88a8-4f51-b910-5449b281b374", L"Polygon"), out);
+        default: return ShowLayerHintWithText(StatusResource(L"3ad9ce00-3d03-4103-ba62-15c719794588", L"Object"), out);
+    }
+}
+
 void CDrawStatusManager::SetCategoryText(const QvoString& text, int category) { SetStatusBarCategoryText(text, category); }
 
 void CDrawStatusManager::FormatXCoordinate(QvoString& out, IDrawViewComponent* view, int value) {

@@ -22,6 +22,9 @@ public:
     int ShowStretchStatus(const WDSMStretchInfo& stretch, QvoString* out) override;
     int ShowRotateSkewStatus(const WDSMRotateInfo& rotation, QvoString* out) override;
 
+    int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) override;
+    int ShowLayerHintForType(int objectType, QvoString* out) override;
+
     void SetCategoryText(const QvoString& text, int category) override;
     void FormatXCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;
     void FormatYCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;

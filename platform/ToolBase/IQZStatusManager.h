@@ -39,6 +39,12 @@ public:
     virtual int ShowStretchStatus(const WDSMStretchInfo& stretch, QvoString* out) = 0;
     virtual int ShowRotateSkewStatus(const WDSMRotateInfo& rotation, QvoString* out) = 0;
 
+    // Category 3: what a drawing tool is about to make and the active layer
+    // it goes on ("Rectangle on Layer 1"), or that the layer takes nothing.
+    virtual int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) = 0;
+    // The same with the kind named by its object type (rectangle, ellipse, curve, polygon).
+    virtual int ShowLayerHintForType(int objectType, QvoString* out) = 0;
+
     // Any category, with no document; nothing without a status bar.
     virtual void SetCategoryText(const QvoString& text, int category) = 0;
     // A value of the view's horizontal or vertical ruler, in its unit.

@@ -91,6 +91,19 @@ TEST_F(DrawStatusManagerTest, StretchesAndRotations) {
     EXPECT_EQ(text, QvoString(L"Rotate: -10 degrees"));
 }
 
+TEST_F(DrawStatusManagerTest, LayerHintsNameTheKindAndTheActiveLayer) {
+    ASSERT_EQ(status.ShowLayerHintForType(OBJ_ELLIPSE, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Ellipse on Layer 1"));
+    ASSERT_EQ(status.ShowLayerHintWithText(L"Star", &text), 1);
+    EXPECT_EQ(text, QvoString(L"Star on Layer 1"));
+    CDrawModel& model = *document->GetDrawModel();
+    model.BeginChanges();
+    ASSERT_TRUE(model.ModifyData(model.GetActiveLayer(), [](NodeData& data) { data.flags |= NODE_LOCKED; }));
+    model.EndChanges();
+    ASSERT_EQ(status.ShowLayerHintForType(OBJ_RECTANGLE, &text), 1);
+    EXPECT_EQ(text.ToUtf8(), "The layer Layer 1 cannot be edited");
+}
+
 TEST_F(DrawStatusManagerTest, CoordinatesAreTheRulers) {
     QZRulers::SetRulerOrigin(document, {1_in, 1_in});
     status.FormatXCoordinate(text, &view, Whole(3_in));

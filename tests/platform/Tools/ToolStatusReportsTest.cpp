@@ -30,6 +30,8 @@ struct RecordingStatus : IQZStatusManager {
     int ShowSizeStatus(const WDSMSizeInfo& size, QvoString*) override { return sizes.push_back(size), 1; }
     int ShowStretchStatus(const WDSMStretchInfo&, QvoString*) override { return 0; }
     int ShowRotateSkewStatus(const WDSMRotateInfo&, QvoString*) override { return 0; }
+    int ShowLayerHintWithText(const QvoString&, QvoString*) override { return 0; }
+    int ShowLayerHintForType(int, QvoString*) override { return 0; }
     void SetCategoryText(const QvoString&, int) override {}
     void FormatXCoordinate(QvoString&, IDrawViewComponent*, int) override {}
     void FormatYCoordinate(QvoString&, IDrawViewComponent*, int) override {}
