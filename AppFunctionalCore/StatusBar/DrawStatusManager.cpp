@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
+#include "AppFunctionalCore/StatusBar/StatusPrompts.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibView.h"
@@ -130,16 +131,15 @@ int CDrawStatusManager::ShowRotateSkewStatus(const WDSMRotateInfo& rotation, Qvo
 int CDrawStatusManager::ShowLayerHintWithText(const QvoString& kindName, QvoString* out) {
     WQZDoc* document = ActiveDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    const NodeData* layer = model ? model->GetData(model->GetActiveLayer()) : nullptr;
-    if (!layer) return 0;
-    const QvoString name(layer->name.view().substr(0, 127));
-    if (layer->flags & (NODE_LOCKED | NODE_HIDDEN)) {
-        static const QvoString locked =
-            StatusResource(L"1276216f-e2fb-4de7-a769-56b08f8929c3", L"The layer %s cannot be edited");
-        return Publish(ComposeStatusText(locked, {name}), STATUSBAR_OBJECT, out);
-    }
-    static const QvoString format = StatusResource(L"7a4e3609-aa99-4c23-9fcc-ed076a2b27b5", L"%s on %s");
-    return Publish(ComposeStatusText(format, {kindName, name}), STATUSBAR_OBJECT, out);
+    if (!model || !model->GetData(model->GetActiveLayer())) return 0;
+    return Publish(FormatLayerPrompt(*document, kindName), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowToolPrompt(int kind, QvoString* out) {
+    WQZDoc* document = ActiveDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !model->GetData(model->GetActiveLayer())) return 0;
+    return Publish(FormatToolPrompt(*document, kind), STATUSBAR_OBJECT, out);
 }
 
 int CDrawStatusManager::ShowLayerHintForType(int objectType, QvoString* out) {

@@ -24,6 +24,7 @@ public:
 
     int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) override;
     int ShowLayerHintForType(int objectType, QvoString* out) override;
+    int ShowToolPrompt(int kind, QvoString* out) override;
 
     void SetCategoryText(const QvoString& text, int category) override;
     void FormatXCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;

@@ -44,6 +44,8 @@ public:
     virtual int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) = 0;
     // The same with the kind named by its object type (rectangle, ellipse, curve, polygon).
     virtual int ShowLayerHintForType(int objectType, QvoString* out) = 0;
+    // Category 3: the drawing tools' prompt kinds 30 to 37 on the active layer.
+    virtual int ShowToolPrompt(int kind, QvoString* out) = 0;
 
     // Any category, with no document; nothing without a status bar.
     virtual void SetCategoryText(const QvoString& text, int category) = 0;

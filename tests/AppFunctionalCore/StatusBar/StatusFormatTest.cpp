@@ -145,8 +145,11 @@ TEST(StatusFormats, ConversionsMatchTheirArguments) {
         {L"c76c566d-6473-4ab0-a459-b3e6858168e8", 1}, {L"34e3970c-558c-4dd5-b13c-b4f3252f64a0", 1},
         {L"19ce321e-48e5-4f69-baa2-bfde39b3a7d5", 3}, {L"37ebe889-24fb-4504-ab41-88e69878e957", 1},
         {L"f1fb4c85-9b5e-43dd-8d2b-e501a6cc4644", 3}, {L"aad0a8ac-08f8-44b0-bf03-8db08b259bd6", 9},
-        {L"28843951-d615-4112-9d9b-e04c626f0e75", 6}, {L"7a4e3609-aa99-4c23-9fcc-ed076a2b27b5", 2},
-        {L"1276216f-e2fb-4de7-a769-56b08f8929c3", 1}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
+        {L"28843951-d615-4112-9d9b-e04c626f0e75", 6}, {L"7a4e3609-aa99-4c23-9fcc-ed076a2b27b5", 3},
+        {L"1276216f-e2fb-4de7-a769-56b08f8929c3", 2}, {L"146e3118-e5bb-477f-afd1-84d8afc1c8e3", 3},
+        {L"929f5157-1728-4e84-90ca-9deab5340ac4", 2}, {L"2b3ef804-76ab-4d74-b06d-e6153bec088d", 3},
+        {L"c8e9411b-e679-4c0a-871b-e0c6ec36149d", 2}, {L"b6809512-4093-4271-a534-07e480344573", 3},
+        {L"bc97af07-2197-470d-a9b1-9018037d6084", 0}, {L"271451d9-9b7a-4c1d-8abe-760d996a6cc9", 0}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
     };
     for (const auto& f : formats) {
         const QvoString text = Framework::Resources::GetString(f.guid);

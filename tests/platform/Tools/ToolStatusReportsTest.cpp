@@ -32,6 +32,7 @@ struct RecordingStatus : IQZStatusManager {
     int ShowRotateSkewStatus(const WDSMRotateInfo&, QvoString*) override { return 0; }
     int ShowLayerHintWithText(const QvoString&, QvoString*) override { return 0; }
     int ShowLayerHintForType(int, QvoString*) override { return 0; }
+    int ShowToolPrompt(int, QvoString*) override { return 0; }
     void SetCategoryText(const QvoString&, int) override {}
     void FormatXCoordinate(QvoString&, IDrawViewComponent*, int) override {}
     void FormatYCoordinate(QvoString&, IDrawViewComponent*, int) override {}
