@@ -114,6 +114,22 @@ QvoString FormatRotationText(int shownMillionths) {
     return ComposeStatusText(format, {FormatAngleValue(shownMillionths / 1000000.0)});
 }
 
+int ArcSweep(int startMillionths, int endMillionths) {
+    constexpr long long kFullTurn = 360000000;
+    if (startMillionths == endMillionths) return static_cast<int>(kFullTurn);
+    const long long sweep = static_cast<long long>(endMillionths) - startMillionths;
+    return static_cast<int>(startMillionths < endMillionths ? sweep : sweep + kFullTurn);
+}
+
+QvoString FormatArcText(int startMillionths, int endMillionths, bool roundingOff) {
+    static const QvoString format =
+        StatusResource(L"86d32069-c273-4473-a184-1a3f8fd2991a", L"Start: %s End: %s Sweep: %s%s");
+    static const QvoString rounded = StatusResource(L"8874c769-87ac-4e84-89e2-a50fda387ef9", L"; values rounded");
+    return ComposeStatusText(format, {FormatAngleValue(startMillionths / 1000000.0), FormatAngleValue(endMillionths / 1000000.0),
+                                      FormatAngleValue(ArcSweep(startMillionths, endMillionths) / 1000000.0),
+                                      roundingOff ? QvoString() : rounded});
+}
+
 int StretchKindOfHandle(int handle) {
     static constexpr int kKinds[] = {3, 2, 3, 1, 3, 2, 3, 1, 3};
     return handle >= 1 && handle <= 9 ? kKinds[handle - 1] : 0;

@@ -50,6 +50,11 @@ int RotationShownAngle(int angleMillionths, int deltaMillionths);
 bool IsRotationKind(int kind);
 // The rotation readout of a shown angle in millionths of a degree.
 QvoString FormatRotationText(int shownMillionths);
+// An ellipse arc's sweep from `start` to `end` (millionths of a degree,
+// counter-clockwise); equal angles sweep the full turn.
+int ArcSweep(int startMillionths, int endMillionths);
+// The arc's angles and sweep; `roundingOff` drops the rounding note.
+QvoString FormatArcText(int startMillionths, int endMillionths, bool roundingOff);
 // Stretch handles 1 to 9 to their kind: 3 both ways, 2 vertical, 1 horizontal; 0 otherwise.
 int StretchKindOfHandle(int handle);
 // The stretch percentage readout of a handle, marked when mirrored.

@@ -99,6 +99,16 @@ TEST(StatusReadouts, RotationsComeBackIntoOneTurn) {
     EXPECT_EQ(FormatRotationText(10000000), QvoString(L"Rotate: 10 degrees"));
 }
 
+TEST(StatusReadouts, ArcSweeps) {
+    const struct {
+        int start, end, sweep;
+    } cases[] = {{0, 90000000, 90000000}, {350000000, 10000000, 20000000}, {45000000, 45000000, 360000000},
+                 {90000000, 0, 270000000}};
+    for (const auto& c : cases) EXPECT_EQ(ArcSweep(c.start, c.end), c.sweep) << c.start << " to " << c.end;
+    EXPECT_EQ(FormatArcText(350000000, 10000000, true), QvoString(L"Start: 350 End: 10 Sweep: 20"));
+    EXPECT_EQ(FormatArcText(0, 0, false), QvoString(L"Start: 0 End: 0 Sweep: 360; values rounded"));
+}
+
 TEST(StatusReadouts, StretchHandlesAndTheMirroredMark) {
     const struct {
         int handle;
@@ -149,7 +159,8 @@ TEST(StatusFormats, ConversionsMatchTheirArguments) {
         {L"1276216f-e2fb-4de7-a769-56b08f8929c3", 2}, {L"146e3118-e5bb-477f-afd1-84d8afc1c8e3", 3},
         {L"929f5157-1728-4e84-90ca-9deab5340ac4", 2}, {L"2b3ef804-76ab-4d74-b06d-e6153bec088d", 3},
         {L"c8e9411b-e679-4c0a-871b-e0c6ec36149d", 2}, {L"b6809512-4093-4271-a534-07e480344573", 3},
-        {L"bc97af07-2197-470d-a9b1-9018037d6084", 0}, {L"271451d9-9b7a-4c1d-8abe-760d996a6cc9", 0}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
+        {L"bc97af07-2197-470d-a9b1-9018037d6084", 0}, {L"86d32069-c273-4473-a184-1a3f8fd2991a", 4},
+        {L"8874c769-87ac-4e84-89e2-a50fda387ef9", 0}, {L"271451d9-9b7a-4c1d-8abe-760d996a6cc9", 0}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
     };
     for (const auto& f : formats) {
         const QvoString text = Framework::Resources::GetString(f.guid);
