@@ -160,7 +160,8 @@ TEST(StatusFormats, ConversionsMatchTheirArguments) {
         {L"929f5157-1728-4e84-90ca-9deab5340ac4", 2}, {L"2b3ef804-76ab-4d74-b06d-e6153bec088d", 3},
         {L"c8e9411b-e679-4c0a-871b-e0c6ec36149d", 2}, {L"b6809512-4093-4271-a534-07e480344573", 3},
         {L"bc97af07-2197-470d-a9b1-9018037d6084", 0}, {L"86d32069-c273-4473-a184-1a3f8fd2991a", 4},
-        {L"8874c769-87ac-4e84-89e2-a50fda387ef9", 0}, {L"271451d9-9b7a-4c1d-8abe-760d996a6cc9", 0}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
+        {L"8874c769-87ac-4e84-89e2-a50fda387ef9", 0}, {L"1884a7ff-3527-4adf-ad3f-0874a9db12ac", 2},
+        {L"fa53cd91-e55e-495d-8e7a-460a2f2a44f0", 2}, {L"271451d9-9b7a-4c1d-8abe-760d996a6cc9", 0}, {L"d63c04a6-fa63-487b-9815-1f0086b88b98", 0},
     };
     for (const auto& f : formats) {
         const QvoString text = Framework::Resources::GetString(f.guid);
