@@ -6,6 +6,7 @@
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
 #include "AppFunctionalCore/StatusBar/StatusPrompts.h"
+#include "AppFunctionalCore/StatusBar/StatusPump.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibView.h"
@@ -152,6 +153,8 @@ int CDrawStatusManager::ShowLayerHintForType(int objectType, QvoString* out) {
         default: return ShowLayerHintWithText(StatusResource(L"3ad9ce00-3d03-4103-ba62-15c719794588", L"Object"), out);
     }
 }
+
+bool CDrawStatusManager::PumpStatusBarMessages() { return ::PumpStatusBarMessages(); }
 
 void CDrawStatusManager::SetCategoryText(const QvoString& text, int category) { SetStatusBarCategoryText(text, category); }
 

@@ -26,6 +26,7 @@ public:
     int ShowLayerHintForType(int objectType, QvoString* out) override;
     int ShowToolPrompt(int kind, QvoString* out) override;
 
+    bool PumpStatusBarMessages() override;
     void SetCategoryText(const QvoString& text, int category) override;
     void FormatXCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;
     void FormatYCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;

@@ -47,6 +47,9 @@ public:
     // Category 3: the drawing tools' prompt kinds 30 to 37 on the active layer.
     virtual int ShowToolPrompt(int kind, QvoString* out) = 0;
 
+    // During a long operation: discards the typed keys and lets the status
+    // bar repaint; true when Escape was among the keys.
+    virtual bool PumpStatusBarMessages() = 0;
     // Any category, with no document; nothing without a status bar.
     virtual void SetCategoryText(const QvoString& text, int category) = 0;
     // A value of the view's horizontal or vertical ruler, in its unit.
