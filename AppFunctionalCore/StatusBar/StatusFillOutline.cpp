@@ -44,7 +44,8 @@ QvoString BuildFillStatusText(const Fill& fill) {
         case FILL_UNIFORM: return BuildColourText(fill.color);
         case FILL_FOUNTAIN: return StatusResource(L"5ba01af9-07ee-4aa4-912e-da7e864ace2c", L"Fountain");
         case FILL_TWO_COLOR_PATTERN:
-        case FILL_TWO_COLOR_PATTERN_ALT: return StatusResource(L"8a784ef9-8d7d-4375-85be-885646e5788a", L"Two-Color Pattern");
+        case FILL_TWO_COLOR_PATTERN_ALT:
+            return StatusResource(L"8a784ef9-8d7d-4375-85be-885646e5788a", L"Two-Color Pattern");
         case FILL_BITMAP_PATTERN: return StatusResource(L"e4146723-57f5-478d-90f2-cf7b3e5fb568", L"Bitmap Pattern");
         case FILL_VECTOR_PATTERN: return StatusResource(L"4f0f5bb8-9e6e-4c30-8925-5a7db73fcb95", L"Vector Pattern");
         case FILL_TEXTURE: return StatusResource(L"a557980c-de06-4e8d-a2fa-75cf5281301c", L"Texture");

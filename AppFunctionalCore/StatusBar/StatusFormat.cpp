@@ -81,8 +81,8 @@ QvoString FormatToolPointText(const WQZDoc& document) {
     const StatusToolGeometry& tool = StatusTool();
     const MATRIX user = GetDocumentUserMatrix(&document);
     const double x = user.ApplyX(tool.point2x, tool.point2y), y = user.ApplyY(tool.point2x, tool.point2y);
-    return QvoString::Format(L"(%-6ls%ls %-6ls)", FormatHorizontalValue(&document, x).c_str(), GetListSeparator().c_str(),
-                             FormatVerticalValue(&document, y).c_str());
+    return QvoString::Format(L"(%-6ls%ls %-6ls)", FormatHorizontalValue(&document, x).c_str(),
+                             GetListSeparator().c_str(), FormatVerticalValue(&document, y).c_str());
 }
 
 QvoString FormatToolBoxText(const WQZDoc& document, double scaleX, double scaleY) {
@@ -92,11 +92,11 @@ QvoString FormatToolBoxText(const WQZDoc& document, double scaleX, double scaleY
     const double x2 = user.ApplyX(tool.x2, tool.y2), y2 = user.ApplyY(tool.x2, tool.y2);
     static const QvoString format =
         StatusResource(L"b8712513-fd71-4376-ab8c-f9f83055e20b", L"Width: %s Height: %s Center: (%s%s %s) %s");
-    return ComposeStatusText(format, {FormatHorizontalValue(&document, std::fabs(scaleX * (x2 - x1))),
-                                      FormatVerticalValue(&document, std::fabs(scaleY * (y1 - y2))),
-                                      FormatHorizontalValue(&document, ((x1 + x2) * 0.5) * scaleX), GetListSeparator(),
-                                      FormatVerticalValue(&document, scaleY * ((y1 + y2) * 0.5)),
-                                      StatusUnitName(&document)});
+    return ComposeStatusText(format,
+                             {FormatHorizontalValue(&document, std::fabs(scaleX * (x2 - x1))),
+                              FormatVerticalValue(&document, std::fabs(scaleY * (y1 - y2))),
+                              FormatHorizontalValue(&document, ((x1 + x2) * 0.5) * scaleX), GetListSeparator(),
+                              FormatVerticalValue(&document, scaleY * ((y1 + y2) * 0.5)), StatusUnitName(&document)});
 }
 
 int RotationShownAngle(int angleMillionths, int deltaMillionths) {
@@ -125,9 +125,10 @@ QvoString FormatArcText(int startMillionths, int endMillionths, bool roundingOff
     static const QvoString format =
         StatusResource(L"86d32069-c273-4473-a184-1a3f8fd2991a", L"Start: %s End: %s Sweep: %s%s");
     static const QvoString rounded = StatusResource(L"8874c769-87ac-4e84-89e2-a50fda387ef9", L"; values rounded");
-    return ComposeStatusText(format, {FormatAngleValue(startMillionths / 1000000.0), FormatAngleValue(endMillionths / 1000000.0),
-                                      FormatAngleValue(ArcSweep(startMillionths, endMillionths) / 1000000.0),
-                                      roundingOff ? QvoString() : rounded});
+    return ComposeStatusText(
+        format,
+        {FormatAngleValue(startMillionths / 1000000.0), FormatAngleValue(endMillionths / 1000000.0),
+         FormatAngleValue(ArcSweep(startMillionths, endMillionths) / 1000000.0), roundingOff ? QvoString() : rounded});
 }
 
 int StretchKindOfHandle(int handle) {
@@ -138,7 +139,8 @@ int StretchKindOfHandle(int handle) {
 QvoString FormatStretchText(int handle, double scaleX, double scaleY) {
     static const QvoString mirrored = StatusResource(L"41ed0226-45d9-4dc8-b05a-73d46543ac7d", L"; mirrored");
     static const QvoString both = StatusResource(L"afae7e86-eabf-4978-a598-377e964b22eb", L"Scale: %s%s");
-    static const QvoString vertical = StatusResource(L"f6c488d8-3ebc-4c4f-a709-42a57bda3a31", L"Stretch vertically: %s%s");
+    static const QvoString vertical =
+        StatusResource(L"f6c488d8-3ebc-4c4f-a709-42a57bda3a31", L"Stretch vertically: %s%s");
     static const QvoString horizontal =
         StatusResource(L"6770d511-e04c-4096-9596-291e6a1c8695", L"Stretch horizontally: %s%s");
     const auto percent = [](double scale) { return QvoString::Format(L"%.1f%%", std::fabs(scale * 100)); };

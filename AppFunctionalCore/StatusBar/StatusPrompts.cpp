@@ -51,7 +51,8 @@ QvoString FormatLayerPrompt(const WQZDoc& document, const QvoString& action) {
     const QvoString name(layer->name.view().substr(0, 127));
     if (!TakesObjects(*layer))
         return ComposeStatusText(
-            StatusResource(L"1276216f-e2fb-4de7-a769-56b08f8929c3", L"The layer %s cannot be edited%s"), {name, QvoString()});
+            StatusResource(L"1276216f-e2fb-4de7-a769-56b08f8929c3", L"The layer %s cannot be edited%s"),
+            {name, QvoString()});
     return ComposeStatusText(StatusResource(L"7a4e3609-aa99-4c23-9fcc-ed076a2b27b5", L"%s on %s%s"),
                              {action, name, QvoString()});
 }
@@ -67,7 +68,8 @@ QvoString FormatToolPrompt(const WQZDoc& document, int kind) {
 
 QvoString FormatTwoPointText(const WQZDoc& document, double x1, double y1, double x2, double y2) {
     static const QvoString format = StatusResource(L"146e3118-e5bb-477f-afd1-84d8afc1c8e3", L"From (%s) to (%s) %s");
-    return ComposeStatusText(format, {UserPointText(document, x1, y1), UserPointText(document, x2, y2), StatusUnitName(&document)});
+    return ComposeStatusText(
+        format, {UserPointText(document, x1, y1), UserPointText(document, x2, y2), StatusUnitName(&document)});
 }
 
 int NormalizeExtrudeAngle(int angleMillionths) {
@@ -90,7 +92,8 @@ QvoString FormatExtrudeText(const WQZDoc& document, bool depthOnly, int angleMil
 
 QvoString FormatLengthText(const WQZDoc& document, int value) {
     static const QvoString format = StatusResource(L"c8e9411b-e679-4c0a-871b-e0c6ec36149d", L"Length: %s %s");
-    return ComposeStatusText(format, {FormatHorizontalValue(&document, value * Scale(document)), StatusUnitName(&document)});
+    return ComposeStatusText(format,
+                             {FormatHorizontalValue(&document, value * Scale(document)), StatusUnitName(&document)});
 }
 
 QvoString FormatDistancePairText(const WQZDoc& document, int x, int y) {

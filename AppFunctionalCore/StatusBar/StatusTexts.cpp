@@ -24,7 +24,8 @@ QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoSt
     auto next = args.begin();
     const std::wstring_view text = format.view();
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L's' || text[i + 1] == L'd') && next != args.end()) {
+        if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L's' || text[i + 1] == L'd') &&
+            next != args.end()) {
             out += next->view();
             ++next;
             ++i;
@@ -44,7 +45,8 @@ QvoString KindName(const WDSMDrawObjectInfo& objects) {
     if (objects.GetTreeType() == TREE_GROUP)
         return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"),
                                  {Number(objects.GetMemberCount())});
-    if (objects.GetTreeType() == TREE_LINK_GROUP) return StatusResource(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
+    if (objects.GetTreeType() == TREE_LINK_GROUP)
+        return StatusResource(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
     switch (objects.GetObjectType()) {
         case OBJ_RECTANGLE: return StatusResource(L"21d7a719-7e1d-41aa-9933-1f27634c52b7", L"Rectangle");
         case OBJ_ELLIPSE: return StatusResource(L"d7b0f3a3-7a93-444b-ba17-e189f95d0d97", L"Ellipse");
@@ -109,8 +111,9 @@ SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDra
         texts.fill = FillSwatch(objects.GetFill());
         texts.outline = OutlineSwatch(objects.GetOutline(), document);
     } else {
-        texts.object = ComposeStatusText(
-            StatusResource(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"), {Number(count), layerName});
+        texts.object =
+            ComposeStatusText(StatusResource(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"),
+                              {Number(count), layerName});
     }
     const SelectionBox& box = info->GetSelectionBox();
     const SelectionPoint centre = info->GetSelectionCentre();
@@ -171,8 +174,9 @@ QvoString FormatMoveText(const WQZDoc& document, double dx, double dy) {
 QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height) {
     const double scale = document.GetDocPrefs().GetDrawingScale();
     static const QvoString format = StatusResource(L"3ab8063c-c775-4550-a01d-3d672ba0ca51", L"Width: %s Height: %s %s");
-    return ComposeStatusText(format, {FormatHorizontalValue(&document, std::fabs(width * scale)),
-                                      FormatVerticalValue(&document, std::fabs(height * scale)), StatusUnitName(&document)});
+    return ComposeStatusText(format,
+                             {FormatHorizontalValue(&document, std::fabs(width * scale)),
+                              FormatVerticalValue(&document, std::fabs(height * scale)), StatusUnitName(&document)});
 }
 
 int ShowMoveStatus(WQZDoc* document, double dx, double dy) {
