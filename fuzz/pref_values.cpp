@@ -11,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "Preferences/Conversion.h"
 #include "Preferences/IniIoPolicy.h"
+#include "Utilities/Json.h"
 
 namespace {
 

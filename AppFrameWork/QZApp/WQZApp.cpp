@@ -54,8 +54,9 @@ WQZApp*& WQZApp::Instance() {
 WQZApp* WQZApp::Get() { return Instance(); }
 
 WQZApp::WQZApp() : AppEventListener(true) {
-    m_statusServices = std::make_unique<StatusServices>();
-    SetStateMachineApp(m_statusServices.get());
+    m_statusManager = std::make_unique<CDrawStatusManager>();
+    m_stateMachineApp = std::make_unique<QZStateMachineApp>(*m_statusManager);
+    SetStateMachineApp(m_stateMachineApp.get());
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     m_vbaHost.application = this;
     m_vbaHost.flag = 1;
@@ -82,7 +83,7 @@ WQZApp::WQZApp() : AppEventListener(true) {
 }
 
 WQZApp::~WQZApp() {
-    if (&GetStateMachineApp() == m_statusServices.get()) SetStateMachineApp(nullptr);
+    if (&GetStateMachineApp() == m_stateMachineApp.get()) SetStateMachineApp(nullptr);
     m_timer.Stop();
     m_timer.Unsubscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
     for (auto& service : m_serviceObjects) service.reset();

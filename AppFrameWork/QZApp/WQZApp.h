@@ -10,7 +10,8 @@
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
 #include "AppFrameWork/QZApp/AppMembers.h"
-#include "AppFunctionalCore/StatusBar/StatusServices.h"
+#include "AppFrameWork/QZApp/QZStateMachineApp.h"
+#include "AppFunctionalCore/StatusBar/DrawStatusManager.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -259,6 +260,7 @@ public:
     // The status bar at the foot of the main frame, made on first use; null
     // without a main frame.
     WDrawStatBar* GetDrawStatusBar();
+    IQZStatusManager* GetStatusManager() noexcept { return m_statusManager.get(); }
     void SaveUserInterfaceState() override;
     // IClrPalette
     std::vector<bool> GetUnusedColorMask(const void* palette, const std::vector<unsigned>& colours) override;
@@ -546,7 +548,8 @@ private:
     std::vector<std::pair<double, bool>> m_valueFlags;
     std::unique_ptr<WDrawStatBar> m_statusBar;
     // The state machine's status services, installed while the application lives.
-    std::unique_ptr<StatusServices> m_statusServices;
+    std::unique_ptr<CDrawStatusManager> m_statusManager;
+    std::unique_ptr<QZStateMachineApp> m_stateMachineApp;
     bool m_closeRequested = false;
     bool m_showTextFrames = true;
     bool m_assetDocker = false;

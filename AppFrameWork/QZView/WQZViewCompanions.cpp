@@ -15,6 +15,7 @@
 #include "AppFrameWork/ViewTools/ViewToolPreferences.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageGeometry.h"
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "PickTool/Markers.h"
@@ -147,7 +148,10 @@ void WQZView::Companions::ContextMenuView::RedrawSelectionBox() {
     m_view->SetPickDisplay(document ? document->GetDistortMode() : 1, true, true, false);
 }
 
-void WQZView::Companions::ContextMenuView::DescribeSelection() { GetStateMachineApp().SetSelectionStatusText(m_view); }
+void WQZView::Companions::ContextMenuView::DescribeSelection() {
+    if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager())
+        status->ShowSelectionStatus(WDSMSelect::OfView(m_view));
+}
 
 void WQZView::Companions::ContextMenuView::ShowProviderMenu(POINT screen) { Record(L"provider", screen); }
 

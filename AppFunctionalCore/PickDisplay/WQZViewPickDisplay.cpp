@@ -10,7 +10,9 @@
 #include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
 #include "ToolBase/IDrawState.h"
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
+#include "ToolBase/WDrawStatBar.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Paint.h"
@@ -21,15 +23,16 @@ namespace {
 constexpr const wchar_t* kSourceName = L"AppFunctionalCore/STAPick";
 constexpr int kSourceLine = 926;
 
+void SetToolStatusText(const QvoString& text) {
+    if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager()) status->SetCategoryText(text, STATUSBAR_TOOL);
+}
+
 void SetPickStatusText(int mode, IDrawViewComponent* view) {
-    IStateMachineApp& app = GetStateMachineApp();
     switch (mode) {
-    case PickDisplay::kModeScale: app.SetCustomCategoryText(app.GetPickHintString(view), 1); break;
-    case PickDisplay::kModeRotate:
-        app.SetCustomCategoryText(Framework::Resources::GetString(PickDisplay::kRotateStatusKey), 1);
-        break;
+    case PickDisplay::kModeScale: SetToolStatusText(GetStateMachineApp().GetPickHintString(view)); break;
+    case PickDisplay::kModeRotate: SetToolStatusText(Framework::Resources::GetString(PickDisplay::kRotateStatusKey)); break;
     case PickDisplay::kModeNone:
-        app.SetCustomCategoryText(Framework::Resources::GetString(PickDisplay::kNothingSelectedStatusKey), 1);
+        SetToolStatusText(Framework::Resources::GetString(PickDisplay::kNothingSelectedStatusKey));
         break;
     default: break;
     }
@@ -72,8 +75,7 @@ void WQZView::SetPickDisplay(int mode, bool show, bool update, bool noDisplay) {
     document->SetDistortMode(record.mode);
     if (StateMachine::GetActiveStateIdentifier() == StateIds::kPick) {
         if (facts.nodes.empty())
-            GetStateMachineApp().SetStatusBarCategoryText(
-                Framework::Resources::GetString(PickDisplay::kNothingSelectedStatusKey), 1);
+            SetToolStatusText(Framework::Resources::GetString(PickDisplay::kNothingSelectedStatusKey));
         else
             SetPickStatusText(record.mode, this);
     }

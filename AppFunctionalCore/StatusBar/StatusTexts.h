@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "Strings/QvoString.h"
+#include "ToolBase/StatusRecords.h"
 #include "ToolBase/WDrawStatBar.h"
 
 class WQZDoc;
@@ -26,20 +27,26 @@ struct SelectionStatusTexts {
 // are, so a translated format can never read past its arguments.
 QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoString> args);
 
-// A length in document units, in `unit` with its short name ("1.5 in");
-// three decimals at most, trailing zeros dropped.
-QvoString FormatStatusLength(double documentUnits, int unit);
-// The texts for the document's selection, lengths in its unit.
+// A resource text, or `fallback` when the resource library has none.
+QvoString StatusResource(const wchar_t* guid, const wchar_t* fallback);
+// The texts for the document's selection, lengths in its unit; or for the
+// objects gathered of it (the box and centre are the selection's).
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document);
+SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDrawObjectInfo& objects);
 // Composes the texts of the document's selection and writes categories 3
 // and 2 and the swatches; 0 without a document.
 int SetSelectionStatusText(WQZDoc* document);
+// The same for the given nodes of the document.
+int SetSelectionStatusText(WQZDoc* document, const WDSMSelect& selection);
 // The same for the active document.
 int RefreshSelectionStatusText();
-// "( x , y )" of a document point in the document's unit, into category 0.
+// "( x, y )" of a document point in the user's coordinates, into category 0.
 int ShowCursorPositionStatus(WQZDoc* document, double x, double y);
-// A move in progress (category 3 "Move", category 2 its offset) and a box
-// being drawn (its width and height), lengths in the document's unit.
+// A move in progress by (dx, dy) document units: its offset, distance and
+// direction; and a box being drawn: its width and height. Both scaled by the
+// drawing scale, shown in category 3.
+QvoString FormatMoveText(const WQZDoc& document, double dx, double dy);
+QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height);
 int ShowMoveStatus(WQZDoc* document, double dx, double dy);
 int ShowBoxStatus(WQZDoc* document, double width, double height);
 void SetStatusBarCategoryText(const QvoString& text, int category);

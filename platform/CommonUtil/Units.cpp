@@ -1,6 +1,7 @@
 #include "CommonUtil/Units.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -9,6 +10,7 @@ struct UnitRow {
     const wchar_t* name;
     const wchar_t* shortName;
     double internalUnits;  // per unit; 0 for pixels (by resolution)
+    bool offered = true;
 };
 
 constexpr UnitRow kUnits[] = {
@@ -20,6 +22,13 @@ constexpr UnitRow kUnits[] = {
     {UNIT_PIXELS, L"pixels", L"px", 0.0},
     {UNIT_FEET, L"feet", L"ft", kInternalUnitsPerInch * 12.0},
     {UNIT_METERS, L"meters", L"m", kInternalUnitsPerMetre},
+    {UNIT_MILES, L"miles", L"mi", kInternalUnitsPerInch * 63360.0, false},
+    {UNIT_KILOMETERS, L"kilometers", L"km", kInternalUnitsPerKilometre, false},
+    {UNIT_DEGREES, L"degrees", L"\u00b0", 1.0, false},
+    {UNIT_CICEROS, L"ciceros", L"c", kInternalUnitsPerMillimetre * 4.5110778714, false},
+    {UNIT_DIDOTS, L"didots", L"d", kInternalUnitsPerMillimetre * 0.3759231496, false},
+    {UNIT_AGATES, L"agates", L"ag", kInternalUnitsPerInch / 14.0, false},
+    {UNIT_YARDS, L"yards", L"yd", kInternalUnitsPerInch * 36.0, false},
 };
 
 const UnitRow* Find(int unit) {
@@ -38,7 +47,8 @@ double UnitSize(const UnitRow& row, double resolution) {
 
 std::vector<int> UNITGetUnitArray(int) {
     std::vector<int> ids;
-    for (const UnitRow& row : kUnits) ids.push_back(row.id);
+    for (const UnitRow& row : kUnits)
+        if (row.offered) ids.push_back(row.id);
     ids.push_back(-1);
     return ids;
 }
@@ -68,3 +78,22 @@ constexpr double kInchesPerKilometre = kInternalUnitsPerKilometre / kInternalUni
 double ResolutionFromDpi(int dpi) { return std::round(dpi * kInchesPerKilometre); }
 
 int DpiFromResolution(double resolution) { return static_cast<int>(std::round(resolution / kInchesPerKilometre)); }
+
+QvoString UNITConvToUnitAndStringEx(double value, int unit, double resolution, int precision, bool trim) {
+    if (!Find(unit)) return QvoString();
+    const int decimals = precision >= 0 && precision <= 10 ? precision : 0;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = UNITConvertBaseToUnit(unit, resolution, value) * scale;
+    const double rounded = (scaled < 0 ? -std::floor(-scaled + 0.5) : std::floor(scaled + 0.5)) / scale;
+    std::wstring text = QvoString::Format(L"%.*f", decimals, rounded).wstr();
+    if (trim && text.find(L'.') != std::wstring::npos) {
+        while (text.back() == L'0') text.pop_back();
+        if (text.back() == L'.') text.pop_back();
+    }
+    if (text.find_first_not_of(L"-0.") == std::wstring::npos && text[0] == L'-') text.erase(0, 1);
+    return QvoString(text);
+}
+
+QvoString UNITConvToUnitAndString(double value, int unit, double resolution, int precision) {
+    return UNITConvToUnitAndStringEx(value, unit, resolution, precision, true);
+}

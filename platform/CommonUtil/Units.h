@@ -17,8 +17,18 @@ inline constexpr int UNIT_PIXELS = 6;
 inline constexpr int UNIT_FEET = 7;
 inline constexpr int UNIT_MILES = 8;  // not offered for pages
 inline constexpr int UNIT_METERS = 9;
+inline constexpr int UNIT_KILOMETERS = 10;
+inline constexpr int UNIT_DEGREES = 11;  // angles: values are degrees already
+inline constexpr int UNIT_CICEROS = 12;
+inline constexpr int UNIT_DIDOTS = 13;
+inline constexpr int UNIT_AGATES = 14;
+inline constexpr int UNIT_YARDS = 16;
 
-// The unit ids offered for `category` (64: page units), ended by -1.
+// The precision that asks for whole numbers.
+inline constexpr int UNIT_PRECISION_WHOLE = 10000;
+
+// The unit ids offered for `category` (64: page units), ended by -1; the
+// units of the table from mile on are known but not offered.
 std::vector<int> UNITGetUnitArray(int category);
 // Form 1: the short name ("in"); form 4: the long name ("inches"). Empty for
 // an unknown unit.
@@ -29,6 +39,15 @@ bool UNITIsKnownUnit(int unit);
 double UNITConvertUnitToBase(int unit, double resolution, double value);
 // `value` internal units expressed in `unit`.
 double UNITConvertBaseToUnit(int unit, double resolution, double value);
+
+// `value` internal units (degrees for UNIT_DEGREES) written in `unit`, without
+// the unit's name: rounded half away from zero to `precision` decimals (0 to
+// 10; UNIT_PRECISION_WHOLE and anything else outside: none). With `trim` the
+// trailing zeros of the decimals are dropped; "-0" is written "0". Empty for
+// an unknown unit.
+QvoString UNITConvToUnitAndStringEx(double value, int unit, double resolution, int precision, bool trim);
+// The same with the zeros trimmed.
+QvoString UNITConvToUnitAndString(double value, int unit, double resolution, int precision);
 
 // The engine keeps a resolution as dots per kilometre (dots per inch x
 // 100000 / 2.54), rounded half away from zero, and gives dots per inch back

@@ -20,7 +20,13 @@ public:
     bool GetMultiTasking() const noexcept { return m_multiTasking; }
     void SetMultiTasking(bool on) noexcept { m_multiTasking = on; }
 
+    // Decimals of the lengths and angles the status bar shows; 0 asks for
+    // whole numbers.
+    int GetDecimalPlaces() const noexcept { return m_decimalPlaces; }
+    void SetDecimalPlaces(int places) noexcept { m_decimalPlaces = places < 0 ? 0 : places > 10 ? 10 : places; }
+
 private:
+    int m_decimalPlaces = 3;
     bool m_multiTasking = false;
     bool m_autoBackup = true;
     unsigned m_autoBackupMinutes = 20;

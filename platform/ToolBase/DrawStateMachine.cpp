@@ -1,7 +1,9 @@
 #include "ToolBase/DrawStateMachine.h"
 
 #include "Framework/Events/EventBroadcaster.h"
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
+#include "ToolBase/WDrawStatBar.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 
@@ -172,16 +174,18 @@ bool DrawStateMachine::EnterStateOnce(const GUID& id, uint64_t wParam, int64_t l
         Send(SM_EXIT, 0, 0, nullptr);
         if (m_top == before) break;
     }
+    IQZStatusManager* status = app.GetStatusManager();
     if (m_view && m_view->HasDocument()) {
-        if (id == StateIds::kPick)
-            app.SetStatusBarCategoryText(app.GetPickHintString(m_view), 1);
-        else
+        if (id == StateIds::kPick) {
+            if (status) status->SetCategoryText(app.GetPickHintString(m_view), STATUSBAR_TOOL);
+        } else {
             m_view->OnSmartDupUnselect();
-    } else {
-        app.SetCustomCategoryText(QvoString(), 1);
+        }
+    } else if (status) {
+        status->SetCategoryText(QvoString(), STATUSBAR_TOOL);
     }
     if (!PushState(id, wParam, lParam, SM_ENTER)) return false;
-    app.SetSelectionStatusText(m_view);
+    if (status) status->ShowSelectionStatus(WDSMSelect::OfView(m_view));
     Hub().NotifyListeners(L"BaseStateChange");
     UpdateActiveTool();
     return true;

@@ -9,6 +9,7 @@
 
 class IDrawStateMachine;
 class IDrawViewComponent;
+class IQZStatusManager;
 
 class IStateMachineApp {
 public:
@@ -30,17 +31,9 @@ public:
         (void)view;
         return QvoString();
     }
-    virtual void SetStatusBarCategoryText(const QvoString& text, int category) { (void)text, (void)category; }
-    virtual void SetCustomCategoryText(const QvoString& text, int category) { (void)text, (void)category; }
-    // The selection text of the view, through the status manager when there is one.
-    virtual void SetSelectionStatusText(IDrawViewComponent* view) { (void)view; }
-    // The pointer's place over a view, in document coordinates.
-    virtual void ShowCursorPosition(IDrawViewComponent* view, double x, double y) { (void)view, (void)x, (void)y; }
-    // A move in progress by this offset, and a box being drawn of this size (document units).
-    virtual void ShowMoveStatus(IDrawViewComponent* view, double dx, double dy) { (void)view, (void)dx, (void)dy; }
-    virtual void ShowBoxStatus(IDrawViewComponent* view, double width, double height) {
-        (void)view, (void)width, (void)height;
-    }
+    // The status manager the tools describe their operations to; none
+    // without an application.
+    virtual IQZStatusManager* GetStatusManager() { return nullptr; }
 
     // --- tools and bars ---
     // The view's application data source learns the active tool.

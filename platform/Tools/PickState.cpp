@@ -1,5 +1,8 @@
 #include "Tools/PickState.h"
 
+#include <cmath>
+
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "Tools/ObjectGeometry.h"
 #include "DocEngine/TransactionMgr.h"
@@ -23,7 +26,15 @@ void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
 
 void CPickState::OnDragMove(const PointerDrag& drag) {
     if (m_pressed.IsNull() || !drag.IsDrag()) return;
-    GetStateMachineApp().ShowMoveStatus(drag.View(), drag.Current().x - drag.Start().x, drag.Current().y - drag.Start().y);
+    IQZStatusManager* status = GetStateMachineApp().GetStatusManager();
+    if (!status) return;
+    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+    status->SetFirstReferencePoint(whole(drag.Start().x), whole(drag.Start().y));
+    status->SetSecondReferencePoint(whole(drag.Current().x), whole(drag.Current().y));
+    WDSMMoveInfo move;
+    move.dx = whole(drag.Current().x - drag.Start().x), move.dy = whole(drag.Current().y - drag.Start().y);
+    move.view = drag.View();
+    status->ShowMoveStatus(move, nullptr);
 }
 
 // Choosing objects edits nothing: outside a move the selection changes

@@ -1,6 +1,9 @@
 #include "Tools/ShapeDrawState.h"
 
+#include <cmath>
+
 #include "Math/Units.h"
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"
@@ -16,7 +19,13 @@ NodeData ShapeDrawState::NewObject(ObjectType type) {
 void ShapeDrawState::OnDragMove(const PointerDrag& drag) {
     if (!drag.IsDrag()) return;
     const DocumentRect box = DocumentRect::FromCorners(drag.Start(), drag.Current());
-    GetStateMachineApp().ShowBoxStatus(drag.View(), box.Width(), box.Height());
+    IQZStatusManager* status = GetStateMachineApp().GetStatusManager();
+    if (!status) return;
+    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+    status->SetReferenceRectangle(whole(box.left), whole(box.top), whole(box.right), whole(box.bottom));
+    WDSMSizeInfo size;
+    size.view = drag.View();
+    status->ShowSizeStatus(size, nullptr);
 }
 
 void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
@@ -37,8 +38,8 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
     }
     case WM_MOUSEMOVE:
         if (msg.view) {
-            const DocumentPoint at = msg.view->DeviceToDocument(x, y);
-            GetStateMachineApp().ShowCursorPosition(msg.view, at.x, at.y);
+            if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager())
+                status->ShowCursorPosition(msg.view, msg.view->DeviceToDocument(x, y));
         }
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;
         m_drag.Update(x, y);

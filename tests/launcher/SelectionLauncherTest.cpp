@@ -173,8 +173,9 @@ TEST(SelectionLauncherTest, EachClickTellsTheObjectsFactsAndTheStatusBarDescribe
     }
     EXPECT_NE(fills[0].find("(#FF8000)"), std::string::npos) << fills[0];
     EXPECT_EQ(objects[std::size(kClicks)], "3 Objects Selected on Layer 1");
-    EXPECT_EQ(objects.back(), "Move");
-    EXPECT_EQ(details.back().rfind("Offset: ", 0), 0u) << details.back();
+    EXPECT_EQ(objects.back().rfind("Move dx: ", 0), 0u) << objects.back();
+    EXPECT_NE(objects.back().find(" Distance: "), std::string::npos) << objects.back();
+    EXPECT_EQ(details.back().rfind("Width: ", 0), 0u) << details.back();
     EXPECT_FALSE(LinesStartingWith(output, "[status] 0 = ( ").empty());
 
     // The status bar's foot of the window holds text and the fill swatch.

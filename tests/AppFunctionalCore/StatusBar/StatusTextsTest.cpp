@@ -11,19 +11,6 @@ namespace {
 
 using namespace unit_literals;
 
-TEST(StatusTextsFormat, LengthsInTheUnitWithItsShortName) {
-    const struct {
-        double length;
-        int unit;
-        const wchar_t* text;
-    } cases[] = {
-        {0, UNIT_INCHES, L"0 in"},          {1.5_in, UNIT_INCHES, L"1.5 in"},  {-2.25_in, UNIT_INCHES, L"-2.25 in"},
-        {1_in, UNIT_MILLIMETERS, L"25.4 mm"}, {1_in, UNIT_POINTS, L"72 pt"},  {1_in / 3, UNIT_INCHES, L"0.333 in"},
-        {-1_in / 3000, UNIT_INCHES, L"0 in"}, {1_in, UNIT_METERS, L"0.025 m"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FormatStatusLength(c.length, c.unit), QvoString(c.text)) << c.length;
-}
-
 TEST(StatusTextsFormat, AFormatNeverReadsPastItsArguments) {
     const struct {
         const wchar_t* format;

@@ -1,0 +1,102 @@
+// The records a tool sends the status manager to describe the operation in
+// progress. Each projection record begins with the common part (reference
+// point and anchor) and adds its kind's fields.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "DocEngine/DrawFill.h"
+#include "DocEngine/DrawOutline.h"
+#include "DocEngine/WNodeHandle.h"
+
+class CDrawModel;
+class IDrawViewComponent;
+
+struct WDSMProjectionInfo {
+    double refX = 0, refY = 0;  // internal units
+    std::uint64_t anchored = 0;  // not zero: values are shifted, not projected
+};
+
+// A rotation (kind 0 or odd) or a skew (other even kinds), in millionths of a degree.
+struct WDSMRotateInfo : WDSMProjectionInfo {
+    std::int32_t angle = 0;
+    std::int32_t kind = 0;
+};
+
+// A stretch by a handle (1 to 9) to the given scales, with the stretched box.
+struct WDSMStretchInfo : WDSMProjectionInfo {
+    double scaleY = 1, scaleX = 1;
+    std::int32_t handle = 1;
+    std::int32_t reserved = 0;
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // y1 the top edge
+    std::int32_t objectMode = 0;  // not zero: the selected object's size and place
+    IDrawViewComponent* view = nullptr;
+};
+
+// A box being drawn; its corners are the manager's reference rectangle.
+struct WDSMSizeInfo : WDSMProjectionInfo {
+    IDrawViewComponent* view = nullptr;
+    std::int32_t cornerMode = 0;  // not zero: the corners and centre, else the size
+};
+
+// A move by a displacement (internal units); kinds 20 to 26.
+struct WDSMMoveInfo : WDSMProjectionInfo {
+    std::int32_t kind = 20;
+    std::int32_t dx = 0, dy = 0;
+    IDrawViewComponent* view = nullptr;
+    std::int32_t lineMode = 0;  // not zero: the line from the first reference point
+};
+
+// A view and the nodes a text describes.
+class WDSMSelect {
+public:
+    WDSMSelect() = default;
+    WDSMSelect(IDrawViewComponent* view, std::vector<WNodeHandle> nodes) : m_view(view), m_nodes(std::move(nodes)) {}
+    // The view with its document's selection (none without a document).
+    static WDSMSelect OfView(IDrawViewComponent* view);
+    IDrawViewComponent* GetView() const noexcept { return m_view; }
+    const std::vector<WNodeHandle>& GetNodes() const noexcept { return m_nodes; }
+
+private:
+    IDrawViewComponent* m_view = nullptr;
+    std::vector<WNodeHandle> m_nodes;
+};
+
+// Node editing: what is selected on the curve being edited.
+struct WDSMBaseCurveNodeEdit {
+    IDrawViewComponent* view = nullptr;
+    int selectedNodes = 0;
+    int subpaths = 0;
+    int nodeType = 0;
+    double pointX = 0, pointY = 0;
+    int detail = 0;
+};
+
+// What the status texts need of a selection, gathered in one pass over its
+// nodes. Fill and outline are copies of the first object's: a text built
+// from them can never change the document.
+class WDSMDrawObjectInfo {
+public:
+    WDSMDrawObjectInfo(const CDrawModel& model, const WDSMSelect& selection);
+    // Gathers the facts; `withFillOutline` also copies the first object's fill and outline.
+    void InitializeObjectData(bool withFillOutline);
+
+    int GetObjectCount() const noexcept { return m_count; }
+    const WNodeHandle& GetFirstNode() const noexcept { return m_first; }
+    int GetTreeType() const noexcept { return m_treeType; }
+    int GetObjectType() const noexcept { return m_objectType; }
+    int GetMemberCount() const noexcept { return m_members; }
+    // The first object's layer.
+    const WNodeHandle& GetLayer() const noexcept { return m_layer; }
+    const Fill& GetFill() const noexcept { return m_fill; }
+    const Outline& GetOutline() const noexcept { return m_outline; }
+
+private:
+    const CDrawModel& m_model;
+    std::vector<WNodeHandle> m_nodes;
+    int m_count = 0, m_treeType = 0, m_objectType = 0, m_members = 0;
+    WNodeHandle m_first, m_layer;
+    Fill m_fill;
+    Outline m_outline;
+};
