@@ -349,6 +349,10 @@ public:
     // nothing could be made.
     bool CreateHtmlLayer();
     bool RenameLayer(const WNodeHandle& layer, const QvoString& name);
+    // Makes the layer active; `deselect` first drops the selection when the
+    // layer changes. An active layer that is hidden or locked puts the view
+    // back in the pick state. False when the node is no layer.
+    bool SetActiveLayer(const WNodeHandle& layer, bool deselect);
     // Deletes the layers with every object on them, locked ones too, as one
     // step; `steps` (when given) gets the number of undo steps it logged.
     bool DeleteLayers(const std::vector<WNodeHandle>& layers, int* steps);

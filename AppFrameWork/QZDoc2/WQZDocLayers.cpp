@@ -56,6 +56,16 @@ bool WQZDoc::RenameLayer(const WNodeHandle& layer, const QvoString& name) {
     return LogLayerRenameTransaction(this, layer, name);
 }
 
+bool WQZDoc::SetActiveLayer(const WNodeHandle& layer, bool deselect) {
+    CDrawModel* model = GetDrawModel();
+    const NodeData* data = model && model->Contains(layer) ? model->GetData(layer) : nullptr;
+    if (!data || data->treeType != TREE_LAYER) return false;
+    if (deselect && layer != model->GetActiveLayer()) DeselectAll();
+    if (!model->SetActiveLayer(layer)) return false;
+    if (data->flags & (NODE_HIDDEN | NODE_LOCKED)) SMStartAtState(StateIds::kPick);
+    return true;
+}
+
 bool WQZDoc::DeleteLayers(const std::vector<WNodeHandle>& layers, int* steps) {
     // The layer deletion takes the objects, locked or not, with the layers,
     // so one step gives all of them back.

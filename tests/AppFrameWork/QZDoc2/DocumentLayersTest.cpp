@@ -68,4 +68,24 @@ TEST_F(DocumentLayersTest, DeletingLayersIsOneStep) {
     EXPECT_EQ(steps, 0);
 }
 
+TEST_F(DocumentLayersTest, AnotherActiveLayerDropsTheSelectionWhenAsked) {
+    const WNodeHandle first = model->GetActiveLayer();
+    ASSERT_TRUE(document->CreateLayer(model->GetActivePage(), nullptr, true, true, true, nullptr));
+    const WNodeHandle second = model->GetChildren(model->GetActivePage()).back();
+    TRANSACTION* t = TRACreateTransaction(document, 20);
+    NodeData rectangle;
+    rectangle.objectType = OBJ_RECTANGLE;
+    rectangle.geometry.w = rectangle.geometry.h = 10;
+    const WNodeHandle shape = model->CreateNode(first, rectangle);
+    TRALogTransaction(t);
+    model->ReplaceSelection({shape});
+    ASSERT_TRUE(document->SetActiveLayer(second, false));
+    EXPECT_EQ(model->GetSelectionCount(), 1);
+    ASSERT_TRUE(document->SetActiveLayer(first, true));
+    EXPECT_EQ(model->GetActiveLayer(), first);
+    EXPECT_EQ(model->GetSelectionCount(), 0);
+    EXPECT_FALSE(document->SetActiveLayer(model->GetActivePage(), true)) << "a page is no layer";
+    EXPECT_EQ(model->GetActiveLayer(), first);
+}
+
 }  // namespace
