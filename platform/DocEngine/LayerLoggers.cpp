@@ -95,7 +95,7 @@ WNodeHandle LogLayerCreateTransaction(CDrawlibDoc* document, const LayerCreateRe
     const NodeData* page = model && model->Contains(record.page) ? model->GetData(record.page) : nullptr;
     if (!page || page->treeType != TREE_PAGE) return WNodeHandle();
     WNodeHandle layer;
-    AsOneStep(document, TransactionKind::kLayerCreate, 0, [&] {
+    const bool logged = AsOneStep(document, TransactionKind::kLayerCreate, 0, [&] {
         layer = model->CreateLayer(record.page, CutName(record.name));
         return !layer.IsNull() && model->ModifyData(layer, [&](NodeData& d) {
             d.flags = WithState(d.flags, FlagOf(LayerStateProperty::Visibility), record.visible);
@@ -104,7 +104,7 @@ WNodeHandle LogLayerCreateTransaction(CDrawlibDoc* document, const LayerCreateRe
             d.layer.edit().color = record.color;
         });
     });
-    return model->Contains(layer) ? layer : WNodeHandle();
+    return logged ? layer : WNodeHandle();
 }
 
 bool LogLayerMoveTransaction(CDrawlibDoc* document, const WNodeHandle& layer, const WNodeHandle& target, bool above) {
@@ -151,9 +151,9 @@ WNodeHandle LogHtmlLayerCreateTransaction(CDrawlibDoc* document, const WNodeHand
     if (!model || !model->Contains(page)) return WNodeHandle();
     if (WNodeHandle existing = GetWebTextLayer(model, page, false)) return existing;
     WNodeHandle layer;
-    AsOneStep(document, TransactionKind::kLayerCreateHtml, 0, [&] {
+    const bool logged = AsOneStep(document, TransactionKind::kLayerCreateHtml, 0, [&] {
         layer = GetWebTextLayer(model, page, true);
         return !layer.IsNull();
     });
-    return model->Contains(layer) ? layer : WNodeHandle();
+    return logged ? layer : WNodeHandle();
 }
