@@ -333,6 +333,30 @@ public:
     // True while a paste of the clipboard runs (objects arriving are pasted).
     static bool IsPasting();
 
+    // ---- layer operations of the engine interface (AppFrameWork/QZDoc2/WQZDocLayers.cpp) ----
+public:
+    // A layer-state change by its kind: 119 visibility, 120 printability,
+    // 121 editability, 150 master-layer visibility. Hiding a layer or locking
+    // it puts the active view back in the pick state, so no tool keeps
+    // working on what just went out of reach. Other kinds answer true and log
+    // nothing.
+    bool LogLayerState(int kind, const WNodeHandle& layer, int value);
+    // A new layer on top of the page; no name: a unique default one; no
+    // colour: the layer default. False when nothing was logged.
+    bool CreateLayer(const WNodeHandle& page, const QvoString* name, bool visible, bool printable, bool editable,
+                     const std::uint32_t* color);
+    // The active page's web-text layer, made when it has none. False when
+    // nothing could be made.
+    bool CreateHtmlLayer();
+    bool RenameLayer(const WNodeHandle& layer, const QvoString& name);
+    // Makes the layer active; `deselect` first drops the selection when the
+    // layer changes. An active layer that is hidden or locked puts the view
+    // back in the pick state. False when the node is no layer.
+    bool SetActiveLayer(const WNodeHandle& layer, bool deselect);
+    // Deletes the layers with every object on them, locked ones too, as one
+    // step; `steps` (when given) gets the number of undo steps it logged.
+    bool DeleteLayers(const std::vector<WNodeHandle>& layers, int* steps);
+
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:
     // Fills the record from the document's page setup.

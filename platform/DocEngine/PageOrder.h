@@ -12,7 +12,7 @@ class CDrawlibDoc;
 
 // Transaction kinds of the page changes (the catalogue's).
 namespace PageTransactionKind {
-inline constexpr int kRename = TransactionKind::kPageRename;
+inline constexpr int kRename = TransactionKind::kLayerRename;
 inline constexpr int kCreate = TransactionKind::kPageCreate;
 inline constexpr int kDelete = TransactionKind::kPageDelete;
 inline constexpr int kPageSetup = TransactionKind::kPageSetup;
