@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,10 @@ public:
     bool SelectNode(const WNodeHandle& node, int mode, int level);
     void DeselectAll(int level = 3);
     void SelectAll(int level = 3);
+    // Select-all taking only the objects the test accepts; and dropping the
+    // selected ones it refuses.
+    void SelectAllAccepted(const std::function<bool(const WNodeHandle&)>& accepted, int level = 3);
+    void DeselectNotAccepted(const std::function<bool(const WNodeHandle&)>& accepted);
     void SelectAllOfType(int objectType, int level = 3);
     void SelectAllOfTypes(const int* types, int count, int level = 3);
     // While off, select-all takes only the active layer's objects.

@@ -236,14 +236,27 @@ void WQZDoc::SelectOverLayers(int level, const Select& wanted) {
 }
 
 void WQZDoc::SelectAll(int level) {
+    SelectAllAccepted([](const WNodeHandle&) { return true; }, level);
+}
+
+void WQZDoc::SelectAllAccepted(const std::function<bool(const WNodeHandle&)>& accepted, int level) {
     if (!GetDrawModel()) return;
     DisableSelectionChange();
     DeselectAll(level);
-    SelectOverLayers(level, [](const NodeData& data, const WNodeHandle& object) {
+    SelectOverLayers(level, [&accepted](const NodeData& data, const WNodeHandle& object) {
         return std::find(std::begin(kTypesSelectAllSkips), std::end(kTypesSelectAllSkips), data.objectType) ==
                    std::end(kTypesSelectAllSkips) &&
-               object.GetCoreComponentID() != kComponentSelectAllSkips;
+               object.GetCoreComponentID() != kComponentSelectAllSkips && accepted(object);
     });
+    EnableSelectionChange();
+}
+
+void WQZDoc::DeselectNotAccepted(const std::function<bool(const WNodeHandle&)>& accepted) {
+    CDrawModel* model = GetDrawModel();
+    if (!model) return;
+    DisableSelectionChange();
+    for (const WNodeHandle& node : model->GetSelection())
+        if (!accepted(node)) SelectNode(node, 0, 3);
     EnableSelectionChange();
 }
 

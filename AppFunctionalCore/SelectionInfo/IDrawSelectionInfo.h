@@ -73,6 +73,18 @@ public:
     virtual bool IsFirstExtrudeGroup() = 0;
     virtual bool IsFirstBevelGroup() = 0;
     virtual bool IsFirstShadowGroup() = 0;
+    // A control of a link group of that kind; false for a plain object.
+    virtual bool IsFirstContourControl() = 0;
+    virtual bool IsFirstShadowControl() = 0;
+    virtual bool IsFirstExtrudeControl() = 0;
+    virtual bool IsFirstBevelControl() = 0;
+    virtual bool IsFirstExtrudeOrBevelControl() = 0;
+    virtual bool IsFirstExtrudeOrBevelGroup() = 0;
+    virtual bool IsSecondContourControl() = 0;
+    virtual bool IsSecondShadowControl() = 0;
+    virtual bool IsSecondExtrudeControl() = 0;
+    virtual bool IsSecondBevelControl() = 0;
+    virtual bool IsSecondExtrudeOrBevelControl() = 0;
 
     // ---- facts of the analysis pass ----
     virtual bool AnySelectedIsArtisticText() = 0;
@@ -167,6 +179,12 @@ public:
     virtual bool IsValidWeldTarget() = 0;
     virtual bool IsValidTrimTarget() = 0;
     virtual bool IsValidIntersectTarget() = 0;
+
+    // ---- selection actions: only while the document has the active view ----
+    // Select-all taking only what the active tool lets the user select.
+    virtual void SelectAllAccepted() = 0;
+    // Drops the selected objects the active tool would not let be selected.
+    virtual void DeselectNotAccepted() = 0;
 
 protected:
     ~IDrawSelectionInfo() = default;

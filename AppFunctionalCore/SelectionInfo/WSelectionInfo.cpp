@@ -4,13 +4,20 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "AppFrameWork/DocCommands/DocumentEdits.h"
+#include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/SelectionInfo/SelectionLinkIndex.h"
-#include "DocEngine/DrawModel.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/CDrawlibView.h"
+#include "DocEngine/DrawModel.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
 #include "DocEngine/TreeFunctions.h"
+#include "ToolBase/IDrawState.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -61,6 +68,17 @@ bool HasClosedSubpath(const NodeData& data) {
         default:
             return false;
     }
+}
+
+// True when the active view shows this document.
+bool ShowsActiveView(const CDrawlibDoc* document) {
+    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    const CDrawlibView* view = app ? app->GetActiveView() : nullptr;
+    return document && view && view->GetDocument() == document;
+}
+
+IStateObjectSelection* ActiveToolSelection() {
+    return dynamic_cast<IStateObjectSelection*>(StateMachine::GetActiveBaseState());
 }
 
 void ReportUnexpectedNode(int line) {
@@ -543,9 +561,24 @@ const WSelectionInfo::FirstFacts& WSelectionInfo::First() {
             m_firstFacts.extrudeGroup = LNKIsExtrudeLinkGroup(d, node);
             m_firstFacts.bevelGroup = LNKIsBevelLinkGroup(d, node);
             m_firstFacts.shadowGroup = LNKIsShadowLinkGroup(d, node);
+            m_firstFacts.control = ControlOf(node);
         }
     }
     return m_firstFacts;
+}
+
+WSelectionInfo::ControlFacts WSelectionInfo::ControlOf(const WNodeHandle& node) {
+    if (!Model() || !LNKIsLinkControl(m_document, node)) return ControlFacts{};
+    const WNodeHandle group = Links().LinkGroupOfControl(node);
+    CDrawlibDoc* d = m_document;
+    return ControlFacts{LNKIsContourLinkGroup(d, group), LNKIsShadowLinkGroup(d, group),
+                        LNKIsExtrudeLinkGroup(d, group), LNKIsBevelLinkGroup(d, group)};
+}
+
+const WSelectionInfo::ControlFacts& WSelectionInfo::SecondControl() {
+    if (TakeStale(kSecondControl))
+        m_secondControl = GetSelectedCount() >= 2 ? ControlOf(GetSecondSelected()) : ControlFacts{};
+    return m_secondControl;
 }
 
 bool WSelectionInfo::IsFirstGroup() { return First().group; }
@@ -635,6 +668,16 @@ bool WSelectionInfo::IsEnableObjectLocking() {
     return GetSelectedCount() > 0 && m_canLock;
 }
 
+bool WSelectionInfo::CanShape() {
+    if (TakeStale(kShaping)) m_canShape = m_document && DocumentShaping::CanShape(*m_document);
+    return m_canShape;
+}
+
+bool WSelectionInfo::IsValidCombine() {
+    if (TakeStale(kCombine)) m_canCombine = m_document && DocumentEdits::CanCombine(*m_document);
+    return m_canCombine;
+}
+
 bool WSelectionInfo::IsEnableObjectUnlocking() {
     IsEnableObjectLocking();
     return m_canUnlock;
@@ -685,4 +728,20 @@ const WSelectionInfo::CloneFacts& WSelectionInfo::CloneStates() {
     decide(Effect(kShadow, m_shadow, LinkRecord::DropShadow).group, count(LinkRecord::DropShadow),
            m_cloneFacts.copyShadow, m_cloneFacts.cloneShadow, webSafe);
     return m_cloneFacts;
+}
+
+// ---- selection actions ----
+
+void WSelectionInfo::SelectAllAccepted() {
+    auto* document = dynamic_cast<WQZDoc*>(m_document);
+    if (!document || !ShowsActiveView(m_document)) return;
+    const IStateObjectSelection* tool = ActiveToolSelection();
+    document->SelectAllAccepted([tool](const WNodeHandle& node) { return !tool || tool->CanSelect(&node); });
+}
+
+void WSelectionInfo::DeselectNotAccepted() {
+    auto* document = dynamic_cast<WQZDoc*>(m_document);
+    const IStateObjectSelection* tool = ActiveToolSelection();
+    if (!document || !tool || !ShowsActiveView(m_document)) return;
+    document->DeselectNotAccepted([tool](const WNodeHandle& node) { return tool->CanSelect(&node); });
 }

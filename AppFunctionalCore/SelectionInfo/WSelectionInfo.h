@@ -84,6 +84,17 @@ public:
     bool IsFirstExtrudeGroup() override;
     bool IsFirstBevelGroup() override;
     bool IsFirstShadowGroup() override;
+    bool IsFirstContourControl() override { return First().control.contour; }
+    bool IsFirstShadowControl() override { return First().control.shadow; }
+    bool IsFirstExtrudeControl() override { return First().control.extrude; }
+    bool IsFirstBevelControl() override { return First().control.bevel; }
+    bool IsFirstExtrudeOrBevelControl() override { return IsFirstExtrudeControl() || IsFirstBevelControl(); }
+    bool IsFirstExtrudeOrBevelGroup() override { return IsFirstExtrudeGroup() || IsFirstBevelGroup(); }
+    bool IsSecondContourControl() override { return SecondControl().contour; }
+    bool IsSecondShadowControl() override { return SecondControl().shadow; }
+    bool IsSecondExtrudeControl() override { return SecondControl().extrude; }
+    bool IsSecondBevelControl() override { return SecondControl().bevel; }
+    bool IsSecondExtrudeOrBevelControl() override { return IsSecondExtrudeControl() || IsSecondBevelControl(); }
 
     bool AnySelectedIsArtisticText() override { return Flags().artisticText; }
     bool AnySelectedIsArtisticTextLinkControl() override { return Flags().artisticTextLinkControl; }
@@ -168,17 +179,21 @@ public:
     bool IsEnableObjectUnlocking() override;
     bool IsEnableEditBitmap() override { return false; }
     bool IsEnableOutlineToObject() override;
-    // The document has no shaping-command checks yet: none is available.
-    bool IsValidWeld() override { return false; }
-    bool IsValidIntersect() override { return false; }
-    bool IsValidTrim() override { return false; }
-    bool IsValidSimplify() override { return false; }
-    bool IsValidCombine() override { return false; }
-    bool IsValidFrontMinusBack() override { return false; }
-    bool IsValidBackMinusFront() override { return false; }
+    // The document's shaping rule, one answer for all six commands.
+    bool IsValidWeld() override { return CanShape(); }
+    bool IsValidIntersect() override { return CanShape(); }
+    bool IsValidTrim() override { return CanShape(); }
+    bool IsValidSimplify() override { return CanShape(); }
+    bool IsValidCombine() override;
+    bool IsValidFrontMinusBack() override { return CanShape(); }
+    bool IsValidBackMinusFront() override { return CanShape(); }
+    // Shaping onto a picked target is not a command of the document.
     bool IsValidWeldTarget() override { return false; }
     bool IsValidTrimTarget() override { return false; }
     bool IsValidIntersectTarget() override { return false; }
+
+    void SelectAllAccepted() override;
+    void DeselectNotAccepted() override;
 
     // The facts of one analysis pass.
     struct PassFacts {
@@ -196,7 +211,7 @@ private:
 
     enum Stale : unsigned {
         kFlags, kCount, kFirst, kSecond, kObjectType, kBox, kBlend, kExtrude, kContour, kShadow, kOutline,
-        kFill, kSerial, kClosedSubpaths, kCloneStates, kFirstFacts, kLocking, kStaleCount
+        kFill, kSerial, kClosedSubpaths, kCloneStates, kFirstFacts, kLocking, kShaping, kCombine, kSecondControl, kStaleCount
     };
     struct EffectRecord {
         WNodeHandle group, control, dependent, start, end;
@@ -205,9 +220,14 @@ private:
         bool copyBlend, cloneBlend, copyTween, copyExtrude, cloneExtrude, copyContour, cloneContour, copyShadow,
             cloneShadow;
     };
+    // Which kind of link group a node is a control of.
+    struct ControlFacts {
+        bool contour, shadow, extrude, bevel;
+    };
     struct FirstFacts {
         bool group, normal, linkControl, blendControl, cloneMaster, blendGroup, contourGroup, extrudeGroup,
             bevelGroup, shadowGroup;
+        ControlFacts control;
     };
 
     bool TakeStale(Stale bit);
@@ -220,6 +240,9 @@ private:
     const EffectRecord& Effect(Stale bit, EffectRecord& record, int linkKind);
     const CloneFacts& CloneStates();
     const FirstFacts& First();
+    ControlFacts ControlOf(const WNodeHandle& node);
+    const ControlFacts& SecondControl();
+    bool CanShape();
 
     CDrawlibDoc* const m_document;
     ISelectionInfoDocument* const m_counts;
@@ -239,8 +262,10 @@ private:
     EffectRecord m_blend, m_extrude, m_contour, m_shadow;
     CloneFacts m_cloneFacts{};
     FirstFacts m_firstFacts{};
+    ControlFacts m_secondControl{};
     bool m_closedSubpaths = false;
     bool m_canLock = false, m_canUnlock = false;
+    bool m_canShape = false, m_canCombine = false;
     // Built by a pass and kept for the questions that follow it.
     std::unique_ptr<SelectionLinkIndex> m_links;
 };

@@ -14,6 +14,15 @@
 
 static_assert(CStateDrawText::kFrameMinimum == kUnitsPerInch / 4);
 
+bool BaseTextState::CanSelect(const WNodeHandle* node) const {
+    // {8779FD1C-6FE9-41A6-A547-C1D3841F8F2A}: the custom object that holds text.
+    static constexpr GUID kTextComponent{0x8779FD1C, 0x6FE9, 0x41A6, {0xA5, 0x47, 0xC1, 0xD3, 0x84, 0x1F, 0x8F, 0x2A}};
+    if (!node || node->IsNull()) return false;
+    const int type = node->GetPathType();
+    if (type == OBJ_ARTISTIC_TEXT || type == OBJ_PARAGRAPH_TEXT) return true;
+    return type == OBJ_COMPONENT && node->GetCoreComponentID() == kTextComponent;
+}
+
 void CStateTextEditBulkText::InitEventMap() {
     EventRegister0<CStateTextEditBulkText>::Create(*this, L"ViewQualityChange", this,
                                                    &CStateTextEditBulkText::OnViewQualityChange);

@@ -21,6 +21,8 @@ public:
     QvoString GetHint(IDrawViewComponent*) const override { return QvoString(); }
     QvoString GetPropertyBarId() const override { return QvoString(); }
     QvoString GetTouchBarId() const override { return L"58914139-b772-4b41-b475-9cebd28a327a"; }
+    // Text objects, and the custom objects that hold text.
+    bool CanSelect(const WNodeHandle* node) const override;
 };
 
 // The two on-canvas text-editing states: pushed, not base states; they

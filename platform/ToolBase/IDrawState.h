@@ -9,6 +9,7 @@
 #include "Win32/Guid.h"
 
 class IDrawViewComponent;
+class WNodeHandle;
 
 // State protocol messages; window messages keep their Win32 numbers and
 // command messages use numbers above 32768.
@@ -104,11 +105,14 @@ public:
     virtual void OnQuickPanStart(IDrawViewComponent* view) { (void)view; }
 };
 
-// Capabilities that states declare; their operations come with the tools that use them.
+// A state that limits which objects the user may select while it is active.
 class IStateObjectSelection {
 public:
     virtual ~IStateObjectSelection() = default;
+    virtual bool CanSelect(const WNodeHandle* node) const = 0;
 };
+
+// Capabilities that states declare; their operations come with the tools that use them.
 class IToolStyleCategories {
 public:
     virtual ~IToolStyleCategories() = default;

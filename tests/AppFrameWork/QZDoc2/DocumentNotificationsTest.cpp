@@ -77,6 +77,24 @@ TEST_F(DocumentNotifications, SelectAllAnnouncesOneSelectionChange) {
     EXPECT_EQ(events.selectionChanges, 1);
 }
 
+TEST_F(DocumentNotifications, SelectAllTakesWhatIsAcceptedAndDeselectDropsWhatIsNot) {
+    Add(OBJ_RECTANGLE);
+    const WNodeHandle ellipse = Add(OBJ_ELLIPSE);
+    Add(OBJ_RECTANGLE);
+    auto isEllipse = [](const WNodeHandle& node) { return node.GetPathType() == OBJ_ELLIPSE; };
+    events.selectionChanges = 0;
+    document->SelectAllAccepted([&](const WNodeHandle& node) { return !isEllipse(node); });
+    EXPECT_EQ(document->GetSelectionCount(), 2);
+    EXPECT_FALSE(model->IsSelected(ellipse));
+    EXPECT_EQ(events.selectionChanges, 1);
+    document->SelectAll();
+    events.selectionChanges = 0;
+    document->DeselectNotAccepted(isEllipse);
+    EXPECT_EQ(document->GetSelectionCount(), 1);
+    EXPECT_TRUE(model->IsSelected(ellipse));
+    EXPECT_EQ(events.selectionChanges, 1);
+}
+
 TEST_F(DocumentNotifications, SelectingTheOnlySelectedNodeAgainChangesNothing) {
     WNodeHandle node = Add(OBJ_RECTANGLE);
     EXPECT_TRUE(document->SelectNode(node, 2, 3));

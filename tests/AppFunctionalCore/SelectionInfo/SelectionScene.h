@@ -8,7 +8,7 @@
 struct SelectionScene {
     CDrawlibDoc document;
     WNodeHandle rectangle, second, locked, controlA, controlB, blend, spareA, spareB, otherBlend, bitmapGroup, artistic, paragraph;
-    WNodeHandle guide1, guide2, openGroup, emptyGroup, clone, hiddenHolder;
+    WNodeHandle guide1, guide2, openGroup, emptyGroup, clone, hiddenHolder, shadowControl, shadow;
 
     SelectionScene() {
         document.OnNewDocument();
@@ -48,6 +48,10 @@ struct SelectionScene {
         NodeData hidden = SampleDrawing::Rectangle(0, 90, 5, 5);
         hidden.flags |= NODE_HIDDEN;
         model.CreateNode(hiddenHolder, hidden);
+        shadowControl = model.CreateNode(layer, Ellipse(60, 50));
+        NodeData shadowData = Blend(shadowControl, shadowControl);
+        shadowData.geometry.link.edit() = LinkRecord{LinkRecord::DropShadow, {Id(shadowControl)}, {}, {}};
+        shadow = model.CreateNode(layer, shadowData);
         model.EndChanges();
     }
 

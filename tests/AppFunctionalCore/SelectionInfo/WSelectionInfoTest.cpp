@@ -26,6 +26,7 @@ const std::vector<std::pair<std::string, Fact>>& CheckedFacts() {
         FACT(AreAllSelectedType1), FACT(AnySelectedIsClone), FACT(IsValidBlendSelection), FACT(IsEnableCopyBlend),
         FACT(IsEnableObjectLocking), FACT(IsEnableObjectUnlocking), FACT(IsEnableHideObject),
         FACT(IsEnableShowObject), FACT(AnySelectedClosedSubpaths), FACT(IsSingleObjectInGroup),
+        FACT(IsValidWeld), FACT(IsValidTrim), FACT(IsValidBackMinusFront), FACT(IsValidCombine),
 #undef FACT
     };
     return facts;
@@ -86,7 +87,8 @@ TEST_F(WSelectionInfoTest, FactsOfEachSelection) {
         {"artistic with paragraph text",
          {&S::artistic, &S::paragraph},
          {"AnyTextSelected", "AnySelectedIsArtisticText", "AnySelectedIsBulkText", "AreAllSelectedAreSameType",
-          "IsEnableCopyBlend", "IsEnableObjectLocking", "IsEnableHideObject", "AnySelectedClosedSubpaths"},
+          "IsEnableCopyBlend", "IsEnableObjectLocking", "IsEnableHideObject", "AnySelectedClosedSubpaths",
+          "IsValidCombine"},
          2, 2, &S::artistic},
         {"two guidelines",
          {&S::guide1, &S::guide2},
@@ -96,18 +98,20 @@ TEST_F(WSelectionInfoTest, FactsOfEachSelection) {
          {&S::locked, &S::second},
          {"AnySelectedIsVector", "AnyLockedObjectsSelected", "AreAllSelectedAreSameType", "AreAllSelectedPlain",
           "AreAllSelectedType1", "IsEnableCopyBlend", "IsEnableObjectLocking", "IsEnableObjectUnlocking", "IsEnableHideObject",
-          "AnySelectedClosedSubpaths"},
+          "AnySelectedClosedSubpaths", "IsValidCombine"},
          2, 2, &S::locked},
+        // Two shapes can be shaped; a locked one refuses shaping, not combining.
         {"rectangle and ellipse differ in kind",
          {&S::rectangle, &S::controlB},
          {"AnySelectedIsVector", "AnySelectedIsLinkControl", "AreAllSelectedPlain", "IsEnableCopyBlend", "IsEnableObjectLocking",
-          "IsEnableHideObject", "AnySelectedClosedSubpaths"},
+          "IsEnableHideObject", "AnySelectedClosedSubpaths", "IsValidWeld", "IsValidTrim", "IsValidBackMinusFront",
+          "IsValidCombine"},
          2, 0, nullptr},
         {"a clone and a group with a hidden member",
          {&S::clone, &S::hiddenHolder},
          {"AnySelectedIsVector", "AnySelectedIsClone", "AnySelectedIsGroup", "AnySelectedIsUngroupableGroup",
           "IsEnableCopyBlend", "IsEnableObjectLocking", "IsEnableHideObject", "IsEnableShowObject",
-          "AnySelectedClosedSubpaths"},
+          "AnySelectedClosedSubpaths", "IsValidCombine"},
          2, 0, nullptr},
     };
     for (const SelectionCase& c : cases) {
@@ -120,6 +124,33 @@ TEST_F(WSelectionInfoTest, FactsOfEachSelection) {
         EXPECT_EQ(info->GetSameKindCount(), c.sameKindCount);
         EXPECT_EQ(info->GetEffectGroup(), c.effectGroup ? scene.*c.effectGroup : WNodeHandle());
         for (const auto& [name, fact] : CheckedFacts()) EXPECT_EQ(fact(*info), c.trueFacts.count(name) == 1) << name;
+    }
+}
+
+TEST_F(WSelectionInfoTest, ControlFactsNameTheKindOfTheirLinkGroup) {
+    using S = SelectionScene;
+    struct Case {
+        const char* label;
+        std::vector<WNodeHandle S::*> selection;
+        bool firstShadow, firstContour, firstExtrudeOrBevel, secondShadow;
+    };
+    const Case cases[] = {
+        {"a shadow control", {&S::shadowControl}, true, false, false, false},
+        {"a blend control, then a shadow control", {&S::controlA, &S::shadowControl}, false, false, false, true},
+        {"a plain object, then a blend control", {&S::rectangle, &S::controlB}, false, false, false, false},
+        {"the shadow link group itself", {&S::shadow}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<WNodeHandle> nodes;
+        for (auto member : c.selection) nodes.push_back(scene.*member);
+        scene.Select(nodes);
+        info->Invalidate();
+        EXPECT_EQ(info->IsFirstShadowControl(), c.firstShadow);
+        EXPECT_EQ(info->IsFirstContourControl(), c.firstContour);
+        EXPECT_EQ(info->IsFirstExtrudeOrBevelControl(), c.firstExtrudeOrBevel);
+        EXPECT_EQ(info->IsSecondShadowControl(), c.secondShadow);
+        EXPECT_FALSE(info->IsSecondContourControl());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
 #include "DocEngine/TransactionMgr.h"
+#include "platform/DocEngine/SampleDrawing.h"
 
 namespace {
 
@@ -347,4 +348,25 @@ TEST_F(TextToolTest, ADoubleClickSelectsTheWord) {
         EXPECT_EQ(TextEditSession::Current()->Selection(), c.word) << c.inside;
         EXPECT_EQ(TextEditSession::Current()->Frame(), text);
     }
+}
+
+// The text tool lets only text be selected: select-all takes the texts, and
+// deselecting what it refuses keeps them.
+TEST_F(TextToolTest, SelectionActionsKeepWhatTheTextToolAccepts) {
+    CDrawModel& model = Model();
+    model.BeginChanges();
+    const WNodeHandle layer = model.GetActiveLayer();
+    const WNodeHandle rectangle = model.CreateNode(layer, SampleDrawing::Rectangle(0, 0, 10, 10));
+    const WNodeHandle artistic = model.CreateNode(layer, SampleDrawing::Object(OBJ_ARTISTIC_TEXT));
+    const WNodeHandle paragraph = model.CreateNode(layer, SampleDrawing::Object(OBJ_PARAGRAPH_TEXT));
+    model.EndChanges();
+    WSelectionInfo& info = *document->GetSelectionInfo();
+    info.SelectAllAccepted();
+    EXPECT_EQ(model.GetSelectionCount(), 2);
+    EXPECT_TRUE(model.IsSelected(artistic) && model.IsSelected(paragraph));
+    model.SelectMany({rectangle});
+    EXPECT_EQ(model.GetSelectionCount(), 3);
+    info.DeselectNotAccepted();
+    EXPECT_FALSE(model.IsSelected(rectangle));
+    EXPECT_EQ(model.GetSelectionCount(), 2);
 }
