@@ -101,10 +101,12 @@ void WDocCommandsDS::InitEventMap() {
     EventRegister0<WDocCommandsDS>::Create(*this, L"FillAttributeChange", this, &WDocCommandsDS::OnFillAttributeChange);
     EventRegister0<WDocCommandsDS>::Create(*this, L"OutlineAttributeChange", this,
                                            &WDocCommandsDS::OnOutlineAttributeChange);
-    EventRegister0<WDocCommandsDS>::Create(*this, L"OnRadialCtlMgrReady", this, &WDocCommandsDS::JoinRadialController);
+    EventRegister0<WDocCommandsDS>::Create(*this, L"OnRadialCtlMgrReady", this, &WDocCommandsDS::OnRadialCtlMgrReady);
 }
 
 // ---- announcements ----
+
+void WDocCommandsDS::OnRadialCtlMgrReady() { JoinRadialController(); }
 
 void WDocCommandsDS::OnSelectionChange() {
     for (const wchar_t* list : kSelectionLists) NotifyPropertyChanged(list);

@@ -175,6 +175,9 @@ public:
     void OnTransactionChange();
     void OnFillAttributeChange();
     void OnOutlineAttributeChange();
+    // The dial's manager is ready: join it. The handler is this class's own, so
+    // the event call never goes through a member pointer of a base class.
+    void OnRadialCtlMgrReady();
     void OnDocumentPathNameChange();
     void OnDocModifiedFlagChange(bool modified);
     void OnClipboardChange();
