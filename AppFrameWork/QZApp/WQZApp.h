@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
-#include "AppFrameWork/QZApp/AppMembers.h"
-#include "AppFrameWork/QZApp/QZStateMachineApp.h"
-#include "AppFunctionalCore/StatusBar/DrawStatusManager.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -22,29 +19,35 @@
 #include "Macro/VbaIntegration.h"
 #include "PenTablet/PenTablet.h"
 #include "Strings/QvoString.h"
-#include "ToolBase/DrawStateFactory.h"
-#include "ToolBase/StateMachineFunctions.h"
-#include "ToolBase/WDrawStatBar.h"
 #include "Win32/Guid.h"
 #include "Win32/Messages.h"
-#include "Xml/WXmlDoc.h"
-#include "Xml/WXmlNode.h"
 
+class AppClock;
+class AppStatusServices;
+class CMRUStringList;
 class CComponentManager;
 class CCoreComponentManager;
 class CDrawPresetManager;
 class COleTemplateServer2;
+class ConstructStateFactory;
 class DrawStateMachine;
 class IDragDropHandler;
+class IDrawStateMachine;
+class IQZStatusManager;
 class WClipboardManager;
 class IDrawPresetManager;
+class RecentValueLists;
 class IConstraintManager;
 class WVBAPluginCategory;
 class WNodeHandle;
 class IPrintAppInstance;
 class WQZDoc;
 class WorkspaceManager;
+class WTBItemsMgr;
+class WTimer;
 class WQZView;
+class WDrawStatBar;
+class WXmlNode;
 struct PrintUiInstanceRecord;
 namespace Graphics {
 struct BitmapEngine;
@@ -233,11 +236,11 @@ public:
 
     // The state machine of the active view (views set it as they activate).
     // The active view's machine is kept once, by the tool base.
-    void SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept { SMSetActiveStateMachine(machine); }
-    IDrawStateMachine* GetActiveDrawStateMachine() const noexcept { return SMGetActiveStateMachine(); }
+    void SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept;
+    IDrawStateMachine* GetActiveDrawStateMachine() const noexcept;
 
     // ---- members other parts read ----
-    WTimer& GetApplicationTimer() noexcept { return m_timer; }
+    WTimer& GetApplicationTimer() noexcept;
     Graphics::BitmapEngine* GetBitmapEngineHandle() const noexcept { return m_bitmapEngine; }
     const QvoString& GetStartupFolder() const noexcept { return m_startupFolder; }
     void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = m_keepBackup[1] = keep; }
@@ -260,7 +263,7 @@ public:
     // The status bar at the foot of the main frame, made on first use; null
     // without a main frame.
     WDrawStatBar* GetDrawStatusBar();
-    IQZStatusManager* GetStatusManager() noexcept { return m_statusManager.get(); }
+    IQZStatusManager* GetStatusManager() noexcept;
     void SaveUserInterfaceState() override;
     // IClrPalette
     std::vector<bool> GetUnusedColorMask(const void* palette, const std::vector<unsigned>& colours) override;
@@ -402,7 +405,6 @@ private:
     void ShowStatusText(const wchar_t* resourceId);
     void ShutDownThreadPool();
     void DeleteLazyServices();
-    void OnAutoBackupTick();
 
     // "AppDS": the table and the event handlers.
     void BuildAppDSTable();
@@ -515,11 +517,10 @@ private:
     CCoreComponentManager* m_coreComponents = nullptr;
     bool m_started = false;
     std::shared_ptr<void> m_serviceObjects[2];
-    std::vector<CMRUStringList*> m_fileLists;
+    std::unique_ptr<RecentValueLists> m_fileLists;
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
     // The ten lazily created services (clipboard manager and command objects).
     std::shared_ptr<void> m_lazyServices[10];
-    WXmlDoc m_dataSourceDocument;
     WTBItemsMgr* m_tbItemsMgr = nullptr;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
     PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
@@ -538,7 +539,8 @@ private:
     QvoUtils::InterProcessMutex* m_initMutex = nullptr;
     bool m_sessionNotification = false;
     QZStylesApp m_stylesApp;
-    WTimer m_timer;
+    // The timer behind the automatic backup.
+    std::unique_ptr<AppClock> m_clock;
     std::shared_ptr<QvoComponent::IExtensionManager> m_extensionManager;
     std::unique_ptr<COleTemplateServer2> m_docTemplateServer;
     std::unique_ptr<COleTemplateServer2> m_exchangeTemplateServer;
@@ -546,10 +548,8 @@ private:
     std::shared_ptr<IPrintAppInstance> m_printInstance;
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
-    std::unique_ptr<WDrawStatBar> m_statusBar;
-    // The state machine's status services, installed while the application lives.
-    std::unique_ptr<CDrawStatusManager> m_statusManager;
-    std::unique_ptr<QZStateMachineApp> m_stateMachineApp;
+    // The status manager, the state machines' services and the status bar.
+    std::unique_ptr<AppStatusServices> m_status;
     bool m_closeRequested = false;
     bool m_showTextFrames = true;
     bool m_assetDocker = false;

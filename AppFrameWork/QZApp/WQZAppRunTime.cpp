@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppFrameWork/OpenImport/DdeCommands.h"
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
