@@ -58,8 +58,6 @@ WQZApp* WQZApp::Get() { return Instance(); }
 WQZApp::WQZApp() : AppEventListener(true) {
     m_status = std::make_unique<AppStatusServices>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
-    m_vbaHost.application = this;
-    m_vbaHost.flag = 1;
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
     // The command table is built once the whole object exists.
@@ -189,17 +187,7 @@ void WQZApp::InitDataListeners() {
 
 void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
 
-void WQZApp::ReleaseApcHostLinks() {
-    // TODO: withdraw the event connection and release through the macro runtime's
-    // interfaces once a macro runtime exists; here the links are only forgotten.
-    if (m_vbaHost.apcObject && m_vbaHost.eventCookie != 0) m_vbaHost.eventCookie = 0;
-    m_vbaHost.lockObject = nullptr;
-    m_vbaHost.secondInterface = nullptr;
-    m_vbaHost.thirdInterface = nullptr;
-    m_vbaHost.firstInterface = nullptr;
-    m_vbaHost.apcObject = nullptr;
-    m_vbaHost.component = nullptr;
-}
+void WQZApp::ReleaseApcHostLinks() { m_vbaHost.Release(); }
 
 // ---- IFrameWnd ----
 

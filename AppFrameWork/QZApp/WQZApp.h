@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
+#include "AppFrameWork/QZApp/MacroHostLinks.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -66,16 +67,6 @@ public:
     virtual ~IAppMessageFilter() = default;
     // True when the filter handled the message.
     virtual bool PreTranslateMessage(MSG& message) = 0;
-};
-
-// The macro host's component interface: present only while a macro runtime runs.
-class IMacroHostComponent {
-public:
-    virtual ~IMacroHostComponent() = default;
-    virtual void OnIdleQuery(bool idle, bool& wantMore) = 0;
-    virtual void Notify() = 0;
-    virtual void OnActivate() = 0;
-    virtual void PreTranslateMessage(MSG& message, bool& handled) = 0;
 };
 
 class WQZApp : public CDrawlibApp,
@@ -146,9 +137,9 @@ public:
     long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
     CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
     CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
-    IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.component; }
+    IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.Component(); }
     // Set when the macro runtime's host starts, cleared when its links are released.
-    void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.component = component; }
+    void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.SetComponent(component); }
     // The automation Application object (null when none was created).
     IUnknown* GetAutomationApplication() const noexcept { return m_automationApp; }
     void SetAutomationApplication(IUnknown* application);
@@ -494,25 +485,10 @@ private:
     void OnGraphicSuiteOptions();
     void OnWorkspacesOptions();
 
-    // The macro host's part: its links to the macro runtime.
-    struct VbaHostState {
-        WQZApp* application = nullptr;
-        IMacroHostComponent* component = nullptr;
-        bool active = false;
-        int flag = 0;
-        // The links released by ReleaseApcHostLinks.
-        void* apcObject = nullptr;
-        void* lockObject = nullptr;
-        void* firstInterface = nullptr;
-        unsigned long eventCookie = 0;
-        void* secondInterface = nullptr;
-        void* thirdInterface = nullptr;
-    };
-
     // In declaration order of the application's members.
     IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
-    VbaHostState m_vbaHost;
+    MacroHostLinks m_vbaHost;
     CComponentManager* m_addonComponents = nullptr;
     CCoreComponentManager* m_coreComponents = nullptr;
     bool m_started = false;
