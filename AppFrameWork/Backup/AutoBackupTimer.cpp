@@ -1,5 +1,6 @@
 #include "AppFrameWork/Backup/AutoBackupTimer.h"
 
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "Win32/Timers.h"
 

@@ -2,9 +2,11 @@
 
 #include <thread>
 
-#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "Framework/IAppFramework.h"
-#include "ToolBase/IStateMachineApp.h"
+#include "AppFrameWork/QZApp/AppClock.h"
+#include "AppFrameWork/QZApp/AppStatusServices.h"
+#include "AppFrameWork/QZApp/RecentValueLists.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
 #include "Graphics/GraphicsEngines.h"
@@ -54,12 +56,8 @@ WQZApp*& WQZApp::Instance() {
 WQZApp* WQZApp::Get() { return Instance(); }
 
 WQZApp::WQZApp() : AppEventListener(true) {
-    m_statusManager = std::make_unique<CDrawStatusManager>();
-    m_stateMachineApp = std::make_unique<QZStateMachineApp>(*m_statusManager);
-    SetStateMachineApp(m_stateMachineApp.get());
+    m_status = std::make_unique<AppStatusServices>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
-    m_vbaHost.application = this;
-    m_vbaHost.flag = 1;
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
     // The command table is built once the whole object exists.
@@ -71,24 +69,16 @@ WQZApp::WQZApp() : AppEventListener(true) {
 
     Instance() = this;
 
-    m_fileLists.push_back(new CFRWFileList(L"Search Tool", L"FileName", 10, 1));
-    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"UrlPath", 5, 1));
-    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"TargetFrame", 10, 1));
-    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"AlternateText", 10, 1));
-    m_fileLists.push_back(new CMRUStringList(L"Internet Toolbar Settings", L"SoundFile", 10, 1));
+    m_fileLists = std::make_unique<RecentValueLists>();
     m_fixedSizeElements = new std::vector<std::vector<unsigned char>>();
-
-    m_timer.Subscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
-    m_timer.Start(60000);
+    m_clock = std::make_unique<AppClock>();
 }
 
 WQZApp::~WQZApp() {
-    if (&GetStateMachineApp() == m_stateMachineApp.get()) SetStateMachineApp(nullptr);
-    m_timer.Stop();
-    m_timer.Unsubscribe(WTimer::Tick::FromMember(this, &WQZApp::OnAutoBackupTick));
+    m_status->Uninstall();
+    m_clock.reset();
     for (auto& service : m_serviceObjects) service.reset();
-    for (CMRUStringList* list : m_fileLists) delete list;
-    m_fileLists.clear();
+    m_fileLists.reset();
     delete m_fixedSizeElements;
     m_fixedSizeElements = nullptr;
     DeleteLazyServices();
@@ -132,16 +122,13 @@ void WQZApp::PostConstruct() {
 
 bool WQZApp::OnQueryClose() { return QueryCloseApplication(false); }
 
-void WQZApp::OnAutoBackupTick() { AutoBackupTask::Tick(); }
+WTimer& WQZApp::GetApplicationTimer() noexcept { return m_clock->Timer(); }
 
-CMRUStringList* WQZApp::GetFileList(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_fileLists.size())) return nullptr;
-    return m_fileLists[index];
-}
+CMRUStringList* WQZApp::GetFileList(int index) const { return m_fileLists->At(index); }
 
 void WQZApp::DeleteLazyServices() {
     for (auto& service : m_lazyServices) service.reset();
-    m_statusBar.reset();
+    m_status->ReleaseStatusBar();
 }
 
 // ---- interface lookup ----
@@ -200,17 +187,7 @@ void WQZApp::InitDataListeners() {
 
 void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
 
-void WQZApp::ReleaseApcHostLinks() {
-    // TODO: withdraw the event connection and release through the macro runtime's
-    // interfaces once a macro runtime exists; here the links are only forgotten.
-    if (m_vbaHost.apcObject && m_vbaHost.eventCookie != 0) m_vbaHost.eventCookie = 0;
-    m_vbaHost.lockObject = nullptr;
-    m_vbaHost.secondInterface = nullptr;
-    m_vbaHost.thirdInterface = nullptr;
-    m_vbaHost.firstInterface = nullptr;
-    m_vbaHost.apcObject = nullptr;
-    m_vbaHost.component = nullptr;
-}
+void WQZApp::ReleaseApcHostLinks() { m_vbaHost.Release(); }
 
 // ---- IFrameWnd ----
 
@@ -223,16 +200,13 @@ QvoString WQZApp::GetPropertyBarGuid() const { return L"74e03d83-404c-49f5-824a-
 
 void* WQZApp::GetStatusBar() { return GetDrawStatusBar(); }
 
-WDrawStatBar* WQZApp::GetDrawStatusBar() {
-    if (m_statusBar && m_statusBar->GetSafeHwnd()) return m_statusBar.get();
-    IAppFramework* framework = IAppFramework::GetInstance();
-    HWND main = framework ? framework->GetMainFrameWindow() : nullptr;
-    if (!main) return nullptr;
-    auto bar = std::make_unique<WDrawStatBar>();
-    if (!bar->CreateIn(main)) return nullptr;
-    m_statusBar = std::move(bar);
-    return m_statusBar.get();
-}
+WDrawStatBar* WQZApp::GetDrawStatusBar() { return m_status->GetStatusBar(); }
+
+IQZStatusManager* WQZApp::GetStatusManager() noexcept { return m_status->GetStatusManager(); }
+
+void WQZApp::SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept { SMSetActiveStateMachine(machine); }
+
+IDrawStateMachine* WQZApp::GetActiveDrawStateMachine() const noexcept { return SMGetActiveStateMachine(); }
 
 void WQZApp::SaveUserInterfaceState() { QvoUtils::JournalStep("SaveUserInterfaceState"); }
 

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/AppInterfaces.h"
-#include "AppFrameWork/QZApp/AppMembers.h"
-#include "AppFrameWork/QZApp/QZStateMachineApp.h"
-#include "AppFunctionalCore/StatusBar/DrawStatusManager.h"
+#include "AppFrameWork/QZApp/MacroHostLinks.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -22,29 +20,35 @@
 #include "Macro/VbaIntegration.h"
 #include "PenTablet/PenTablet.h"
 #include "Strings/QvoString.h"
-#include "ToolBase/DrawStateFactory.h"
-#include "ToolBase/StateMachineFunctions.h"
-#include "ToolBase/WDrawStatBar.h"
 #include "Win32/Guid.h"
 #include "Win32/Messages.h"
-#include "Xml/WXmlDoc.h"
-#include "Xml/WXmlNode.h"
 
+class AppClock;
+class AppStatusServices;
+class CMRUStringList;
 class CComponentManager;
 class CCoreComponentManager;
 class CDrawPresetManager;
 class COleTemplateServer2;
+class ConstructStateFactory;
 class DrawStateMachine;
 class IDragDropHandler;
+class IDrawStateMachine;
+class IQZStatusManager;
 class WClipboardManager;
 class IDrawPresetManager;
+class RecentValueLists;
 class IConstraintManager;
 class WVBAPluginCategory;
 class WNodeHandle;
 class IPrintAppInstance;
 class WQZDoc;
 class WorkspaceManager;
+class WTBItemsMgr;
+class WTimer;
 class WQZView;
+class WDrawStatBar;
+class WXmlNode;
 struct PrintUiInstanceRecord;
 namespace Graphics {
 struct BitmapEngine;
@@ -63,16 +67,6 @@ public:
     virtual ~IAppMessageFilter() = default;
     // True when the filter handled the message.
     virtual bool PreTranslateMessage(MSG& message) = 0;
-};
-
-// The macro host's component interface: present only while a macro runtime runs.
-class IMacroHostComponent {
-public:
-    virtual ~IMacroHostComponent() = default;
-    virtual void OnIdleQuery(bool idle, bool& wantMore) = 0;
-    virtual void Notify() = 0;
-    virtual void OnActivate() = 0;
-    virtual void PreTranslateMessage(MSG& message, bool& handled) = 0;
 };
 
 class WQZApp : public CDrawlibApp,
@@ -143,9 +137,9 @@ public:
     long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
     CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
     CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
-    IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.component; }
+    IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.Component(); }
     // Set when the macro runtime's host starts, cleared when its links are released.
-    void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.component = component; }
+    void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.SetComponent(component); }
     // The automation Application object (null when none was created).
     IUnknown* GetAutomationApplication() const noexcept { return m_automationApp; }
     void SetAutomationApplication(IUnknown* application);
@@ -233,11 +227,11 @@ public:
 
     // The state machine of the active view (views set it as they activate).
     // The active view's machine is kept once, by the tool base.
-    void SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept { SMSetActiveStateMachine(machine); }
-    IDrawStateMachine* GetActiveDrawStateMachine() const noexcept { return SMGetActiveStateMachine(); }
+    void SetActiveDrawStateMachine(IDrawStateMachine* machine) noexcept;
+    IDrawStateMachine* GetActiveDrawStateMachine() const noexcept;
 
     // ---- members other parts read ----
-    WTimer& GetApplicationTimer() noexcept { return m_timer; }
+    WTimer& GetApplicationTimer() noexcept;
     Graphics::BitmapEngine* GetBitmapEngineHandle() const noexcept { return m_bitmapEngine; }
     const QvoString& GetStartupFolder() const noexcept { return m_startupFolder; }
     void SetKeepBackupFiles(bool keep) noexcept { m_keepBackup[0] = m_keepBackup[1] = keep; }
@@ -260,7 +254,7 @@ public:
     // The status bar at the foot of the main frame, made on first use; null
     // without a main frame.
     WDrawStatBar* GetDrawStatusBar();
-    IQZStatusManager* GetStatusManager() noexcept { return m_statusManager.get(); }
+    IQZStatusManager* GetStatusManager() noexcept;
     void SaveUserInterfaceState() override;
     // IClrPalette
     std::vector<bool> GetUnusedColorMask(const void* palette, const std::vector<unsigned>& colours) override;
@@ -402,7 +396,6 @@ private:
     void ShowStatusText(const wchar_t* resourceId);
     void ShutDownThreadPool();
     void DeleteLazyServices();
-    void OnAutoBackupTick();
 
     // "AppDS": the table and the event handlers.
     void BuildAppDSTable();
@@ -492,34 +485,18 @@ private:
     void OnGraphicSuiteOptions();
     void OnWorkspacesOptions();
 
-    // The macro host's part: its links to the macro runtime.
-    struct VbaHostState {
-        WQZApp* application = nullptr;
-        IMacroHostComponent* component = nullptr;
-        bool active = false;
-        int flag = 0;
-        // The links released by ReleaseApcHostLinks.
-        void* apcObject = nullptr;
-        void* lockObject = nullptr;
-        void* firstInterface = nullptr;
-        unsigned long eventCookie = 0;
-        void* secondInterface = nullptr;
-        void* thirdInterface = nullptr;
-    };
-
     // In declaration order of the application's members.
     IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
-    VbaHostState m_vbaHost;
+    MacroHostLinks m_vbaHost;
     CComponentManager* m_addonComponents = nullptr;
     CCoreComponentManager* m_coreComponents = nullptr;
     bool m_started = false;
     std::shared_ptr<void> m_serviceObjects[2];
-    std::vector<CMRUStringList*> m_fileLists;
+    std::unique_ptr<RecentValueLists> m_fileLists;
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
     // The ten lazily created services (clipboard manager and command objects).
     std::shared_ptr<void> m_lazyServices[10];
-    WXmlDoc m_dataSourceDocument;
     WTBItemsMgr* m_tbItemsMgr = nullptr;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
     PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
@@ -538,7 +515,8 @@ private:
     QvoUtils::InterProcessMutex* m_initMutex = nullptr;
     bool m_sessionNotification = false;
     QZStylesApp m_stylesApp;
-    WTimer m_timer;
+    // The timer behind the automatic backup.
+    std::unique_ptr<AppClock> m_clock;
     std::shared_ptr<QvoComponent::IExtensionManager> m_extensionManager;
     std::unique_ptr<COleTemplateServer2> m_docTemplateServer;
     std::unique_ptr<COleTemplateServer2> m_exchangeTemplateServer;
@@ -546,10 +524,8 @@ private:
     std::shared_ptr<IPrintAppInstance> m_printInstance;
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
-    std::unique_ptr<WDrawStatBar> m_statusBar;
-    // The state machine's status services, installed while the application lives.
-    std::unique_ptr<CDrawStatusManager> m_statusManager;
-    std::unique_ptr<QZStateMachineApp> m_stateMachineApp;
+    // The status manager, the state machines' services and the status bar.
+    std::unique_ptr<AppStatusServices> m_status;
     bool m_closeRequested = false;
     bool m_showTextFrames = true;
     bool m_assetDocker = false;

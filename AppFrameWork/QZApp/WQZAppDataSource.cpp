@@ -23,6 +23,7 @@
 #include "datasources/DataSourcePropertyTable.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/SendTo/SendToMenu.h"
+#include "Xml/WXmlDoc.h"
 
 namespace {
 using Events = AppEventListener;

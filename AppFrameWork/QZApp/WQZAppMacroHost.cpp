@@ -16,12 +16,7 @@ constexpr long kNotImplemented = static_cast<long>(0x80004001u);
 constexpr long kAddOnsStartedEvent = 18;
 }  // namespace
 
-bool WQZApp::OnIdleMacroEvents() {
-    if (!m_vbaHost.component) return false;
-    bool wantMore = false;
-    m_vbaHost.component->OnIdleQuery(true, wantMore);
-    return wantMore;
-}
+bool WQZApp::OnIdleMacroEvents() { return m_vbaHost.OnIdle(); }
 
 // Answers 0 on failure and 1 on success; start-up stops on 0.
 int WQZApp::InitAddOns() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppFrameWork/OpenImport/DdeCommands.h"
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -323,15 +324,10 @@ bool WQZApp::PumpMessage(MSG* message) {
     IAppFramework* framework = IAppFramework::GetInstance();
     HWND mainFrame = framework ? framework->GetMainFrameWindow() : nullptr;
     if (message->message == kWmActivate && message->hwnd == mainFrame && (message->wParam & 0xFFFF) != 0) {
-        if (m_vbaHost.component) m_vbaHost.component->OnActivate();
-        m_vbaHost.active = true;
+        m_vbaHost.OnFrameActivated();
     }
-    if (forMacroHost && m_vbaHost.component) {
-        bool handled = false;
-        m_vbaHost.component->PreTranslateMessage(*message, handled);
-        if (handled) return true;
-    }
-    if (m_vbaHost.active) return false;
+    if (forMacroHost && m_vbaHost.PreTranslateMessage(*message)) return true;
+    if (m_vbaHost.IsActive()) return false;
 
     TranslateMessage(message);
     if (IsWindowUnicode(message->hwnd))

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZApp/ModuleHandles.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "Framework/IAppFramework.h"

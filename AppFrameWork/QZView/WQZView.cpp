@@ -17,6 +17,7 @@
 #include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "ToolBase/WDrawStatBar.h"
 #include "Tools/ObjectGeometry.h"
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"

@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "Binding/DataSourceFactory.h"
 
 using WQZAppLifetime = AppTest;

@@ -6,6 +6,7 @@
 
 #include "Utilities/ThreadPool.h"
 #include "Ole/OleSupport.h"
+#include "ToolBase/DrawStateFactory.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolLibs/Managers.h"
 #include "UiLibs/KeyContext.h"

@@ -1,0 +1,18 @@
+// The application's recent-value lists (search file names and the internet
+// toolbar's entries), each kept in its preference section.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "AppFrameWork/QZApp/AppMembers.h"
+
+class RecentValueLists {
+public:
+    RecentValueLists();
+    // The list at the index, null outside the lists.
+    CMRUStringList* At(int index) const noexcept;
+
+private:
+    std::vector<std::unique_ptr<CMRUStringList>> m_lists;
+};
