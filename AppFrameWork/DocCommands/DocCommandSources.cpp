@@ -1,9 +1,11 @@
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
+#include "AppFrameWork/DocCommands/ClearEffect.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
+#include "AppFrameWork/DocCommands/Overprint.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
@@ -438,6 +440,34 @@ void WDocCommandsDS::PutGridVisible(const int& on) {
     if (m_gridVisible == (on != 0)) return;
     m_gridVisible = on != 0;
     NotifyPropertyChanged(L"GridVisible");
+}
+
+void WDocCommandsDS::OnClearEffect() {
+    if (WQZDoc* document = GetDocument()) ClearEffect::Clear(*document);
+}
+
+int WDocCommandsDS::GetClearEffectEnable() {
+    QvoString caption;
+    WQZDoc* document = GetDocument();
+    return document && ClearEffect::Query(*document, caption) ? 1 : 0;
+}
+
+QvoString WDocCommandsDS::GetClearEffectText() {
+    QvoString caption = Framework::Resources::GetString(L"8cc10c5a-c50c-4438-9fec-28c7efa5c707");
+    if (WQZDoc* document = GetDocument()) ClearEffect::Query(*document, caption);
+    return caption;
+}
+
+unsigned WDocCommandsDS::OverprintState(bool fill) {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? Overprint::GetState(*model, fill ? Overprint::Part::Fill : Overprint::Part::Outline) : 0;
+}
+
+void WDocCommandsDS::SetOverprint(bool fill, bool on) {
+    WQZDoc* document = GetDocument();
+    if (!document || !Overprint::Set(*document, fill ? Overprint::Part::Fill : Overprint::Part::Outline, on)) return;
+    NotifyPropertyChanged(fill ? L"OverprintFill,OverprintFillEnable" : L"OverprintOutlineEnable,OverprintOutline");
 }
 
 void WDocCommandsDS::PutBleedVisible(const int& on) {

@@ -56,6 +56,7 @@ public:
     void OnSimplify();
     void OnFrontMinusBack();
     void OnBackMinusFront();
+    void OnClearEffect();
     // Alignment and distribution: horizontal and vertical kinds (AlignDistribute.h).
     void OnAlignLeft() { Align(2, 0, false); }
     void OnAlignHorzCentre() { Align(3, 0, false); }
@@ -123,6 +124,8 @@ public:
     int GetGroupEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();
+    int GetClearEffectEnable();
+    QvoString GetClearEffectText();
     QvoString GetBreakApartText();
     QvoString GetPathName();
     QvoString GetPasteLinkMode() { return m_pasteSpecial.GetLinkMode(); }
@@ -137,6 +140,16 @@ public:
     void PutGridVisible(const int& on);
     int GetBleedVisible() { return m_bleedVisible ? 1 : 0; }
     void PutBleedVisible(const int& on);
+    // Overprint of the selection's outlines and fills. A write sets the
+    // written state (a toggle button writes the state it turns to).
+    int GetOverprintOutline() { return OverprintState(false) & 4u ? 1 : 0; }
+    int GetOverprintOutlineEnable() { return OverprintState(false) & 6u ? 1 : 0; }
+    int GetOverprintFill() { return OverprintState(true) & 4u ? 1 : 0; }
+    int GetOverprintFillEnable() { return OverprintState(true) & 6u ? 1 : 0; }
+    void PutOverprintOutline(const int& on) { SetOverprint(false, on != 0); }
+    void PutOverprintFill(const int& on) { SetOverprint(true, on != 0); }
+    unsigned OverprintState(bool fill);
+    void SetOverprint(bool fill, bool on);
 
     // What the names of operations not built yet answer.
     int AnswerZero() { return 0; }

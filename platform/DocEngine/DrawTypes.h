@@ -110,7 +110,10 @@ enum NodeFlags : unsigned {
     NODE_HIDDEN = 1u << 0,
     NODE_LOCKED = 1u << 1,
     NODE_PRINTABLE = 1u << 2,
-    NODE_KNOWN_FLAGS = NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE,
+    // Printed over what lies below instead of knocking it out.
+    NODE_OVERPRINT_FILL = 1u << 3,
+    NODE_OVERPRINT_OUTLINE = 1u << 4,
+    NODE_KNOWN_FLAGS = NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE,
 };
 
 // What a lock keeps a user from doing to an object.

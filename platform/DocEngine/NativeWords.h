@@ -105,7 +105,11 @@ inline constexpr Word<ObjectType> kObjectTypes[] = {
 };
 
 inline constexpr Word<NodeFlags> kFlags[] = {
-    {NODE_HIDDEN, "hidden"}, {NODE_LOCKED, "locked"}, {NODE_PRINTABLE, "printable"}};
+    {NODE_HIDDEN, "hidden"},
+    {NODE_LOCKED, "locked"},
+    {NODE_PRINTABLE, "printable"},
+    {NODE_OVERPRINT_FILL, "overprintFill"},
+    {NODE_OVERPRINT_OUTLINE, "overprintOutline"}};
 
 inline constexpr Word<LockKind> kLockKinds[] = {
     {LOCK_NONE, "none"}, {LOCK_ALL, "all"}, {LOCK_CONTENTS, "contents"}, {LOCK_INTERNAL, "internal"}};

@@ -63,6 +63,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBackMinusFront, L"BackMinusFront", L"Back Minus Front"},
     {kAlign, L"Align", L"Align and Distribute"},
     {kDuplicate, L"Duplicate", L"Duplicate"},
+    {kClearEffect, L"ClearEffect", L"Clear Effect"},
 };
 
 }  // namespace

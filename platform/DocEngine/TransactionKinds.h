@@ -67,6 +67,7 @@ inline constexpr int kFrontMinusBack = 1022;
 inline constexpr int kBackMinusFront = 1023;
 inline constexpr int kAlign = 1024;
 inline constexpr int kDuplicate = 1025;
+inline constexpr int kClearEffect = 1026;
 }  // namespace TransactionKind
 
 struct TransactionKindEntry {

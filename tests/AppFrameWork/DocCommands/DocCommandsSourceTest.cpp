@@ -10,6 +10,7 @@
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/ObjectWorldBounds.h"
 #include "Framework/DataContext.h"
 #include "Framework/RadialController.h"
 #include "Framework/Events/EventBroadcaster.h"
@@ -433,6 +434,156 @@ TEST_F(DocCommandsSourceTest, WithoutADocumentCommandsDoNothingAndStatesAnswerNo
     EXPECT_EQ(Binding::GetProperty(lonely, L"CutEnable").value, QvoString(L"0"));
     EXPECT_EQ(Binding::GetProperty(lonely, L"UnGroupEnable").value, QvoString(L"1"));
     EXPECT_TRUE(Binding::InvokeCommand(lonely, L"OnGroup").ok);
+}
+
+}  // namespace
+
+namespace {
+
+class DocCommandsEffectTest : public DocCommandsSourceTest {
+protected:
+    std::string Xml() const { return DocumentToCanonicalXml(document); }
+    void Set(const wchar_t* name, const wchar_t* value) { ASSERT_TRUE(Binding::SetProperty(*source, name, value).ok); }
+    // Changes of the model made as one step of their own.
+    template <typename Change>
+    void Edit(const Change& change) {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        change();
+        ASSERT_TRUE(TRALogTransaction(t));
+    }
+    // The change was one step: undo gives back `before`, redo the change.
+    void ExpectOneStep(const std::string& before, const QvoString& undoName) {
+        const std::string after = Xml();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(manager->GetUndoNames().front(), undoName);
+        ASSERT_TRUE(TRAUndo(document));
+        EXPECT_EQ(Xml(), before);
+        ASSERT_TRUE(TRARedo(document));
+        EXPECT_EQ(Xml(), after);
+    }
+    // A link group of `kind` with a control and a generated step, made as one step.
+    WNodeHandle AddLinkGroup(LinkRecord::Kind kind) {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData groupData;
+        groupData.treeType = TREE_LINK_GROUP;
+        groupData.objectType = OBJ_BLEND_GROUP;
+        groupData.matrix = MATRIX::Translation(1_in, 0);
+        const WNodeHandle group = model->CreateNode(model->GetActiveLayer(), groupData);
+        NodeData shape;
+        shape.objectType = OBJ_ELLIPSE;
+        shape.geometry.w = shape.geometry.h = 1_in;
+        const WNodeHandle control = model->CreateNode(group, shape);
+        shape.lockKind = LOCK_INTERNAL;
+        const WNodeHandle step = model->CreateNode(group, shape);
+        const std::uint32_t controlId = model->GetData(control)->objectId, stepId = model->GetData(step)->objectId;
+        model->ModifyData(group, [&](NodeData& data) {
+            data.geometry.link.edit().kind = kind;
+            data.geometry.link.edit().controls = {controlId};
+            data.geometry.link.edit().dependents = {stepId};
+        });
+        TRALogTransaction(t);
+        return group;
+    }
+};
+
+TEST_F(DocCommandsEffectTest, OverprintSetsTheWrittenStateOfTheSelectionAsOneStep) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 0, 1_in), b = Add(OBJ_RECTANGLE, 2_in, 1_in);
+    Edit([&] {
+        model->ModifyData(a, [](NodeData& data) { data.fill = Fill::Uniform(0xff0000); });
+        model->ModifyData(b, [](NodeData& data) { data.outline = Outline::Solid(1_px, 0); });
+    });
+    model->ReplaceSelection({a, b});
+    struct Case {
+        const wchar_t* name;
+        unsigned flag;
+        WNodeHandle drawn;
+    };
+    for (const Case& c : {Case{L"OverprintFill", NODE_OVERPRINT_FILL, a}, Case{L"OverprintOutline", NODE_OVERPRINT_OUTLINE, b}}) {
+        SCOPED_TRACE(QvoString(c.name).ToUtf8());
+        const std::wstring enable = std::wstring(c.name) + L"Enable";
+        EXPECT_EQ(Get(enable.c_str()), L"1");
+        EXPECT_EQ(Get(c.name), L"0");
+        const std::string before = Xml();
+        Set(c.name, L"1");
+        EXPECT_EQ(Get(c.name), L"1");
+        // Only the object that draws the part takes it.
+        EXPECT_EQ(model->GetData(c.drawn)->flags & (NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE), c.flag);
+        // Writing the state it has changes nothing: a write sets, it does not toggle.
+        const size_t steps = manager->GetUndoNames().size();
+        Set(c.name, L"1");
+        EXPECT_EQ(manager->GetUndoNames().size(), steps);
+        ExpectOneStep(before, L"Overprint");
+        Set(c.name, L"0");
+        EXPECT_EQ(Xml(), before);
+    }
+}
+
+TEST_F(DocCommandsEffectTest, OverprintIsDisabledWithoutADrawnPart) {
+    const WNodeHandle bare = Add(OBJ_RECTANGLE, 0, 1_in);  // neither fill nor outline
+    for (const std::vector<WNodeHandle>& selection : {std::vector<WNodeHandle>{}, std::vector<WNodeHandle>{bare}}) {
+        model->ReplaceSelection(selection);
+        for (const wchar_t* name : {L"OverprintFill", L"OverprintFillEnable", L"OverprintOutline", L"OverprintOutlineEnable"})
+            EXPECT_EQ(Get(name), L"0") << QvoString(name).ToUtf8();
+        const size_t steps = manager->GetUndoNames().size();
+        Set(L"OverprintFill", L"1");
+        EXPECT_EQ(manager->GetUndoNames().size(), steps);
+    }
+}
+
+TEST_F(DocCommandsEffectTest, ClearEffectTakesTheFirstEffectInOrderAsOneStep) {
+    struct Case {
+        std::vector<LinkRecord::Kind> kinds;
+        const wchar_t* caption;
+        size_t groupsLeft;
+    };
+    const Case cases[] = {
+        {{LinkRecord::Extrude, LinkRecord::Blend}, L"Clear Blend", 1},
+        {{LinkRecord::DropShadow, LinkRecord::Contour, LinkRecord::Contour}, L"Clear Contour", 1},
+        {{LinkRecord::Envelope}, L"Clear Envelope", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.caption).ToUtf8());
+        Edit([&] {
+            for (const WNodeHandle& node : Objects()) model->DeleteNode(node);
+        });
+        std::vector<WNodeHandle> groups;
+        for (LinkRecord::Kind kind : c.kinds) groups.push_back(AddLinkGroup(kind));
+        model->ReplaceSelection(groups);
+        EXPECT_EQ(Get(L"ClearEffectEnable"), L"1");
+        EXPECT_EQ(Get(L"ClearEffectText"), c.caption);
+        const std::string before = Xml();
+        Run(L"OnClearEffect");
+        // Each cleared group leaves its control alone, the generated step gone.
+        size_t groupsLeft = 0;
+        for (const WNodeHandle& node : Objects()) groupsLeft += model->GetData(node)->treeType == TREE_LINK_GROUP;
+        EXPECT_EQ(groupsLeft, c.groupsLeft);
+        EXPECT_EQ(Objects().size(), c.kinds.size());
+        ExpectOneStep(before, c.caption);
+    }
+}
+
+TEST_F(DocCommandsEffectTest, AClearedControlIsDrawnWhereItWasAndSelected) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Blend);
+    const std::optional<DrawBox> drawn = ObjectWorldBounds(*model, model->GetFirstChild(group));
+    ASSERT_TRUE(drawn);
+    model->ReplaceSelection({group});
+    Run(L"OnClearEffect");
+    ASSERT_EQ(Objects().size(), 1u);
+    const WNodeHandle control = Objects().front();
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{control});
+    const std::optional<DrawBox> now = ObjectWorldBounds(*model, control);
+    ASSERT_TRUE(now);
+    EXPECT_DOUBLE_EQ(now->minX, drawn->minX);
+    EXPECT_DOUBLE_EQ(now->maxY, drawn->maxY);
+}
+
+TEST_F(DocCommandsEffectTest, ClearEffectWithoutALinkGroupDoesNothing) {
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 0, 1_in)});
+    EXPECT_EQ(Get(L"ClearEffectEnable"), L"0");
+    EXPECT_EQ(Get(L"ClearEffectText"), L"Clear Effect");
+    const std::string before = Xml();
+    Run(L"OnClearEffect");
+    EXPECT_EQ(Xml(), before);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "AppFrameWork/DocCommands/ClearEffect.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "ResourceLib/Resources.h"
+
+namespace ClearEffect {
+
+namespace {
+
+struct EffectClass {
+    LinkRecord::Kind kind;
+    const wchar_t* caption;
+};
+
+// In the order that decides which one a mixed selection clears.
+constexpr EffectClass kClasses[] = {
+    {LinkRecord::Blend, L"0b872bb7-8403-48f6-a8c7-c61e841a742b"},
+    {LinkRecord::Extrude, L"f664368b-7a35-40ac-a70f-fcd048f404ca"},
+    {LinkRecord::Contour, L"7a0cb6f6-c3ae-497f-9d90-2b0742dd252f"},
+    {LinkRecord::DropShadow, L"7cc776eb-f968-4a69-8714-fc61c39ba099"},
+    {LinkRecord::Envelope, L"2a853581-4332-4861-8f3e-acb7244ed16e"},
+};
+constexpr const wchar_t* kNothingCaption = L"8cc10c5a-c50c-4438-9fec-28c7efa5c707";
+
+const NodeData* LinkGroupData(const CDrawModel& model, const WNodeHandle& node) {
+    const NodeData* data = model.GetData(node);
+    return data && data->treeType == TREE_LINK_GROUP ? data : nullptr;
+}
+
+// The first class of the table that some selected link group has; null when none.
+const EffectClass* FirstClass(const CDrawModel& model) {
+    const EffectClass* first = nullptr;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = LinkGroupData(model, node);
+        if (!data) continue;
+        for (const EffectClass& effect : kClasses)
+            if (effect.kind == data->geometry.link->kind && (!first || &effect < first)) first = &effect;
+    }
+    return first;
+}
+
+// The group's controls moved out in its place, drawn as before; the rest goes with the group.
+bool ClearGroup(CDrawModel& model, const WNodeHandle& group, std::vector<WNodeHandle>& controls) {
+    const NodeData& data = *model.GetData(group);
+    const MATRIX matrix = data.matrix;
+    const std::vector<std::uint32_t> ids = data.geometry.link->controls;
+    std::vector<WNodeHandle> kept;
+    for (const WNodeHandle& child : model.GetChildren(group))
+        if (std::find(ids.begin(), ids.end(), model.GetData(child)->objectId) != ids.end()) kept.push_back(child);
+    for (const WNodeHandle& child : kept) model.Transform(child, matrix);
+    if (model.MoveMany(kept, model.GetParent(group), group) != int(kept.size()) || !model.DeleteNode(group))
+        return false;
+    controls.insert(controls.end(), kept.begin(), kept.end());
+    return true;
+}
+
+}  // namespace
+
+bool Query(CDrawlibDoc& document, QvoString& caption) {
+    const CDrawModel* model = document.GetDrawModel();
+    const EffectClass* effect = model ? FirstClass(*model) : nullptr;
+    caption = Framework::Resources::GetString(effect ? effect->caption : kNothingCaption);
+    return effect != nullptr;
+}
+
+bool Clear(CDrawlibDoc& document) {
+    CDrawModel* model = document.GetDrawModel();
+    const EffectClass* effect = model ? FirstClass(*model) : nullptr;
+    if (!effect) return false;
+    std::vector<WNodeHandle> groups;
+    for (const WNodeHandle& node : model->GetSelection())
+        if (const NodeData* data = LinkGroupData(*model, node); data && data->geometry.link->kind == effect->kind)
+            groups.push_back(node);
+    TRANSACTION* transaction =
+        TRACreateTransaction(&document, TransactionKind::kClearEffect, Framework::Resources::GetString(effect->caption));
+    if (!transaction) return false;
+    std::vector<WNodeHandle> controls, rest;
+    for (const WNodeHandle& node : model->GetSelection())
+        if (std::find(groups.begin(), groups.end(), node) == groups.end()) rest.push_back(node);
+    for (const WNodeHandle& group : groups)
+        if (!ClearGroup(*model, group, controls)) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+    rest.insert(rest.end(), controls.begin(), controls.end());
+    model->ReplaceSelection(rest);
+    return TRALogTransaction(transaction);
+}
+
+}  // namespace ClearEffect

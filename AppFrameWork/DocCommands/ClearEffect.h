@@ -1,0 +1,20 @@
+// Clearing the effect of selected link groups: the generated objects go,
+// the objects that steered the effect stay where they were drawn.
+#pragma once
+
+#include "Strings/QvoString.h"
+
+class CDrawlibDoc;
+
+namespace ClearEffect {
+
+// The caption of the clear for the selection ("Clear Effect" when there is
+// nothing to clear); true when there is something to clear. The first
+// effect in the order blend, extrude, contour, drop shadow, envelope found
+// in the selection decides.
+bool Query(CDrawlibDoc& document, QvoString& caption);
+// Clears every selected link group of that effect as one undo step; the
+// controls are selected after. False when there was nothing to clear.
+bool Clear(CDrawlibDoc& document);
+
+}  // namespace ClearEffect
