@@ -39,15 +39,15 @@ QvoString FormatWithValue(const QvoString& format, std::int64_t value) {
         bool isInteger, isPercent;
         size_t end = ScanConversion(text, i, isInteger, isPercent);
         if (end == std::wstring_view::npos || (isInteger && ++conversions > 1)) return format;
-        std::wstring spec(text.substr(i, end - i));
+        std::wstring conversion(text.substr(i, end - i));
         if (isInteger) {
             // Normalise the size to "ll" so the one argument is read as 64 bits.
-            size_t type = spec.size() - 1;
-            size_t sizeStart = spec.find_first_of(L"lI");
-            std::wstring head = spec.substr(0, sizeStart == std::wstring::npos ? type : sizeStart);
-            spec = head + L"ll" + spec[type];
+            size_t type = conversion.size() - 1;
+            size_t sizeStart = conversion.find_first_of(L"lI");
+            std::wstring head = conversion.substr(0, sizeStart == std::wstring::npos ? type : sizeStart);
+            conversion = head + L"ll" + conversion[type];
         }
-        checked += spec;
+        checked += conversion;
         i = end;
     }
     if (conversions == 0) return QvoString::Format(checked.c_str());

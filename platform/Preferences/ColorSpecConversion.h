@@ -1,4 +1,4 @@
-// A colour specification in settings: written in the stored form, read in
+// A colour in settings: written in the stored form, read in
 // any colour text form (Colour/ColourText.h).
 #pragma once
 
@@ -9,9 +9,9 @@ template <>
 struct QvoPref::Detail::ConversionPolicy<CLR_COLORSPEC> {
     static QvoString ToText(const CLR_COLORSPEC& value) { return ColourText(value); }
     static CLR_COLORSPEC FromText(const QvoString& text) {
-        CLR_COLORSPEC spec;
+        CLR_COLORSPEC colour;
         QvoString error;
-        if (!ParseColourText(text, spec, error)) throw BadConversion(error.ToUtf8());
-        return spec;
+        if (!ParseColourText(text, colour, error)) throw BadConversion(error.ToUtf8());
+        return colour;
     }
 };
