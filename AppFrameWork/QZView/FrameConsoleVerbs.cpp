@@ -13,6 +13,7 @@
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "Framework/ConsolePointer.h"
 #include "Framework/ConsoleVerbs.h"
 #include "Framework/Frames/Ruler.h"
 #include "Framework/Frames/RulerWnd.h"
@@ -60,11 +61,9 @@ QvoString RunRuler(const std::vector<QvoString>& words) {
     int x = 0, y = 0;
     if (!ViewConsoleVerbs::ParseInt(words[2], x) || !ViewConsoleVerbs::ParseInt(words[3], y)) return L"\"" + words[2] + L" " + words[3] + L"\" is not a point";
     UINT message = 0;
-    WPARAM buttons = MK_LBUTTON;
-    if (words[1] == L"down") message = WM_LBUTTONDOWN;
-    else if (words[1] == L"move") message = WM_MOUSEMOVE;
-    else if (words[1] == L"up") message = WM_LBUTTONUP, buttons = 0;
-    else return L"unknown mouse action \"" + words[1] + L"\" (down, move or up)";
+    WPARAM buttons = 0;
+    QvoString error;
+    if (!Framework::LeftPointerMessage(words[1], message, buttons, error)) return error;
     if (!window->m_hWnd) return L"the ruler has no window";
     window->SendMessage(message, buttons, MAKELPARAM(x, y));
     return {};

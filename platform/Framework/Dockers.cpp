@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Framework/ConsolePointer.h"
 #include "Framework/ConsoleVerbs.h"
 #include "Framework/IAppFramework.h"
 #include "Win32/Gdi.h"
@@ -129,11 +130,9 @@ QvoString RunDocker(const std::vector<QvoString>& words) {
     if (words.size() == 3 && words[0] == L"mouse") return L"needs mouse down|move|up <x> <y>";
     if (words.size() == 4 && words[0] == L"mouse") {
         UINT message = 0;
-        WPARAM buttons = MK_LBUTTON;
-        if (words[1] == L"down") message = WM_LBUTTONDOWN;
-        else if (words[1] == L"move") message = WM_MOUSEMOVE;
-        else if (words[1] == L"up") message = WM_LBUTTONUP, buttons = 0;
-        else return L"unknown mouse action \"" + words[1] + L"\" (down, move or up)";
+        WPARAM buttons = 0;
+        QvoString error;
+        if (!LeftPointerMessage(words[1], message, buttons, error)) return error;
         wchar_t* end = nullptr;
         const long x = std::wcstol(words[2].c_str(), &end, 10);
         const bool xOk = end && *end == 0 && !words[2].empty();
