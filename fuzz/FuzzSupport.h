@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Strings/QvoString.h"
+#include "Utilities/File.h"
 
 namespace FuzzSupport {
 
@@ -39,6 +40,13 @@ inline QvoString WriteFile(const std::string& name, const uint8_t* data, size_t 
 }
 
 // Aborts, so the fuzzer keeps the input, when a promise of a reader fails.
+// The bytes of a file below the home folder; empty when it cannot be read.
+inline std::string Contents(const QvoString& path) {
+    std::string bytes;
+    SystemIO::File::ReadAll(path, bytes);
+    return bytes;
+}
+
 inline void Require(bool condition, const char* what, const std::string& detail = std::string()) {
     if (!condition) {
         std::fprintf(stderr, "fuzz check failed: %s%s%s\n", what, detail.empty() ? "" : ": ", detail.c_str());

@@ -3,21 +3,10 @@
 // over; a loaded one writes back and loads again.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "AppFrameWork/NewDocument/DocDestinations.h"
 #include "FuzzSupport.h"
-
-namespace {
-
-std::string Contents(const QvoString& path) {
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QvoString path = FuzzSupport::WriteFile("DocDestinations.xml", data, size);
@@ -31,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzSupport::Require(!error.empty(), "a refused file says why");
         const std::string before(reinterpret_cast<const char*>(data), size);
         FuzzSupport::Require(!file.Save(false, DocDestinationNames::DefaultPresetGuid), "a refused file is not saved");
-        FuzzSupport::Require(Contents(path) == before, "a refused file stays as it was");
+        FuzzSupport::Require(FuzzSupport::Contents(path) == before, "a refused file stays as it was");
         return 0;
     }
     file.GetMeasurementSystem();

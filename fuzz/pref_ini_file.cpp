@@ -12,15 +12,6 @@
 #include "Preferences/IniIoPolicy.h"
 #include "Preferences/IniProfile.h"
 
-namespace {
-
-std::string Contents(const QvoString& path) {
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using QvoPref::IniProfile;
     const QvoString path = FuzzSupport::WriteFile("Preferences.ini", data, size);
@@ -40,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!sound) {
         const std::string before(reinterpret_cast<const char*>(data), size);
         FuzzSupport::Require(!IniProfile::WriteString(L"Fuzz", L"Key", L"value", path, &error), "a damaged file is not written");
-        FuzzSupport::Require(Contents(path) == before, "a damaged file stays as it was");
+        FuzzSupport::Require(FuzzSupport::Contents(path) == before, "a damaged file stays as it was");
     }
     return 0;
 }

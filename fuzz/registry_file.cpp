@@ -46,11 +46,6 @@ void Walk(HKEY key, int depth) {
     }
 }
 
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -77,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzSupport::Require(QvoWin32::RegReadString(HKEY_CURRENT_USER, L"Software\\Fuzz", L"Name", back) &&
                                  back == L"value",
                              "a written value reads back");
-        if (Contents(path) != before && !Contents(aside).empty())
-            FuzzSupport::Require(Contents(aside) == before, "a set-aside file keeps its bytes");
+        if (FuzzSupport::Contents(QvoString::FromUtf8(path)) != before && !FuzzSupport::Contents(QvoString::FromUtf8(aside)).empty())
+            FuzzSupport::Require(FuzzSupport::Contents(QvoString::FromUtf8(aside)) == before, "a set-aside file keeps its bytes");
     }
     return 0;
 }
