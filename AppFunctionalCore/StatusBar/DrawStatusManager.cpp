@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/StatusBar/NodeEditText.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
 #include "AppFunctionalCore/StatusBar/StatusPrompts.h"
@@ -140,6 +141,18 @@ int CDrawStatusManager::ShowRotateSkewStatus(const WDSMRotateInfo& rotation, Qvo
     // The flat drawing plane adds no angle of its own to a rotation.
     const int shown = IsRotationKind(rotation.kind) ? RotationShownAngle(rotation.angle, 0) : rotation.angle;
     return Publish(FormatRotationText(shown), STATUSBAR_DETAILS, out);
+}
+
+int CDrawStatusManager::ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo& rotation, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    // A guideline turns as a rotation does; the flat drawing plane adds no angle.
+    return Publish(FormatRotationText(RotationShownAngle(rotation.angle, 0)), STATUSBAR_DETAILS, out);
+}
+
+int CDrawStatusManager::ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) {
+    WQZDoc* document = DocumentOf(edit.view);
+    if (!document) return 0;
+    return Publish(FormatNodeEditText(*document, edit), edit.detail > 0 ? STATUSBAR_DETAILS : STATUSBAR_OBJECT, out);
 }
 
 int CDrawStatusManager::ShowLayerHintWithText(const QvoString& kindName, QvoString* out) {

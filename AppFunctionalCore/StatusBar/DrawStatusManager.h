@@ -21,6 +21,8 @@ public:
     int ShowSizeStatus(const WDSMSizeInfo& size, QvoString* out) override;
     int ShowStretchStatus(const WDSMStretchInfo& stretch, QvoString* out) override;
     int ShowRotateSkewStatus(const WDSMRotateInfo& rotation, QvoString* out) override;
+    int ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo& rotation, QvoString* out) override;
+    int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) override;
 
     int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) override;
     int ShowLayerHintForType(int objectType, QvoString* out) override;

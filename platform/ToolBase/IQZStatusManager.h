@@ -38,6 +38,10 @@ public:
     virtual int ShowSizeStatus(const WDSMSizeInfo& size, QvoString* out) = 0;
     virtual int ShowStretchStatus(const WDSMStretchInfo& stretch, QvoString* out) = 0;
     virtual int ShowRotateSkewStatus(const WDSMRotateInfo& rotation, QvoString* out) = 0;
+    virtual int ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo& rotation, QvoString* out) = 0;
+    // The selected nodes of the curve being edited: the one node's kind and
+    // place, or how many nodes on how many subpaths.
+    virtual int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) = 0;
 
     // Category 3: what a drawing tool is about to make and the active layer
     // it goes on ("Rectangle on Layer 1"), or that the layer takes nothing.

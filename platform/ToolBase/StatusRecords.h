@@ -8,7 +8,9 @@
 
 #include "DocEngine/DrawFill.h"
 #include "DocEngine/DrawOutline.h"
+#include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
+#include "Strings/QvoString.h"
 
 class CDrawModel;
 class IDrawViewComponent;
@@ -22,6 +24,12 @@ struct WDSMProjectionInfo {
 struct WDSMRotateInfo : WDSMProjectionInfo {
     std::int32_t angle = 0;
     std::int32_t kind = 0;
+};
+
+// A guideline turned to `angle` (millionths of a degree) through its two points.
+struct WDSMGuidelineRotateInfo : WDSMProjectionInfo {
+    std::int32_t angle = 0;
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // A stretch by a handle (1 to 9) to the given scales, with the stretched box.
@@ -63,7 +71,10 @@ private:
     std::vector<WNodeHandle> m_nodes;
 };
 
-// Node editing: what is selected on the curve being edited.
+// Node editing: what is selected on the curve being edited. The node type
+// byte holds the segment kind in bits 6 and 7, the line flag in bit 3 and
+// the node kind (cusp, smooth, symmetrical) in bits 4 and 5. A detail above
+// 0 puts the text in the details area.
 struct WDSMBaseCurveNodeEdit {
     IDrawViewComponent* view = nullptr;
     int selectedNodes = 0;
@@ -78,6 +89,12 @@ struct WDSMBaseCurveNodeEdit {
 // from them can never change the document.
 class WDSMDrawObjectInfo {
 public:
+    // How the record describes its first object.
+    enum RecordType : int { RECORD_NONE = 0, RECORD_OBJECT = 1, RECORD_GROUP = 2, RECORD_FIXED_KIND = 4 };
+    // The part the first object plays in links: 0 none, 2 the control of a
+    // link group, 3 a clone, 4 a clone's master.
+    enum ControlType : unsigned { CONTROL_NONE = 0, CONTROL_LINK = 2, CONTROL_CLONE = 3, CONTROL_MASTER = 4 };
+
     WDSMDrawObjectInfo(const CDrawModel& model, const WDSMSelect& selection);
     // Gathers the facts; `withFillOutline` also copies the first object's fill and outline.
     void InitializeObjectData(bool withFillOutline);
@@ -85,18 +102,43 @@ public:
     int GetObjectCount() const noexcept { return m_count; }
     const WNodeHandle& GetFirstNode() const noexcept { return m_first; }
     int GetTreeType() const noexcept { return m_treeType; }
-    int GetObjectType() const noexcept { return m_objectType; }
+    // The first object's object type (the engine's numbering).
+    int GetPathType() const noexcept { return m_pathType; }
+    int GetObjectType() const noexcept { return m_recordType; }
+    unsigned GetControlType() const noexcept { return m_controlType; }
+    // The first object's link kind when it is a link group (LinkRecord::Kind), else 0.
+    unsigned GetLinkKind() const noexcept { return m_linkKind; }
     int GetMemberCount() const noexcept { return m_members; }
     // The first object's layer.
     const WNodeHandle& GetLayer() const noexcept { return m_layer; }
     const Fill& GetFill() const noexcept { return m_fill; }
     const Outline& GetOutline() const noexcept { return m_outline; }
+    const MATRIX& GetTransformMatrix() const noexcept { return m_matrix; }
+    // Curves: the nodes a user edits (control points not counted).
+    int GetNumberOfCurveNodes() const noexcept { return m_curveNodes; }
+    // Texts: the first character's face, style (DSM_FONT_* bits) and size in points.
+    const QvoString& GetFontFace() const noexcept { return m_fontFace; }
+    int GetFontStyle() const noexcept { return m_fontStyle; }
+    double GetPointSize() const noexcept { return m_pointSize; }
 
 private:
+    void ReadFirst(const WNodeHandle& node, const NodeData& data, bool withFillOutline);
+    unsigned ControlTypeOf(const NodeData& data) const;
+
     const CDrawModel& m_model;
     std::vector<WNodeHandle> m_nodes;
-    int m_count = 0, m_treeType = 0, m_objectType = 0, m_members = 0;
+    int m_count = 0, m_treeType = 0, m_pathType = 0, m_recordType = 0, m_members = 0, m_curveNodes = 0;
+    unsigned m_controlType = 0, m_linkKind = 0;
     WNodeHandle m_first, m_layer;
     Fill m_fill;
     Outline m_outline;
+    MATRIX m_matrix;
+    QvoString m_fontFace;
+    int m_fontStyle = 0;
+    double m_pointSize = 0;
 };
+
+// Font style bits of a text's character attributes.
+inline constexpr int DSM_FONT_BOLD = 1, DSM_FONT_ITALIC = 2;
+// The legacy string number ("QZCoreIntl") naming a font style.
+int DSMGetFontStyleStringID(int fontStyle);

@@ -30,6 +30,8 @@ struct RecordingStatus : IQZStatusManager {
     int ShowSizeStatus(const WDSMSizeInfo& size, QvoString*) override { return sizes.push_back(size), 1; }
     int ShowStretchStatus(const WDSMStretchInfo&, QvoString*) override { return 0; }
     int ShowRotateSkewStatus(const WDSMRotateInfo&, QvoString*) override { return 0; }
+    int ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo&, QvoString*) override { return 0; }
+    int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit&, QvoString*) override { return 0; }
     int ShowLayerHintWithText(const QvoString&, QvoString*) override { return 0; }
     int ShowLayerHintForType(int, QvoString*) override { return 0; }
     int ShowToolPrompt(int, QvoString*) override { return 0; }
