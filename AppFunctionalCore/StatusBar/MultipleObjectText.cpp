@@ -36,12 +36,9 @@ QvoString CountText(int count) {
     return ComposeStatusText(format, {QvoString::Format(L"%d", count)});
 }
 
-QvoString LinkPrefix(unsigned control) {
-    switch (control) {
-        case WDSMDrawObjectInfo::CONTROL_CLONE: return StatusResource(L"b3d88d50-77e9-422b-8d9e-d14c5bf456db", L"Clone ");
-        case WDSMDrawObjectInfo::CONTROL_MASTER: return StatusResource(L"c682d78f-3619-4bf4-af4c-4e641ea1ed80", L"Master ");
-        default: return QvoString();
-    }
+// A link group is marked as a clone or a master, not as a control.
+QvoString GroupPrefix(unsigned control) {
+    return control == WDSMDrawObjectInfo::CONTROL_LINK ? QvoString() : LinkPartPrefix(control);
 }
 
 // Link types 17 and 20 (media and plug-in effects) would ask their effect
@@ -52,7 +49,7 @@ QvoString GroupTextOf(const WDSMDrawObjectInfo& objects) {
         if (group.linkType != linkType) continue;
         const QvoString format = StatusResource(group.guid, group.fallback);
         return ComposeStatusText(format, {group.counted ? QvoString::Format(L"%d", objects.GetObjectCount())
-                                                        : LinkPrefix(objects.GetControlType())});
+                                                        : GroupPrefix(objects.GetControlType())});
     }
     return CountText(objects.GetObjectCount());
 }

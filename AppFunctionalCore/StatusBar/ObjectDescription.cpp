@@ -68,15 +68,6 @@ QvoString TableKindText(const KindRow& row, unsigned control, bool longForm) {
     }
 }
 
-QvoString ControlPrefix(unsigned control) {
-    switch (control) {
-        case Info::CONTROL_LINK: return StatusResource(L"a8e1546e-5f3e-4338-8d73-083f63924731", L"Control ");
-        case Info::CONTROL_CLONE: return StatusResource(L"b3d88d50-77e9-422b-8d9e-d14c5bf456db", L"Clone ");
-        case Info::CONTROL_MASTER: return StatusResource(L"c682d78f-3619-4bf4-af4c-4e641ea1ed80", L"Master ");
-        default: return QvoString();
-    }
-}
-
 bool TakesControlPrefix(int type) {
     switch (type) {
         case OBJ_RECTANGLE: case OBJ_ELLIPSE: case OBJ_CURVE: case OBJ_ARTISTIC_TEXT: case OBJ_BITMAP_IMAGE:
@@ -193,6 +184,15 @@ QvoString DescribeBitmap(const Described& d) {
 
 }  // namespace
 
+QvoString LinkPartPrefix(unsigned controlType) {
+    switch (controlType) {
+        case Info::CONTROL_LINK: return StatusResource(L"a8e1546e-5f3e-4338-8d73-083f63924731", L"Control ");
+        case Info::CONTROL_CLONE: return StatusResource(L"b3d88d50-77e9-422b-8d9e-d14c5bf456db", L"Clone ");
+        case Info::CONTROL_MASTER: return StatusResource(L"c682d78f-3619-4bf4-af4c-4e641ea1ed80", L"Master ");
+        default: return QvoString();
+    }
+}
+
 QvoString FontStyleText(int fontStyle) {
     static const wchar_t* const kFallbacks[] = {L"Normal", L"Bold", L"Italic", L"Bold-Italic"};
     return StatusLegacy(DSMGetFontStyleStringID(fontStyle), kFallbacks[fontStyle & (DSM_FONT_BOLD | DSM_FONT_ITALIC)]);
@@ -217,7 +217,7 @@ QvoString BuildObjectDescriptionText(const WQZDoc& document, const WDSMDrawObjec
     if (!data) return QvoString();
     Described d{document, objects, *data, formatId, longForm, data->name, {}, {}};
     if (!d.name.IsEmpty())
-        d.objectText = (withControlPrefix && TakesControlPrefix(data->objectType) ? ControlPrefix(objects.GetControlType())
+        d.objectText = (withControlPrefix && TakesControlPrefix(data->objectType) ? LinkPartPrefix(objects.GetControlType())
                                                                                    : QvoString()) +
                        d.name;
     if (const NodeData* layer = longForm ? model->GetData(objects.GetLayer()) : nullptr)

@@ -25,5 +25,7 @@ QvoString ComposeObjectLayerText(int formatId, const QvoString& objectText, cons
 QvoString BuildObjectDescriptionText(const WQZDoc& document, const WDSMDrawObjectInfo& objects, int formatId,
                                      bool withControlPrefix, bool longForm);
 
+// What goes before a name for the part it plays in links ("Clone "); empty for none.
+QvoString LinkPartPrefix(unsigned controlType);
 // The legacy string that names a font style.
 QvoString FontStyleText(int fontStyle);

@@ -89,6 +89,20 @@ TEST_F(DrawStatusManagerTest, StretchesAndRotations) {
     rotation.kind = 2;  // a skew shows its angle as it is
     ASSERT_EQ(status.ShowRotateSkewStatus(rotation, &text), 1);
     EXPECT_EQ(text, QvoString(L"Rotate: -10 degrees"));
+
+    WDSMGuidelineRotateInfo guideline;
+    guideline.angle = 370000000;  // past a full turn
+    ASSERT_EQ(status.ShowGuidelineRotateStatus(guideline, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Rotate: 10 degrees"));
+}
+
+TEST_F(DrawStatusManagerTest, NodeEditingNeedsTheViewsDocument) {
+    WDSMBaseCurveNodeEdit edit;
+    edit.selectedNodes = 2;
+    EXPECT_EQ(status.ShowNodeEditStatus(edit, &text), 0);
+    edit.view = &view;
+    ASSERT_EQ(status.ShowNodeEditStatus(edit, &text), 1);
+    EXPECT_EQ(text, QvoString(L"2 Selected Nodes"));
 }
 
 TEST_F(DrawStatusManagerTest, LayerHintsNameTheKindAndTheActiveLayer) {
