@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/NodeEditText.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
+#include "AppFunctionalCore/StatusBar/ShapeStatusTexts.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
 #include "AppFunctionalCore/StatusBar/StatusPrompts.h"
 #include "AppFunctionalCore/StatusBar/StatusPump.h"
@@ -153,6 +155,75 @@ int CDrawStatusManager::ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, Qv
     WQZDoc* document = DocumentOf(edit.view);
     if (!document) return 0;
     return Publish(FormatNodeEditText(*document, edit), edit.detail > 0 ? STATUSBAR_DETAILS : STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowCurveSegmentStatus(const WDSMCurveSegmentInfo& segment, QvoString* out) {
+    WQZDoc* document = DocumentOf(segment.view);
+    if (!document) return 0;
+    return Publish(FormatCurveSegmentText(*document, segment), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowShapeCountStatus(const WDSMShapeCountInfo& count, QvoString* out) {
+    WQZDoc* document = DocumentOf(count.view);
+    if (!document) return 0;
+    if (count.pointMode) return Publish(FormatToolPointText(*document), STATUSBAR_DETAILS, out);
+    const QvoString text = FormatShapeCountText(count);
+    if (count.kind != 31 && text.IsEmpty()) return 0;
+    return Publish(text, STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowArcStatus(IDrawViewComponent* view, int start, int end, bool roundingOff, QvoString* out) {
+    if (!DocumentOf(view)) return 0;
+    return Publish(FormatArcText(start, end, roundingOff), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowRoundnessStatus(bool roundingOff, bool pointMode, QvoString* out) {
+    WQZDoc* document = ActiveDocument();
+    if (!document) return 0;
+    if (pointMode) return Publish(FormatToolPointText(*document), STATUSBAR_DETAILS, out);
+    return Publish(FormatRoundnessText(roundingOff), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowKerningStatus(int kind, int value, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    const QvoString text = FormatKerningText(kind, value);
+    if (text.IsEmpty()) {
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(5002, L"AppFunctionalCore/StatusBar", __LINE__);
+        return 0;
+    }
+    return Publish(text, STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatLineText(*document, end.x, end.y), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second,
+                                           QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatTwoPointText(*document, first.x, first.y, second.x, second.y), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth,
+                                          QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatExtrudeText(*document, depthOnly, angle, depth), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatLengthText(*document, value), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatDistancePairText(*document, x, y), STATUSBAR_OBJECT, out);
 }
 
 int CDrawStatusManager::ShowLayerHintWithText(const QvoString& kindName, QvoString* out) {

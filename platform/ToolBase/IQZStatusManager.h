@@ -43,6 +43,22 @@ public:
     // place, or how many nodes on how many subpaths.
     virtual int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) = 0;
 
+    // The drawing and shaping tools' readouts (category 3; a count or a
+    // rounding with its point mode shows the tool's second point in category 2).
+    virtual int ShowCurveSegmentStatus(const WDSMCurveSegmentInfo& segment, QvoString* out) = 0;
+    virtual int ShowShapeCountStatus(const WDSMShapeCountInfo& count, QvoString* out) = 0;
+    // An ellipse's arc from `start` to `end` (millionths of a degree).
+    virtual int ShowArcStatus(IDrawViewComponent* view, int start, int end, bool roundingOff, QvoString* out) = 0;
+    virtual int ShowRoundnessStatus(bool roundingOff, bool pointMode, QvoString* out) = 0;
+    // Manual kerning's values, kinds 40 to 43; other kinds are reported as an error.
+    virtual int ShowKerningStatus(int kind, int value, QvoString* out) = 0;
+    // From the first reference point to `end`.
+    virtual int ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) = 0;
+    virtual int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second, QvoString* out) = 0;
+    virtual int ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth, QvoString* out) = 0;
+    virtual int ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) = 0;
+    virtual int ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) = 0;
+
     // Category 3: what a drawing tool is about to make and the active layer
     // it goes on ("Rectangle on Layer 1"), or that the layer takes nothing.
     virtual int ShowLayerHintWithText(const QvoString& kindName, QvoString* out) = 0;

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "DocEngine/CurvePath.h"
 #include "DocEngine/DrawFill.h"
 #include "DocEngine/DrawOutline.h"
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
+#include "ToolBase/IDrawViewComponent.h"
 
 class CDrawModel;
-class IDrawViewComponent;
 
 struct WDSMProjectionInfo {
     double refX = 0, refY = 0;  // internal units
@@ -54,6 +55,32 @@ struct WDSMMoveInfo : WDSMProjectionInfo {
     std::int32_t dx = 0, dy = 0;
     IDrawViewComponent* view = nullptr;
     std::int32_t lineMode = 0;  // not zero: the line from the first reference point
+};
+
+// The segment a curve tool is drawing (internal units) after the curve
+// drawn so far: its end points (`endPoints`), its length and the curve's,
+// and its direction (`withAngle`).
+struct WDSMCurveSegmentInfo : WDSMProjectionInfo {
+    CurvePath curve;
+    DocumentPoint segment[4];  // a cubic: start, two controls, end
+    std::int32_t endPoints = 0;
+    std::int32_t withAngle = 0;
+    IDrawViewComponent* view = nullptr;
+};
+
+// Counts of a shape being made or edited: kind 31 names the node of its
+// node type; kinds 30 and 32 count m (and n, when 2 or more). A polygon
+// (object kind 20) tells its sub-kinds 0 and 1 apart. `pointMode` shows the
+// tool's second point instead.
+struct WDSMShapeCountInfo : WDSMProjectionInfo {
+    std::int32_t kind = 0;
+    std::int32_t n = 0;
+    std::int64_t m = 0;
+    IDrawViewComponent* view = nullptr;
+    std::int32_t nodeType = 0;
+    std::int32_t objectKind = 0;
+    std::int32_t subKind = 0;
+    std::int32_t pointMode = 0;
 };
 
 // A view and the nodes a text describes.

@@ -96,6 +96,21 @@ TEST_F(DrawStatusManagerTest, StretchesAndRotations) {
     EXPECT_EQ(text, QvoString(L"Rotate: 10 degrees"));
 }
 
+TEST_F(DrawStatusManagerTest, ShapeCountsOrTheToolsPoint) {
+    WDSMShapeCountInfo count;
+    count.kind = 32, count.m = 2;
+    EXPECT_EQ(status.ShowShapeCountStatus(count, &text), 0);  // no view
+    count.view = &view;
+    ASSERT_EQ(status.ShowShapeCountStatus(count, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Node 2"));
+    count.kind = 29;
+    EXPECT_EQ(status.ShowShapeCountStatus(count, &text), 0);
+    count.pointMode = 1;
+    status.SetSecondReferencePoint(Whole(1_in), Whole(2_in));
+    ASSERT_EQ(status.ShowShapeCountStatus(count, &text), 1);
+    EXPECT_EQ(text, QvoString(L"(1     , 2     )"));
+}
+
 TEST_F(DrawStatusManagerTest, NodeEditingNeedsTheViewsDocument) {
     WDSMBaseCurveNodeEdit edit;
     edit.selectedNodes = 2;

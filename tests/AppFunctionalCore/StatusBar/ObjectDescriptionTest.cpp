@@ -106,8 +106,8 @@ TEST_F(ObjectDescriptionTest, EachKindIsNamedWithItsPartInLinksAndItsParticulars
     const WNodeHandle linked = Add(bitmap);
     NodeData curve = SampleDrawing::Object(OBJ_CURVE);
     curve.geometry.path = std::vector<CurveNode>{{0, 0, CurveNode::Move}, {1_in, 0, CurveNode::Line},
-                                                 {1_in, 1_in, CurveNode::Curve}, {0, 1_in, CurveNode::Control},
-                                                 {0, 0, CurveNode::Line}};
+                                                 {1_in, 1_in, CurveNode::Control}, {0, 1_in, CurveNode::Control},
+                                                 {0, 0, CurveNode::Curve}};
     const WNodeHandle path = Add(curve);
     NodeData locked = SampleDrawing::Rectangle(0, 0, 1_in, 1_in);
     locked.flags |= NODE_LOCKED;
@@ -137,7 +137,7 @@ TEST_F(ObjectDescriptionTest, EachKindIsNamedWithItsPartInLinksAndItsParticulars
         {"star", star, L"Star with 7 Points on Layer 1", nullptr},
         {"bitmap", embedded, L"Bitmap (32-bit) on Layer 1, 100 x 100 dpi", nullptr},
         {"linked bitmap", linked, L"Linked Bitmap (photo.png) (32-bit) on Layer 1, 100 x 100 dpi", nullptr},
-        {"curve", path, L"Curve on Layer 1", L"Curve with 4 Nodes"},
+        {"curve", path, L"Curve on Layer 1", L"Curve with 3 Nodes"},
         {"locked", lockedBox, L"Locked Rectangle on Layer 1", nullptr},
         {"child of a group", child, L"Child Rectangle on Layer 1", nullptr},
         {"symbol", instance, L"Symbol on Layer 1", nullptr},
