@@ -255,6 +255,16 @@ int CDrawStatusManager::ShowLayerHintForType(int objectType, QvoString* out) {
     }
 }
 
+int CDrawStatusManager::ShowModeStatus(int mode, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    return Publish(FormatModeText(mode), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowFixedHintStatus(QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    return Publish(FormatFixedHintText(), STATUSBAR_OBJECT, out);
+}
+
 bool CDrawStatusManager::PumpStatusBarMessages() { return ::PumpStatusBarMessages(); }
 
 void CDrawStatusManager::SetCategoryText(const QvoString& text, int category) {

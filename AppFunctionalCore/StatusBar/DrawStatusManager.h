@@ -39,6 +39,9 @@ public:
     int ShowLayerHintForType(int objectType, QvoString* out) override;
     int ShowToolPrompt(int kind, QvoString* out) override;
 
+    int ShowModeStatus(int mode, QvoString* out) override;
+    int ShowFixedHintStatus(QvoString* out) override;
+
     bool PumpStatusBarMessages() override;
     void SetCategoryText(const QvoString& text, int category) override;
     void FormatXCoordinate(QvoString& out, IDrawViewComponent* view, int value) override;

@@ -67,6 +67,10 @@ public:
     // Category 3: the drawing tools' prompt kinds 30 to 37 on the active layer.
     virtual int ShowToolPrompt(int kind, QvoString* out) = 0;
 
+    // Category 3: the hint of a tool's mode (0 to 3) and the fixed hint.
+    virtual int ShowModeStatus(int mode, QvoString* out) = 0;
+    virtual int ShowFixedHintStatus(QvoString* out) = 0;
+
     // During a long operation: discards the typed keys and lets the status
     // bar repaint; true when Escape was among the keys.
     virtual bool PumpStatusBarMessages() = 0;

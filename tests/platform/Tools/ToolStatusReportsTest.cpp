@@ -45,6 +45,8 @@ struct RecordingStatus : IQZStatusManager {
     int ShowLayerHintWithText(const QvoString&, QvoString*) override { return 0; }
     int ShowLayerHintForType(int, QvoString*) override { return 0; }
     int ShowToolPrompt(int, QvoString*) override { return 0; }
+    int ShowModeStatus(int, QvoString*) override { return 0; }
+    int ShowFixedHintStatus(QvoString*) override { return 0; }
     bool PumpStatusBarMessages() override { return false; }
     void SetCategoryText(const QvoString&, int) override {}
     void FormatXCoordinate(QvoString&, IDrawViewComponent*, int) override {}
