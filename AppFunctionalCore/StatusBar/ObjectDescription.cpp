@@ -58,12 +58,15 @@ const KindRow* KindRowOf(int type) {
     return nullptr;
 }
 
-QvoString TableKindText(const KindRow& row, unsigned control, bool longForm) {
+// The kind text by the part in links: a control's own text (none without
+// one), a clone's and a master's in the long form, else the plain kind.
+QvoString KindFor(unsigned control, bool longForm, const Resource& plain, const Resource* link, const Resource& clone,
+                  const Resource& master) {
     switch (control) {
-        case Info::CONTROL_NONE: return row.plain.Get();
-        case Info::CONTROL_LINK: return row.control.Get();
-        case Info::CONTROL_CLONE: return (longForm ? row.cloneLong : row.plain).Get();
-        case Info::CONTROL_MASTER: return (longForm ? row.masterLong : row.plain).Get();
+        case Info::CONTROL_NONE: return plain.Get();
+        case Info::CONTROL_LINK: return link ? link->Get() : QvoString();
+        case Info::CONTROL_CLONE: return (longForm ? clone : plain).Get();
+        case Info::CONTROL_MASTER: return (longForm ? master : plain).Get();
         default: return QvoString();
     }
 }
@@ -97,14 +100,10 @@ QvoString DescribeText(const Described& d) {
     // The engine keeps no language with its texts.
     const QvoString language;
     if (d.data.objectType == OBJ_PARAGRAPH_TEXT) {
-        if (d.objects.GetObjectCount() >= 2)
-            return StatusResource(L"a4e557ce-6014-4ac1-985f-dc02a331d157", L"Paragraph Texts");
         if (!d.name.IsEmpty()) return d.OnLayer(d.name);
         return d.OnLayer(ComposeStatusText(
             StatusResource(L"9f58a1c5-bdd1-4b96-8b0c-a7432d472ec8", L"Paragraph Text: %s (%s)%s"), {face, style, language}));
     }
-    const Resource several{L"2e78db0c-db66-456e-8a70-d55ca636327e", L"Artistic Text"};
-    if (d.objects.GetObjectCount() >= 2) return several.Get();
     if (!d.objectText.IsEmpty()) return d.OnLayer(d.objectText);
     switch (d.objects.GetControlType()) {
         case Info::CONTROL_NONE:
@@ -119,14 +118,8 @@ QvoString DescribeText(const Described& d) {
         case Info::CONTROL_MASTER:
             return d.OnLayer(ComposeStatusText(
                 StatusResource(L"37577001-3a6e-4eae-a90c-391156802531", L"Master Artistic Text: %s (%s)"), {face, style}));
-        default: return d.OnLayer(several.Get());
+        default: return d.OnLayer(StatusResource(L"2e78db0c-db66-456e-8a70-d55ca636327e", L"Artistic Text"));
     }
-}
-
-QvoString PolygonKindText(const NodeData& data) {
-    // The engine's stars are all simple (no complex stars).
-    if (data.geometry.star) return StatusResource(L"0e550b75-4b4f-4953-846e-a7dc677ed56c", L"Star");
-    return StatusResource(L"c372d0d6-88a8-4f51-b910-5449b281b374", L"Polygon");
 }
 
 QvoString DescribePolygon(const Described& d) {
@@ -141,13 +134,12 @@ QvoString DescribePolygon(const Described& d) {
         return ComposeStatusText(withPoints, {text, points, d.layerText, QvoString()});
     }
     if (!d.objectText.IsEmpty()) return d.longForm ? d.OnLayer(d.objectText) : d.objectText;
-    QvoString kind;
-    if (control == Info::CONTROL_CLONE && d.longForm)
-        kind = StatusResource(L"b65d5e1f-d2c3-450e-8688-304dc80561b8", L"Clone Polygon");
-    else if (control == Info::CONTROL_MASTER && d.longForm)
-        kind = StatusResource(L"05b19c92-b1ba-488e-a032-85ac9d462a10", L"Master Polygon");
-    else if (control <= Info::CONTROL_MASTER && control != 1)
-        kind = PolygonKindText(d.data);
+    // The engine's stars are all simple (no complex stars).
+    const Resource plain = d.data.geometry.star ? Resource{L"0e550b75-4b4f-4953-846e-a7dc677ed56c", L"Star"}
+                                                : Resource{L"c372d0d6-88a8-4f51-b910-5449b281b374", L"Polygon"};
+    const QvoString kind = KindFor(control, d.longForm, plain, nullptr,
+                                   {L"b65d5e1f-d2c3-450e-8688-304dc80561b8", L"Clone Polygon"},
+                                   {L"05b19c92-b1ba-488e-a032-85ac9d462a10", L"Master Polygon"});
     return d.longForm ? ComposeStatusText(withPoints, {kind, points, d.layerText, QvoString()}) : kind;
 }
 
@@ -159,16 +151,12 @@ QvoString FileNameOf(const QvoString& path) {
 
 QvoString DescribeBitmap(const Described& d) {
     // The engine marks no bitmap as watermarked, sourced or masked.
-    QvoString kind;
-    if (d.objectText.IsEmpty()) {
-        const unsigned control = d.objects.GetControlType();
-        if (control == Info::CONTROL_CLONE && d.longForm)
-            kind = StatusResource(L"b849c2da-47ce-4fbe-b1be-f90363861e8b", L"Clone Bitmap");
-        else if (control == Info::CONTROL_MASTER && d.longForm)
-            kind = StatusResource(L"1e26f1a7-df22-4c05-9191-6bb4d04dd62a", L"Master Bitmap");
-        else if (control == Info::CONTROL_NONE || control == Info::CONTROL_CLONE || control == Info::CONTROL_MASTER)
-            kind = StatusResource(L"47a61c93-f6c0-4ed7-adf1-1bc9cdea0664", L"Bitmap");
-    }
+    const QvoString kind =
+        d.objectText.IsEmpty()
+            ? KindFor(d.objects.GetControlType(), d.longForm, {L"47a61c93-f6c0-4ed7-adf1-1bc9cdea0664", L"Bitmap"},
+                      nullptr, {L"b849c2da-47ce-4fbe-b1be-f90363861e8b", L"Clone Bitmap"},
+                      {L"1e26f1a7-df22-4c05-9191-6bb4d04dd62a", L"Master Bitmap"})
+            : QvoString();
     if (!d.longForm) return kind.IsEmpty() ? d.objectText : kind;
     const QvoString& linkedFile = d.data.geometry.bitmap->linkedFile;
     const QvoString part = !linkedFile.IsEmpty()     ? kind + L" (" + FileNameOf(linkedFile) + L")"
@@ -224,7 +212,7 @@ QvoString BuildObjectDescriptionText(const WQZDoc& document, const WDSMDrawObjec
         d.layerText = QvoString(layer->name.view().substr(0, kLayerTextLength));
 
     if (const KindRow* row = KindRowOf(data->objectType))
-        return d.OnLayer(d.objectText.IsEmpty() ? TableKindText(*row, objects.GetControlType(), longForm) : d.objectText);
+        return d.OnLayer(d.objectText.IsEmpty() ? KindFor(objects.GetControlType(), longForm, row->plain, &row->control, row->cloneLong, row->masterLong) : d.objectText);
     switch (static_cast<int>(data->objectType)) {
         case OBJ_ARTISTIC_TEXT:
         case OBJ_PARAGRAPH_TEXT: return DescribeText(d);

@@ -95,6 +95,9 @@ TEST_F(ObjectDescriptionTest, EachKindIsNamedWithItsPartInLinksAndItsParticulars
     NodeData polygon = SampleDrawing::Object(OBJ_POLYGON);
     polygon.geometry.sides = 5;
     const WNodeHandle pentagon = Add(polygon);
+    polygon.geometry.cloneOf = Id(pentagon);
+    const WNodeHandle pentagonClone = Add(polygon);
+    polygon.geometry.cloneOf = 0;
     polygon.geometry.sides = 7, polygon.geometry.star = true;
     const WNodeHandle star = Add(polygon);
     NodeData bitmap = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
@@ -133,7 +136,8 @@ TEST_F(ObjectDescriptionTest, EachKindIsNamedWithItsPartInLinksAndItsParticulars
         {"blend control", start, L"Control Ellipse on Layer 1", nullptr},
         {"artistic text", artistic, L"Artistic Text: DejaVu Serif (Bold) on Layer 1", L"Position: ("},
         {"paragraph text", paragraph, L"Paragraph Text: DejaVu Serif (Italic) on Layer 1", L"Width: "},
-        {"polygon", pentagon, L"Polygon with 5 Points on Layer 1", nullptr},
+        {"master polygon", pentagon, L"Master Polygon with 5 Points on Layer 1", nullptr},
+        {"cloned polygon", pentagonClone, L"Clone Polygon with 5 Points on Layer 1", nullptr},
         {"star", star, L"Star with 7 Points on Layer 1", nullptr},
         {"bitmap", embedded, L"Bitmap (32-bit) on Layer 1, 100 x 100 dpi", nullptr},
         {"linked bitmap", linked, L"Linked Bitmap (photo.png) (32-bit) on Layer 1, 100 x 100 dpi", nullptr},
