@@ -84,9 +84,8 @@ int CDrawStatusManager::ShowMoveStatus(const WDSMMoveInfo& move, QvoString* out)
                          FormatHorizontalValue(document, bx), ::GetListSeparator(), FormatVerticalValue(document, by)}),
             STATUSBAR_DETAILS, out);
     }
-    // Kinds 21 to 25 (the text shifts and the nudges) have no readout here yet.
-    if (move.kind != 20 && move.kind != 26) return 0;
-    return Publish(FormatMoveText(*document, move.dx, move.dy), STATUSBAR_OBJECT, out);
+    const QvoString text = FormatMoveText(*document, move.kind, move.dx, move.dy);
+    return text.IsEmpty() ? 0 : Publish(text, STATUSBAR_OBJECT, out);
 }
 
 int CDrawStatusManager::ShowSizeStatus(const WDSMSizeInfo& size, QvoString* out) {

@@ -212,17 +212,43 @@ int ShowCursorPositionStatus(WQZDoc* document, double x, double y) {
     return 1;
 }
 
-QvoString FormatMoveText(const WQZDoc& document, double dx, double dy) {
+QvoString FormatMoveText(const WQZDoc& document, double dx, double dy) { return FormatMoveText(document, 20, dx, dy); }
+
+QvoString FormatMoveText(const WQZDoc& document, int kind, double dx, double dy) {
     const double scale = document.GetDocPrefs().GetDrawingScale();
     const double x = dx * scale, y = dy * scale;
     const QvoString unit = StatusUnitName(&document);
     const auto cut = [](QvoString text) { return text.length() > 19 ? QvoString(text.view().substr(0, 19)) : text; };
-    static const QvoString format =
-        StatusResource(L"da29b28e-a9f2-4477-b4ef-85e8912e211f", L"Move%sdx: %s %s dy: %s %s Distance: %s Angle: %s");
-    return ComposeStatusText(format, {QvoString(L" "), cut(FormatHorizontalValue(&document, x)), unit,
-                                      cut(FormatVerticalValue(&document, y)), unit,
-                                      cut(FormatHorizontalValue(&document, std::sqrt(x * x + y * y) + 0.5)),
-                                      QvoString::Format(L"%.1f", MoveAngle(x, y))});
+    const QvoString xText = cut(FormatHorizontalValue(&document, x)), yText = cut(FormatVerticalValue(&document, y));
+    const QvoString distance = cut(FormatHorizontalValue(&document, std::sqrt(x * x + y * y) + 0.5));
+    switch (kind) {
+        case 20:
+        case 26: {
+            static const QvoString format = StatusResource(L"da29b28e-a9f2-4477-b4ef-85e8912e211f",
+                                                           L"Move%sdx: %s %s dy: %s %s Distance: %s Angle: %s");
+            return ComposeStatusText(format, {QvoString(L" "), xText, unit, yText, unit, distance,
+                                              QvoString::Format(L"%.1f", MoveAngle(x, y))});
+        }
+        case 21:
+        case 22:
+        case 23:
+        case 24: {
+            static const struct {
+                int number;
+                const wchar_t* fallback;
+            } kPrefixes[] = {{28900, L"Nudge"}, {28894, L"Super Nudge"}, {28898, L"Micro Nudge"}, {28899, L"Offset"}};
+            static const QvoString format =
+                StatusResource(L"458a7b4c-d23c-49c3-a3c7-6ef1aa92192a", L"%s dx: %s %s dy: %s %s Distance: %s");
+            const auto& prefix = kPrefixes[kind - 21];
+            return ComposeStatusText(format, {StatusLegacy(prefix.number, prefix.fallback), xText, unit, yText, unit, distance});
+        }
+        case 25: {
+            static const QvoString format =
+                StatusResource(L"ce87e4b6-0422-476d-9502-30ce5334fd85", L"Shift: dx %s, dy %s (%s, %s) Distance: %s");
+            return ComposeStatusText(format, {xText, yText, unit, unit, distance});
+        }
+        default: return QvoString();
+    }
 }
 
 QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height) {

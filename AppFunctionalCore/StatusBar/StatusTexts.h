@@ -50,6 +50,9 @@ int ShowCursorPositionStatus(WQZDoc* document, double x, double y);
 // direction; and a box being drawn: its width and height. Both scaled by the
 // drawing scale, shown in category 3.
 QvoString FormatMoveText(const WQZDoc& document, double dx, double dy);
+// The same for a move kind: 20 and 26 a move, 21 to 24 the nudges, 25 a
+// shift; empty for other kinds.
+QvoString FormatMoveText(const WQZDoc& document, int kind, double dx, double dy);
 QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height);
 int ShowMoveStatus(WQZDoc* document, double dx, double dy);
 int ShowBoxStatus(WQZDoc* document, double width, double height);

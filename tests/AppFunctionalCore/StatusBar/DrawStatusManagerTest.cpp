@@ -58,6 +58,12 @@ TEST_F(DrawStatusManagerTest, MovesByKind) {
     ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
     EXPECT_EQ(text, QvoString(L"Move dx: -1 in dy: 0 in Distance: 1 Angle: 180.0"));
     move.kind = 23;
+    ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Micro Nudge dx: -1 in dy: 0 in Distance: 1"));
+    move.kind = 25;
+    ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Shift: dx -1, dy 0 (in, in) Distance: 1"));
+    move.kind = 27;
     EXPECT_EQ(status.ShowMoveStatus(move, &text), 0);
     // The line mode draws from the first reference point, for kind 26 only.
     status.SetFirstReferencePoint(Whole(2_in), Whole(1_in));
