@@ -112,8 +112,9 @@ struct WDSMBaseCurveNodeEdit {
 };
 
 // What the status texts need of a selection, gathered in one pass over its
-// nodes. Fill and outline are copies of the first object's: a text built
-// from them can never change the document.
+// nodes (and, for the first object's part in links, one walk of the
+// document). Fill and outline are copies of the first object's: a text
+// built from them can never change the document.
 class WDSMDrawObjectInfo {
 public:
     // How the record describes its first object.
