@@ -30,7 +30,8 @@ public:
     int ShowRoundnessStatus(bool roundingOff, bool pointMode, QvoString* out) override;
     int ShowKerningStatus(int kind, int value, QvoString* out) override;
     int ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) override;
-    int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second, QvoString* out) override;
+    int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second,
+                           QvoString* out) override;
     int ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth, QvoString* out) override;
     int ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) override;
     int ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) override;

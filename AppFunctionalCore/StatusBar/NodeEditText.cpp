@@ -11,7 +11,8 @@ QvoString SegmentFormat(int nodeType) {
         case 2: return StatusLegacy(28923, L"Last Node of a Subpath; %s");
         case 3: return StatusLegacy(0, L"");
         default:
-            return nodeType & 0x08 ? StatusLegacy(28920, L"Line Segment; %s") : StatusLegacy(28921, L"Curve Segment; %s");
+            return nodeType & 0x08 ? StatusLegacy(28920, L"Line Segment; %s")
+                                   : StatusLegacy(28921, L"Curve Segment; %s");
     }
 }
 
@@ -32,7 +33,8 @@ QvoString FormatNodeEditText(const WQZDoc& document, const WDSMBaseCurveNodeEdit
     const QvoString count = QvoString::Format(L"%d", edit.selectedNodes);
     if (edit.selectedNodes > 1) {
         if (edit.subpaths < 2)
-            return ComposeStatusText(StatusResource(L"7eb74085-b56a-48ff-8a7c-97c65e4de224", L"%d Selected Nodes"), {count});
+            return ComposeStatusText(StatusResource(L"7eb74085-b56a-48ff-8a7c-97c65e4de224", L"%d Selected Nodes"),
+                                     {count});
         return ComposeStatusText(
             StatusResource(L"25691305-2747-4430-9779-df2e94b9854b", L"%d Selected Nodes on %d Subpaths"),
             {count, QvoString::Format(L"%d", edit.subpaths)});

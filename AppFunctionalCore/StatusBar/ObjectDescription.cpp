@@ -1,5 +1,7 @@
 #include "AppFunctionalCore/StatusBar/ObjectDescription.h"
 
+#include <iterator>
+
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/BitmapStatusText.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
@@ -95,31 +97,27 @@ struct Described {
     QvoString OnLayer(const QvoString& text) const { return ComposeObjectLayerText(formatId, text, layerText); }
 };
 
+// A text's kind with its face and style, by its part in links; a plain
+// text adds its language (which the engine does not keep: empty).
 QvoString DescribeText(const Described& d) {
-    const QvoString face = d.objects.GetFontFace(), style = FontStyleText(d.objects.GetFontStyle());
-    // The engine keeps no language with its texts.
-    const QvoString language;
+    const QvoString face = d.objects.GetFontFace(), style = FontStyleText(d.objects.GetFontStyle()), language;
     if (d.data.objectType == OBJ_PARAGRAPH_TEXT) {
         if (!d.name.IsEmpty()) return d.OnLayer(d.name);
-        return d.OnLayer(ComposeStatusText(
-            StatusResource(L"9f58a1c5-bdd1-4b96-8b0c-a7432d472ec8", L"Paragraph Text: %s (%s)%s"), {face, style, language}));
+        const Resource paragraph{L"9f58a1c5-bdd1-4b96-8b0c-a7432d472ec8", L"Paragraph Text: %s (%s)%s"};
+        return d.OnLayer(ComposeStatusText(paragraph.Get(), {face, style, language}));
     }
     if (!d.objectText.IsEmpty()) return d.OnLayer(d.objectText);
-    switch (d.objects.GetControlType()) {
-        case Info::CONTROL_NONE:
-            return d.OnLayer(ComposeStatusText(
-                StatusResource(L"f8c6b6a2-6bcd-4553-a9cc-ff65e731e9b6", L"Artistic Text: %s (%s)%s"), {face, style, language}));
-        case Info::CONTROL_LINK:
-            return d.OnLayer(ComposeStatusText(
-                StatusResource(L"4ea0abc2-fee5-4c5b-9a87-82334f125a43", L"Control Artistic Text: %s (%s)"), {face, style}));
-        case Info::CONTROL_CLONE:
-            return d.OnLayer(ComposeStatusText(
-                StatusResource(L"ca6d3b92-0984-46ae-ab55-08128e1756bf", L"Clone Artistic Text: %s (%s)"), {face, style}));
-        case Info::CONTROL_MASTER:
-            return d.OnLayer(ComposeStatusText(
-                StatusResource(L"37577001-3a6e-4eae-a90c-391156802531", L"Master Artistic Text: %s (%s)"), {face, style}));
-        default: return d.OnLayer(StatusResource(L"2e78db0c-db66-456e-8a70-d55ca636327e", L"Artistic Text"));
-    }
+    static const Resource kByControl[] = {
+        {L"f8c6b6a2-6bcd-4553-a9cc-ff65e731e9b6", L"Artistic Text: %s (%s)%s"},
+        {nullptr, nullptr},
+        {L"4ea0abc2-fee5-4c5b-9a87-82334f125a43", L"Control Artistic Text: %s (%s)"},
+        {L"ca6d3b92-0984-46ae-ab55-08128e1756bf", L"Clone Artistic Text: %s (%s)"},
+        {L"37577001-3a6e-4eae-a90c-391156802531", L"Master Artistic Text: %s (%s)"},
+    };
+    const unsigned control = d.objects.GetControlType();
+    if (control < std::size(kByControl) && kByControl[control].guid)
+        return d.OnLayer(ComposeStatusText(kByControl[control].Get(), {face, style, language}));
+    return d.OnLayer(StatusResource(L"2e78db0c-db66-456e-8a70-d55ca636327e", L"Artistic Text"));
 }
 
 QvoString DescribePolygon(const Described& d) {
@@ -141,6 +139,10 @@ QvoString DescribePolygon(const Described& d) {
                                    {L"b65d5e1f-d2c3-450e-8688-304dc80561b8", L"Clone Polygon"},
                                    {L"05b19c92-b1ba-488e-a032-85ac9d462a10", L"Master Polygon"});
     return d.longForm ? ComposeStatusText(withPoints, {kind, points, d.layerText, QvoString()}) : kind;
+}
+
+QvoString OrKind(const QvoString& objectText, const Resource& kind) {
+    return objectText.IsEmpty() ? kind.Get() : objectText;
 }
 
 // The part of a path after its last folder separator.
@@ -204,27 +206,27 @@ QvoString BuildObjectDescriptionText(const WQZDoc& document, const WDSMDrawObjec
     const NodeData* data = model ? model->GetData(objects.GetFirstNode()) : nullptr;
     if (!data) return QvoString();
     Described d{document, objects, *data, formatId, longForm, data->name, {}, {}};
-    if (!d.name.IsEmpty())
-        d.objectText = (withControlPrefix && TakesControlPrefix(data->objectType) ? LinkPartPrefix(objects.GetControlType())
-                                                                                   : QvoString()) +
-                       d.name;
+    if (!d.name.IsEmpty()) {
+        const bool prefixed = withControlPrefix && TakesControlPrefix(data->objectType);
+        d.objectText = (prefixed ? LinkPartPrefix(objects.GetControlType()) : QvoString()) + d.name;
+    }
     if (const NodeData* layer = longForm ? model->GetData(objects.GetLayer()) : nullptr)
         d.layerText = QvoString(layer->name.view().substr(0, kLayerTextLength));
 
-    if (const KindRow* row = KindRowOf(data->objectType))
-        return d.OnLayer(d.objectText.IsEmpty() ? KindFor(objects.GetControlType(), longForm, row->plain, &row->control, row->cloneLong, row->masterLong) : d.objectText);
+    if (const KindRow* row = KindRowOf(data->objectType)) {
+        if (!d.objectText.IsEmpty()) return d.OnLayer(d.objectText);
+        return d.OnLayer(
+            KindFor(objects.GetControlType(), longForm, row->plain, &row->control, row->cloneLong, row->masterLong));
+    }
     switch (static_cast<int>(data->objectType)) {
         case OBJ_ARTISTIC_TEXT:
         case OBJ_PARAGRAPH_TEXT: return DescribeText(d);
         case OBJ_POLYGON: return DescribePolygon(d);
         case OBJ_BITMAP_IMAGE: return DescribeBitmap(d);
         case OBJ_GUIDELINE:
-            return d.OnLayer(d.objectText.IsEmpty() ? StatusResource(L"8e3453a0-f7ef-4bd4-87b4-28536104b812", L"Guideline")
-                                                    : d.objectText);
-        case OBJ_OLE:
-            // No OLE client names the object's type: the kind stands for it.
-            return d.OnLayer(d.objectText.IsEmpty() ? StatusResource(L"0d4ab0b6-5e3c-4e0f-9b8e-2f6f3b1c7a41", L"OLE Object")
-                                                    : d.objectText);
+            return d.OnLayer(OrKind(d.objectText, {L"8e3453a0-f7ef-4bd4-87b4-28536104b812", L"Guideline"}));
+        // No OLE client names the object's type: the kind stands for it.
+        case OBJ_OLE: return d.OnLayer(OrKind(d.objectText, {L"0d4ab0b6-5e3c-4e0f-9b8e-2f6f3b1c7a41", L"OLE Object"}));
         default: return QvoString();
     }
 }

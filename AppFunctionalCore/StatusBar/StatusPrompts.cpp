@@ -74,7 +74,8 @@ QvoString FormatModeText(int mode) {
 }
 
 QvoString FormatFixedHintText() {
-    return StatusResource(L"a3c1dc02-254e-4165-928b-e27852bfd745", L"Hold Ctrl to constrain, Shift to work from the center");
+    return StatusResource(L"a3c1dc02-254e-4165-928b-e27852bfd745",
+                          L"Hold Ctrl to constrain, Shift to work from the center");
 }
 
 QvoString FormatTwoPointText(const WQZDoc& document, double x1, double y1, double x2, double y2) {

@@ -58,10 +58,10 @@ QvoString SingleObjectText(const WQZDoc& document, const WDSMDrawObjectInfo& obj
     switch (objects.GetObjectType()) {
         case WDSMDrawObjectInfo::RECORD_GROUP:
             return ComposeObjectLayerText(formatId, data.name.IsEmpty() ? GroupText(objects) : data.name, layerText);
-        case WDSMDrawObjectInfo::RECORD_FIXED_KIND:
-            return ComposeObjectLayerText(
-                formatId, data.name.IsEmpty() ? StatusResource(L"3fa2dbd5-fd60-4f6c-bc5b-d58b6304fc9a", L"Symbol") : data.name,
-                layerText);
+        case WDSMDrawObjectInfo::RECORD_FIXED_KIND: {
+            const QvoString symbol = StatusResource(L"3fa2dbd5-fd60-4f6c-bc5b-d58b6304fc9a", L"Symbol");
+            return ComposeObjectLayerText(formatId, data.name.IsEmpty() ? symbol : data.name, layerText);
+        }
         default: return BuildObjectDescriptionText(document, objects, formatId, true, true);
     }
 }
@@ -95,7 +95,8 @@ QvoString SingleObjectDetails(WQZDoc& document, const WDSMDrawObjectInfo& object
                 StatusResource(L"c458d2bc-2a97-40d5-830e-fa3c652b536f", L"Position: (%s%s %s) Size: %s %s"),
                 {FormatHorizontalValue(&document, user.ApplyX(x, y)), GetListSeparator(),
                  FormatVerticalValue(&document, user.ApplyY(x, y)),
-                 UNITConvToUnitAndString(size, UNIT_POINTS, 0.0, StatusPrecision()), UNITGetUnitAsString(UNIT_POINTS, 1)});
+                 UNITConvToUnitAndString(size, UNIT_POINTS, 0.0, StatusPrecision()),
+                 UNITGetUnitAsString(UNIT_POINTS, 1)});
         }
         case OBJ_GUIDELINE: return QvoString();
         default: return SelectionBoxText(document);
@@ -240,7 +241,8 @@ QvoString FormatMoveText(const WQZDoc& document, int kind, double dx, double dy)
             static const QvoString format =
                 StatusResource(L"458a7b4c-d23c-49c3-a3c7-6ef1aa92192a", L"%s dx: %s %s dy: %s %s Distance: %s");
             const auto& prefix = kPrefixes[kind - 21];
-            return ComposeStatusText(format, {StatusLegacy(prefix.number, prefix.fallback), xText, unit, yText, unit, distance});
+            return ComposeStatusText(
+                format, {StatusLegacy(prefix.number, prefix.fallback), xText, unit, yText, unit, distance});
         }
         case 25: {
             static const QvoString format =

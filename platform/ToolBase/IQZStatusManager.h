@@ -54,7 +54,8 @@ public:
     virtual int ShowKerningStatus(int kind, int value, QvoString* out) = 0;
     // From the first reference point to `end`.
     virtual int ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) = 0;
-    virtual int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second, QvoString* out) = 0;
+    virtual int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second,
+                                   QvoString* out) = 0;
     virtual int ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth, QvoString* out) = 0;
     virtual int ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) = 0;
     virtual int ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) = 0;
