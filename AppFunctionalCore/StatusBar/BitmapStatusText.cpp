@@ -36,3 +36,9 @@ QvoString FormatBitmapResolutionText(const NodeData& bitmap, bool pixelPreview) 
     static const QvoString format = StatusResource(L"fa53cd91-e55e-495d-8e7a-460a2f2a44f0", L"%d x %d dpi");
     return ComposeStatusText(format, {QvoString::Format(L"%d", dpiX), QvoString::Format(L"%d", dpiY)});
 }
+
+QvoString BuildBitmapStatusText(const NodeData&) {
+    constexpr int kPlanes = 4, kBitsPerPlane = 8;  // 0xRRGGBBAA
+    static const QvoString format = StatusResource(L"4ee4f341-6c9b-4eab-ae0d-a748fe13aed7", L"%d-bit");
+    return L"(" + ComposeStatusText(format, {QvoString::Format(L"%d", kPlanes * kBitsPerPlane)}) + L")";
+}

@@ -13,3 +13,6 @@ inline constexpr double kDefaultBitmapResolution = 2834646;
 // Dots per inch across and down; both 72 without pixels or size.
 void BitmapDrawnDpi(const NodeData& bitmap, int& dpiX, int& dpiY);
 QvoString FormatBitmapResolutionText(const NodeData& bitmap, bool pixelPreview);
+// Its colour mode in parentheses: the engine keeps every bitmap as four
+// planes of eight bits ("(32-bit)").
+QvoString BuildBitmapStatusText(const NodeData& bitmap);

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/StatusBar/NodeEditText.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
+#include "AppFunctionalCore/StatusBar/ShapeStatusTexts.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
 #include "AppFunctionalCore/StatusBar/StatusPrompts.h"
 #include "AppFunctionalCore/StatusBar/StatusPump.h"
@@ -81,9 +84,8 @@ int CDrawStatusManager::ShowMoveStatus(const WDSMMoveInfo& move, QvoString* out)
                          FormatHorizontalValue(document, bx), ::GetListSeparator(), FormatVerticalValue(document, by)}),
             STATUSBAR_DETAILS, out);
     }
-    // Kinds 21 to 25 (the text shifts and the nudges) have no readout here yet.
-    if (move.kind != 20 && move.kind != 26) return 0;
-    return Publish(FormatMoveText(*document, move.dx, move.dy), STATUSBAR_OBJECT, out);
+    const QvoString text = FormatMoveText(*document, move.kind, move.dx, move.dy);
+    return text.IsEmpty() ? 0 : Publish(text, STATUSBAR_OBJECT, out);
 }
 
 int CDrawStatusManager::ShowSizeStatus(const WDSMSizeInfo& size, QvoString* out) {
@@ -142,6 +144,87 @@ int CDrawStatusManager::ShowRotateSkewStatus(const WDSMRotateInfo& rotation, Qvo
     return Publish(FormatRotationText(shown), STATUSBAR_DETAILS, out);
 }
 
+int CDrawStatusManager::ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo& rotation, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    // A guideline turns as a rotation does; the flat drawing plane adds no angle.
+    return Publish(FormatRotationText(RotationShownAngle(rotation.angle, 0)), STATUSBAR_DETAILS, out);
+}
+
+int CDrawStatusManager::ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) {
+    WQZDoc* document = DocumentOf(edit.view);
+    if (!document) return 0;
+    return Publish(FormatNodeEditText(*document, edit), edit.detail > 0 ? STATUSBAR_DETAILS : STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowCurveSegmentStatus(const WDSMCurveSegmentInfo& segment, QvoString* out) {
+    WQZDoc* document = DocumentOf(segment.view);
+    if (!document) return 0;
+    return Publish(FormatCurveSegmentText(*document, segment), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowShapeCountStatus(const WDSMShapeCountInfo& count, QvoString* out) {
+    WQZDoc* document = DocumentOf(count.view);
+    if (!document) return 0;
+    if (count.pointMode) return Publish(FormatToolPointText(*document), STATUSBAR_DETAILS, out);
+    const QvoString text = FormatShapeCountText(count);
+    if (count.kind != 31 && text.IsEmpty()) return 0;
+    return Publish(text, STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowArcStatus(IDrawViewComponent* view, int start, int end, bool roundingOff, QvoString* out) {
+    if (!DocumentOf(view)) return 0;
+    return Publish(FormatArcText(start, end, roundingOff), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowRoundnessStatus(bool roundingOff, bool pointMode, QvoString* out) {
+    WQZDoc* document = ActiveDocument();
+    if (!document) return 0;
+    if (pointMode) return Publish(FormatToolPointText(*document), STATUSBAR_DETAILS, out);
+    return Publish(FormatRoundnessText(roundingOff), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowKerningStatus(int kind, int value, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    const QvoString text = FormatKerningText(kind, value);
+    if (text.IsEmpty()) {
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(5002, L"AppFunctionalCore/StatusBar", __LINE__);
+        return 0;
+    }
+    return Publish(text, STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatLineText(*document, end.x, end.y), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second,
+                                           QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatTwoPointText(*document, first.x, first.y, second.x, second.y), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth,
+                                          QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatExtrudeText(*document, depthOnly, angle, depth), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatLengthText(*document, value), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) {
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return 0;
+    return Publish(FormatDistancePairText(*document, x, y), STATUSBAR_OBJECT, out);
+}
+
 int CDrawStatusManager::ShowLayerHintWithText(const QvoString& kindName, QvoString* out) {
     WQZDoc* document = ActiveDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
@@ -169,6 +252,16 @@ int CDrawStatusManager::ShowLayerHintForType(int objectType, QvoString* out) {
             return ShowLayerHintWithText(StatusResource(L"c372d0d6-88a8-4f51-b910-5449b281b374", L"Polygon"), out);
         default: return ShowLayerHintWithText(StatusResource(L"3ad9ce00-3d03-4103-ba62-15c719794588", L"Object"), out);
     }
+}
+
+int CDrawStatusManager::ShowModeStatus(int mode, QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    return Publish(FormatModeText(mode), STATUSBAR_OBJECT, out);
+}
+
+int CDrawStatusManager::ShowFixedHintStatus(QvoString* out) {
+    if (!ActiveDocument()) return 0;
+    return Publish(FormatFixedHintText(), STATUSBAR_OBJECT, out);
 }
 
 bool CDrawStatusManager::PumpStatusBarMessages() { return ::PumpStatusBarMessages(); }

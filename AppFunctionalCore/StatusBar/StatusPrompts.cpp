@@ -66,6 +66,18 @@ QvoString FormatToolPrompt(const WQZDoc& document, int kind) {
     return action.IsEmpty() ? QvoString() : FormatLayerPrompt(document, action);
 }
 
+QvoString FormatModeText(int mode) {
+    static const wchar_t* const kModes[] = {L"Freehand", L"Straight Lines", L"Curves", L"Polyline"};
+    const bool known = mode >= 0 && mode <= 3;
+    static const QvoString format = StatusResource(L"dbc288f3-2d73-4f99-b54b-ef1a66bb6af5", L"Mode: %s");
+    return ComposeStatusText(format, {known ? StatusLegacy(28938 + mode, kModes[mode]) : StatusLegacy(0, L"")});
+}
+
+QvoString FormatFixedHintText() {
+    return StatusResource(L"a3c1dc02-254e-4165-928b-e27852bfd745",
+                          L"Hold Ctrl to constrain, Shift to work from the center");
+}
+
 QvoString FormatTwoPointText(const WQZDoc& document, double x1, double y1, double x2, double y2) {
     static const QvoString format = StatusResource(L"146e3118-e5bb-477f-afd1-84d8afc1c8e3", L"From (%s) to (%s) %s");
     return ComposeStatusText(

@@ -17,6 +17,10 @@ QvoString FormatLayerPrompt(const WQZDoc& document, const QvoString& action);
 // an empty text on a layer that takes objects.
 QvoString FormatToolPrompt(const WQZDoc& document, int kind);
 
+// The hint of a tool's mode 0 to 3 (other modes: the frame alone), and the fixed hint.
+QvoString FormatModeText(int mode);
+QvoString FormatFixedHintText();
+
 // Two document points counted from the ruler origin at the drawing scale.
 QvoString FormatTwoPointText(const WQZDoc& document, double x1, double y1, double x2, double y2);
 // An extrusion's depth (internal units) and, unless `depthOnly`, its angle

@@ -6,6 +6,8 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/StatusBar/MultipleObjectText.h"
+#include "AppFunctionalCore/StatusBar/ObjectDescription.h"
 #include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "AppFunctionalCore/StatusBar/StatusFillOutline.h"
 #include "AppFunctionalCore/StatusBar/StatusFormat.h"
@@ -16,6 +18,11 @@
 
 QvoString StatusResource(const wchar_t* guid, const wchar_t* fallback) {
     QvoString text = Framework::Resources::GetString(guid);
+    return text.IsEmpty() ? QvoString(fallback) : text;
+}
+
+QvoString StatusLegacy(int number, const wchar_t* fallback) {
+    QvoString text = Framework::Resources::GetLegacyString(L"QZCoreIntl", number);
     return text.IsEmpty() ? QvoString(fallback) : text;
 }
 
@@ -40,23 +47,59 @@ namespace {
 
 QvoString Number(int value) { return QvoString::Format(L"%d", value); }
 
-// The kind's name of an object type.
-QvoString KindName(const WDSMDrawObjectInfo& objects) {
-    if (objects.GetTreeType() == TREE_GROUP)
-        return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"),
-                                 {Number(objects.GetMemberCount())});
-    if (objects.GetTreeType() == TREE_LINK_GROUP)
-        return StatusResource(L"2175e254-4ed5-4c84-8925-8ddd4bb37557", L"Effect Group");
+QvoString GroupText(const WDSMDrawObjectInfo& objects) {
+    return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"),
+                             {Number(objects.GetMemberCount())});
+}
+
+// The object text of one object: a group, a symbol or else its description.
+QvoString SingleObjectText(const WQZDoc& document, const WDSMDrawObjectInfo& objects, const NodeData& data,
+                           int formatId, const QvoString& layerText) {
     switch (objects.GetObjectType()) {
-        case OBJ_RECTANGLE: return StatusResource(L"21d7a719-7e1d-41aa-9933-1f27634c52b7", L"Rectangle");
-        case OBJ_ELLIPSE: return StatusResource(L"d7b0f3a3-7a93-444b-ba17-e189f95d0d97", L"Ellipse");
-        case OBJ_CURVE: return StatusResource(L"612fae42-a096-401b-8d67-2797699ce034", L"Curve");
-        case OBJ_ARTISTIC_TEXT: return StatusResource(L"48472139-2ca1-4191-9080-e263d41688d3", L"Artistic Text");
-        case OBJ_BITMAP_IMAGE: return StatusResource(L"a0273bcd-1368-4899-a018-63c3e4537f60", L"Bitmap");
-        case OBJ_PARAGRAPH_TEXT: return StatusResource(L"891d93d9-0d3c-40f6-bc45-f0c69775684d", L"Paragraph Text");
-        case OBJ_POLYGON: return StatusResource(L"c372d0d6-88a8-4f51-b910-5449b281b374", L"Polygon");
-        case OBJ_GUIDELINE: return StatusResource(L"96ee8805-88f0-411a-989d-7bdb93889aee", L"Guideline");
-        default: return StatusResource(L"6a08351d-9cbd-4e17-b5c2-8201a727d3d9", L"Object");
+        case WDSMDrawObjectInfo::RECORD_GROUP:
+            return ComposeObjectLayerText(formatId, data.name.IsEmpty() ? GroupText(objects) : data.name, layerText);
+        case WDSMDrawObjectInfo::RECORD_FIXED_KIND: {
+            const QvoString symbol = StatusResource(L"3fa2dbd5-fd60-4f6c-bc5b-d58b6304fc9a", L"Symbol");
+            return ComposeObjectLayerText(formatId, data.name.IsEmpty() ? symbol : data.name, layerText);
+        }
+        default: return BuildObjectDescriptionText(document, objects, formatId, true, true);
+    }
+}
+
+// A locked object is said to be locked; an effect's part that only its
+// control changes, too, and it is named even when it has no text of its own.
+QvoString LockedObjectText(const NodeData& data, const QvoString& text, int formatId, const QvoString& layerText) {
+    const QvoString locked = StatusResource(L"c8e23a04-499f-4f25-bb2b-45abc160d424", L"Locked");
+    if ((data.flags & NODE_LOCKED) || data.lockKind == LOCK_ALL) return locked + L" " + text;
+    if (data.lockKind != LOCK_INTERNAL) return text;
+    if (!text.IsEmpty()) return locked + L" " + text;
+    return ComposeObjectLayerText(formatId, StatusResource(L"cd931654-05e6-48a5-a9fe-5e47b857b225", L"Locked Object"),
+                                  layerText);
+}
+
+// Curves count their nodes; texts give their place and size; guidelines
+// nothing; everything else its box and centre.
+QvoString SingleObjectDetails(WQZDoc& document, const WDSMDrawObjectInfo& objects) {
+    switch (objects.GetPathType()) {
+        case OBJ_CURVE:
+            return ComposeStatusText(StatusResource(L"2f77902e-f5fd-48e0-a101-c8da1cf688ee", L"Curve with %d Nodes"),
+                                     {Number(objects.GetNumberOfCurveNodes())});
+        case OBJ_ARTISTIC_TEXT: {
+            const MATRIX& m = objects.GetTransformMatrix();
+            const double x = std::round(m.tx), y = std::round(m.ty);
+            const MATRIX user = GetDocumentUserMatrix(&document);
+            // The text's size grows with its vertical scale.
+            const double points = objects.GetPointSize() * std::hypot(m.d12, m.d22);
+            const double size = UNITConvertUnitToBase(UNIT_POINTS, 0.0, points);
+            return ComposeStatusText(
+                StatusResource(L"c458d2bc-2a97-40d5-830e-fa3c652b536f", L"Position: (%s%s %s) Size: %s %s"),
+                {FormatHorizontalValue(&document, user.ApplyX(x, y)), GetListSeparator(),
+                 FormatVerticalValue(&document, user.ApplyY(x, y)),
+                 UNITConvToUnitAndString(size, UNIT_POINTS, 0.0, StatusPrecision()),
+                 UNITGetUnitAsString(UNIT_POINTS, 1)});
+        }
+        case OBJ_GUIDELINE: return QvoString();
+        default: return SelectionBoxText(document);
     }
 }
 
@@ -100,32 +143,44 @@ SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document) {
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDrawObjectInfo& objects) {
     SelectionStatusTexts texts;
     const CDrawModel* model = document.GetDrawModel();
-    WSelectionInfo* info = document.GetSelectionInfo();
+    const NodeData* data = model ? model->GetData(objects.GetFirstNode()) : nullptr;
     const int count = objects.GetObjectCount();
-    if (!model || !info || count < 1) return texts;
-    const NodeData* layer = model->GetData(objects.GetLayer());
-    const QvoString layerName = layer ? layer->name : QvoString();
-    if (count == 1) {
-        texts.object = ComposeStatusText(StatusResource(L"345b96e2-9c5f-4e75-832b-459a9718c1e6", L"%s on %s"),
-                                         {KindName(objects), layerName});
-        texts.fill = FillSwatch(objects.GetFill());
-        texts.outline = OutlineSwatch(objects.GetOutline(), document);
+    if (!data || !document.GetSelectionInfo() || count < 1) return texts;
+    const NodeData* parent = model->GetData(model->GetParent(objects.GetFirstNode()));
+    const int formatId = parent && parent->treeType == TREE_GROUP ? kChildOnLayerFormat : kObjectOnLayerFormat;
+    // A link group is described as its effect, as several objects are;
+    // several objects keep their box and centre in the details.
+    if (count != 1 || objects.GetLinkKind() != 0) {
+        texts.object = BuildMultipleObjectText(document, objects, formatId, true);
+        if (count > 1) {
+            texts.details = SelectionBoxText(document);
+            return texts;
+        }
     } else {
-        texts.object =
-            ComposeStatusText(StatusResource(L"45f3a796-dac5-487e-a1bb-773c680707ce", L"%d Objects Selected on %s"),
-                              {Number(count), layerName});
+        const NodeData* layer = model->GetData(objects.GetLayer());
+        const QvoString layerText = layer ? QvoString(layer->name.view().substr(0, 127)) : QvoString();
+        texts.object = LockedObjectText(*data, SingleObjectText(document, objects, *data, formatId, layerText),
+                                        formatId, layerText);
     }
+    texts.details = objects.GetLinkKind() != 0 ? SelectionBoxText(document) : SingleObjectDetails(document, objects);
+    texts.fill = FillSwatch(objects.GetFill());
+    texts.outline = OutlineSwatch(objects.GetOutline(), document);
+    return texts;
+}
+
+QvoString SelectionBoxText(WQZDoc& document) {
+    WSelectionInfo* info = document.GetSelectionInfo();
+    if (!info) return QvoString();
     const SelectionBox& box = info->GetSelectionBox();
     const SelectionPoint centre = info->GetSelectionCentre();
     const MATRIX user = GetDocumentUserMatrix(&document);
     const double scale = document.GetDocPrefs().GetDrawingScale();
-    texts.details = ComposeStatusText(
+    return ComposeStatusText(
         StatusResource(L"ee1f6c6f-09cc-4bd1-a3df-c8334fd4dc68", L"Width: %s Height: %s Center: (%s%s %s) %s"),
         {FormatHorizontalValue(&document, std::fabs(scale * (box.right - box.left))),
          FormatVerticalValue(&document, std::fabs(scale * (box.top - box.bottom))),
          FormatHorizontalValue(&document, user.ApplyX(centre.x, centre.y)), GetListSeparator(),
          FormatVerticalValue(&document, user.ApplyY(centre.x, centre.y)), StatusUnitName(&document)});
-    return texts;
 }
 
 int SetSelectionStatusText(WQZDoc* document) {
@@ -158,17 +213,44 @@ int ShowCursorPositionStatus(WQZDoc* document, double x, double y) {
     return 1;
 }
 
-QvoString FormatMoveText(const WQZDoc& document, double dx, double dy) {
+QvoString FormatMoveText(const WQZDoc& document, double dx, double dy) { return FormatMoveText(document, 20, dx, dy); }
+
+QvoString FormatMoveText(const WQZDoc& document, int kind, double dx, double dy) {
     const double scale = document.GetDocPrefs().GetDrawingScale();
     const double x = dx * scale, y = dy * scale;
     const QvoString unit = StatusUnitName(&document);
     const auto cut = [](QvoString text) { return text.length() > 19 ? QvoString(text.view().substr(0, 19)) : text; };
-    static const QvoString format =
-        StatusResource(L"da29b28e-a9f2-4477-b4ef-85e8912e211f", L"Move%sdx: %s %s dy: %s %s Distance: %s Angle: %s");
-    return ComposeStatusText(format, {QvoString(L" "), cut(FormatHorizontalValue(&document, x)), unit,
-                                      cut(FormatVerticalValue(&document, y)), unit,
-                                      cut(FormatHorizontalValue(&document, std::sqrt(x * x + y * y) + 0.5)),
-                                      QvoString::Format(L"%.1f", MoveAngle(x, y))});
+    const QvoString xText = cut(FormatHorizontalValue(&document, x)), yText = cut(FormatVerticalValue(&document, y));
+    const QvoString distance = cut(FormatHorizontalValue(&document, std::sqrt(x * x + y * y) + 0.5));
+    switch (kind) {
+        case 20:
+        case 26: {
+            static const QvoString format = StatusResource(L"da29b28e-a9f2-4477-b4ef-85e8912e211f",
+                                                           L"Move%sdx: %s %s dy: %s %s Distance: %s Angle: %s");
+            return ComposeStatusText(format, {QvoString(L" "), xText, unit, yText, unit, distance,
+                                              QvoString::Format(L"%.1f", MoveAngle(x, y))});
+        }
+        case 21:
+        case 22:
+        case 23:
+        case 24: {
+            static const struct {
+                int number;
+                const wchar_t* fallback;
+            } kPrefixes[] = {{28900, L"Nudge"}, {28894, L"Super Nudge"}, {28898, L"Micro Nudge"}, {28899, L"Offset"}};
+            static const QvoString format =
+                StatusResource(L"458a7b4c-d23c-49c3-a3c7-6ef1aa92192a", L"%s dx: %s %s dy: %s %s Distance: %s");
+            const auto& prefix = kPrefixes[kind - 21];
+            return ComposeStatusText(
+                format, {StatusLegacy(prefix.number, prefix.fallback), xText, unit, yText, unit, distance});
+        }
+        case 25: {
+            static const QvoString format =
+                StatusResource(L"ce87e4b6-0422-476d-9502-30ce5334fd85", L"Shift: dx %s, dy %s (%s, %s) Distance: %s");
+            return ComposeStatusText(format, {xText, yText, unit, unit, distance});
+        }
+        default: return QvoString();
+    }
 }
 
 QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height) {

@@ -29,10 +29,14 @@ QvoString ComposeStatusText(const QvoString& format, std::initializer_list<QvoSt
 
 // A resource text, or `fallback` when the resource library has none.
 QvoString StatusResource(const wchar_t* guid, const wchar_t* fallback);
+// The legacy string of a number of the core's resource library ("QZCoreIntl"), or `fallback`.
+QvoString StatusLegacy(int number, const wchar_t* fallback);
 // The texts for the document's selection, lengths in its unit; or for the
 // objects gathered of it (the box and centre are the selection's).
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document);
 SelectionStatusTexts ComposeSelectionStatusTexts(WQZDoc& document, const WDSMDrawObjectInfo& objects);
+// The selection's width, height and centre in the document's unit.
+QvoString SelectionBoxText(WQZDoc& document);
 // Composes the texts of the document's selection and writes categories 3
 // and 2 and the swatches; 0 without a document.
 int SetSelectionStatusText(WQZDoc* document);
@@ -46,6 +50,9 @@ int ShowCursorPositionStatus(WQZDoc* document, double x, double y);
 // direction; and a box being drawn: its width and height. Both scaled by the
 // drawing scale, shown in category 3.
 QvoString FormatMoveText(const WQZDoc& document, double dx, double dy);
+// The same for a move kind: 20 and 26 a move, 21 to 24 the nudges, 25 a
+// shift; empty for other kinds.
+QvoString FormatMoveText(const WQZDoc& document, int kind, double dx, double dy);
 QvoString FormatBoxSizeText(const WQZDoc& document, double width, double height);
 int ShowMoveStatus(WQZDoc* document, double dx, double dy);
 int ShowBoxStatus(WQZDoc* document, double width, double height);

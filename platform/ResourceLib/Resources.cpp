@@ -53,7 +53,8 @@ QvoString Unescape(const QvoString& text) {
         wchar_t ch = text[i];
         if (ch == L'\\' && i + 1 < text.length()) {
             wchar_t next = text[++i];
-            out += next == L'n' ? L'\n' : next == L't' ? L'\t' : next;
+            // "\s": a blank that the trimming of the line keeps.
+            out += next == L'n' ? L'\n' : next == L't' ? L'\t' : next == L's' ? L' ' : next;
         } else {
             out += ch;
         }

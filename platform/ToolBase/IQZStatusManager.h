@@ -38,6 +38,27 @@ public:
     virtual int ShowSizeStatus(const WDSMSizeInfo& size, QvoString* out) = 0;
     virtual int ShowStretchStatus(const WDSMStretchInfo& stretch, QvoString* out) = 0;
     virtual int ShowRotateSkewStatus(const WDSMRotateInfo& rotation, QvoString* out) = 0;
+    virtual int ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo& rotation, QvoString* out) = 0;
+    // The selected nodes of the curve being edited: the one node's kind and
+    // place, or how many nodes on how many subpaths.
+    virtual int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit& edit, QvoString* out) = 0;
+
+    // The drawing and shaping tools' readouts (category 3; a count or a
+    // rounding with its point mode shows the tool's second point in category 2).
+    virtual int ShowCurveSegmentStatus(const WDSMCurveSegmentInfo& segment, QvoString* out) = 0;
+    virtual int ShowShapeCountStatus(const WDSMShapeCountInfo& count, QvoString* out) = 0;
+    // An ellipse's arc from `start` to `end` (millionths of a degree).
+    virtual int ShowArcStatus(IDrawViewComponent* view, int start, int end, bool roundingOff, QvoString* out) = 0;
+    virtual int ShowRoundnessStatus(bool roundingOff, bool pointMode, QvoString* out) = 0;
+    // Manual kerning's values, kinds 40 to 43; other kinds are reported as an error.
+    virtual int ShowKerningStatus(int kind, int value, QvoString* out) = 0;
+    // From the first reference point to `end`.
+    virtual int ShowLineStatus(IDrawViewComponent* view, DocumentPoint end, QvoString* out) = 0;
+    virtual int ShowTwoPointStatus(IDrawViewComponent* view, DocumentPoint first, DocumentPoint second,
+                                   QvoString* out) = 0;
+    virtual int ShowExtrudeStatus(IDrawViewComponent* view, bool depthOnly, int angle, int depth, QvoString* out) = 0;
+    virtual int ShowLengthStatus(IDrawViewComponent* view, int value, QvoString* out) = 0;
+    virtual int ShowDistancePairStatus(IDrawViewComponent* view, int x, int y, QvoString* out) = 0;
 
     // Category 3: what a drawing tool is about to make and the active layer
     // it goes on ("Rectangle on Layer 1"), or that the layer takes nothing.
@@ -46,6 +67,10 @@ public:
     virtual int ShowLayerHintForType(int objectType, QvoString* out) = 0;
     // Category 3: the drawing tools' prompt kinds 30 to 37 on the active layer.
     virtual int ShowToolPrompt(int kind, QvoString* out) = 0;
+
+    // Category 3: the hint of a tool's mode (0 to 3) and the fixed hint.
+    virtual int ShowModeStatus(int mode, QvoString* out) = 0;
+    virtual int ShowFixedHintStatus(QvoString* out) = 0;
 
     // During a long operation: discards the typed keys and lets the status
     // bar repaint; true when Escape was among the keys.

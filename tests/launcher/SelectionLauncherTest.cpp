@@ -33,10 +33,10 @@ const Clicked kClicks[] = {
     {"rectangle", {1, 0, 0, 0, 0, 0, 1, 0}, "Rectangle on Layer 1"},
     {"ellipse", {1, 0, 0, 0, 0, 0, 1, 0}, "Ellipse on Layer 1"},
     {"curve", {1, 0, 0, 1, 0, 0, 1, 0}, "Curve on Layer 1"},
-    {"artistic text", {1, 1, 0, 0, 0, 0, 1, 0}, "Artistic Text on Layer 1"},
-    {"bitmap", {1, 0, 1, 0, 0, 0, 1, 0}, "Bitmap on Layer 1"},
+    {"artistic text", {1, 1, 0, 0, 0, 0, 1, 0}, "Artistic Text: DejaVu Sans (Normal) on Layer 1"},
+    {"bitmap", {1, 0, 1, 0, 0, 0, 1, 0}, "Bitmap (32-bit) on Layer 1, 2 x 2 dpi"},
     {"group of two", {1, 0, 0, 0, 0, 1, 1, 0}, "Group of 2 Objects on Layer 1"},
-    {"blend control", {1, 0, 0, 0, 0, 0, 1, 1}, "Ellipse on Layer 1"},
+    {"blend control", {1, 0, 0, 0, 0, 0, 1, 1}, "Control Ellipse on Layer 1"},
     {"locked object", {0, 0, 0, 0, 0, 0, 0, 0}, ""},
 };
 

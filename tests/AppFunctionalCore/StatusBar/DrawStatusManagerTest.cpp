@@ -58,6 +58,12 @@ TEST_F(DrawStatusManagerTest, MovesByKind) {
     ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
     EXPECT_EQ(text, QvoString(L"Move dx: -1 in dy: 0 in Distance: 1 Angle: 180.0"));
     move.kind = 23;
+    ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Micro Nudge dx: -1 in dy: 0 in Distance: 1"));
+    move.kind = 25;
+    ASSERT_EQ(status.ShowMoveStatus(move, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Shift: dx -1, dy 0 (in, in) Distance: 1"));
+    move.kind = 27;
     EXPECT_EQ(status.ShowMoveStatus(move, &text), 0);
     // The line mode draws from the first reference point, for kind 26 only.
     status.SetFirstReferencePoint(Whole(2_in), Whole(1_in));
@@ -89,6 +95,35 @@ TEST_F(DrawStatusManagerTest, StretchesAndRotations) {
     rotation.kind = 2;  // a skew shows its angle as it is
     ASSERT_EQ(status.ShowRotateSkewStatus(rotation, &text), 1);
     EXPECT_EQ(text, QvoString(L"Rotate: -10 degrees"));
+
+    WDSMGuidelineRotateInfo guideline;
+    guideline.angle = 370000000;  // past a full turn
+    ASSERT_EQ(status.ShowGuidelineRotateStatus(guideline, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Rotate: 10 degrees"));
+}
+
+TEST_F(DrawStatusManagerTest, ShapeCountsOrTheToolsPoint) {
+    WDSMShapeCountInfo count;
+    count.kind = 32, count.m = 2;
+    EXPECT_EQ(status.ShowShapeCountStatus(count, &text), 0);  // no view
+    count.view = &view;
+    ASSERT_EQ(status.ShowShapeCountStatus(count, &text), 1);
+    EXPECT_EQ(text, QvoString(L"Node 2"));
+    count.kind = 29;
+    EXPECT_EQ(status.ShowShapeCountStatus(count, &text), 0);
+    count.pointMode = 1;
+    status.SetSecondReferencePoint(Whole(1_in), Whole(2_in));
+    ASSERT_EQ(status.ShowShapeCountStatus(count, &text), 1);
+    EXPECT_EQ(text, QvoString(L"(1     , 2     )"));
+}
+
+TEST_F(DrawStatusManagerTest, NodeEditingNeedsTheViewsDocument) {
+    WDSMBaseCurveNodeEdit edit;
+    edit.selectedNodes = 2;
+    EXPECT_EQ(status.ShowNodeEditStatus(edit, &text), 0);
+    edit.view = &view;
+    ASSERT_EQ(status.ShowNodeEditStatus(edit, &text), 1);
+    EXPECT_EQ(text, QvoString(L"2 Selected Nodes"));
 }
 
 TEST_F(DrawStatusManagerTest, LayerHintsNameTheKindAndTheActiveLayer) {

@@ -71,3 +71,13 @@ TEST_F(StatusPromptsTest, LengthsAndDistancesAtTheDrawingScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModeHints, ModesZeroToThreeNameTheirModeAndOthersShowTheFrameAlone) {
+    const std::pair<int, const wchar_t*> cases[] = {
+        {0, L"Mode: Freehand"}, {3, L"Mode: Polyline"}, {4, L"Mode: "}, {-1, L"Mode: "}, {7, L"Mode: "}};
+    for (const auto& [mode, text] : cases) EXPECT_EQ(FormatModeText(mode), QvoString(text)) << mode;
+}
+
+}  // namespace

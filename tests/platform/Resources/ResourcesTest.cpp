@@ -37,6 +37,7 @@ TEST_F(ResourcesTest, StringsAreFoundByGuidWhateverTheCaseOrBraces) {
           "# comment\n"
           "d6fc1f0f-664a-4932-ae3d-e9f86797914e = QZCore\n"
           "  2061EB5B-C753-4DC8-8106-E9172CABF1F8=Line one\\nLine two \\\\ end\n"
+          "aea2b906-b7bc-4363-a00d-180a2ce62475 = Clone\\s\n"
           "this line has no equals sign\n");
     HMODULE library = LoadResourceLibrary(L"QZCoreIntl.dll");
     ASSERT_NE(library, nullptr);
@@ -44,6 +45,7 @@ TEST_F(ResourcesTest, StringsAreFoundByGuidWhateverTheCaseOrBraces) {
     EXPECT_EQ(GetString(L"d6fc1f0f-664a-4932-ae3d-e9f86797914e"), QvoString(L"QZCore"));
     EXPECT_EQ(GetString(L"{D6FC1F0F-664A-4932-AE3D-E9F86797914E}"), QvoString(L"QZCore"));
     EXPECT_EQ(GetString(L"2061eb5b-c753-4dc8-8106-e9172cabf1f8"), QvoString(L"Line one\nLine two \\ end"));
+    EXPECT_EQ(GetString(L"aea2b906-b7bc-4363-a00d-180a2ce62475"), QvoString(L"Clone "));
     EXPECT_TRUE(GetString(L"00000000-0000-0000-0000-000000000000").empty());
     EXPECT_TRUE(GetString(L"not a guid").empty());
 }

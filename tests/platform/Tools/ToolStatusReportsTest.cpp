@@ -30,9 +30,23 @@ struct RecordingStatus : IQZStatusManager {
     int ShowSizeStatus(const WDSMSizeInfo& size, QvoString*) override { return sizes.push_back(size), 1; }
     int ShowStretchStatus(const WDSMStretchInfo&, QvoString*) override { return 0; }
     int ShowRotateSkewStatus(const WDSMRotateInfo&, QvoString*) override { return 0; }
+    int ShowGuidelineRotateStatus(const WDSMGuidelineRotateInfo&, QvoString*) override { return 0; }
+    int ShowNodeEditStatus(const WDSMBaseCurveNodeEdit&, QvoString*) override { return 0; }
+    int ShowCurveSegmentStatus(const WDSMCurveSegmentInfo&, QvoString*) override { return 0; }
+    int ShowShapeCountStatus(const WDSMShapeCountInfo&, QvoString*) override { return 0; }
+    int ShowArcStatus(IDrawViewComponent*, int, int, bool, QvoString*) override { return 0; }
+    int ShowRoundnessStatus(bool, bool, QvoString*) override { return 0; }
+    int ShowKerningStatus(int, int, QvoString*) override { return 0; }
+    int ShowLineStatus(IDrawViewComponent*, DocumentPoint, QvoString*) override { return 0; }
+    int ShowTwoPointStatus(IDrawViewComponent*, DocumentPoint, DocumentPoint, QvoString*) override { return 0; }
+    int ShowExtrudeStatus(IDrawViewComponent*, bool, int, int, QvoString*) override { return 0; }
+    int ShowLengthStatus(IDrawViewComponent*, int, QvoString*) override { return 0; }
+    int ShowDistancePairStatus(IDrawViewComponent*, int, int, QvoString*) override { return 0; }
     int ShowLayerHintWithText(const QvoString&, QvoString*) override { return 0; }
     int ShowLayerHintForType(int, QvoString*) override { return 0; }
     int ShowToolPrompt(int, QvoString*) override { return 0; }
+    int ShowModeStatus(int, QvoString*) override { return 0; }
+    int ShowFixedHintStatus(QvoString*) override { return 0; }
     bool PumpStatusBarMessages() override { return false; }
     void SetCategoryText(const QvoString&, int) override {}
     void FormatXCoordinate(QvoString&, IDrawViewComponent*, int) override {}
