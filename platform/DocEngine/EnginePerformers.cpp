@@ -238,6 +238,49 @@ bool SetUpPage(TRANSACTION& transaction, QvoUtils::Any&& data) {
            prefs.SetFacingPagesStartOn(values->layout[PageLayoutValue::kFacingStartOn]);
 }
 
+// The most pixels an inflated bitmap may have: what one entry of the
+// native file holds (four bytes each).
+constexpr long long kMaxInflatedPixels = (256ll << 20) / 4;
+constexpr int kMaxBitmapSide = 65535;
+
+bool InflateBitmaps(TRANSACTION& transaction, QvoUtils::Any&& data) {
+    const auto* values = QvoUtils::any_cast<BitmapInflateValues>(&data);
+    if (!values || values->horizontal < 0 || values->vertical < 0) return false;
+    if (values->horizontal == 0 && values->vertical == 0) return false;
+    CDrawModel& model = ModelOf(transaction);
+    std::vector<WNodeHandle> bitmaps;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* d = model.GetData(node);
+        if (!d || d->treeType != TREE_OBJECT || d->objectType != OBJ_BITMAP_IMAGE) continue;
+        const BitmapContent& bitmap = d->geometry.bitmap.get();
+        if (!bitmap.linkedFile.IsEmpty() || bitmap.pixelWidth <= 0 || bitmap.pixelHeight <= 0) continue;
+        const long long width = bitmap.pixelWidth + 2ll * values->horizontal;
+        const long long height = bitmap.pixelHeight + 2ll * values->vertical;
+        if (width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > kMaxInflatedPixels) return false;
+        bitmaps.push_back(node);
+    }
+    for (const WNodeHandle& node : bitmaps) {
+        const bool changed = model.ModifyData(node, [&](NodeData& d) {
+            BitmapContent& bitmap = d.geometry.bitmap.edit();
+            const int dx = values->horizontal, dy = values->vertical;
+            const int width = bitmap.pixelWidth + 2 * dx, height = bitmap.pixelHeight + 2 * dy;
+            std::vector<std::uint32_t> pixels(size_t(width) * size_t(height), 0);  // transparent
+            const std::vector<std::uint32_t>& old = bitmap.pixels.get();
+            for (int row = 0; row < bitmap.pixelHeight && size_t(row + 1) * bitmap.pixelWidth <= old.size(); ++row)
+                std::copy_n(old.begin() + size_t(row) * bitmap.pixelWidth, bitmap.pixelWidth,
+                            pixels.begin() + size_t(row + dy) * width + dx);
+            // The box keeps the size of a pixel.
+            const double pixelW = d.geometry.w / bitmap.pixelWidth, pixelH = d.geometry.h / bitmap.pixelHeight;
+            d.geometry.x -= dx * pixelW, d.geometry.w += 2 * dx * pixelW;
+            d.geometry.y -= dy * pixelH, d.geometry.h += 2 * dy * pixelH;
+            bitmap.pixelWidth = width, bitmap.pixelHeight = height;
+            bitmap.pixels = std::move(pixels);
+        });
+        if (!changed) return false;
+    }
+    return !bitmaps.empty();
+}
+
 }  // namespace
 
 bool DrawsOverprintPart(const NodeData& data, bool fill) {
@@ -264,4 +307,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kCloneRevertToMaster, TransactionIid::kCloneRevertToMaster, RevertToMaster);
     add(kPageFacing, TransactionIid::kPageFacing, SetFacing);
     add(kPageSetup, TransactionIid::kPageSetup, SetUpPage);
+    add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
 }

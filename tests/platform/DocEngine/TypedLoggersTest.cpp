@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "DocEngine/BitmapLoggers.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
@@ -158,6 +159,12 @@ TEST_F(TypedLoggersTest, EachLoggerHandsItsKindCodeAndValuesToItsInterface) {
         {"step and repeat", kObjectStepRepeat, 0, Iid::kObjectStepRepeat,
          [](CDrawlibDoc* d, auto&) { return LogObjectStepRepeatTransaction(d, {3, 1, 100, 0, 2, 200, 1}); },
          [](auto& v, auto&) { EXPECT_EQ(As<StepRepeatValues>(v), (StepRepeatValues{3, 1, 100, 0, 2, 200, 1})); }},
+        {"inflate", kBitmapInflate, 0, Iid::kBitmapInflate, [](CDrawlibDoc* d, auto&) { return LogBitmapInflateTransaction(d, 3, 4); },
+         [](auto& v, auto&) {
+             EXPECT_EQ(As<BitmapInflateValues>(v).mode, 6);
+             EXPECT_EQ(As<BitmapInflateValues>(v).horizontal, 3);
+             EXPECT_EQ(As<BitmapInflateValues>(v).vertical, 4);
+         }},
         {"facing on", kPageFacing, 0, Iid::kPageFacing, [](CDrawlibDoc* d, auto&) { return LogPageFacingOnTransaction(d); },
          [](auto& v, auto&) {
              EXPECT_EQ(As<PageFacingValues>(v).first, 0);
@@ -302,6 +309,53 @@ TEST_F(TypedLoggersTest, APerformerWithNothingToDoLogsNothing) {
         EXPECT_FALSE(manager->CanUndo());
         EXPECT_EQ(Xml(), before);
     }
+}
+
+TEST_F(TypedLoggersTest, AnInflatedBitmapGainsTransparentPixelsAroundItAndAsMuchBox) {
+    TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
+    NodeData data = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
+    data.geometry.x = 10, data.geometry.y = 20, data.geometry.w = 20, data.geometry.h = 10;
+    BitmapContent& bitmap = data.geometry.bitmap.edit();
+    bitmap.pixelWidth = 2, bitmap.pixelHeight = 1;
+    bitmap.pixels = {0x112233ff, 0x445566ff};
+    const WNodeHandle image = model->CreateNode(layer, data);
+    data.geometry.bitmap.edit().linkedFile = L"/pictures/linked.png";
+    const WNodeHandle linked = model->CreateNode(layer, data);
+    ASSERT_TRUE(TRALogTransaction(add));
+    manager->ClearHistory();
+
+    struct Refused {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+        int horizontal, vertical;
+    };
+    for (const Refused& c : {Refused{"negative", {image}, -1, 1}, Refused{"no growth", {image}, 0, 0},
+                             Refused{"a linked image", {linked}, 1, 1}, Refused{"no bitmap", {boxes[0]}, 1, 1},
+                             Refused{"too wide", {image}, 40000, 0}, Refused{"too many pixels", {image}, 20000, 20000}}) {
+        SCOPED_TRACE(c.name);
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(LogBitmapInflateTransaction(&document, c.horizontal, c.vertical), 0);
+        EXPECT_FALSE(manager->CanUndo());
+    }
+
+    model->ReplaceSelection({image, linked});
+    const std::string before = Xml();
+    ASSERT_EQ(LogBitmapInflateTransaction(&document, 1, 2), 1);
+    const NodeData* grown = model->GetData(image);
+    const BitmapContent& pixels = grown->geometry.bitmap.get();
+    ASSERT_EQ(pixels.pixelWidth, 4);
+    ASSERT_EQ(pixels.pixelHeight, 5);
+    std::vector<std::uint32_t> expected(20, 0);
+    expected[2 * 4 + 1] = 0x112233ff, expected[2 * 4 + 2] = 0x445566ff;
+    EXPECT_EQ(pixels.pixels.get(), expected);
+    EXPECT_DOUBLE_EQ(grown->geometry.x, 0);
+    EXPECT_DOUBLE_EQ(grown->geometry.w, 40);
+    EXPECT_DOUBLE_EQ(grown->geometry.y, 0);
+    EXPECT_DOUBLE_EQ(grown->geometry.h, 50);
+    EXPECT_EQ(model->GetData(linked)->geometry.bitmap->pixelWidth, 2);
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Inflate Bitmap"});
+    ASSERT_TRUE(TRAUndo(&document));
+    EXPECT_EQ(Xml(), before);
 }
 
 TEST_F(TypedLoggersTest, ThePageSetupAndFacingPagesComeBackFromTheFile) {
