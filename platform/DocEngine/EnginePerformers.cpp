@@ -5,6 +5,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LayerLoggers.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
@@ -308,4 +309,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kPageFacing, TransactionIid::kPageFacing, SetFacing);
     add(kPageSetup, TransactionIid::kPageSetup, SetUpPage);
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
+    add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
 }

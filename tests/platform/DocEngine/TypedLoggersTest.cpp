@@ -9,6 +9,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EnginePerformers.h"
 #include "DocEngine/ITransactionMgrUser.h"
+#include "DocEngine/LayerLoggers.h"
 #include "DocEngine/PageSetupLoggers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -159,6 +160,21 @@ TEST_F(TypedLoggersTest, EachLoggerHandsItsKindCodeAndValuesToItsInterface) {
         {"step and repeat", kObjectStepRepeat, 0, Iid::kObjectStepRepeat,
          [](CDrawlibDoc* d, auto&) { return LogObjectStepRepeatTransaction(d, {3, 1, 100, 0, 2, 200, 1}); },
          [](auto& v, auto&) { EXPECT_EQ(As<StepRepeatValues>(v), (StepRepeatValues{3, 1, 100, 0, 2, 200, 1})); }},
+        {"layer edit", kLayerEdit, 0, Iid::kLayerEdit,
+         [](CDrawlibDoc* d, auto& n) { return LogLayerEditTransaction(d, MakeRgbColorSpec(1, 2, 3), L"L", 1, 0, n[4]); },
+         [](auto& v, auto& n) {
+             const auto& values = As<LayerEditValues>(v);
+             EXPECT_EQ(values.color, MakeRgbColorSpec(1, 2, 3));
+             EXPECT_EQ(values.name, QvoString(L"L"));
+             EXPECT_EQ(values.visible, 2);
+             EXPECT_EQ(values.printable, 2);
+             EXPECT_EQ(values.editable, 2);
+             EXPECT_EQ(values.overrideColor, 1);
+             EXPECT_EQ(values.master, 2);
+             EXPECT_EQ(values.masterLayer, 0);
+             EXPECT_EQ(values.layers, std::vector{n[4]});
+             EXPECT_EQ(values.last, 1);
+         }},
         {"inflate", kBitmapInflate, 0, Iid::kBitmapInflate, [](CDrawlibDoc* d, auto&) { return LogBitmapInflateTransaction(d, 3, 4); },
          [](auto& v, auto&) {
              EXPECT_EQ(As<BitmapInflateValues>(v).mode, 6);
