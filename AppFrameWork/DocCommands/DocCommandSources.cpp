@@ -19,6 +19,7 @@
 #include "ToolBase/EditCommands.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "DocEngine/EnginePerformers.h"
 #include "services/Clipboard/ClipboardProbes.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 
@@ -75,7 +76,6 @@ bool HasObjects(const WQZDoc& document) {
     return false;
 }
 
-bool IsUserLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind == LOCK_ALL; }
 
 }  // namespace
 

@@ -82,6 +82,8 @@ public:
     void OnLockSelectedObjects();
     void OnUnlockSelectedObjects();
     void OnUnlockAllObjects();
+    // A new arrowhead of the document from the first selected object, after its dialog.
+    void OnCreateArrow();
     // The Options dialog at a page (a second request while it is open does nothing).
     void OnDocumentOptions() { OpenOptionsAt(86); }
     void OnGridSetup() { OpenOptionsAt(32); }

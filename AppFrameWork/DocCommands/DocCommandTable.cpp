@@ -145,7 +145,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnTxtFontComboIncrease", &D::NotBuilt),
     Command(L"OnTxtFontComboDecrease", &D::NotBuilt),
     Command(L"OnFitTextToCurve", &D::NotBuilt),
-    Command(L"OnCreateArrow", &D::NotBuilt),
+    Command(L"OnCreateArrow", &D::OnCreateArrow),
     Command(L"OnFileSendMail", &D::NotBuilt),
     Command(L"OnGrammar", &D::NotBuilt),
     Command(L"OnTextOptions", &D::OnTextOptions),

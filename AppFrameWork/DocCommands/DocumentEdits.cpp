@@ -15,6 +15,8 @@
 #include "ToolBase/EditCommands.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "DocEngine/EnginePerformers.h"
+#include "DocEngine/TypedLoggers.h"
 
 namespace DocumentEdits {
 
@@ -49,7 +51,6 @@ bool IsObject(const NodeData* data) {
 
 bool IsGroup(const NodeData* data) { return data && data->treeType == TREE_GROUP; }
 
-bool IsUserLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind == LOCK_ALL; }
 
 // The selected objects, bottom first.
 std::vector<WNodeHandle> SelectedObjects(const CDrawModel& model) {
@@ -225,35 +226,9 @@ bool Duplicate(CDrawlibDoc& document) {
 
 // ---- locks and visibility ----
 
-bool LockSelected(CDrawlibDoc& document) {
-    CDrawModel* model = ModelOf(document);
-    if (!model) return false;
-    std::vector<WNodeHandle> lockable;
-    for (const WNodeHandle& node : SelectedObjects(*model))
-        if (model->GetData(node)->lockKind != LOCK_INTERNAL) lockable.push_back(node);
-    return ChangeEach(document, TransactionKind::kObjectLock, lockable, [](NodeData& data) {
-        data.flags |= NODE_LOCKED;
-        data.lockKind = LOCK_ALL;
-    });
-}
+bool LockSelected(CDrawlibDoc& document) { return LogLockSelectionTransaction(&document); }
 
-bool UnlockSelected(CDrawlibDoc& document) {
-    CDrawModel* model = ModelOf(document);
-    if (!model) return false;
-    std::vector<WNodeHandle> locked;
-    for (const WNodeHandle& node : SelectedObjects(*model))
-        if (IsUserLocked(*model->GetData(node))) locked.push_back(node);
-    if (locked.empty()) return false;
-    // One kind locks and unlocks; the name tells the two apart.
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectLock, L"Unlock Objects");
-    if (!transaction) return false;
-    for (const WNodeHandle& node : locked)
-        model->ModifyData(node, [](NodeData& data) {
-            data.flags &= ~NODE_LOCKED;
-            if (data.lockKind == LOCK_ALL) data.lockKind = LOCK_NONE;
-        });
-    return TRALogTransaction(transaction);
-}
+bool UnlockSelected(CDrawlibDoc& document) { return LogObjectUnlockTransaction(&document, {}); }
 
 std::vector<WNodeHandle> LockedObjects(const CDrawModel& model) {
     std::vector<WNodeHandle> locked;

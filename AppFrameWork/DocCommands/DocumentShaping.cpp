@@ -163,4 +163,16 @@ bool Shape(CDrawlibDoc& document, Operation operation) {
     return TRALogTransaction(transaction);
 }
 
+std::optional<Operation> OperationOfCommand(std::uint32_t command) {
+    switch (command) {
+    case Command::kWeld: return Operation::Weld;
+    case Command::kTrim: return Operation::Trim;
+    case Command::kIntersect: return Operation::Intersect;
+    case Command::kSimplify: return Operation::Simplify;
+    case Command::kFrontMinusBack: return Operation::FrontMinusBack;
+    case Command::kBackMinusFront: return Operation::BackMinusFront;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace DocumentShaping

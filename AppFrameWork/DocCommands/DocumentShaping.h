@@ -10,6 +10,9 @@
 //   BackMinusFront  the bottom object less the others; the others go.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class CDrawlibDoc;
 
 namespace DocumentShaping {
@@ -21,5 +24,19 @@ bool CanShape(CDrawlibDoc& document);
 // False (the document as it was) when there was nothing to shape or the
 // regions could not be computed.
 bool Shape(CDrawlibDoc& document, Operation operation);
+
+// The framework's command numbers of the shaping commands.
+namespace Command {
+inline constexpr std::uint32_t kCombine = 33583;
+inline constexpr std::uint32_t kWeld = 33877;
+inline constexpr std::uint32_t kTrim = 33878;
+inline constexpr std::uint32_t kIntersect = 33880;
+inline constexpr std::uint32_t kSimplify = 33882;
+inline constexpr std::uint32_t kFrontMinusBack = 33885;
+inline constexpr std::uint32_t kBackMinusFront = 33890;
+inline constexpr std::uint32_t kEqualDivide = 33895;
+}  // namespace Command
+// The operation a shaping command runs; none for another number.
+std::optional<Operation> OperationOfCommand(std::uint32_t command);
 
 }  // namespace DocumentShaping

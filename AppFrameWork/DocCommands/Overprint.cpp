@@ -4,8 +4,8 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-#include "DocEngine/TransactionKinds.h"
-#include "DocEngine/TransactionMgr.h"
+#include "DocEngine/EnginePerformers.h"
+#include "DocEngine/TypedLoggers.h"
 
 namespace Overprint {
 
@@ -13,11 +13,7 @@ namespace {
 
 unsigned FlagOf(Part part) { return part == Part::Fill ? NODE_OVERPRINT_FILL : NODE_OVERPRINT_OUTLINE; }
 
-bool HasPartDrawn(const NodeData& data, Part part) {
-    if (IsStructuralTreeType(data.treeType) || data.treeType != TREE_OBJECT || data.objectType == OBJ_GUIDELINE)
-        return false;
-    return part == Part::Fill ? !data.fill.IsNone() : data.outline.width > 0;
-}
+bool HasPartDrawn(const NodeData& data, Part part) { return DrawsOverprintPart(data, part == Part::Fill); }
 
 std::vector<WNodeHandle> Candidates(const CDrawModel& model, Part part) {
     std::vector<WNodeHandle> nodes;
@@ -37,21 +33,9 @@ unsigned GetState(const CDrawModel& model, Part part) {
 }
 
 bool Set(CDrawlibDoc& document, Part part, bool on) {
-    CDrawModel* model = document.GetDrawModel();
-    if (!model) return false;
-    const unsigned flag = FlagOf(part);
-    std::vector<WNodeHandle> changing;
-    for (const WNodeHandle& node : Candidates(*model, part))
-        if (((model->GetData(node)->flags & flag) != 0) != on) changing.push_back(node);
-    if (changing.empty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kOverprint);
-    if (!transaction) return false;
-    for (const WNodeHandle& node : changing)
-        if (!model->ModifyData(node, [flag, on](NodeData& data) { data.flags = on ? data.flags | flag : data.flags & ~flag; })) {
-            TRACancelTransaction(transaction);
-            return false;
-        }
-    return TRALogTransaction(transaction);
+    // The engine's overprint step sets the part of every selected object that draws it.
+    return (part == Part::Fill ? LogFillOverprintTransaction(&document, on ? 1 : 0)
+                               : LogOutlineOverprintTransaction(&document, on ? 1 : 0)) != 0;
 }
 
 }  // namespace Overprint

@@ -117,12 +117,12 @@ bool ApplyNewDocumentSettings(IDataContext* dataContext, WQZDoc* document) {
     if (!source || !document || !document->GetDrawModel()) return true;
     CDocPrefs& prefs = document->GetDocPrefs();
     const CDocPrefs& defaults = NewDocumentPrefs::GetDefaultDocPrefs();
-    prefs.SetPageLayoutType(defaults.GetPageLayoutType());
-    prefs.SetFacingPages(defaults.GetFacingPages());
-    prefs.SetFacingPagesStartOn(defaults.GetFacingPagesStartOn());
 
     // The new document's setting up is not a step the user undoes.
     TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kNewDocument);
+    prefs.SetPageLayoutType(defaults.GetPageLayoutType());
+    prefs.SetFacingPages(defaults.GetFacingPages());
+    prefs.SetFacingPagesStartOn(defaults.GetFacingPagesStartOn());
     CreatePages(*document, prefs, RoundHalfAway(source->GetNumOfPages()));
 
     const int paperType = PaperTypes::GetTypeFromInt(source->GetPaperTypeId());

@@ -1,5 +1,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 
+#include "DocEngine/TransactionMgr.h"
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -93,6 +95,7 @@ WQZDoc::~WQZDoc() {
     m_selectionInfo.reset();
     m_drawingInfo.reset();
     QvoUtils::JournalStep("WQZDoc.~SelectionInfo");
+    if (CTransactionMgr* manager = GetTransactionMgr()) manager->SetTransactionMgrUser(nullptr);
     m_transactionUser.reset();
     QvoUtils::JournalStep("WQZDoc.~TransactionManagerUser");
     m_stringTable.reset();

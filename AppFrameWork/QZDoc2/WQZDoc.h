@@ -109,6 +109,7 @@ public:
     // The statistics, counted first when stale.
     WDrawingInfo* GetDrawingInfo() const;
     WTransactionManagerUser* GetTransactionManagerUser() const noexcept { return m_transactionUser.get(); }
+    ITransactionMgrUser* GetTransactionMgrUser() const override { return m_transactionUser.get(); }
     const DefaultGraphicAttributes* GetDefaultGraphicAttributes() const noexcept { return m_defaultAttributes.get(); }
     std::int64_t GetCreationTime() const noexcept { return m_creationTime; }
     std::int64_t GetModificationTime() const noexcept { return m_modificationTime; }
@@ -361,6 +362,24 @@ public:
     // Deletes the layers with every object on them, locked ones too, as one
     // step; `steps` (when given) gets the number of undo steps it logged.
     bool DeleteLayers(const std::vector<WNodeHandle>& layers, int* steps);
+
+    // ---- shaping and text checks of the engine interface (AppFrameWork/QZDoc2/WQZDocEngineChecks.cpp) ----
+public:
+    // A shaping command (DocumentShaping::Command) can run on the selection:
+    // the shaping rule for the shaping operations, the combine rule for
+    // combine; 0 for any other number. Available answers the same.
+    int IsShapingCommandEnabled(std::uint32_t command);
+    int IsShapingCommandAvailable(std::uint32_t command);
+    // Some selected object can be transformed (both kinds ask the same).
+    int SelectionAllowsTransformKind2();
+    int SelectionAllowsTransformKind16();
+    // Two or more texts of one kind, each a single frame of its own on no
+    // path, none a link control, link dependent or clone.
+    int IsSelectionPlainTextSet();
+    // A step marking a change made across layers.
+    bool LogLayerMulti();
+    bool HasTwoObjectsOnActiveLayer();
+    int CountObjectsOnVisibleLayers();
 
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:

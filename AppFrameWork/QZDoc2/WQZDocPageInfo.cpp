@@ -2,6 +2,8 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/PageOrder.h"
+#include "DocEngine/PageSetupLoggers.h"
+#include "DocEngine/TransactionRecords.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
@@ -24,21 +26,18 @@ void WQZDoc::GetPageInfo(WQZDoc* document, WPageInfo& info) {
     info.layoutType = prefs.GetPageLayoutType();
 }
 
-// The page size and orientation change the document's default page as one
-// undoable page-setup step, which the views follow.
-// TODO: carry the two extra values, with the background and the page frame,
-// and the other settings in the step.
+// The page set-up is one undoable step of the drawing, which the views follow.
+// TODO: carry the two extra values, with the background and the page frame.
 void WQZDoc::SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPageInfo& current, int, int) {
     if (!document || changed == current) return;
-    CDocPrefs& prefs = document->GetDocPrefs();
-    prefs.SetPaperType(changed.paperType);
-    if (TRANSACTION* transaction = TRACreateTransaction(document, PageTransactionKind::kPageSetup, L"Page Setup")) {
-        const bool set = prefs.SetPageSize(changed.pageWidth, changed.pageHeight) && prefs.SetLandscape(changed.portrait == 0);
-        if (set) TRALogTransaction(transaction);
-        else TRACancelTransaction(transaction);
-    }
-    prefs.SetFacingPages(changed.facingPages != 0);
-    prefs.SetFacingPagesStartOn(changed.facingStartOn);
-    prefs.SetPageLayoutType(static_cast<short>(changed.layoutType));
-    document->SetModifiedFlag(true);
+    PageSetupRecord record;
+    record.paperType = changed.paperType;
+    record.orientation = changed.portrait == 0 ? 1 : 0;
+    record.width = changed.pageWidth;
+    record.height = changed.pageHeight;
+    record.layout[PageLayoutValue::kLayoutType] = changed.layoutType;
+    record.layout[PageLayoutValue::kFacingPages] = changed.facingPages;
+    record.layout[PageLayoutValue::kFacingStartOn] = changed.facingStartOn;
+    record.flags = {1, 1, 1};
+    LogPageSetupTransaction(document, record);
 }

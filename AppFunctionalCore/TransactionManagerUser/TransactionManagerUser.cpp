@@ -49,7 +49,7 @@ CTransactionMgr* WTransactionManagerUser::GetManager() const {
     return m_document ? m_document->GetTransactionMgr() : nullptr;
 }
 
-bool WTransactionManagerUser::CheckResources() {
+bool WTransactionManagerUser::HasEnoughMemory() {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
     // An unknown amount is not low.
     return pages < 0 || size < 0 || (long long)pages * size >= kLowMemoryBytes;

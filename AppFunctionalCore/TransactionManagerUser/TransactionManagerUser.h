@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "DocEngine/ITransactionMgrUser.h"
+
 class CDrawlibDoc;
 struct CommittedChange;
 class CTransactionMgr;
@@ -21,7 +23,8 @@ struct TransactionUserActions {
 };
 TransactionUserActions ActionsForTransactionKind(int kind);
 
-class WTransactionManagerUser {
+// The manager asks it for resources before each step it opens.
+class WTransactionManagerUser : public ITransactionMgrUser {
 public:
     explicit WTransactionManagerUser(CDrawlibDoc* document) : m_document(document) {}
     CTransactionMgr* GetManager() const;
@@ -30,7 +33,8 @@ public:
     void SetOn(bool on) noexcept { m_on = on; }
 
     // True when the check passes: memory is not low.
-    static bool CheckResources();
+    static bool HasEnoughMemory();
+    bool CheckResources() override { return HasEnoughMemory(); }
 
 private:
     void AfterTransaction(int kind);

@@ -40,6 +40,7 @@ void CDrawlibDoc::ResetDrawing(std::unique_ptr<CDrawModel> model) {
     m_model->SetListener(this);
     m_transactions = std::make_unique<CTransactionMgr>(this, m_model.get());
     if (ObservesCommittedChanges()) m_transactions->AddObserver(this);
+    m_transactions->SetTransactionMgrUser(GetTransactionMgrUser());
 }
 
 WNodeHandle CDrawlibDoc::GetRootNode() const { return m_model ? m_model->GetRoot() : WNodeHandle(); }

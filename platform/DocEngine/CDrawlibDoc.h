@@ -19,6 +19,7 @@
 
 class CDrawModel;
 class CTransactionMgr;
+class ITransactionMgrUser;
 
 class CDrawlibDoc : public IDrawDocComponent,
                     public IDrawModelListener,
@@ -68,6 +69,9 @@ public:
     // Whether the document observes its transaction manager (the areas of a
     // step cost a look at each node it touches): the base does not.
     virtual bool ObservesCommittedChanges() const { return false; }
+    // The application's user of the document's transaction manager (each
+    // new drawing's manager gets it); null: none.
+    virtual ITransactionMgrUser* GetTransactionMgrUser() const { return nullptr; }
     virtual void PageCountChanged(int /*before*/, int /*after*/, int /*count*/) {}
     virtual void PagesInsertedOrRemoved(int /*at*/, int /*count*/) {}
     virtual void SelectionChanged() {}

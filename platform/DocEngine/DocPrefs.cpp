@@ -1,6 +1,9 @@
 #include "DocEngine/DocPrefs.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cwchar>
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -41,4 +44,33 @@ bool CDocPrefs::SetLandscape(bool landscape) {
     Page page = GetPage();
     page.landscape = landscape;
     return SetPage(page);
+}
+
+int CDocPrefs::Get(const wchar_t* name, int fallback) const {
+    const CDrawModel* model = ModelOf(m_document);
+    if (!model) return fallback;
+    // A document's own fields keep the defaults: they answer for a value its
+    // drawing lacks.
+    const int byDefault = fallback;
+    const NodeData* root = model->GetData(model->GetRoot());
+    const auto& properties = root->properties.get();
+    const auto found = properties.find(name);
+    if (found == properties.end()) return byDefault;
+    const std::wstring text = found->second.c_str();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long value = std::wcstol(text.c_str(), &end, 10);
+    if (text.empty() || *end != L'\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return byDefault;
+    return static_cast<int>(value);
+}
+
+bool CDocPrefs::Set(const wchar_t* name, int value, int& own) {
+    if (!m_document) {
+        own = value;
+        return true;
+    }
+    CDrawModel* model = ModelOf(m_document);
+    if (!model) return false;
+    if (Get(name, own) == value) return true;
+    return model->SetProperty(model->GetRoot(), name, QvoString::Format(L"%d", value));
 }

@@ -17,8 +17,11 @@ public:
     CDocPrefs(const CDocPrefs&) = delete;
     CDocPrefs& operator=(const CDocPrefs&) = delete;
 
-    int GetPaperType() const noexcept { return m_paperType; }
-    void SetPaperType(int type) noexcept { m_paperType = type; }
+    // A document's paper type, page layout and facing pages are values of
+    // its drawing (undone with the steps that change them): set inside an
+    // open transaction, false when none is open.
+    int GetPaperType() const { return Get(kPaperTypeName, m_paperType); }
+    bool SetPaperType(int type) { return Set(kPaperTypeName, type, m_paperType); }
     // Internal units, whole numbers.
     double GetPageWidth() const;
     double GetPageHeight() const;
@@ -60,13 +63,19 @@ public:
     int GetPreviewMode() const noexcept { return m_previewMode; }
     void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
 
-    short GetPageLayoutType() const noexcept { return m_layoutType; }
-    void SetPageLayoutType(short type) noexcept { m_layoutType = type; }
-    bool GetFacingPages() const noexcept { return m_facingPages; }
-    void SetFacingPages(bool on) noexcept { m_facingPages = on; }
+    short GetPageLayoutType() const { return static_cast<short>(Get(kPageLayoutName, m_layoutType)); }
+    bool SetPageLayoutType(short type) { return Set(kPageLayoutName, type, m_layoutType); }
+    bool GetFacingPages() const { return Get(kFacingPagesName, m_facingPages) != 0; }
+    bool SetFacingPages(bool on) { return Set(kFacingPagesName, on ? 1 : 0, m_facingPages); }
     // 1: facing pages start on the left side; 0: on the right.
-    int GetFacingPagesStartOn() const noexcept { return m_facingStartOn; }
-    void SetFacingPagesStartOn(int side) noexcept { m_facingStartOn = side; }
+    int GetFacingPagesStartOn() const { return Get(kFacingStartOnName, m_facingStartOn); }
+    bool SetFacingPagesStartOn(int side) { return Set(kFacingStartOnName, side, m_facingStartOn); }
+
+    // The names of those values among the drawing's document properties.
+    static constexpr const wchar_t* kPaperTypeName = L"PaperType";
+    static constexpr const wchar_t* kPageLayoutName = L"PageLayout";
+    static constexpr const wchar_t* kFacingPagesName = L"FacingPages";
+    static constexpr const wchar_t* kFacingStartOnName = L"FacingPagesStartOn";
 
 private:
     struct Page {
@@ -75,6 +84,10 @@ private:
     };
     Page GetPage() const;
     bool SetPage(const Page& page);
+    // A whole-number value of the drawing (the own field without a
+    // document; `fallback` for a value the drawing lacks or holds malformed).
+    int Get(const wchar_t* name, int fallback) const;
+    bool Set(const wchar_t* name, int value, int& own);
 
     CDrawlibDoc* m_document = nullptr;
     int m_paperType = 2;  // Letter
@@ -93,7 +106,7 @@ private:
     double m_scale = 1.0;
     bool m_pixelPreview = false;
     int m_previewMode = 4;
-    short m_layoutType = 0;
-    bool m_facingPages = false;
+    int m_layoutType = 0;
+    int m_facingPages = 0;
     int m_facingStartOn = 0;
 };

@@ -159,6 +159,7 @@ struct ObjectExtras {
     QvoString styleName;                     // the object style it follows
     std::map<std::wstring, QvoString> data;  // object data values by field name
     std::vector<ObjectDataField> fields;     // the document root: the fields its objects may fill
+    std::vector<Arrowhead> arrowheads;       // the document root: the arrowheads its outlines may take
     friend bool operator==(const ObjectExtras&, const ObjectExtras&) = default;
 };
 

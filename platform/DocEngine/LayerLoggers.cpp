@@ -4,6 +4,9 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LayerWireframeColor.h"
+#include "DocEngine/TransactionRecords.h"
+#include "DocEngine/TypedLoggers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WebTextLayer.h"
@@ -156,4 +159,45 @@ WNodeHandle LogHtmlLayerCreateTransaction(CDrawlibDoc* document, const WNodeHand
         return !layer.IsNull();
     });
     return logged ? layer : WNodeHandle();
+}
+
+int LogLayerEditTransaction(CDrawlibDoc* document, const CLR_COLORSPEC& color, const QvoString& name, int overrideColor,
+                            int masterLayer, const WNodeHandle& layer) {
+    LayerEditValues values;
+    values.color = color;
+    values.name = name;
+    values.overrideColor = overrideColor;
+    values.masterLayer = masterLayer;
+    values.layers = {layer};
+    return LogTypedTransaction(document, TransactionKind::kLayerEdit, 0, TransactionIid::kLayerEdit, std::move(values), 1)
+               ? 1
+               : 0;
+}
+
+bool PerformLayerEdit(TRANSACTION& transaction, QvoUtils::Any&& data) {
+    const auto* values = QvoUtils::any_cast<LayerEditValues>(&data);
+    CDrawModel* model = transaction.manager->GetModel();
+    if (!values || values->layers.empty()) return false;
+    for (const WNodeHandle& layer : values->layers)
+        if (!LayerData(model, layer)) return false;
+    const std::uint32_t rgb = ColorToRgb(values->color);
+    const QvoString name = CutName(values->name);
+    bool changed = false;
+    for (const WNodeHandle& layer : values->layers) {
+        const NodeData before = *model->GetData(layer);
+        auto state = [](unsigned flags, LayerStateProperty property, int value) {
+            return value == 2 ? flags : WithState(flags, FlagOf(property), value != 0);
+        };
+        const bool done = model->ModifyData(layer, [&](NodeData& d) {
+            if (!name.IsEmpty()) d.name = name;
+            d.layer.edit().color = rgb;
+            d.flags = state(d.flags, LayerStateProperty::Visibility, values->visible);
+            d.flags = state(d.flags, LayerStateProperty::Printability, values->printable);
+            d.flags = state(d.flags, LayerStateProperty::Editability, values->editable);
+            if (!values->overrideColor) d.properties.edit().erase(kWireframeColorProperty);
+        });
+        if (!done || (values->overrideColor && !SetWireframeColor(*model, layer, values->color))) return false;
+        changed = changed || !(*model->GetData(layer) == before);
+    }
+    return changed;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Colour/ColorSpec.h"
+#include "DocEngine/TransactionParameters.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 
@@ -54,3 +56,11 @@ bool LogLayerRenameTransaction(CDrawlibDoc* document, const WNodeHandle& node, c
 bool LogLayerDeleteTransaction(CDrawlibDoc* document, const std::vector<WNodeHandle>& layers);
 // The page's web-text layer, made when it has none; null for no page.
 WNodeHandle LogHtmlLayerCreateTransaction(CDrawlibDoc* document, const WNodeHandle& page);
+
+// The layer's colour and name (an empty name keeps it), and whether its
+// objects take that colour in wireframe; its states stay as they are. A
+// typed step: 0 for a node that is no layer or nothing that changes.
+int LogLayerEditTransaction(CDrawlibDoc* document, const CLR_COLORSPEC& color, const QvoString& name, int overrideColor,
+                            int masterLayer, const WNodeHandle& layer);
+// The engine's performer of the layer-edit kind (EnginePerformers.h).
+bool PerformLayerEdit(TRANSACTION& transaction, QvoUtils::Any&& data);

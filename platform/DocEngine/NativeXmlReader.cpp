@@ -510,6 +510,10 @@ private:
                 Read<ObjectDataField>(child, [](AttributeReader& a, ObjectDataField& f) { DataFieldFields(a, f); }));
             if (extras.fields.back().name.IsEmpty()) Refuse(child, "a data field without a name");
         });
+        Children(element, "arrowhead", [&](const pugi::xml_node& child) {
+            extras.arrowheads.push_back(Read<Arrowhead>(child, [](AttributeReader& a, Arrowhead& h) { ArrowFields(a, h); }));
+            if (!extras.arrowheads.back().IsSet()) Refuse(child, "an arrowhead without a shape");
+        });
         return extras;
     }
 

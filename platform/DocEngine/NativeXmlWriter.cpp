@@ -173,6 +173,11 @@ private:
                 DataFieldFields(m_fields, field);
                 m_out.Close();
             }
+            for (const Arrowhead& arrowhead : data.extras->arrowheads) {
+                m_out.Open("arrowhead");
+                ArrowFields(m_fields, arrowhead);
+                m_out.Close();
+            }
             m_out.Close();
         }
         for (const auto& [key, value] : data.properties.get()) {

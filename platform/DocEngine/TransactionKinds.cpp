@@ -14,9 +14,17 @@ constexpr TransactionKindEntry kKinds[] = {
     {kImport, L"Import", L"Import"},
     {kStyle, L"Style", L"Style"},
     {kObjectData, L"ObjectData", L"Object Data"},
+    {kDistortResetTransform, L"DistortResetTransfo", L"Clear Transformations"},
     {kTextEdit, L"TextEdit", L"Edit Text"},
+    {kTextSeparateFrames, L"TextSeparateFrames", L"Separate Text Frames"},
+    {kArrangeToBack, L"ArrangeToBack", L"To Back"},
+    {kArrangeForwardOne, L"ArrangeForwardOne", L"Forward One"},
+    {kArrangeBackOne, L"ArrangeBackOne", L"Back One"},
+    {kArrangeReverse, L"ArrangeReverse", L"Reverse Order"},
     {kLayerDelete, L"LayerDelete", L"Delete Layer"},
     {kLayerCreate, L"LayerCreate", L"New Layer"},
+    {kLayerEdit, L"LayerEdit", L"Layer Properties"},
+    {kLayerMulti, L"LayerMulti", L"Edit Across Layers"},
     {kLayerMove, L"LayerMove", L"Move to Layer"},
     {kLayerState, L"LayerState", L"Layer Properties"},
     {kUngroupAll, L"UngroupAll", L"Ungroup All"},
@@ -24,19 +32,38 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageCreate, L"PageCreate", L"Insert Page"},
     {kPageDelete, L"PageDelete", L"Delete Page"},
     {kPageSetup, L"PageSetup", L"Page Setup"},
+    {kPageCleanupDesktop, L"PageCleanupDesktop", L"Clean Up Desktop"},
+    {kObjectDataFieldAdd, L"ObjectDataFieldAdd", L"Add Data Field"},
+    {kObjectDataClearData, L"ObjectDataClearData", L"Clear Object Data"},
+    {kObjectDataFieldDef, L"ObjectDataFieldDef", L"Data Field Format"},
     {kObjectDataFieldCreate, L"ObjectDataFieldCreate", L"New Data Field"},
     {kObjectDataFieldDelete, L"ObjectDataFieldDelete", L"Delete Data Field"},
     {kObjectDataFieldRename, L"ObjectDataFieldRename", L"Rename Data Field"},
     {kReplaceFonts, L"ReplaceFonts", L"Replace Fonts"},
     {kTextConvert, L"TextConvert", L"Convert Text"},
+    {kBitmapInflate, L"BitmapInflate", L"Inflate Bitmap"},
     {kTextHtmlCompatible, L"TextHtmlCompatible", L"Make Text Web Compatible"},
+    {kBitmapMask, L"BitmapMask", L"Bitmap Color Mask"},
+    {kCloneRevertToMaster, L"CloneRevertToMaster", L"Revert to Master"},
     {kOverprint, L"Overprint", L"Overprint"},
     {kPageReorder, L"PageReorder", L"Move Page"},
+    {kBmpFx, L"BmpFx", L"Bitmap Effect"},
+    {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
+    {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
     {kObjectLock, L"ObjectLock", L"Lock Objects"},
+    {kTextReplace, L"TextReplace", L"Replace Text"},
     {kLayerCreateHtml, L"LayerCreateHtml", L"New Web Text Layer"},
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
     {kPageSize, L"PageSize", L"Page Size"},
+    {kBitmapResolveLink, L"BitmapResolveLink", L"Resolve Link"},
+    {kRollOverState, L"ROState", L"Roll-Over State"},
+    {kPageCopyTo, L"PageCopyTo", L"Copy To Layer"},
+    {kBmpConvFx, L"BmpConvFx", L"Convert Bitmap"},
+    {kBitmapResample, L"BitmapResample", L"Resample Bitmap"},
     {kBitmapFilter, L"BitmapFilter", L"Filter"},
+    {kPageFacing, L"PageFacing", L"Facing Pages"},
+    {kObjectStepRepeat, L"ObjectStepRepeat", L"Step and Repeat"},
+    {kDuplicatePage, L"DuplicatePage", L"Duplicate Page"},
     {kApplyColorProfile, L"ApplyColorProfile", L"Apply Color Profile"},
     {kConvertColorProfile, L"ConvertColorProfile", L"Convert Color Profile"},
     {kMove, L"Move", L"Move"},
@@ -64,7 +91,68 @@ constexpr TransactionKindEntry kKinds[] = {
     {kAlign, L"Align", L"Align and Distribute"},
     {kDuplicate, L"Duplicate", L"Duplicate"},
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
+    {kArrowheadCreate, L"ArrowheadCreate", L"Create Arrowhead"},
 };
+
+struct UndoTextCodeEntry {
+    int kind;
+    int code;
+    const wchar_t* undoName;
+};
+
+constexpr UndoTextCodeEntry kUndoTextCodes[] = {
+    {kTextEdit, UndoTextCode::kTextEdit, L"Edit Text"},
+    {kLayerState, UndoTextCode::kLayerPrintable, L"Layer Printable"},
+    {kLayerState, UndoTextCode::kLayerEditable, L"Layer Editable"},
+    {kLayerState, UndoTextCode::kMasterLayerVisibility, L"Master Layer Visibility"},
+    {kOverprint, UndoTextCode::kOverprintOutline, L"Overprint Outline"},
+    {kImportStart, UndoTextCode::kImportStart, L"Guidelines"},
+    {kObjectLock, UndoTextCode::kUnlock, L"Unlock Objects"},
+    {kRollOverState, UndoTextCode::kRollOverEdit, L"Edit Roll-Over"},
+    {kRollOverState, UndoTextCode::kRollOverFinishEdit, L"Finish Editing Roll-Over"},
+    {kRollOverState, UndoTextCode::kRollOverActiveState, L"Roll-Over State"},
+};
+
+struct DescriptionEntry {
+    int kind;
+    const wchar_t* text;
+};
+
+constexpr DescriptionEntry kDescriptions[] = {
+    {kObjectLock, L"Locks or unlocks objects against selection and change."},
+    {kOverprint, L"Prints the fill or the outline over what lies below."},
+    {kArrangeToBack, L"Puts the objects below the others of their layer or group."},
+    {kArrangeForwardOne, L"Moves each object one place up in the stacking order."},
+    {kArrangeBackOne, L"Moves each object one place down in the stacking order."},
+    {kArrangeReverse, L"Reverses the stacking order of the objects."},
+    {kPageSetup, L"Changes the paper, the page size and orientation, and the page layout."},
+    {kPageFacing, L"Shows the pages side by side in pairs, or one by one."},
+    {kPageCopyTo, L"Copies the selected objects to another layer."},
+    {kUngroupAll, L"Ungroups the selected groups and every group inside them."},
+    {kArrowheadCreate, L"Adds an arrowhead made from a curve to the document's arrowheads."},
+};
+
+// Steps that a repeat runs again on the selection of the moment (when the
+// layer that makes them registered a repeat performer).
+constexpr int kRepeatable[] = {
+    kDistortResetTransform, kArrangeToBack, kArrangeForwardOne, kArrangeBackOne, kArrangeReverse, kUngroupAll,
+    kDelete, kGroupObjects, kUngroup, kCombine, kBreakApart, kConvertToCurves, kHideObjects, kShowObjects,
+    kWeld, kTrim, kIntersect, kSimplify, kFrontMinusBack, kBackMinusFront, kAlign, kDuplicate, kClearEffect,
+};
+
+// Kinds whose change only their performer makes.
+constexpr int kPerformed[] = {
+    kDistortResetTransform, kTextSeparateFrames, kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
+    kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
+    kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
+    kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
+    kObjectStepRepeat, kDuplicatePage,
+};
+
+template <size_t N>
+bool Lists(const int (&kinds)[N], int kind) {
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
 
 }  // namespace
 
@@ -80,3 +168,19 @@ QvoString TransactionUndoName(int kind) {
     const TransactionKindEntry* entry = FindTransactionKind(kind);
     return entry ? QvoString(entry->undoName) : QvoString::Format(L"Transaction %d", kind);
 }
+
+QvoString GetPXATRAUNDOREDOString(int kind, int undoTextCode) {
+    for (const UndoTextCodeEntry& entry : kUndoTextCodes)
+        if (entry.kind == kind && entry.code == undoTextCode) return QvoString(entry.undoName);
+    return TransactionUndoName(kind);
+}
+
+QvoString TransactionDescription(int kind) {
+    for (const DescriptionEntry& entry : kDescriptions)
+        if (entry.kind == kind) return QvoString(entry.text);
+    return TransactionUndoName(kind);
+}
+
+bool IsRepeatableTransactionKind(int kind) { return Lists(kRepeatable, kind); }
+
+bool IsPerformedTransactionKind(int kind) { return Lists(kPerformed, kind); }

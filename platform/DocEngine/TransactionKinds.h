@@ -68,7 +68,51 @@ inline constexpr int kBackMinusFront = 1023;
 inline constexpr int kAlign = 1024;
 inline constexpr int kDuplicate = 1025;
 inline constexpr int kClearEffect = 1026;
+// Kinds carried out by a performer of the layer that makes the change.
+inline constexpr int kDistortResetTransform = 52;
+inline constexpr int kTextSeparateFrames = 60;
+inline constexpr int kArrangeToBack = 98;
+inline constexpr int kArrangeForwardOne = 99;
+inline constexpr int kArrangeBackOne = 100;
+inline constexpr int kArrangeReverse = 101;
+inline constexpr int kLayerEdit = 116;
+inline constexpr int kLayerMulti = 117;
+inline constexpr int kPageCleanupDesktop = 163;
+inline constexpr int kObjectDataFieldAdd = 176;
+inline constexpr int kObjectDataClearData = 177;
+inline constexpr int kObjectDataFieldDef = 179;
+inline constexpr int kBitmapInflate = 200;
+inline constexpr int kBitmapMask = 239;
+inline constexpr int kCloneRevertToMaster = 242;
+inline constexpr int kBmpFx = 258;
+inline constexpr int kUrlUpdate = 259;
+inline constexpr int kObjectReplaceEx = 262;
+inline constexpr int kTextReplace = 269;
+inline constexpr int kBitmapResolveLink = 313;
+inline constexpr int kRollOverState = 335;
+inline constexpr int kPageCopyTo = 343;
+inline constexpr int kBmpConvFx = 344;
+inline constexpr int kBitmapResample = 345;
+inline constexpr int kPageFacing = 347;
+inline constexpr int kObjectStepRepeat = 360;
+inline constexpr int kDuplicatePage = 361;
+inline constexpr int kArrowheadCreate = 1140;
 }  // namespace TransactionKind
+
+// Codes that name a variant of a kind (unlocking for the lock kind, the
+// outline for overprint, a layer-state property).
+namespace UndoTextCode {
+inline constexpr int kTextEdit = 59;
+inline constexpr int kLayerPrintable = 120;
+inline constexpr int kLayerEditable = 121;
+inline constexpr int kMasterLayerVisibility = 150;
+inline constexpr int kOverprintOutline = 245;
+inline constexpr int kImportStart = 263;
+inline constexpr int kUnlock = 268;
+inline constexpr int kRollOverEdit = 330;
+inline constexpr int kRollOverFinishEdit = 331;
+inline constexpr int kRollOverActiveState = 335;
+}  // namespace UndoTextCode
 
 struct TransactionKindEntry {
     int kind;
@@ -82,3 +126,14 @@ std::span<const TransactionKindEntry> TransactionKinds();
 const TransactionKindEntry* FindTransactionKind(int kind);
 // The kind's undo name; "Transaction <n>" for a number the catalogue does not hold.
 QvoString TransactionUndoName(int kind);
+// The undo name of a kind's variant: the code's name when the catalogue
+// has one for it, else the kind's.
+QvoString GetPXATRAUNDOREDOString(int kind, int undoTextCode = 0);
+// What a step of the kind does, in a sentence (the undo name for a kind
+// without a text of its own).
+QvoString TransactionDescription(int kind);
+// Whether a step of the kind can be run again on the selection of the moment.
+bool IsRepeatableTransactionKind(int kind);
+// Whether the kind's change is made by a performer registered for it (its
+// parameter interface): without one such a transaction cannot be made.
+bool IsPerformedTransactionKind(int kind);

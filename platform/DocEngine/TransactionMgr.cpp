@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ITransactionMgrUser.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionParameters.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -87,7 +89,9 @@ void CTransactionMgr::Announce(const CommittedChange& change) {
 
 TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     if (m_replaying) return nullptr;
+    if (IsPerformedTransactionKind(type) && !TRAOffersAnyParameterInterface(type)) return nullptr;
     if (m_open.empty()) {
+        if (m_user && !m_user->CheckResources()) return nullptr;
         if (QvoUtils::FailurePoint("TRACreateTransaction") || !m_model->BeginChanges()) return nullptr;
         WatchFirstTouches(!m_observers.empty());
     }
@@ -95,6 +99,7 @@ TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     transaction->manager = this;
     transaction->type = type;
     transaction->name = name.IsEmpty() ? TransactionUndoName(type) : name;
+    transaction->namedByCaller = !name.IsEmpty();
     m_open.push_back(std::move(transaction));
     if (m_open.size() == 1 && m_document) m_document->StartTransaction(type, 0, 0);
     return m_open.back().get();
@@ -200,6 +205,15 @@ std::vector<QvoString> CTransactionMgr::GetRedoNames() const {
     return names;
 }
 
+QvoString CTransactionMgr::GetDescriptionText(int selector) const {
+    switch (selector) {
+    case kDescribeUndo:
+    case kDescribeRepeat: return CanUndo() ? m_undo.back().name : QvoString();
+    case kDescribeRedo: return CanRedo() ? m_redo.back().name : QvoString();
+    default: return QvoString();
+    }
+}
+
 void CTransactionMgr::SetUndoLimit(size_t steps) {
     m_undoLimit = steps ? steps : 1;
     while (m_undo.size() > m_undoLimit) m_undo.pop_front();
@@ -250,6 +264,12 @@ bool TRALogTransaction(TRANSACTION* transaction, unsigned flags, const std::vect
 
 void TRACancelTransaction(TRANSACTION* transaction) {
     if (transaction) transaction->manager->Cancel(transaction);
+}
+
+void TRASetUndoTextCode(TRANSACTION* transaction, int code) {
+    if (!transaction) return;
+    transaction->subKind = code;
+    if (!transaction->namedByCaller) transaction->name = GetPXATRAUNDOREDOString(transaction->type, code);
 }
 
 bool TRAUndo(CDrawlibDoc* document) {

@@ -22,14 +22,16 @@ class CDrawChangeSet;
 class CDrawModel;
 class CDrawlibDoc;
 class CTransactionMgr;
+class ITransactionMgrUser;
 
 // One open transaction. Owned by its manager; the pointer stays valid until
 // the transaction is logged or cancelled.
 struct TRANSACTION {
     CTransactionMgr* manager = nullptr;
     int type = 0;
-    int subKind = 0;
+    int subKind = 0;  // the undo-text code of a variant of the kind
     QvoString name;
+    bool namedByCaller = false;
 };
 
 // One line of the journal.
@@ -54,7 +56,8 @@ public:
     CDrawModel* GetModel() const noexcept { return m_model; }
 
     // Opens a transaction; inside another it joins that one. Null while
-    // undo or redo runs.
+    // undo or redo runs, when the user finds too little memory, and for a
+    // kind whose change only its performer makes when none is registered.
     TRANSACTION* Create(int type, const QvoString& name = QvoString());
     // Closes the innermost open transaction (which must be `transaction`);
     // closing the outermost makes its changes one undo step named after it.
@@ -82,6 +85,16 @@ public:
     void ClearHistory();
 
     const std::vector<TransactionJournalEntry>& GetJournal() const noexcept { return m_journal; }
+
+    // The step's own text: selector 4 the step undo would reverse, 5 the one
+    // redo would, 6 the one repeat would run again; empty when there is none.
+    enum DescriptionSelector : int { kDescribeUndo = 4, kDescribeRedo = 5, kDescribeRepeat = 6 };
+    QvoString GetDescriptionText(int selector) const;
+
+    // The application's user of the manager; null: none (every question
+    // answers yes). Not owned.
+    void SetTransactionMgrUser(ITransactionMgrUser* user) noexcept { m_user = user; }
+    ITransactionMgrUser* GetTransactionMgrUser() const noexcept { return m_user; }
 
     // Observers hear of every committed, undone and redone step, in the
     // order added; an observer is removed before it goes.
@@ -113,6 +126,7 @@ private:
     bool m_replaying = false;
     std::vector<TransactionJournalEntry> m_journal;
     std::vector<ICommittedChangeObserver*> m_observers;
+    ITransactionMgrUser* m_user = nullptr;
     std::vector<std::optional<Math::Rect>> m_areasBefore;  // of the open transaction's touched nodes
     bool m_structuralBefore = false;                        // one of them was a page, layer or root
 };
@@ -142,5 +156,8 @@ private:
 TRANSACTION* TRACreateTransaction(CDrawlibDoc* document, int type, const QvoString& name = QvoString());
 bool TRALogTransaction(TRANSACTION* transaction, unsigned flags = 0, const std::vector<WNodeHandle>& nodes = {});
 void TRACancelTransaction(TRANSACTION* transaction);
+// Names a variant of the kind: the step takes the code's undo name (unless
+// its creator named it).
+void TRASetUndoTextCode(TRANSACTION* transaction, int code);
 bool TRAUndo(CDrawlibDoc* document);
 bool TRARedo(CDrawlibDoc* document);

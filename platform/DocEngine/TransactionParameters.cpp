@@ -1,5 +1,7 @@
 #include "DocEngine/TransactionParameters.h"
 
+#include "DocEngine/EnginePerformers.h"
+
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -21,8 +23,15 @@ std::mutex& Lock() {
     return lock;
 }
 
+// The engine's own performers are there from the start.
 std::map<Key, TransactionParameterHandler>& Handlers() {
-    static std::map<Key, TransactionParameterHandler> handlers;
+    static std::map<Key, TransactionParameterHandler> handlers = [] {
+        std::map<Key, TransactionParameterHandler> engine;
+        AddEnginePerformers([&](int kind, const GUID& iid, TransactionParameterHandler performer) {
+            engine[Key{kind, iid}] = std::move(performer);
+        });
+        return engine;
+    }();
     return handlers;
 }
 
@@ -51,6 +60,18 @@ bool TRAHasParameterInterface(const TRANSACTION* transaction, const GUID& iid) {
 bool TRAOffersParameterInterface(int transactionType, const GUID& iid) {
     return static_cast<bool>(Find(transactionType, iid));
 }
+
+bool TRAOffersAnyParameterInterface(int transactionType) {
+    std::lock_guard<std::mutex> guard(Lock());
+    auto it = Handlers().lower_bound(Key{transactionType, GUID{}});
+    return it != Handlers().end() && it->first.type == transactionType;
+}
+
+TransactionParameterHandler TRAFindParameterInterface(int transactionType, const GUID& iid) {
+    return Find(transactionType, iid);
+}
+
+bool TRAPerform(TRANSACTION* transaction) { return TRAPassParameter(transaction, GUID_NULL, QvoUtils::Any()); }
 
 bool TRAPassParameter(TRANSACTION* transaction, const GUID& iid, QvoUtils::Any&& data) {
     if (!transaction) return false;

@@ -18,6 +18,14 @@ void TRAUnregisterParameterInterface(int transactionType, const GUID& iid);
 bool TRAHasParameterInterface(const TRANSACTION* transaction, const GUID& iid);
 // Whether transactions of the kind offer the interface.
 bool TRAOffersParameterInterface(int transactionType, const GUID& iid);
+// Whether the kind has a performer: any interface, or one under GUID_NULL
+// for a kind that takes no data.
+bool TRAOffersAnyParameterInterface(int transactionType);
+// The handler registered for the kind and interface (empty: none), so a
+// caller that puts another in its place can give the first one back.
+TransactionParameterHandler TRAFindParameterInterface(int transactionType, const GUID& iid);
 // Hands the data to the transaction's interface; false (data untouched)
 // when the transaction offers none.
 bool TRAPassParameter(TRANSACTION* transaction, const GUID& iid, QvoUtils::Any&& data);
+// Makes the change of a kind that takes no data: its performer under GUID_NULL.
+bool TRAPerform(TRANSACTION* transaction);

@@ -45,7 +45,7 @@ void SMRegisterRepeatPerformer(int kind, RepeatPerformer performer) { Performers
 int SMGetRepeatableKind(CDrawlibDoc* document) {
     CTransactionMgr* manager = document ? document->GetTransactionMgr() : nullptr;
     const int kind = manager && manager->CanUndo() ? manager->GetUndoType() : 0;
-    return Performers().count(kind) ? kind : 0;
+    return IsRepeatableTransactionKind(kind) && Performers().count(kind) ? kind : 0;
 }
 
 bool SMRepeat(CDrawlibDoc* document) {

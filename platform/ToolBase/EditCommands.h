@@ -31,7 +31,8 @@ bool SMRunEditCommand(CDrawlibDoc* document, uint32_t command);
 bool SMDelStandardResponse(CDrawlibDoc* document, int flags, const QvoString& undoName = QvoString());
 
 // What repeats a step of a kind: the layer that makes the change registers
-// it. A kind without one is not repeatable.
+// it. A kind without one, or one the catalogue does not call repeatable
+// (IsRepeatableTransactionKind), is not repeated.
 using RepeatPerformer = std::function<bool(CDrawlibDoc& document)>;
 void SMRegisterRepeatPerformer(int kind, RepeatPerformer performer);
 // The kind that a repeat would run again (the last step's, when it has a

@@ -56,3 +56,11 @@ bool CreateGuideline(CDrawlibDoc* document, const WNodeHandle& parent, const Gui
     if (created) *created = guideline;
     return true;
 }
+
+bool AddGuidelineFromInfo(CDrawlibDoc* document, GuidelineRecord& record) {
+    const bool finite = std::isfinite(record.start.x) && std::isfinite(record.start.y) && std::isfinite(record.end.x) &&
+                        std::isfinite(record.end.y);
+    if (!document || !finite || !CreateGuideline(document, WNodeHandle(), record, &record.node)) return false;
+    if (record.unpickAfterAdding) document->GetDrawModel()->DeselectAll();
+    return true;
+}

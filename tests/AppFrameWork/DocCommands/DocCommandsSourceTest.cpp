@@ -497,8 +497,10 @@ TEST_F(DocCommandsEffectTest, OverprintSetsTheWrittenStateOfTheSelectionAsOneSte
         const wchar_t* name;
         unsigned flag;
         WNodeHandle drawn;
+        const wchar_t* undoName;  // the outline is the kind's named variant
     };
-    for (const Case& c : {Case{L"OverprintFill", NODE_OVERPRINT_FILL, a}, Case{L"OverprintOutline", NODE_OVERPRINT_OUTLINE, b}}) {
+    for (const Case& c : {Case{L"OverprintFill", NODE_OVERPRINT_FILL, a, L"Overprint"},
+                          Case{L"OverprintOutline", NODE_OVERPRINT_OUTLINE, b, L"Overprint Outline"}}) {
         SCOPED_TRACE(QvoString(c.name).ToUtf8());
         const std::wstring enable = std::wstring(c.name) + L"Enable";
         EXPECT_EQ(Get(enable.c_str()), L"1");
@@ -512,7 +514,7 @@ TEST_F(DocCommandsEffectTest, OverprintSetsTheWrittenStateOfTheSelectionAsOneSte
         const size_t steps = manager->GetUndoNames().size();
         Set(c.name, L"1");
         EXPECT_EQ(manager->GetUndoNames().size(), steps);
-        ExpectOneStep(before, L"Overprint");
+        ExpectOneStep(before, c.undoName);
         Set(c.name, L"0");
         EXPECT_EQ(Xml(), before);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DocEngine/TransactionMgr.h"
+
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -41,6 +43,8 @@ TEST_F(DocumentObject, CreatesItsServicesWithItself) {
     EXPECT_FALSE(document->GetDrawingInfo()->IsStale());
     ASSERT_NE(document->GetTransactionManagerUser(), nullptr);
     EXPECT_FALSE(document->GetTransactionManagerUser()->IsOn());
+    ASSERT_TRUE(document->OnNewDocument());
+    EXPECT_EQ(document->GetTransactionMgr()->GetTransactionMgrUser(), document->GetTransactionManagerUser());
     ASSERT_NE(document->GetDefaultGraphicAttributes(), nullptr);
     EXPECT_EQ(document->GetDefaultGraphicAttributes()->lensKind, 5);
     EXPECT_EQ(document->GetCreationTime(), document->GetModificationTime());

@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFunctionalCore/DocumentInFrame.h"
 #include "DocEngine/PageFunctions.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
@@ -46,7 +47,9 @@ TEST_F(WTBItemsInfoTest, ItemStatesFollowTheSelection) {
 TEST_F(WTBItemsInfoTest, PaperTypesFrom71OnAreReportedAs0) {
     const std::pair<int, int> cases[] = {{70, 70}, {71, 0}, {200, 0}, {2, 2}};
     for (auto [type, reported] : cases) {
-        document->GetDocPrefs().SetPaperType(type);
+        TRANSACTION* step = TRACreateTransaction(document, TransactionKind::kPageSetup);
+        ASSERT_TRUE(document->GetDocPrefs().SetPaperType(type));
+        ASSERT_TRUE(TRALogTransaction(step));
         EXPECT_EQ(GetPageSizeItemInfo(document).paperType, reported) << type;
     }
     EXPECT_EQ(GetPageSizeItemInfo(document).changeBits, 0u);

@@ -130,6 +130,13 @@ inline void Build(CDrawModel& model) {
     model.ModifyData(root, [](NodeData& data) {
         data.name = L"Every field";
         data.extras.edit().fields = {{L"Price", L"0.00", L"1.00"}, {L"Note", L"General", L""}};
+        Arrowhead barb;
+        barb.name = L"Barb";
+        barb.length = 2.5;
+        barb.path = CurvePath({CurveNode::MoveTo(0, 0), CurveNode::LineTo(-3, 1.5), CurveNode::LineTo(-2, 0),
+                               CurveNode::LineTo(-3, -1.5)});
+        barb.path.CloseLast();
+        data.extras.edit().arrowheads = {barb};
         data.properties.edit()[L"style:paragraph:Body"] = L"font=DejaVu Sans;size=11";
         data.properties.edit()[L"ColorContext"] = L"sRGB / FOGRA39";
         data.unknownXml.edit().push_back("<future-setting mode=\"on\"><detail level=\"2\">text &amp; more</detail></future-setting>");

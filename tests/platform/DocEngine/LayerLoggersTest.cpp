@@ -6,6 +6,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
+#include "DocEngine/LayerWireframeColor.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WebTextLayer.h"
@@ -65,6 +66,8 @@ const LoggerCase kLoggers[] = {
      [](CDrawlibDoc& d, auto& p, auto&) { return LogLayerRenameTransaction(&d, p, L"Cover"); }},
     {"delete with its objects", TransactionKind::kLayerDelete,
      [](CDrawlibDoc& d, auto&, auto& l) { return LogLayerDeleteTransaction(&d, {l}); }},
+    {"edit colour and name", TransactionKind::kLayerEdit,
+     [](CDrawlibDoc& d, auto&, auto& l) { return LogLayerEditTransaction(&d, MakeRgbColorSpec(255, 0, 0), L"Edited", 1, 0, l) == 1; }},
     {"web-text layer", TransactionKind::kLayerCreateHtml,
      [](CDrawlibDoc& d, auto& p, auto&) { return !LogHtmlLayerCreateTransaction(&d, p).IsNull(); }},
 };
@@ -108,6 +111,25 @@ TEST_F(LayerLoggersTest, RefusedArgumentsLogNothing) {
     EXPECT_TRUE(LogLayerCreateTransaction(&document, LayerCreateRecord{layer, L"x"}).IsNull()) << "not a page";
     EXPECT_EQ(Xml(), before);
     EXPECT_TRUE(manager->GetUndoNames().empty());
+}
+
+TEST_F(LayerLoggersTest, ALayerEditSetsColourAndNameAndKeepsTheStates) {
+    ASSERT_TRUE(LogLayerStateTransaction(&document, second, LayerStateProperty::Printability, 0));
+    const unsigned flags = model->GetData(second)->flags;
+    ASSERT_EQ(LogLayerEditTransaction(&document, MakeRgbColorSpec(0, 128, 255), QvoString(), 1, 0, second), 1);
+    const NodeData* data = model->GetData(second);
+    EXPECT_EQ(data->name, QvoString(L"Second")) << "an empty name keeps the name";
+    EXPECT_EQ(data->layer->color, 0x0080ffu);
+    EXPECT_EQ(data->flags, flags);
+    ASSERT_TRUE(GetWireframeColor(*model, second).has_value());
+    // Without the override its objects keep their own colours in wireframe.
+    ASSERT_EQ(LogLayerEditTransaction(&document, MakeRgbColorSpec(0, 128, 255), QvoString(), 0, 0, second), 1);
+    EXPECT_FALSE(GetWireframeColor(*model, second).has_value());
+    const size_t steps = manager->GetUndoNames().size();
+    EXPECT_EQ(LogLayerEditTransaction(&document, MakeRgbColorSpec(0, 128, 255), QvoString(), 0, 0, second), 0)
+        << "nothing changes";
+    EXPECT_EQ(LogLayerEditTransaction(&document, MakeRgbColorSpec(0, 128, 255), L"x", 0, 0, page), 0) << "not a layer";
+    EXPECT_EQ(manager->GetUndoNames().size(), steps);
 }
 
 TEST_F(LayerLoggersTest, AMovedLayerLiesNextToItsTarget) {
