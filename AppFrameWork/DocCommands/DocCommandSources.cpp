@@ -2,6 +2,8 @@
 
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/ClearEffect.h"
+#include "AppFrameWork/DocCommands/OutlineToObject.h"
+#include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
@@ -14,6 +16,11 @@
 #include "Binding/DataSourceFactory.h"
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
+#include "Framework/WebBrowser.h"
+#include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/ShapeTargetPick.h"
+#include "ToolBase/StateIdTable.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Preferences/PrefObject.h"
 #include "ResourceLib/Resources.h"
 #include "ToolBase/EditCommands.h"
@@ -338,6 +345,48 @@ QvoString WDocCommandsDS::GetBreakApartText() {
     return FormatText(kBreakApartFormat, GetCanBreakApart() ? QvoString(L"Curve") : QvoString());
 }
 
+int WDocCommandsDS::GetCloneEnable() {
+    WQZDoc* document = GetDocument();
+    return document && DocumentEdits::CanClone(*document) ? 1 : 0;
+}
+
+void WDocCommandsDS::OnClone() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    DocumentEdits::Clone(*document);
+}
+
+void WDocCommandsDS::OnRevertToMaster() {
+    if (WQZDoc* document = GetDocument()) RunRevertToMaster(*document, GetDataContext());
+}
+
+void WDocCommandsDS::OnResetTransforms() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    DocumentEdits::ResetTransforms(*document);
+}
+
+void WDocCommandsDS::OnOutlineToObject() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    OutlineToObject::Convert(*document);
+}
+
+void WDocCommandsDS::PushCopyEffect(int64_t effect) {
+    if (GetDocument()) StateMachine::PushState(CStateCopyStyle::kStateId, 34656, effect);
+}
+
+void WDocCommandsDS::OnWebLaunchBrowser() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* root = model ? model->GetData(model->GetRoot()) : nullptr;
+    // The document's web address is the link of its root.
+    if (root && Framework::WebBrowser::IsAvailable()) Framework::WebBrowser::Launch(root->extras->url);
+}
+
 void WDocCommandsDS::OnDuplicate() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::Duplicate(*document);
 }
@@ -377,6 +426,16 @@ void WDocCommandsDS::OnFrontMinusBack() {
 }
 void WDocCommandsDS::OnBackMinusFront() {
     if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::BackMinusFront);
+}
+
+void WDocCommandsDS::OnWeldTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kWeldTarget);
+}
+void WDocCommandsDS::OnTrimTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kTrimTarget);
+}
+void WDocCommandsDS::OnIntersectTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kIntersectTarget);
 }
 
 void WDocCommandsDS::Align(int horizontal, int vertical, bool toPage) {

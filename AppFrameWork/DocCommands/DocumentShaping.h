@@ -8,7 +8,16 @@
 //   Simplify        each object loses what the selected objects above it cover.
 //   FrontMinusBack  the top object less the others; the others go.
 //   BackMinusFront  the bottom object less the others; the others go.
+//
+// With a target picked on the canvas (the selection stays as it is):
+//   Weld       the target and the selection become their union, in the
+//              target's place and with its attributes.
+//   Trim       the target loses what the selection covers.
+//   Intersect  the overlap of the selection with the target, as a new
+//              curve with the target's attributes just above it.
 #pragma once
+
+#include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;
 
@@ -21,5 +30,11 @@ bool CanShape(CDrawlibDoc& document);
 // False (the document as it was) when there was nothing to shape or the
 // regions could not be computed.
 bool Shape(CDrawlibDoc& document, Operation operation);
+
+// One or more selected objects with paths and a target with a path that is
+// not among them; only Weld, Trim and Intersect take a target. The result
+// is selected.
+bool CanShapeWithTarget(CDrawlibDoc& document, const WNodeHandle& target);
+bool ShapeWithTarget(CDrawlibDoc& document, Operation operation, const WNodeHandle& target);
 
 }  // namespace DocumentShaping

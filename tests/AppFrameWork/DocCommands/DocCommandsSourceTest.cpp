@@ -5,13 +5,20 @@
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectWorldBounds.h"
+#include "Framework/Answers.h"
 #include "Framework/DataContext.h"
+#include "Framework/WebBrowser.h"
+#include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "platform/ToolBase/StateMachineTestSupport.h"
 #include "Framework/RadialController.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Preferences/PrefObject.h"
@@ -584,6 +591,133 @@ TEST_F(DocCommandsEffectTest, ClearEffectWithoutALinkGroupDoesNothing) {
     const std::string before = Xml();
     Run(L"OnClearEffect");
     EXPECT_EQ(Xml(), before);
+}
+
+TEST_F(DocCommandsEffectTest, CloneFollowsTheSelectionAndRevertAsksWhatToTakeBack) {
+    const WNodeHandle master = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    EXPECT_EQ(Get(L"CloneEnable"), L"0");
+    model->ReplaceSelection({master});
+    EXPECT_EQ(Get(L"CloneEnable"), L"1");
+    Run(L"OnClone");
+    const WNodeHandle clone = model->GetFirstSelected();
+    ASSERT_NE(clone, master);
+    EXPECT_EQ(Get(L"CloneEnable"), L"0");  // a clone is not cloned again
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    model->ModifyData(clone, [](NodeData& data) { data.fill = Fill::Uniform(0x00FF00u); });
+    TRALogTransaction(t);
+
+    CloneRevert::Attributes& chosen = WCloneDS::Chosen();
+    chosen = {true, false, false, false, false};
+    struct Case {
+        const char* name;
+        Framework::AnswerKind answer;
+        bool reverted;
+    } cases[] = {{"cancelled", Framework::AnswerKind::Cancel, false}, {"confirmed", Framework::AnswerKind::Ok, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Xml();
+        Framework::AnswerQueue::Push({c.answer, {}});
+        Run(L"OnRevertToMaster");
+        Framework::AnswerQueue::Clear();
+        EXPECT_EQ(model->GetData(clone)->fill == model->GetData(master)->fill, c.reverted);
+        if (c.reverted) {
+            ExpectOneStep(before, L"Revert to Master");
+        } else {
+            EXPECT_EQ(Xml(), before);
+        }
+    }
+    chosen = {};
+}
+
+TEST(WCloneDSTable, ChoicesOutliveTheDialogAndOkNeedsAnAvailableChoice) {
+    std::unique_ptr<WCloneDS> first(WCloneDS::Create(nullptr));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(Binding::SetProperty(*first, L"HasFillOverride", L"5").ok);
+    EXPECT_EQ(Binding::GetProperty(*first, L"HasFillOverride").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*first, L"FillOverrideAvailable").value, L"0");
+    ASSERT_TRUE(Binding::InvokeCommand(*first, L"OnOK").ok);
+    EXPECT_FALSE(first->GetResult());  // chosen, but nothing to revert
+    first->AddAvailable({false, true, false, false, false});
+    first->OnOK();
+    EXPECT_FALSE(first->GetResult());
+    first->AddAvailable({true, false, false, false, false});
+    EXPECT_EQ(Binding::GetProperty(*first, L"FillOverrideAvailable").value, L"1");
+    first->OnOK();
+    EXPECT_TRUE(first->GetResult());
+    first.reset();
+    std::unique_ptr<WCloneDS> next(WCloneDS::Create(nullptr));
+    EXPECT_EQ(Binding::GetProperty(*next, L"HasFillOverride").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*next, L"HasOutlineOverride").value, L"0");
+    WCloneDS::Chosen() = {};
+}
+
+TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceWithTheEffect) {
+    struct Observer : IStateMessageObserver {
+        void OnStateMessage(const IDrawState::StateMessage& msg) override {
+            if (msg.message == SM_ENTER) entered.push_back(msg);
+        }
+        std::vector<IDrawState::StateMessage> entered;
+    } observer;
+    sm_test::RecordingApp app;
+    sm_test::FakeView view;
+    ClearStateFactories();
+    SetStateMachineApp(&app);
+    RegisterDrawStateFactoriesWith([](const GUID& id, std::unique_ptr<ConstructStateFactory> factory) {
+        RegisterStateFactory(id, std::move(factory));
+    });
+    RegisterStateFactory(StateIds::kPick, std::make_unique<sm_test::LambdaFactory>(
+                                              [] { return new sm_test::RecordingState(StateIds::kPick, true); }));
+    IDrawStateMachine* previous = SMGetActiveStateMachine();
+    {
+        DrawStateMachine machine(&view);
+        view.machine = &machine;
+        machine.Start();
+        SMSetActiveStateMachine(&machine);
+        machine.SetMessageObserver(&observer);
+        const std::pair<const wchar_t*, int64_t> cases[] = {
+            {L"OnCopyPerspective", 33608}, {L"OnCopyEnvelope", 33609}, {L"OnCopyBlend", 33610},
+            {L"OnCopyExtrude", 33611},     {L"OnCopyContour", 33612},  {L"OnCopyLens", 33614},
+            {L"OnCopyCradlet", 33615},     {L"OnCopyDropShadow", 33661}, {L"OnCopyDistortion", 33663},
+            {L"OnCloneBlend", 33616},      {L"OnCloneContour", 33618}, {L"OnCloneExtrude", 33617},
+            {L"OnCloneDropShadow", 33662},
+        };
+        for (const auto& [name, effect] : cases) {
+            SCOPED_TRACE(QvoString(name).ToUtf8());
+            observer.entered.clear();
+            Run(name);
+            ASSERT_NE(machine.GetState(0), nullptr);
+            EXPECT_EQ(machine.GetState(0)->Identifier(), CStateCopyStyle::kStateId);
+            ASSERT_EQ(observer.entered.size(), 1u);
+            EXPECT_EQ(observer.entered[0].wParam, 34656u);
+            EXPECT_EQ(observer.entered[0].lParam, effect);
+            GUID left;
+            machine.ExitActiveState(&left, nullptr, 0);
+        }
+        machine.SetMessageObserver(nullptr);
+        SMSetActiveStateMachine(previous);
+    }
+    SetStateMachineApp(nullptr);
+    ClearStateFactories();
+}
+
+TEST_F(DocCommandsEffectTest, TheBrowserOpensOnlyTheDocumentsWebAddress) {
+    std::vector<std::string> launched;
+    Framework::WebBrowser::SetLauncher([&](const std::string& address) {
+        launched.push_back(address);
+        return true;
+    });
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"", false}, {L"https://example.org/site", true}, {L"file:///etc/passwd", false}, {L"http://example.org", true}};
+    for (const auto& [address, opened] : cases) {
+        SCOPED_TRACE(QvoString(address).ToUtf8());
+        launched.clear();
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(model->GetRoot(), [&](NodeData& data) { data.extras.edit().url = address; });
+        TRALogTransaction(t);
+        Run(L"OnWebLaunchBrowser");
+        EXPECT_EQ(launched, opened ? std::vector<std::string>{QvoString(address).ToUtf8()} : std::vector<std::string>{});
+    }
+    Framework::WebBrowser::SetLauncher({});
 }
 
 }  // namespace
