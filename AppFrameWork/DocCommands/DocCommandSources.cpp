@@ -304,6 +304,10 @@ void WDocCommandsDS::OnPasteTextNoFormatting() {
         }
 }
 
+void WDocCommandsDS::OnCopyStyle() {
+    if (GetDocument()) SMDispatchMessage(EditCommand::kCopyStyle, 0, 0);
+}
+
 void WDocCommandsDS::OnDelete() {
     if (WQZDoc* document = GetDocument()) SMRunEditCommand(document, EditCommand::kDelete);
 }
@@ -314,7 +318,15 @@ void WDocCommandsDS::OnSelectAll() {
     if (WQZDoc* document = GetDocument()) document->SelectAll();
 }
 
-void WDocCommandsDS::OnSelectAllObjSensitive() { OnSelectAll(); }
+// One selected guideline extends to every guideline; anything else to all objects.
+void WDocCommandsDS::OnSelectAllObjSensitive() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const NodeData* first = model->GetSelectionCount() == 1 ? model->GetData(model->GetFirstSelected()) : nullptr;
+    if (first && first->objectType == OBJ_GUIDELINE) OnSelectAllGuides();
+    else OnSelectAll();
+}
 
 void WDocCommandsDS::OnSelectAllGuides() {
     if (WQZDoc* document = GetDocument()) document->SelectAllOfType(OBJ_GUIDELINE);

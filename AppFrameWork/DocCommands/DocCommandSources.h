@@ -58,6 +58,8 @@ public:
     void OnBackMinusFront();
     void OnClearEffect();
     void OnClone();
+    // The copy-style command of the active state (33558).
+    void OnCopyStyle();
     // The pick of a target that the selection shapes.
     void OnWeldTarget();
     void OnTrimTarget();

@@ -83,7 +83,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnPasteTextNoFormatting", &D::OnPasteTextNoFormatting),
     Command(L"OnDelete", &D::OnDelete),
     Command(L"OnDuplicate", &D::OnDuplicate),
-    Command(L"OnCopyStyle", &D::NotBuilt),
+    Command(L"OnCopyStyle", &D::OnCopyStyle),
     Command(L"OnSelectAll", &D::OnSelectAll),
     Command(L"OnEditLinks", &D::NotBuilt),
     Command(L"OnDocumentOptions", &D::OnDocumentOptions),

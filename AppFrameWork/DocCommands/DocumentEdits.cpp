@@ -307,12 +307,20 @@ bool LockSelected(CDrawlibDoc& document) {
     CDrawModel* model = ModelOf(document);
     if (!model) return false;
     std::vector<WNodeHandle> lockable;
-    for (const WNodeHandle& node : SelectedObjects(*model))
-        if (model->GetData(node)->lockKind != LOCK_INTERNAL) lockable.push_back(node);
-    return ChangeEach(document, TransactionKind::kObjectLock, lockable, [](NodeData& data) {
+    bool guideline = false;
+    for (const WNodeHandle& node : SelectedObjects(*model)) {
+        const NodeData& data = *model->GetData(node);
+        if (data.lockKind == LOCK_INTERNAL) continue;
+        lockable.push_back(node);
+        guideline = guideline || data.objectType == OBJ_GUIDELINE;
+    }
+    const bool locked = ChangeEach(document, TransactionKind::kObjectLock, lockable, [](NodeData& data) {
         data.flags |= NODE_LOCKED;
         data.lockKind = LOCK_ALL;
     });
+    // A locked guideline cannot stay selected: nothing does.
+    if (locked && guideline) model->ReplaceSelection({});
+    return locked;
 }
 
 bool UnlockSelected(CDrawlibDoc& document) {

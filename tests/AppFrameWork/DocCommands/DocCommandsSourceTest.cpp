@@ -655,8 +655,10 @@ TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceW
     struct Observer : IStateMessageObserver {
         void OnStateMessage(const IDrawState::StateMessage& msg) override {
             if (msg.message == SM_ENTER) entered.push_back(msg);
+            messages.push_back(msg.message);
         }
         std::vector<IDrawState::StateMessage> entered;
+        std::vector<uint32_t> messages;
     } observer;
     sm_test::RecordingApp app;
     sm_test::FakeView view;
@@ -693,6 +695,10 @@ TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceW
             GUID left;
             machine.ExitActiveState(&left, nullptr, 0);
         }
+        // Copy style is the active state's to answer.
+        observer.messages.clear();
+        Run(L"OnCopyStyle");
+        EXPECT_EQ(observer.messages, std::vector<uint32_t>{33558});
         machine.SetMessageObserver(nullptr);
         SMSetActiveStateMachine(previous);
     }
@@ -718,6 +724,29 @@ TEST_F(DocCommandsEffectTest, TheBrowserOpensOnlyTheDocumentsWebAddress) {
         EXPECT_EQ(launched, opened ? std::vector<std::string>{QvoString(address).ToUtf8()} : std::vector<std::string>{});
     }
     Framework::WebBrowser::SetLauncher({});
+}
+
+TEST_F(DocCommandsEffectTest, ContextSensitiveSelectAllExtendsAGuidelineToEveryGuideline) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in), guide = Add(OBJ_GUIDELINE, 0, 0);
+    const WNodeHandle other = Add(OBJ_GUIDELINE, 2_in, 0), ellipse = Add(OBJ_ELLIPSE, 3_in, 1_in);
+    struct Case {
+        const char* name;
+        std::vector<WNodeHandle> selection, after;
+    } cases[] = {
+        {"one guideline", {guide}, {guide, other}},
+        // Select all takes the objects, never the guidelines.
+        {"one shape", {box}, {box, ellipse}},
+        {"a guideline and a shape", {guide, ellipse}, {box, ellipse}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ReplaceSelection(c.selection);
+        Run(L"OnSelectAllObjSensitive");
+        std::vector<WNodeHandle> selected = model->GetSelection(), expected = c.after;
+        std::sort(selected.begin(), selected.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(selected, expected);
+    }
 }
 
 }  // namespace

@@ -617,4 +617,20 @@ TEST_F(DocumentEditsTest, TheTargetPickShapesWithTheShapeReleasedOver) {
     ExpectOneUndoableStep(before, L"Trim");
 }
 
+TEST_F(DocumentEditsTest, LockingAGuidelineLeavesNothingSelected) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), guide = Add(OBJ_GUIDELINE, 0, 2_in, 0, 0);
+    const std::pair<std::vector<WNodeHandle>, std::vector<WNodeHandle>> cases[] = {
+        {{box}, {box}},
+        {{box, guide}, {}},
+    };
+    for (const auto& [selection, after] : cases) {
+        model->ReplaceSelection(selection);
+        const std::string before = Xml();
+        ASSERT_TRUE(DocumentEdits::LockSelected(*document));
+        EXPECT_EQ(model->GetSelection(), after);
+        ExpectOneUndoableStep(before, L"Lock Objects");
+        TRAUndo(document);
+    }
+}
+
 }  // namespace
