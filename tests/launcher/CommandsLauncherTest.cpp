@@ -35,7 +35,8 @@ TEST(CommandsLauncherTest, TheCommandsExampleGroupsShapesCutsAndPastesAsEachCapt
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.UndoText = "),
               (std::vector<std::string>{"Undo Group", "Undo Group", "Undo Ungroup", "Undo Convert To Curves",
                                         "Undo Combine", "Undo Break Apart", "Undo Weld", "Undo Cut", "Undo Paste",
-                                        "Undo Paste", "Undo Lock Objects", "Undo Unlock Objects"}));
+                                        "Undo Paste", "Undo Lock Objects", "Undo Unlock Objects", "Undo Clone",
+                                        "Undo Convert Outline To Object"}));
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.CutEnable = "), std::vector<std::string>{"0"});
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.DeleteEnable = "), std::vector<std::string>{"1"});
 
