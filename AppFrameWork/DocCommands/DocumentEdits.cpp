@@ -394,23 +394,39 @@ bool ShowAll(CDrawlibDoc& document) {
 
 // ---- shapes ----
 
+namespace {
+
+// The objects that convert among the nodes, looking into plain groups
+// (effects keep their parts).
+void CollectConvertible(const CDrawModel& model, const std::vector<WNodeHandle>& nodes, std::vector<WNodeHandle>& out) {
+    for (const WNodeHandle& node : nodes) {
+        const NodeData* data = model.GetData(node);
+        if (IsGroup(data)) CollectConvertible(model, model.GetChildren(node), out);
+        else if (data && HasConvertiblePath(*data)) out.push_back(node);
+    }
+}
+
+std::vector<WNodeHandle> ConvertibleObjects(const CDrawModel& model) {
+    std::vector<WNodeHandle> objects;
+    CollectConvertible(model, SelectedObjects(model), objects);
+    return objects;
+}
+
+}  // namespace
+
 bool CanConvertToCurves(CDrawlibDoc& document) {
     const CDrawModel* model = ModelOf(document);
-    if (!model) return false;
-    for (const WNodeHandle& node : SelectedObjects(*model))
-        if (HasConvertiblePath(*model->GetData(node))) return true;
-    return false;
+    return model && !ConvertibleObjects(*model).empty();
 }
 
 bool ConvertToCurves(CDrawlibDoc& document) {
-    if (!CanConvertToCurves(document)) return false;
-    CDrawModel& model = *ModelOf(document);
+    CDrawModel* model = ModelOf(document);
+    const std::vector<WNodeHandle> objects = model ? ConvertibleObjects(*model) : std::vector<WNodeHandle>();
+    if (objects.empty()) return false;
     Step step(document, TransactionKind::kConvertToCurves);
     if (!step.IsOpen()) return false;
-    for (const WNodeHandle& node : SelectedObjects(model)) {
-        const NodeData& data = *model.GetData(node);
-        if (HasConvertiblePath(data) && !model.SetData(node, AsCurve(model, node, data))) return false;
-    }
+    for (const WNodeHandle& node : objects)
+        if (!model->SetData(node, AsCurve(*model, node, *model->GetData(node)))) return false;
     return step.Commit();
 }
 

@@ -633,4 +633,21 @@ TEST_F(DocumentEditsTest, LockingAGuidelineLeavesNothingSelected) {
     }
 }
 
+TEST_F(DocumentEditsTest, ConvertingAGroupConvertsItsMembersAndKeepsTheGroup) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 3_in, 1_in, 1_in, 1_in);
+    const WNodeHandle inner = Group({a, b});
+    const WNodeHandle c = Add(OBJ_POLYGON, 1_in, 3_in, 1_in, 1_in);
+    const WNodeHandle outer = Group({inner, c});
+    const std::vector<bool> drawn = Coverage(*this, &DocumentEditsTest::Covered);
+    model->ReplaceSelection({outer});
+    const std::string before = Xml();
+    ASSERT_TRUE(DocumentEdits::CanConvertToCurves(*document));
+    ASSERT_TRUE(DocumentEdits::ConvertToCurves(*document));
+    EXPECT_EQ(Objects(), std::vector<WNodeHandle>{outer});
+    for (const WNodeHandle& member : {a, b, c}) EXPECT_EQ(model->GetData(member)->objectType, OBJ_CURVE);
+    EXPECT_EQ(model->GetParent(a), inner);
+    EXPECT_EQ(Coverage(*this, &DocumentEditsTest::Covered), drawn);
+    ExpectOneUndoableStep(before, L"Convert To Curves");
+}
+
 }  // namespace
