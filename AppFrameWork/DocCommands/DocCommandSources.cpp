@@ -5,6 +5,7 @@
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
@@ -18,6 +19,7 @@
 #include "DocEngine/DrawModel.h"
 #include "Framework/WebBrowser.h"
 #include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/CStateCradletPick.h"
 #include "StateMachine/States/ShapeTargetPick.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -367,6 +369,16 @@ void WDocCommandsDS::OnClone() {
     if (!document) return;
     SMStartAtState(StateIds::kPick);
     DocumentEdits::Clone(*document);
+}
+
+void WDocCommandsDS::OnPlaceInside() {
+    if (!GetDocument()) return;
+    SMStartAtState(StateIds::kPick);
+    StateMachine::PushState(CStateCradletPick::kStateId);
+}
+
+void WDocCommandsDS::OnExtractContents() {
+    if (WQZDoc* document = GetDocument()) DocumentContainers::ExtractContents(*document);
 }
 
 void WDocCommandsDS::OnRevertToMaster() {

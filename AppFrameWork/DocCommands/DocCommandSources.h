@@ -58,6 +58,9 @@ public:
     void OnBackMinusFront();
     void OnClearEffect();
     void OnClone();
+    // The pick of the container the selection goes into.
+    void OnPlaceInside();
+    void OnExtractContents();
     // The copy-style command of the active state (33558).
     void OnCopyStyle();
     // The pick of a target that the selection shapes.

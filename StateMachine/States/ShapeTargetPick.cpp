@@ -5,7 +5,6 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "ToolBase/StateMachineFunctions.h"
-#include "Math/Units.h"
 #include "Win32/Messages.h"
 
 namespace ShapeTarget {
@@ -15,22 +14,6 @@ bool Start(int64_t command) { return StateMachine::PushState(CStateTrimIntersect
 namespace {
 
 constexpr uint64_t kEscape = 0x1B;
-
-void Leave(IDrawViewComponent* view) {
-    IDrawStateMachine* machine = view ? view->GetDrawStateMachine() : nullptr;
-    if (!machine) return;
-    GUID left;
-    machine->ExitActiveState(&left, nullptr, 0);
-}
-
-// The topmost shape whose outline or inside the point hits.
-WNodeHandle ShapeAt(const CDrawModel& model, DocumentPoint at) {
-    const double kPickTolerance = DocUnits::FromInches(0.02);
-    const std::vector<WNodeHandle> candidates = model.ObjectsAt(at.x, at.y, kPickTolerance);
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-        if (ObjectHitTest(model, *it, {at.x, at.y}, kPickTolerance) != Curves::HitKind::None) return *it;
-    return WNodeHandle();
-}
 
 }  // namespace
 
@@ -44,12 +27,13 @@ void ShapeTargetPick::OnButtonUp(IDrawViewComponent* view, uint64_t, int64_t lPa
     const Operation operation = m_command == ShapeTarget::kWeldTarget   ? Operation::Weld
                                 : m_command == ShapeTarget::kTrimTarget ? Operation::Trim
                                                                         : Operation::Intersect;
-    const WNodeHandle target = ShapeAt(*model, view->DeviceToDocument(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    const DocumentPoint at = view->DeviceToDocument(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const WNodeHandle target = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance());
     if (target.IsNull() || !DocumentShaping::CanShapeWithTarget(*document, target)) return;
     DocumentShaping::ShapeWithTarget(*document, operation, target);
-    Leave(view);
+    LeaveActiveState(view);
 }
 
 void ShapeTargetPick::OnKeyDown(IDrawViewComponent* view, uint64_t wParam, int64_t) {
-    if (wParam == kEscape) Leave(view);
+    if (wParam == kEscape) LeaveActiveState(view);
 }

@@ -92,3 +92,10 @@ Curves::HitKind ObjectHitTest(const CDrawModel& model, const WNodeHandle& node, 
                               bool treatAllAsFilled) {
     return HitUnder(model, node, WorldMatrixOf(model, node), p, tolerance, treatAllAsFilled);
 }
+
+WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance) {
+    const std::vector<WNodeHandle> candidates = model.ObjectsAt(p.x, p.y, tolerance);
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (ObjectHitTest(model, *it, p, tolerance) != Curves::HitKind::None) return *it;
+    return WNodeHandle();
+}

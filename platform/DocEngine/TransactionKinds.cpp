@@ -12,6 +12,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kImportStart, L"ImportStart", L"Guidelines"},
     {kObjectCreate, L"ObjectCreate", L"Create"},
     {kClone, L"Clone", L"Clone"},
+    {kContainerExtract, L"CradletExtract", L"Extract Contents"},
+    {kContainerPlaceInside, L"CradletPlaceInside", L"Place Inside Container"},
     {kImport, L"Import", L"Import"},
     {kStyle, L"Style", L"Style"},
     {kObjectData, L"ObjectData", L"Object Data"},

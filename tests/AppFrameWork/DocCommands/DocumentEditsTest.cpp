@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/CloneRevert.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
@@ -14,6 +15,8 @@
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/DrawRenderer.h"
 #include "ToolBase/EditCommands.h"
+#include "DocEngine/Containers.h"
+#include "StateMachine/States/CStateCradletPick.h"
 #include "StateMachine/States/ShapeTargetPick.h"
 #include "Tools/ObjectGeometry.h"
 #include "Win32/Messages.h"
@@ -648,6 +651,87 @@ TEST_F(DocumentEditsTest, ConvertingAGroupConvertsItsMembersAndKeepsTheGroup) {
     EXPECT_EQ(model->GetParent(a), inner);
     EXPECT_EQ(Coverage(*this, &DocumentEditsTest::Covered), drawn);
     ExpectOneUndoableStep(before, L"Convert To Curves");
+}
+
+TEST_F(DocumentEditsTest, ObjectsPlacedInsideAContainerStayWhereTheyAreAndComeOutAgain) {
+    const WNodeHandle frame = Add(OBJ_ELLIPSE, 1_in, 1_in, 2_in, 2_in);
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 2_in, 2_in, 2_in, 1_in), b = Add(OBJ_POLYGON, 0.5_in, 0.5_in, 1_in, 1_in);
+    const std::optional<Math::Rect> aBox = ObjectDrawnBounds(*model, a), bBox = ObjectDrawnBounds(*model, b);
+
+    struct Refusal {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+        WNodeHandle target;
+    } refusals[] = {
+        {"nothing to place", {}, frame},
+        {"only the target", {frame}, frame},
+        {"no target", {a}, WNodeHandle()},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        model->ReplaceSelection(r.selection);
+        EXPECT_FALSE(DocumentContainers::PlaceInside(*document, r.target));
+    }
+
+    model->ReplaceSelection({a, frame});  // the target itself stays out
+    std::string before = Xml();
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, frame));
+    ASSERT_EQ(Objects().size(), 2u);
+    const WNodeHandle container = Objects()[0];
+    EXPECT_TRUE(IsContainer(*model, container));
+    EXPECT_EQ(ContainerFrame(*model, container), frame);
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, a}));
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container});
+    EXPECT_EQ(ObjectDrawnBounds(*model, a), aBox);
+    ExpectOneUndoableStep(before, L"Place Inside Container");
+
+    // A container takes more on top of its contents, from wherever they lie.
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kTransform);
+    model->Transform(container, MATRIX::Translation(1_in, 0));
+    TRALogTransaction(t);
+    model->ReplaceSelection({b});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, container));
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, a, b}));
+    EXPECT_EQ(ObjectDrawnBounds(*model, b), bBox);
+
+    model->ReplaceSelection({container});
+    before = Xml();
+    ASSERT_TRUE(DocumentContainers::ExtractContents(*document));
+    EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{frame, a, b}));
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{a, b}));
+    EXPECT_EQ(ObjectDrawnBounds(*model, b), bBox);
+    ExpectOneUndoableStep(before, L"Extract Contents");
+    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // nothing selected is a container
+}
+
+TEST_F(DocumentEditsTest, TheContainerPickPlacesTheSelectionInsideTheShapeReleasedOver) {
+    struct View : sm_test::FakeView {
+        CDrawlibDoc* drawing = nullptr;
+        CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
+        DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
+    } view;
+    view.drawing = document;
+    const WNodeHandle frame = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
+    const WNodeHandle inside = Add(OBJ_ELLIPSE, 4_in, 1_in, 1_in, 1_in);
+    model->ReplaceSelection({inside});
+    CStateCradletPick pick;
+    auto send = [&](uint32_t message, int x, int y) {
+        IDrawState::StateMessage msg;
+        msg.message = message;
+        msg.view = &view;
+        msg.lParam = MAKELPARAM(x, y);
+        pick.OnMessage(msg);
+    };
+    send(SM_ENTER, 0, 0);
+    const std::string before = Xml();
+    send(WM_LBUTTONUP, 150, 150);  // no press in the state
+    send(WM_LBUTTONDOWN, 600, 600);
+    send(WM_LBUTTONUP, 600, 600);  // over nothing
+    EXPECT_EQ(Xml(), before);
+    send(WM_LBUTTONDOWN, 150, 150);
+    send(WM_LBUTTONUP, 150, 150);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(model->GetChildren(Objects()[0]), (std::vector<WNodeHandle>{frame, inside}));
 }
 
 }  // namespace
