@@ -683,6 +683,12 @@ TEST_F(DocumentEditsTest, ObjectsPlacedInsideAContainerStayWhereTheyAreAndComeOu
     EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, a}));
     EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container});
     EXPECT_EQ(ObjectDrawnBounds(*model, a), aBox);
+    // What lies outside the frame is neither drawn nor hit.
+    EXPECT_EQ(ObjectDrawnBounds(*model, container), ObjectDrawnBounds(*model, frame));
+    for (const WNodeHandle& node : {container, a}) {
+        EXPECT_NE(ObjectHitTest(*model, node, {2.5_in, 2.2_in}, 0), Curves::HitKind::None);
+        EXPECT_EQ(ObjectHitTest(*model, node, {3.8_in, 2.5_in}, 0), Curves::HitKind::None);
+    }
     ExpectOneUndoableStep(before, L"Place Inside Container");
 
     // A container takes more on top of its contents, from wherever they lie.
