@@ -113,34 +113,39 @@ bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {
     return TRALogTransaction(transaction);
 }
 
+namespace {
+
+// Selected containers that hold contents and that no lock keeps.
+std::vector<WNodeHandle> FilledContainers(const CDrawModel& model) {
+    std::vector<WNodeHandle> containers;
+    for (const WNodeHandle& node : model.GetSelection())
+        if (const NodeData* data = model.GetData(node);
+            data && IsContainer(*data) && !IsUserLocked(*data) && model.GetChildren(node).size() > 1)
+            containers.push_back(node);
+    return containers;
+}
+
+}  // namespace
+
 bool CanExtractContents(CDrawlibDoc& document) {
     const CDrawModel* model = document.GetDrawModel();
-    if (!model) return false;
-    for (const WNodeHandle& node : model->GetSelection())
-        if (const NodeData* data = model->GetData(node); data && IsContainer(*data) && !IsUserLocked(*data)) return true;
-    return false;
+    return model && !FilledContainers(*model).empty();
 }
 
 bool ExtractContents(CDrawlibDoc& document) {
-    if (!CanExtractContents(document)) return false;
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel* model = document.GetDrawModel();
+    const std::vector<WNodeHandle> containers = model ? FilledContainers(*model) : std::vector<WNodeHandle>();
+    if (containers.empty()) return false;
     TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kContainerExtract);
     if (!transaction) return false;
-    std::vector<WNodeHandle> selected;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const NodeData* data = model.GetData(node);
-        if (!data || !IsContainer(*data) || IsUserLocked(*data)) {
-            selected.push_back(node);
-            continue;
-        }
-        const std::vector<WNodeHandle> members = model.GetChildren(node);
-        if (!MoveKeepingPlace(model, members, model.GetParent(node), node) || !model.DeleteNode(node)) {
+    for (const WNodeHandle& container : containers) {
+        std::vector<WNodeHandle> contents = model->GetChildren(container);
+        contents.erase(contents.begin());  // the frame stays, an empty container
+        if (!MoveKeepingPlace(*model, contents, model->GetParent(container), model->GetNext(container))) {
             TRACancelTransaction(transaction);
             return false;
         }
-        if (members.size() > 1) selected.insert(selected.end(), members.begin() + 1, members.end());
     }
-    model.ReplaceSelection(selected);
     return TRALogTransaction(transaction);
 }
 

@@ -21,8 +21,9 @@ WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit);
 bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 
-// Each selected container gives its frame and contents back to its parent
-// in its place; the contents are selected.
+// Each selected container gives its contents back to its parent, just
+// above it, and stays as an empty container (its frame alone); the
+// selection stays as it was.
 bool CanExtractContents(CDrawlibDoc& document);
 bool ExtractContents(CDrawlibDoc& document);
 

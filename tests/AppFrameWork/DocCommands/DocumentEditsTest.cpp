@@ -703,11 +703,14 @@ TEST_F(DocumentEditsTest, ObjectsPlacedInsideAContainerStayWhereTheyAreAndComeOu
     model->ReplaceSelection({container});
     before = Xml();
     ASSERT_TRUE(DocumentContainers::ExtractContents(*document));
-    EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{frame, a, b}));
-    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{a, b}));
+    EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{container, a, b}));
+    EXPECT_EQ(model->GetChildren(container), std::vector<WNodeHandle>{frame});
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container});
     EXPECT_EQ(ObjectDrawnBounds(*model, b), bBox);
     ExpectOneUndoableStep(before, L"Extract Contents");
-    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // nothing selected is a container
+    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // the container is empty now
+    model->ReplaceSelection({a});
+    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // no container selected
 }
 
 TEST_F(DocumentEditsTest, TheContainerPickPlacesTheSelectionInsideTheShapeReleasedOver) {
