@@ -182,6 +182,9 @@ bool WDocCommandsDS::QueryRepeat(QvoString& caption) {
         case TransactionKind::kUngroupAll: available = DocumentEdits::CanUngroup(*document); break;
         case TransactionKind::kBreakApart: available = GetCanBreakApart() != 0; break;
         case TransactionKind::kConvertToCurves: available = DocumentEdits::CanConvertToCurves(*document); break;
+        case TransactionKind::kClone: available = GetCloneEnable() != 0; break;
+        case TransactionKind::kResetTransforms: available = DocumentEdits::CanResetTransforms(*document); break;
+        case TransactionKind::kOutlineToObject: available = OutlineToObject::CanConvert(*document); break;
         default: break;
         }
     }

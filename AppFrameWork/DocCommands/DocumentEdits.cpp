@@ -558,6 +558,8 @@ const bool kRepeatable = [] {
     SMRegisterRepeatPerformer(TransactionKind::kBreakApart, BreakApart);
     SMRegisterRepeatPerformer(TransactionKind::kHideObjects, HideSelected);
     SMRegisterRepeatPerformer(TransactionKind::kDuplicate, Duplicate);
+    SMRegisterRepeatPerformer(TransactionKind::kClone, Clone);
+    SMRegisterRepeatPerformer(TransactionKind::kResetTransforms, ResetTransforms);
     SMRegisterRepeatPerformer(TransactionKind::kDelete, [](CDrawlibDoc& document) {
         return SMDelStandardResponse(&document, 1);
     });

@@ -12,6 +12,7 @@
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "ToolBase/EditCommands.h"
 #include "Math/Units.h"
 
 namespace OutlineToObject {
@@ -121,5 +122,13 @@ bool Convert(CDrawlibDoc& document) {
     model->ReplaceSelection(selected);
     return TRALogTransaction(transaction);
 }
+
+namespace {
+// The step runs again on the selection of the moment.
+const bool kRepeatable = [] {
+    SMRegisterRepeatPerformer(TransactionKind::kOutlineToObject, Convert);
+    return true;
+}();
+}  // namespace
 
 }  // namespace OutlineToObject

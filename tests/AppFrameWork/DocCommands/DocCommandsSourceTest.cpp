@@ -749,4 +749,43 @@ TEST_F(DocCommandsEffectTest, ContextSensitiveSelectAllExtendsAGuidelineToEveryG
     }
 }
 
+TEST_F(DocCommandsEffectTest, CloneOutlineToObjectAndClearTransformationsRepeatOnlyWhereTheyCan) {
+    // Each shape has an outline and a turn, so every command can run on it.
+    auto shape = [&](double x) {
+        const WNodeHandle made = Add(OBJ_RECTANGLE, x, 1_in);
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(made, [x](NodeData& data) {
+            data.outline = Outline::Solid(0.05_in, 0x000000u);
+            data.matrix = MATRIX::Rotation(20, x + 0.5_in, 1.5_in);
+        });
+        TRALogTransaction(t);
+        return made;
+    };
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* repeatText;
+        bool refusedByItsResult;  // else by a shape without outline or turn
+    } cases[] = {
+        {L"OnClone", L"Repeat Clone", true},  // a clone is not cloned
+        {L"OnOutlineToObject", L"Repeat Convert Outline To Object", false},
+        {L"OnResetTransforms", L"Repeat Clear Transformations", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.command).ToUtf8());
+        const WNodeHandle first = shape(1_in), second = shape(3_in);
+        const WNodeHandle plain = Add(OBJ_ELLIPSE, 5_in, 1_in);
+        model->ReplaceSelection({first});
+        Run(c.command);
+        if (!c.refusedByItsResult) model->ReplaceSelection({plain});
+        EXPECT_EQ(Get(L"RepeatEnable"), L"0");
+        EXPECT_EQ(Get(L"RepeatText"), L"Repeat ");
+        model->ReplaceSelection({second});
+        EXPECT_EQ(Get(L"RepeatEnable"), L"1");
+        EXPECT_EQ(Get(L"RepeatText"), QvoString(c.repeatText));
+        const size_t steps = manager->GetUndoNames().size();
+        Run(L"OnRepeat");
+        EXPECT_EQ(manager->GetUndoNames().size(), steps + 1);
+    }
+}
+
 }  // namespace
