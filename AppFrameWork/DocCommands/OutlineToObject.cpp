@@ -111,9 +111,13 @@ bool Convert(CDrawlibDoc& document) {
     std::vector<WNodeHandle> selected;
     for (size_t i = 0; i < sources.size(); ++i) {
         const WNodeHandle node = sources[i];
-        const bool behind = model->GetData(node)->outline.style.get().behindFill;
+        const NodeData& data = *model->GetData(node);
+        const bool behind = data.outline.style.get().behindFill, drawsNothingElse = data.fill.IsNone();
         const WNodeHandle curve = model->CreateNode(model->GetParent(node), made[i], behind ? node : model->GetNext(node));
-        if (curve.IsNull() || !model->ModifyData(node, [](NodeData& data) { data.outline = Outline(); })) {
+        // A shape without fill would be left drawing nothing: it goes.
+        const bool kept = drawsNothingElse ? model->DeleteNode(node)
+                                           : model->ModifyData(node, [](NodeData& changed) { changed.outline = Outline(); });
+        if (curve.IsNull() || !kept) {
             TRACancelTransaction(transaction);
             return false;
         }

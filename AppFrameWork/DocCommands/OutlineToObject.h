@@ -1,8 +1,8 @@
 // Turning outlines into objects: each selected shape's outline becomes a
 // curve of its own, filled in the outline's colour, where the outline was
 // drawn (above the shape, or below it when the outline lies behind the
-// fill); the shape keeps its fill and loses its outline. One undo step; the
-// new curves are selected.
+// fill); the shape keeps its fill and loses its outline, or goes when it
+// has no fill. One undo step; the new curves are selected.
 #pragma once
 
 class CDrawlibDoc;

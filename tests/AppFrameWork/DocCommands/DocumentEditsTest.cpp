@@ -557,6 +557,18 @@ TEST_F(DocumentEditsTest, AnOutlineBecomesACurveCoveringWhatItDrew) {
         }
     EXPECT_GT(checked, 3000);
     ExpectOneUndoableStep(before, L"Convert Outline To Object");
+
+    // A line without fill gives way to its outline's object.
+    const WNodeHandle line = Add(OBJ_CURVE, 0, 0, 0, 0);
+    Change(line, [](NodeData& data) {
+        data.geometry.path = NodesFromPath(Curves::Path().MoveTo({4_in, 3_in}).LineTo({5_in, 3_in}));
+        data.fill = Fill();
+        data.outline = Outline::Solid(0.1_in, 0x00FF00u);
+    });
+    model->ReplaceSelection({line});
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    EXPECT_FALSE(model->Contains(line));
+    EXPECT_EQ(model->GetData(model->GetFirstSelected())->fill, Fill::Uniform(0x00FF00u));
 }
 
 TEST_F(DocumentEditsTest, ShapingWithATargetChangesTheTargetByTheSelection) {
