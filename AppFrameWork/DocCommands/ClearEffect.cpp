@@ -8,6 +8,7 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "ResourceLib/Resources.h"
+#include "ToolBase/EditCommands.h"
 
 namespace ClearEffect {
 
@@ -45,19 +46,29 @@ const EffectClass* FirstClass(const CDrawModel& model) {
     return first;
 }
 
-// The group's controls moved out in its place, drawn as before; the rest goes with the group.
-bool ClearGroup(CDrawModel& model, const WNodeHandle& group, std::vector<WNodeHandle>& controls) {
+// The group's controls (or, with `allParts`, all its members) moved out in
+// its place, drawn as before; the rest goes with the group.
+bool DissolveGroup(CDrawModel& model, const WNodeHandle& group, bool allParts, std::vector<WNodeHandle>& kept) {
     const NodeData& data = *model.GetData(group);
     const MATRIX matrix = data.matrix;
     const std::vector<std::uint32_t> ids = data.geometry.link->controls;
-    std::vector<WNodeHandle> kept;
+    std::vector<WNodeHandle> moved;
     for (const WNodeHandle& child : model.GetChildren(group))
-        if (std::find(ids.begin(), ids.end(), model.GetData(child)->objectId) != ids.end()) kept.push_back(child);
-    for (const WNodeHandle& child : kept) model.Transform(child, matrix);
-    if (model.MoveMany(kept, model.GetParent(group), group) != int(kept.size()) || !model.DeleteNode(group))
+        if (allParts || std::find(ids.begin(), ids.end(), model.GetData(child)->objectId) != ids.end())
+            moved.push_back(child);
+    for (const WNodeHandle& child : moved) {
+        model.Transform(child, matrix);
+        if (allParts && model.GetData(child)->lockKind == LOCK_INTERNAL)
+            model.ModifyData(child, [](NodeData& part) { part.lockKind = LOCK_NONE; });
+    }
+    if (model.MoveMany(moved, model.GetParent(group), group) != int(moved.size()) || !model.DeleteNode(group))
         return false;
-    controls.insert(controls.end(), kept.begin(), kept.end());
+    kept.insert(kept.end(), moved.begin(), moved.end());
     return true;
+}
+
+bool ClearGroup(CDrawModel& model, const WNodeHandle& group, std::vector<WNodeHandle>& controls) {
+    return DissolveGroup(model, group, false, controls);
 }
 
 }  // namespace
@@ -92,5 +103,39 @@ bool Clear(CDrawlibDoc& document) {
     model->ReplaceSelection(rest);
     return TRALogTransaction(transaction);
 }
+
+bool CanSeparateLinks(CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return false;
+    for (const WNodeHandle& node : model->GetSelection())
+        if (LinkGroupData(*model, node)) return true;
+    return false;
+}
+
+bool SeparateLinks(CDrawlibDoc& document) {
+    if (!CanSeparateLinks(document)) return false;
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kSeparateLink);
+    if (!transaction) return false;
+    std::vector<WNodeHandle> selected;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        if (!LinkGroupData(model, node)) {
+            selected.push_back(node);
+        } else if (!DissolveGroup(model, node, true, selected)) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+    }
+    model.ReplaceSelection(selected);
+    return TRALogTransaction(transaction);
+}
+
+namespace {
+// A separation runs again on the selection of the moment.
+const bool kRepeatable = [] {
+    SMRegisterRepeatPerformer(TransactionKind::kSeparateLink, SeparateLinks);
+    return true;
+}();
+}  // namespace
 
 }  // namespace ClearEffect

@@ -1,5 +1,6 @@
 // Clearing the effect of selected link groups: the generated objects go,
-// the objects that steered the effect stay where they were drawn.
+// the objects that steered the effect stay where they were drawn. And
+// separating them: every part stays, as a plain object.
 #pragma once
 
 #include "Strings/QvoString.h"
@@ -16,5 +17,11 @@ bool Query(CDrawlibDoc& document, QvoString& caption);
 // Clears every selected link group of that effect as one undo step; the
 // controls are selected after. False when there was nothing to clear.
 bool Clear(CDrawlibDoc& document);
+
+// Every selected link group gives all its parts back to its parent, where
+// they were drawn and no longer locked by the effect, as one step; the
+// parts are selected. False when no link group is selected.
+bool CanSeparateLinks(CDrawlibDoc& document);
+bool SeparateLinks(CDrawlibDoc& document);
 
 }  // namespace ClearEffect

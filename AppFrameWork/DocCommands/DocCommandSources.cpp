@@ -180,7 +180,8 @@ bool WDocCommandsDS::QueryRepeat(QvoString& caption) {
         case TransactionKind::kGroupObjects: available = GetGroupEnable() != 0; break;
         case TransactionKind::kUngroup:
         case TransactionKind::kUngroupAll: available = DocumentEdits::CanUngroup(*document); break;
-        case TransactionKind::kBreakApart: available = GetCanBreakApart() != 0; break;
+        case TransactionKind::kBreakApart:
+        case TransactionKind::kSeparateLink: available = GetCanBreakApart() != 0; break;
         case TransactionKind::kConvertToCurves: available = DocumentEdits::CanConvertToCurves(*document); break;
         case TransactionKind::kClone: available = GetCloneEnable() != 0; break;
         case TransactionKind::kResetTransforms: available = DocumentEdits::CanResetTransforms(*document); break;
@@ -353,13 +354,16 @@ int WDocCommandsDS::GetGroupEnable() {
 // state is 1 with or without a document and a selection.
 int WDocCommandsDS::GetUnGroupEnable() { return 1; }
 
+// Curves break apart; link groups, when no curve can, separate into their parts.
 int WDocCommandsDS::GetCanBreakApart() {
     WQZDoc* document = GetDocument();
-    return document && DocumentEdits::CanBreakApart(*document) ? 1 : 0;
+    return document && (DocumentEdits::CanBreakApart(*document) || ClearEffect::CanSeparateLinks(*document)) ? 1 : 0;
 }
 
 QvoString WDocCommandsDS::GetBreakApartText() {
-    return FormatText(kBreakApartFormat, GetCanBreakApart() ? QvoString(L"Curve") : QvoString());
+    WQZDoc* document = GetDocument();
+    if (!document || !GetCanBreakApart()) return FormatText(kBreakApartFormat, QvoString());
+    return FormatText(kBreakApartFormat, DocumentEdits::CanBreakApart(*document) ? QvoString(L"Curve") : QvoString(L"Group"));
 }
 
 int WDocCommandsDS::GetCloneEnable() {
@@ -427,7 +431,10 @@ void WDocCommandsDS::OnUngroupAll() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::UngroupAll(*document);
 }
 void WDocCommandsDS::OnBreakApart() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::BreakApart(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
+    else ClearEffect::SeparateLinks(*document);
 }
 void WDocCommandsDS::OnCombine() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::Combine(*document);

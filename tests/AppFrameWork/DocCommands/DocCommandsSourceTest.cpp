@@ -788,4 +788,26 @@ TEST_F(DocCommandsEffectTest, CloneOutlineToObjectAndClearTransformationsRepeatO
     }
 }
 
+TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWasDrawn) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Contour);
+    const std::vector<WNodeHandle> parts = model->GetChildren(group);
+    std::vector<std::optional<DrawBox>> drawn;
+    for (const WNodeHandle& part : parts) drawn.push_back(ObjectWorldBounds(*model, part));
+    model->ReplaceSelection({group});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break Group Apart");
+    const std::string before = Xml();
+    Run(L"OnBreakApart");
+    EXPECT_EQ(Objects(), parts);
+    EXPECT_EQ(model->GetSelection(), parts);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(ObjectWorldBounds(*model, parts[i]), drawn[i]);
+        EXPECT_EQ(model->GetData(parts[i])->lockKind, LOCK_NONE);  // no effect holds them now
+    }
+    ExpectOneStep(before, L"Separate");
+    model->ReplaceSelection({parts[0]});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
+}
+
 }  // namespace
