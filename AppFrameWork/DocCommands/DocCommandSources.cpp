@@ -86,6 +86,30 @@ bool HasObjects(const WQZDoc& document) {
 
 bool IsUserLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind == LOCK_ALL; }
 
+// The tools that stay active through a select-all: pick, rotate, reflect,
+// scale, skew, zoom, pan, rectangle, ellipse, polygon, spiral, graph paper,
+// interactive fill, transparency, distort, shadow, one unnamed state and text.
+constexpr const wchar_t* kToolsKeptBySelectAll[] = {
+    L"5F85CCE2-041C-11D4-B32E-00A0C9E8A837", L"462130AB-EF39-4AE4-9580-2DF3B5BC55E0",
+    L"D703BD6D-CDF7-485E-87C7-C8A375B7492D", L"3F78578F-12C6-4727-8C8E-94CF25411D50",
+    L"ABB745EE-341A-4210-8EEE-CE5FCC9109B4", L"5f1c9019-0140-4fb4-aaf8-961bccda18d2",
+    L"A34B8F68-3A88-4A65-8CE2-5808E9DBDE22", L"1A105015-994F-44CC-B29C-2E23D6765870",
+    L"1810AF9F-140F-4B22-945A-7087BA60EE91", L"8A8221F7-354D-4D88-BE12-8E15C97E788A",
+    L"98987710-AB20-498B-8925-34373B2D9DDD", L"0CEDD43C-D6C1-4613-9839-5D00676C8F08",
+    L"2C6E4E57-30D5-412A-BCC7-3C932DC7D7AD", L"B4B2ECEC-4DC4-4C76-AA55-ABCB1C862CDE",
+    L"F42EDC69-976B-4917-802A-1C4FED6297EF", L"E65D1597-722D-4AFB-82FE-964D7DDFF531",
+    L"C2CBDD22-1528-11D4-B70F-009027575A11", L"927A2B18-0239-410B-9BB4-3BEFD7186ABB",
+};
+
+// Any other active state gives way to the pick tool before a select-all.
+void LeavePickIncompatibleTool() {
+    if (!SMGetActiveStateMachine()) return;
+    const GUID active = StateMachine::GetActiveStateIdentifier();
+    for (const wchar_t* kept : kToolsKeptBySelectAll)
+        if (GuidFromString(kept) == active) return;
+    SMStartAtState(StateIds::kPick);
+}
+
 }  // namespace
 
 WDocCommandsDS::WDocCommandsDS() : AppEventListener(true) {
@@ -321,7 +345,10 @@ void WDocCommandsDS::OnDelete() {
 // ---- selection ----
 
 void WDocCommandsDS::OnSelectAll() {
-    if (WQZDoc* document = GetDocument()) document->SelectAll();
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    LeavePickIncompatibleTool();
+    document->SelectAll();
 }
 
 // One selected guideline extends to every guideline; anything else to all objects.
@@ -335,7 +362,11 @@ void WDocCommandsDS::OnSelectAllObjSensitive() {
 }
 
 void WDocCommandsDS::OnSelectAllGuides() {
-    if (WQZDoc* document = GetDocument()) document->SelectAllOfType(OBJ_GUIDELINE);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    document->DeselectAll();
+    SMStartAtState(StateIds::kPick);
+    document->SelectAllOfType(OBJ_GUIDELINE);
 }
 
 void WDocCommandsDS::OnSelectAllText() {

@@ -810,4 +810,39 @@ TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWa
     EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
 }
 
+TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLeavesTheOthers) {
+    const GUID rectangleTool = *GuidFromString(L"1A105015-994F-44CC-B29C-2E23D6765870");
+    const GUID curveTool = sm_test::TestId(42);  // a tool that draws nodes, not in the list
+    sm_test::RecordingApp app;
+    sm_test::FakeView view;
+    ClearStateFactories();
+    SetStateMachineApp(&app);
+    for (const GUID& id : {StateIds::kPick, rectangleTool, curveTool})
+        RegisterStateFactory(id, std::make_unique<sm_test::LambdaFactory>([id] { return new sm_test::RecordingState(id, true); }));
+    IDrawStateMachine* previous = SMGetActiveStateMachine();
+    {
+        DrawStateMachine machine(&view);
+        view.machine = &machine;
+        machine.Start();
+        SMSetActiveStateMachine(&machine);
+        const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
+        const WNodeHandle guide = Add(OBJ_GUIDELINE, 0, 0);
+        const std::pair<GUID, GUID> cases[] = {{rectangleTool, rectangleTool}, {curveTool, StateIds::kPick}};
+        for (const auto& [tool, after] : cases) {
+            ASSERT_TRUE(machine.EnterState(tool));
+            Run(L"OnSelectAll");
+            EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), after);
+            EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{box});
+        }
+        // Guidelines alone, from the pick tool.
+        ASSERT_TRUE(machine.EnterState(rectangleTool));
+        Run(L"OnSelectAllGuides");
+        EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), StateIds::kPick);
+        EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{guide});
+        SMSetActiveStateMachine(previous);
+    }
+    SetStateMachineApp(nullptr);
+    ClearStateFactories();
+}
+
 }  // namespace
