@@ -101,6 +101,15 @@ constexpr const wchar_t* kToolsKeptBySelectAll[] = {
     L"C2CBDD22-1528-11D4-B70F-009027575A11", L"927A2B18-0239-410B-9BB4-3BEFD7186ABB",
 };
 
+// Before a lock or an unlock: the pick tool, unless it or the state that
+// runs such commands for the object manager is active.
+void RestartPickForLocking() {
+    static const GUID kObjectManagerState = *GuidFromString(L"14AB7884-B6AE-40B7-46ED-D8A4EFA1EA52");
+    if (!SMGetActiveStateMachine()) return;
+    const GUID active = StateMachine::GetActiveStateIdentifier();
+    if (active != StateIds::kPick && active != kObjectManagerState) SMStartAtState(StateIds::kPick);
+}
+
 // Any other active state gives way to the pick tool before a select-all.
 void LeavePickIncompatibleTool() {
     if (!SMGetActiveStateMachine()) return;
@@ -519,7 +528,10 @@ void WDocCommandsDS::OnShowAllObjects() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::ShowAll(*document);
 }
 void WDocCommandsDS::OnLockSelectedObjects() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::LockSelected(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (GetDeleteEnable()) RestartPickForLocking();
+    DocumentEdits::LockSelected(*document);
 }
 
 void WDocCommandsDS::OnUnlockSelectedObjects() {
@@ -530,6 +542,7 @@ void WDocCommandsDS::OnUnlockSelectedObjects() {
     if (GetCutEnable() == 0 && GetDeleteEnable() != 0 &&
         AskUser(Framework::Resources::GetString(kUnlockQuestion), 1) != kAnswerOk)
         return;
+    if (GetDeleteEnable()) RestartPickForLocking();
     DocumentEdits::UnlockSelected(*document);
 }
 

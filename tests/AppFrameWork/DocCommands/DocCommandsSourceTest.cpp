@@ -810,7 +810,7 @@ TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWa
     EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
 }
 
-TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLeavesTheOthers) {
+TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLockingLeavesThemAll) {
     const GUID rectangleTool = *GuidFromString(L"1A105015-994F-44CC-B29C-2E23D6765870");
     const GUID curveTool = sm_test::TestId(42);  // a tool that draws nodes, not in the list
     sm_test::RecordingApp app;
@@ -839,6 +839,12 @@ TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLeave
         Run(L"OnSelectAllGuides");
         EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), StateIds::kPick);
         EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{guide});
+        // A lock leaves a drawing tool for the pick tool too.
+        model->ReplaceSelection({box});
+        ASSERT_TRUE(machine.EnterState(rectangleTool));
+        Run(L"OnLockSelectedObjects");
+        EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), StateIds::kPick);
+        EXPECT_EQ(Get(L"CutEnable"), L"0");
         SMSetActiveStateMachine(previous);
     }
     SetStateMachineApp(nullptr);
