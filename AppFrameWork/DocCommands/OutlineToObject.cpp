@@ -10,6 +10,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectPath.h"
+#include "DocEngine/TextLayout.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "ToolBase/EditCommands.h"
@@ -26,7 +27,8 @@ bool IsConvertible(const NodeData* data) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
     case OBJ_POLYGON:
-    case OBJ_CURVE: break;
+    case OBJ_CURVE:
+    case OBJ_ARTISTIC_TEXT: break;
     default: return false;
     }
     const OutlineStyle& style = data->outline.style.get();
@@ -40,10 +42,16 @@ std::vector<WNodeHandle> Sources(const CDrawModel& model) {
     return DocumentEdits::InDrawingOrder(model, sources);
 }
 
-Curves::StrokeStyle StyleOf(const Outline& outline) {
+Curves::StrokeStyle StyleOf(const NodeData& data) {
+    const Outline& outline = data.outline;
     const OutlineStyle& style = outline.style.get();
     Curves::StrokeStyle stroke;
     stroke.width = outline.width;
+    // Glyph outlines are stroked solid, with round joins.
+    if (IsTextObjectType(data.objectType)) {
+        stroke.join = Curves::StrokeStyle::Join::Round;
+        return stroke;
+    }
     stroke.cap = style.cap == OutlineStyle::RoundCap    ? Curves::StrokeStyle::Cap::Round
                  : style.cap == OutlineStyle::SquareCap ? Curves::StrokeStyle::Cap::Square
                                                         : Curves::StrokeStyle::Cap::Butt;
@@ -60,13 +68,15 @@ Curves::StrokeStyle StyleOf(const Outline& outline) {
 std::optional<Curves::Path> OutlineRegion(const CDrawModel& model, const WNodeHandle& node) {
     const NodeData& data = *model.GetData(node);
     const MATRIX world = WorldMatrixOf(model, node);
-    const Curves::Path path = ObjectWorldPath(data, world);
+    const Curves::Path path = IsTextObjectType(data.objectType)
+                                  ? Curves::Transformed(TextOutlinePath(data), AffineOf(world))
+                                  : ObjectWorldPath(data, world);
     const double tolerance = DocUnits::FromInches(0.0005);
-    if (!data.outline.style.get().scaleWithObject) return Curves::StrokeRegion(path, StyleOf(data.outline), tolerance);
+    if (!data.outline.style.get().scaleWithObject) return Curves::StrokeRegion(path, StyleOf(data), tolerance);
     const std::optional<MATRIX> toObject = world.Inverse();
     if (!toObject) return std::nullopt;
     const std::optional<Curves::Path> region = Curves::StrokeRegion(
-        Curves::Transformed(path, AffineOf(*toObject)), StyleOf(data.outline), tolerance / world.LinearScale());
+        Curves::Transformed(path, AffineOf(*toObject)), StyleOf(data), tolerance / world.LinearScale());
     if (!region) return std::nullopt;
     return Curves::Transformed(*region, AffineOf(world));
 }
@@ -112,9 +122,10 @@ bool Convert(CDrawlibDoc& document) {
     for (size_t i = 0; i < sources.size(); ++i) {
         const WNodeHandle node = sources[i];
         const NodeData& data = *model->GetData(node);
-        const bool behind = data.outline.style.get().behindFill, drawsNothingElse = data.fill.IsNone();
+        const bool behind = data.outline.style.get().behindFill, drawsNothingElse =
+            !IsTextObjectType(data.objectType) && data.fill.IsNone();
         const WNodeHandle curve = model->CreateNode(model->GetParent(node), made[i], behind ? node : model->GetNext(node));
-        // A shape without fill would be left drawing nothing: it goes.
+        // A shape without fill would be left drawing nothing: it goes (text keeps its glyphs).
         const bool kept = drawsNothingElse ? model->DeleteNode(node)
                                            : model->ModifyData(node, [](NodeData& changed) { changed.outline = Outline(); });
         if (curve.IsNull() || !kept) {

@@ -9,7 +9,8 @@ class CDrawlibDoc;
 
 namespace OutlineToObject {
 
-// Selected shapes (rectangles, ellipses, polygons, curves) with an outline,
+// Selected shapes (rectangles, ellipses, polygons, curves) and artistic
+// text with an outline,
 // that no lock keeps; outlines with arrowheads or a calligraphic nib do
 // not take part, so what is drawn stays the same.
 bool CanConvert(CDrawlibDoc& document);

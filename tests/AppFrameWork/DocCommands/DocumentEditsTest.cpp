@@ -13,6 +13,9 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectPath.h"
+#include "DocEngine/TextLayout.h"
+#include "Curves/Bounds.h"
+#include "Curves/Transform.h"
 #include "DocEngine/DrawRenderer.h"
 #include "ToolBase/EditCommands.h"
 #include "DocEngine/Containers.h"
@@ -753,6 +756,34 @@ TEST_F(DocumentEditsTest, TheContainerPickPlacesTheSelectionInsideTheShapeReleas
     send(WM_LBUTTONUP, 150, 150);
     ASSERT_EQ(Objects().size(), 1u);
     EXPECT_EQ(model->GetChildren(Objects()[0]), (std::vector<WNodeHandle>{frame, inside}));
+}
+
+TEST_F(DocumentEditsTest, TheOutlineOfArtisticTextBecomesACurveRoundItsGlyphs) {
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 1_in, 1_in, 0, 0);
+    Change(text, [](NodeData& data) {
+        data.geometry.text.edit().text = L"Ab";
+        data.geometry.text.edit().base.size = 48;
+        data.fill = Fill();
+        data.outline = Outline::Solid(0.02_in, 0x0000FFu);
+    });
+    const Curves::Path glyphs = Curves::Transformed(TextOutlinePath(*model->GetData(text)), AffineOf(WorldMatrixOf(*model, text)));
+    ASSERT_FALSE(glyphs.subpaths.empty());
+    model->ReplaceSelection({text});
+    const std::string before = Xml();
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    ASSERT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(Objects()[0], text);  // the glyphs stay, without their outline
+    EXPECT_TRUE(model->GetData(text)->outline.IsNone());
+    const NodeData& made = *model->GetData(Objects()[1]);
+    EXPECT_EQ(made.fill, Fill::Uniform(0x0000FFu));
+    // The curve runs along the glyphs' outlines, half the width to either side.
+    const Curves::Path region = ObjectWorldPath(made, WorldMatrixOf(*model, Objects()[1]));
+    const Math::Point onOutline = glyphs.subpaths.front().start;
+    EXPECT_TRUE(Curves::Contains(region, onOutline, Curves::FillRule::NonZero));
+    const Math::Rect box = Curves::Bounds(region), glyphBox = Curves::Bounds(glyphs);
+    EXPECT_NEAR(box.left, glyphBox.left - 0.01_in, 0.005_in);
+    EXPECT_NEAR(box.top, glyphBox.top + 0.01_in, 0.005_in);
+    ExpectOneUndoableStep(before, L"Convert Outline To Object");
 }
 
 }  // namespace
