@@ -104,10 +104,57 @@ bool Clear(CDrawlibDoc& document) {
     return TRALogTransaction(transaction);
 }
 
+namespace {
+
+bool AllParagraphText(const std::vector<WNodeHandle>& selection, const CDrawModel& model) {
+    if (selection.empty()) return false;
+    for (const WNodeHandle& node : selection) {
+        const NodeData* data = model.GetData(node);
+        if (!data || data->objectType != OBJ_PARAGRAPH_TEXT || data->treeType != TREE_OBJECT) return false;
+    }
+    return true;
+}
+
+bool IsLinkedFrame(const NodeData& data) {
+    const TextContent& text = data.geometry.text.get();
+    return text.nextFrame != 0 || text.previousFrame != 0;
+}
+
+// Each selected frame's links, and the links of its neighbours back to it, cut.
+bool UnlinkFrames(CDrawModel& model, const std::vector<WNodeHandle>& frames) {
+    for (const WNodeHandle& frame : frames) {
+        const NodeData& data = *model.GetData(frame);
+        const std::uint32_t id = data.objectId, next = data.geometry.text->nextFrame,
+                            previous = data.geometry.text->previousFrame;
+        auto cut = [&model, id](std::uint32_t neighbour, bool itsNext) {
+            const WNodeHandle node = model.FindObject(neighbour);
+            const NodeData* other = model.GetData(node);
+            if (!other || (itsNext ? other->geometry.text->nextFrame : other->geometry.text->previousFrame) != id)
+                return true;
+            return model.ModifyData(node, [itsNext](NodeData& changed) {
+                (itsNext ? changed.geometry.text.edit().nextFrame : changed.geometry.text.edit().previousFrame) = 0;
+            });
+        };
+        if (!cut(previous, true) || !cut(next, false)) return false;
+        if (!model.ModifyData(frame, [](NodeData& changed) {
+                changed.geometry.text.edit().nextFrame = 0;
+                changed.geometry.text.edit().previousFrame = 0;
+            }))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CanSeparateLinks(CDrawlibDoc& document) {
     const CDrawModel* model = document.GetDrawModel();
     if (!model) return false;
-    for (const WNodeHandle& node : model->GetSelection())
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    if (AllParagraphText(selection, *model))
+        return std::any_of(selection.begin(), selection.end(),
+                           [&](const WNodeHandle& node) { return IsLinkedFrame(*model->GetData(node)); });
+    for (const WNodeHandle& node : selection)
         if (LinkGroupData(*model, node)) return true;
     return false;
 }
@@ -115,10 +162,20 @@ bool CanSeparateLinks(CDrawlibDoc& document) {
 bool SeparateLinks(CDrawlibDoc& document) {
     if (!CanSeparateLinks(document)) return false;
     CDrawModel& model = *document.GetDrawModel();
+    const std::vector<WNodeHandle> selection = model.GetSelection();
+    if (AllParagraphText(selection, model)) {
+        TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kTextSeparateFrames);
+        if (!transaction) return false;
+        if (!UnlinkFrames(model, selection)) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+        return TRALogTransaction(transaction);
+    }
     TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kSeparateLink);
     if (!transaction) return false;
     std::vector<WNodeHandle> selected;
-    for (const WNodeHandle& node : model.GetSelection()) {
+    for (const WNodeHandle& node : selection) {
         if (!LinkGroupData(model, node)) {
             selected.push_back(node);
         } else if (!DissolveGroup(model, node, true, selected)) {
@@ -134,6 +191,7 @@ namespace {
 // A separation runs again on the selection of the moment.
 const bool kRepeatable = [] {
     SMRegisterRepeatPerformer(TransactionKind::kSeparateLink, SeparateLinks);
+    SMRegisterRepeatPerformer(TransactionKind::kTextSeparateFrames, SeparateLinks);
     return true;
 }();
 }  // namespace

@@ -18,9 +18,12 @@ bool Query(CDrawlibDoc& document, QvoString& caption);
 // controls are selected after. False when there was nothing to clear.
 bool Clear(CDrawlibDoc& document);
 
-// Every selected link group gives all its parts back to its parent, where
-// they were drawn and no longer locked by the effect, as one step; the
-// parts are selected. False when no link group is selected.
+// Separating what the selection links: when every selected object is
+// paragraph text, the selected frames are unlinked from the frames before
+// and after them (each keeps the text it shows); otherwise every selected
+// link group gives all its parts back to its parent, where they were drawn
+// and no longer locked by the effect, and the parts are selected. One step;
+// false when there is nothing to separate.
 bool CanSeparateLinks(CDrawlibDoc& document);
 bool SeparateLinks(CDrawlibDoc& document);
 

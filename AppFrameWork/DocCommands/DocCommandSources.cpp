@@ -214,7 +214,8 @@ bool WDocCommandsDS::QueryRepeat(QvoString& caption) {
         case TransactionKind::kUngroup:
         case TransactionKind::kUngroupAll: available = DocumentEdits::CanUngroup(*document); break;
         case TransactionKind::kBreakApart:
-        case TransactionKind::kSeparateLink: available = GetCanBreakApart() != 0; break;
+        case TransactionKind::kSeparateLink:
+        case TransactionKind::kTextSeparateFrames: available = GetCanBreakApart() != 0; break;
         case TransactionKind::kConvertToCurves: available = DocumentEdits::CanConvertToCurves(*document); break;
         case TransactionKind::kClone: available = GetCloneEnable() != 0; break;
         case TransactionKind::kResetTransforms: available = DocumentEdits::CanResetTransforms(*document); break;
@@ -403,7 +404,12 @@ int WDocCommandsDS::GetCanBreakApart() {
 QvoString WDocCommandsDS::GetBreakApartText() {
     WQZDoc* document = GetDocument();
     if (!document || !GetCanBreakApart()) return FormatText(kBreakApartFormat, QvoString());
-    return FormatText(kBreakApartFormat, DocumentEdits::CanBreakApart(*document) ? QvoString(L"Curve") : QvoString(L"Group"));
+    const CDrawModel* model = document->GetDrawModel();
+    const NodeData* first = model ? model->GetData(model->GetFirstSelected()) : nullptr;
+    const wchar_t* what = DocumentEdits::CanBreakApart(*document)                 ? L"Curve"
+                          : first && first->objectType == OBJ_PARAGRAPH_TEXT ? L"Paragraph Text"
+                                                                             : L"Group";
+    return FormatText(kBreakApartFormat, what);
 }
 
 int WDocCommandsDS::GetCloneEnable() {
@@ -470,6 +476,16 @@ void WDocCommandsDS::OnUngroup() {
 void WDocCommandsDS::OnUngroupAll() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::UngroupAll(*document);
 }
+void WDocCommandsDS::OnUnLinkTextFrames() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    for (const WNodeHandle& node : model->GetSelection())
+        if (const NodeData* data = model->GetData(node); !data || data->objectType != OBJ_PARAGRAPH_TEXT) return;
+    SMStartAtState(StateIds::kPick);
+    ClearEffect::SeparateLinks(*document);
+}
+
 void WDocCommandsDS::OnBreakApart() {
     WQZDoc* document = GetDocument();
     if (!document) return;

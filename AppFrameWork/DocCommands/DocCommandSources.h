@@ -58,6 +58,8 @@ public:
     void OnBackMinusFront();
     void OnClearEffect();
     void OnClone();
+    // The selected text frames unlinked from the frames before and after.
+    void OnUnLinkTextFrames();
     // The pick of the container the selection goes into.
     void OnPlaceInside();
     void OnExtractContents();

@@ -169,7 +169,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnFinishEditRollOver", &D::NotBuilt),
     Command(L"OnPageBackground", &D::OnPageBackground),
     Command(L"OnLinkTextFrames", &D::NotBuilt),
-    Command(L"OnUnLinkTextFrames", &D::NotBuilt),
+    Command(L"OnUnLinkTextFrames", &D::OnUnLinkTextFrames),
     Command(L"OnClose", &D::OnClose),
     Command(L"OnRevertToMaster", &D::OnRevertToMaster),
     Command(L"OnWeld", &D::OnWeld),

@@ -19,6 +19,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kObjectData, L"ObjectData", L"Object Data"},
     {kResetTransforms, L"DistortResetTransfo", L"Clear Transformations"},
     {kTextEdit, L"TextEdit", L"Edit Text"},
+    {kTextSeparateFrames, L"TextSeparateFrames", L"Unlink Text Frames"},
     {kSeparateLink, L"SeparateLink", L"Separate"},
     {kLayerDelete, L"LayerDelete", L"Delete Layer"},
     {kLayerCreate, L"LayerCreate", L"New Layer"},

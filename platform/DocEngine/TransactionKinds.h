@@ -23,6 +23,7 @@ inline constexpr int kStyle = 41;
 inline constexpr int kObjectData = 42;
 inline constexpr int kResetTransforms = 52;
 inline constexpr int kTextEdit = 56;
+inline constexpr int kTextSeparateFrames = 60;
 inline constexpr int kSeparateLink = 109;
 inline constexpr int kLayerDelete = 114;
 inline constexpr int kLayerCreate = 115;

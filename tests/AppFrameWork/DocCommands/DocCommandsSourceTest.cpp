@@ -851,4 +851,45 @@ TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLocki
     ClearStateFactories();
 }
 
+TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
+    // Three frames linked a, b, c.
+    const WNodeHandle a = Add(OBJ_PARAGRAPH_TEXT, 0, 1_in), b = Add(OBJ_PARAGRAPH_TEXT, 2_in, 1_in);
+    const WNodeHandle c = Add(OBJ_PARAGRAPH_TEXT, 4_in, 1_in), box = Add(OBJ_RECTANGLE, 6_in, 1_in);
+    auto id = [&](const WNodeHandle& node) { return model->GetData(node)->objectId; };
+    auto link = [&](const WNodeHandle& node, std::uint32_t previous, std::uint32_t next) {
+        model->ModifyData(node, [&](NodeData& data) {
+            data.geometry.text.edit().previousFrame = previous;
+            data.geometry.text.edit().nextFrame = next;
+        });
+    };
+    Edit([&] {
+        link(a, 0, id(b));
+        link(b, id(a), id(c));
+        link(c, id(b), 0);
+    });
+    auto links = [&](const WNodeHandle& node) {
+        const TextContent& text = model->GetData(node)->geometry.text.get();
+        return std::pair{text.previousFrame, text.nextFrame};
+    };
+    model->ReplaceSelection({b, box});
+    Run(L"OnUnLinkTextFrames");  // not every selected object is text: nothing
+    EXPECT_EQ(links(b), std::pair(id(a), id(c)));
+
+    model->ReplaceSelection({b});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break Paragraph Text Apart");
+    const std::string before = Xml();
+    Run(L"OnBreakApart");
+    EXPECT_EQ(links(a), std::pair(0u, 0u));
+    EXPECT_EQ(links(b), std::pair(0u, 0u));
+    EXPECT_EQ(links(c), std::pair(0u, 0u));
+    ExpectOneStep(before, L"Unlink Text Frames");
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");  // nothing linked any more
+
+    TRAUndo(document);
+    model->ReplaceSelection({a});
+    Run(L"OnUnLinkTextFrames");
+    EXPECT_EQ(links(b), std::pair(0u, id(c)));  // the link from b to c stays
+}
+
 }  // namespace
