@@ -786,4 +786,26 @@ TEST_F(DocumentEditsTest, TheOutlineOfArtisticTextBecomesACurveRoundItsGlyphs) {
     ExpectOneUndoableStep(before, L"Convert Outline To Object");
 }
 
+TEST_F(DocumentEditsTest, AnOutlineThatScalesWithItsObjectIsStretchedWithIt) {
+    // A square one inch wide, stretched twice as wide: its outline, 0.2 inch
+    // in the square's own space, is 0.4 inch on the left and right edges.
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in);
+    Change(box, [](NodeData& data) {
+        data.outline = Outline::Solid(0.2_in, 0x000000u);
+        data.outline.style.edit().scaleWithObject = true;
+        data.matrix = MATRIX::Scaling(2, 1, 1_in, 1_in);
+    });
+    model->ReplaceSelection({box});
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    const WNodeHandle made = model->GetFirstSelected();
+    const Curves::Path region = ObjectWorldPath(*model->GetData(made), WorldMatrixOf(*model, made));
+    auto in = [&](double x, double y) { return Curves::Contains(region, {x * 1_in, y * 1_in}, Curves::FillRule::NonZero); };
+    EXPECT_TRUE(in(0.85, 1.5));   // 0.15 outside the left edge
+    EXPECT_FALSE(in(0.75, 1.5));  // beyond 0.2
+    EXPECT_TRUE(in(1.15, 1.5));
+    EXPECT_TRUE(in(2, 0.95));     // 0.05 below the bottom edge
+    EXPECT_FALSE(in(2, 0.85));    // beyond 0.1
+    EXPECT_FALSE(in(2, 1.5));     // the middle
+}
+
 }  // namespace
