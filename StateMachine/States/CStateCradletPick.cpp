@@ -25,7 +25,7 @@ bool CStateCradletPick::OnMessage(const StateMessage& msg) {
         CDrawModel* model = document ? document->GetDrawModel() : nullptr;
         if (!model) return true;
         const DocumentPoint at = msg.view->DeviceToDocument(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
-        const WNodeHandle hit = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance());
+        const WNodeHandle hit = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance(), true);
         if (hit && DocumentContainers::PlaceInside(*document, DocumentContainers::PlaceTarget(*model, hit)))
             LeaveActiveState(msg.view);
         return true;

@@ -1,5 +1,5 @@
 // Picks the container that receives the selection: a release over a shape
-// or container places the selection inside it (DocumentContainers.h) and
+// or container (inside counts, filled or not) places the selection inside it (DocumentContainers.h) and
 // leaves the state; a release elsewhere waits for the next; Escape leaves.
 #pragma once
 

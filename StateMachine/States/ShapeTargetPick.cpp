@@ -28,7 +28,7 @@ void ShapeTargetPick::OnButtonUp(IDrawViewComponent* view, uint64_t, int64_t lPa
                                 : m_command == ShapeTarget::kTrimTarget ? Operation::Trim
                                                                         : Operation::Intersect;
     const DocumentPoint at = view->DeviceToDocument(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-    const WNodeHandle target = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance());
+    const WNodeHandle target = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance(), true);
     if (target.IsNull() || !DocumentShaping::CanShapeWithTarget(*document, target)) return;
     DocumentShaping::ShapeWithTarget(*document, operation, target);
     LeaveActiveState(view);

@@ -1,7 +1,8 @@
 // The pick of the target of weld, trim and intersect. The state is pushed
-// with 16384 and the operation's command; a release over a shape that can
-// take the selection shapes it and leaves the state, a release elsewhere
-// waits for the next, Escape leaves without shaping.
+// with 16384 and the operation's command; a release over a shape (inside
+// counts, filled or not) that can take the selection shapes it and leaves
+// the state, a release elsewhere waits for the next, Escape leaves without
+// shaping.
 #pragma once
 
 #include <cstdint>

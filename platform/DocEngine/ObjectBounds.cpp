@@ -112,9 +112,9 @@ Curves::HitKind ObjectHitTest(const CDrawModel& model, const WNodeHandle& node, 
     return HitUnder(model, node, WorldMatrixOf(model, node), p, tolerance, treatAllAsFilled);
 }
 
-WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance) {
+WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance, bool treatAllAsFilled) {
     const std::vector<WNodeHandle> candidates = model.ObjectsAt(p.x, p.y, tolerance);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-        if (ObjectHitTest(model, *it, p, tolerance) != Curves::HitKind::None) return *it;
+        if (ObjectHitTest(model, *it, p, tolerance, treatAllAsFilled) != Curves::HitKind::None) return *it;
     return WNodeHandle();
 }

@@ -22,6 +22,6 @@ std::optional<Math::Rect> ObjectDrawnBounds(const CDrawModel& model, const WNode
 Curves::HitKind ObjectHitTest(const CDrawModel& model, const WNodeHandle& node, Math::Point p, double tolerance,
                               bool treatAllAsFilled = false);
 
-// The topmost object whose outline or inside `p` hits (within `tolerance`);
-// null when none.
-WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance);
+// The topmost object whose outline or inside `p` hits (within `tolerance`;
+// `treatAllAsFilled` as for ObjectHitTest); null when none.
+WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance, bool treatAllAsFilled = false);
