@@ -66,6 +66,7 @@ void WCloneDS::AddAvailable(const Attributes& available) {
 void WCloneDS::OnOK() {
     m_result = false;
     for (int i = 0; i < CloneRevert::kAttributeCount; ++i) m_result = m_result || (m_available[i] && Chosen()[i]);
+    Framework::ModalDialog::End(kDialogName, true);  // closes the dialog when one runs
 }
 
 void WCloneDS::OnHelp() { UTLShowHelp(L"IDDH_CLONE_REVERT_DLG"); }
