@@ -1,6 +1,7 @@
 // examples/commands.qzs through the launcher: each caption names its step,
-// the weld and the cut show in the snapshots, the lock rule holds and the
-// saved drawing keeps the pasted objects, unlocked.
+// the weld, the cut and the circle clipped by its container show in the
+// snapshots, the lock rule holds and the saved drawing keeps the pasted
+// objects, unlocked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
