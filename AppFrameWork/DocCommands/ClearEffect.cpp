@@ -8,6 +8,7 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "ResourceLib/Resources.h"
+#include "ToolBase/EditCommands.h"
 
 namespace ClearEffect {
 
@@ -45,19 +46,29 @@ const EffectClass* FirstClass(const CDrawModel& model) {
     return first;
 }
 
-// The group's controls moved out in its place, drawn as before; the rest goes with the group.
-bool ClearGroup(CDrawModel& model, const WNodeHandle& group, std::vector<WNodeHandle>& controls) {
+// The group's controls (or, with `allParts`, all its members) moved out in
+// its place, drawn as before; the rest goes with the group.
+bool DissolveGroup(CDrawModel& model, const WNodeHandle& group, bool allParts, std::vector<WNodeHandle>& kept) {
     const NodeData& data = *model.GetData(group);
     const MATRIX matrix = data.matrix;
     const std::vector<std::uint32_t> ids = data.geometry.link->controls;
-    std::vector<WNodeHandle> kept;
+    std::vector<WNodeHandle> moved;
     for (const WNodeHandle& child : model.GetChildren(group))
-        if (std::find(ids.begin(), ids.end(), model.GetData(child)->objectId) != ids.end()) kept.push_back(child);
-    for (const WNodeHandle& child : kept) model.Transform(child, matrix);
-    if (model.MoveMany(kept, model.GetParent(group), group) != int(kept.size()) || !model.DeleteNode(group))
+        if (allParts || std::find(ids.begin(), ids.end(), model.GetData(child)->objectId) != ids.end())
+            moved.push_back(child);
+    for (const WNodeHandle& child : moved) {
+        model.Transform(child, matrix);
+        if (allParts && model.GetData(child)->lockKind == LOCK_INTERNAL)
+            model.ModifyData(child, [](NodeData& part) { part.lockKind = LOCK_NONE; });
+    }
+    if (model.MoveMany(moved, model.GetParent(group), group) != int(moved.size()) || !model.DeleteNode(group))
         return false;
-    controls.insert(controls.end(), kept.begin(), kept.end());
+    kept.insert(kept.end(), moved.begin(), moved.end());
     return true;
+}
+
+bool ClearGroup(CDrawModel& model, const WNodeHandle& group, std::vector<WNodeHandle>& controls) {
+    return DissolveGroup(model, group, false, controls);
 }
 
 }  // namespace
@@ -92,5 +103,97 @@ bool Clear(CDrawlibDoc& document) {
     model->ReplaceSelection(rest);
     return TRALogTransaction(transaction);
 }
+
+namespace {
+
+bool AllParagraphText(const std::vector<WNodeHandle>& selection, const CDrawModel& model) {
+    if (selection.empty()) return false;
+    for (const WNodeHandle& node : selection) {
+        const NodeData* data = model.GetData(node);
+        if (!data || data->objectType != OBJ_PARAGRAPH_TEXT || data->treeType != TREE_OBJECT) return false;
+    }
+    return true;
+}
+
+bool IsLinkedFrame(const NodeData& data) {
+    const TextContent& text = data.geometry.text.get();
+    return text.nextFrame != 0 || text.previousFrame != 0;
+}
+
+// Each selected frame's links, and the links of its neighbours back to it, cut.
+bool UnlinkFrames(CDrawModel& model, const std::vector<WNodeHandle>& frames) {
+    for (const WNodeHandle& frame : frames) {
+        const NodeData& data = *model.GetData(frame);
+        const std::uint32_t id = data.objectId, next = data.geometry.text->nextFrame,
+                            previous = data.geometry.text->previousFrame;
+        auto cut = [&model, id](std::uint32_t neighbour, bool itsNext) {
+            const WNodeHandle node = model.FindObject(neighbour);
+            const NodeData* other = model.GetData(node);
+            if (!other || (itsNext ? other->geometry.text->nextFrame : other->geometry.text->previousFrame) != id)
+                return true;
+            return model.ModifyData(node, [itsNext](NodeData& changed) {
+                (itsNext ? changed.geometry.text.edit().nextFrame : changed.geometry.text.edit().previousFrame) = 0;
+            });
+        };
+        if (!cut(previous, true) || !cut(next, false)) return false;
+        if (!model.ModifyData(frame, [](NodeData& changed) {
+                changed.geometry.text.edit().nextFrame = 0;
+                changed.geometry.text.edit().previousFrame = 0;
+            }))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CanSeparateLinks(CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return false;
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    if (AllParagraphText(selection, *model))
+        return std::any_of(selection.begin(), selection.end(),
+                           [&](const WNodeHandle& node) { return IsLinkedFrame(*model->GetData(node)); });
+    for (const WNodeHandle& node : selection)
+        if (LinkGroupData(*model, node)) return true;
+    return false;
+}
+
+bool SeparateLinks(CDrawlibDoc& document) {
+    if (!CanSeparateLinks(document)) return false;
+    CDrawModel& model = *document.GetDrawModel();
+    const std::vector<WNodeHandle> selection = model.GetSelection();
+    if (AllParagraphText(selection, model)) {
+        TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kTextSeparateFrames);
+        if (!transaction) return false;
+        if (!UnlinkFrames(model, selection)) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+        return TRALogTransaction(transaction);
+    }
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kSeparateLink);
+    if (!transaction) return false;
+    std::vector<WNodeHandle> selected;
+    for (const WNodeHandle& node : selection) {
+        if (!LinkGroupData(model, node)) {
+            selected.push_back(node);
+        } else if (!DissolveGroup(model, node, true, selected)) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+    }
+    model.ReplaceSelection(selected);
+    return TRALogTransaction(transaction);
+}
+
+namespace {
+// A separation runs again on the selection of the moment.
+const bool kRepeatable = [] {
+    SMRegisterRepeatPerformer(TransactionKind::kSeparateLink, SeparateLinks);
+    SMRegisterRepeatPerformer(TransactionKind::kTextSeparateFrames, SeparateLinks);
+    return true;
+}();
+}  // namespace
 
 }  // namespace ClearEffect

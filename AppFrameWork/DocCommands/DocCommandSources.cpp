@@ -3,9 +3,12 @@
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/ClearEffect.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
+#include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
+#include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
@@ -14,14 +17,20 @@
 #include "Binding/DataSourceFactory.h"
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
-#include "Preferences/PrefObject.h"
-#include "ResourceLib/Resources.h"
-#include "ToolBase/EditCommands.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/EnginePerformers.h"
+#include "Framework/WebBrowser.h"
+#include "Preferences/PrefObject.h"
+#include "ResourceLib/Resources.h"
 #include "services/Clipboard/ClipboardProbes.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/CStateCradletPick.h"
+#include "StateMachine/States/ShapeTargetPick.h"
+#include "ToolBase/EditCommands.h"
+#include "ToolBase/StateIdTable.h"
+#include "ToolBase/StateMachineFunctions.h"
 
 namespace QZPrefs {
 CAppPrefObject<bool> ShowTransactionNameOnUndoRedoDropDowns(L"Undo", L"ShowTransactionNameOnUndoRedoDropDowns", true);
@@ -76,6 +85,39 @@ bool HasObjects(const WQZDoc& document) {
     return false;
 }
 
+
+// The tools that stay active through a select-all: pick, rotate, reflect,
+// scale, skew, zoom, pan, rectangle, ellipse, polygon, spiral, graph paper,
+// interactive fill, transparency, distort, shadow, one unnamed state and text.
+constexpr const wchar_t* kToolsKeptBySelectAll[] = {
+    L"5F85CCE2-041C-11D4-B32E-00A0C9E8A837", L"462130AB-EF39-4AE4-9580-2DF3B5BC55E0",
+    L"D703BD6D-CDF7-485E-87C7-C8A375B7492D", L"3F78578F-12C6-4727-8C8E-94CF25411D50",
+    L"ABB745EE-341A-4210-8EEE-CE5FCC9109B4", L"5f1c9019-0140-4fb4-aaf8-961bccda18d2",
+    L"A34B8F68-3A88-4A65-8CE2-5808E9DBDE22", L"1A105015-994F-44CC-B29C-2E23D6765870",
+    L"1810AF9F-140F-4B22-945A-7087BA60EE91", L"8A8221F7-354D-4D88-BE12-8E15C97E788A",
+    L"98987710-AB20-498B-8925-34373B2D9DDD", L"0CEDD43C-D6C1-4613-9839-5D00676C8F08",
+    L"2C6E4E57-30D5-412A-BCC7-3C932DC7D7AD", L"B4B2ECEC-4DC4-4C76-AA55-ABCB1C862CDE",
+    L"F42EDC69-976B-4917-802A-1C4FED6297EF", L"E65D1597-722D-4AFB-82FE-964D7DDFF531",
+    L"C2CBDD22-1528-11D4-B70F-009027575A11", L"927A2B18-0239-410B-9BB4-3BEFD7186ABB",
+};
+
+// Before a lock or an unlock: the pick tool, unless it or the state that
+// runs such commands for the object manager is active.
+void RestartPickForLocking() {
+    static const GUID kObjectManagerState = *GuidFromString(L"14AB7884-B6AE-40B7-46ED-D8A4EFA1EA52");
+    if (!SMGetActiveStateMachine()) return;
+    const GUID active = StateMachine::GetActiveStateIdentifier();
+    if (active != StateIds::kPick && active != kObjectManagerState) SMStartAtState(StateIds::kPick);
+}
+
+// Any other active state gives way to the pick tool before a select-all.
+void LeavePickIncompatibleTool() {
+    if (!SMGetActiveStateMachine()) return;
+    const GUID active = StateMachine::GetActiveStateIdentifier();
+    for (const wchar_t* kept : kToolsKeptBySelectAll)
+        if (GuidFromString(kept) == active) return;
+    SMStartAtState(StateIds::kPick);
+}
 
 }  // namespace
 
@@ -171,8 +213,13 @@ bool WDocCommandsDS::QueryRepeat(QvoString& caption) {
         case TransactionKind::kGroupObjects: available = GetGroupEnable() != 0; break;
         case TransactionKind::kUngroup:
         case TransactionKind::kUngroupAll: available = DocumentEdits::CanUngroup(*document); break;
-        case TransactionKind::kBreakApart: available = GetCanBreakApart() != 0; break;
+        case TransactionKind::kBreakApart:
+        case TransactionKind::kSeparateLink:
+        case TransactionKind::kTextSeparateFrames: available = GetCanBreakApart() != 0; break;
         case TransactionKind::kConvertToCurves: available = DocumentEdits::CanConvertToCurves(*document); break;
+        case TransactionKind::kClone: available = GetCloneEnable() != 0; break;
+        case TransactionKind::kResetTransforms: available = DocumentEdits::CanResetTransforms(*document); break;
+        case TransactionKind::kOutlineToObject: available = OutlineToObject::CanConvert(*document); break;
         default: break;
         }
     }
@@ -297,6 +344,10 @@ void WDocCommandsDS::OnPasteTextNoFormatting() {
         }
 }
 
+void WDocCommandsDS::OnCopyStyle() {
+    if (GetDocument()) SMDispatchMessage(EditCommand::kCopyStyle, 0, 0);
+}
+
 void WDocCommandsDS::OnDelete() {
     if (WQZDoc* document = GetDocument()) SMRunEditCommand(document, EditCommand::kDelete);
 }
@@ -304,13 +355,28 @@ void WDocCommandsDS::OnDelete() {
 // ---- selection ----
 
 void WDocCommandsDS::OnSelectAll() {
-    if (WQZDoc* document = GetDocument()) document->SelectAll();
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    LeavePickIncompatibleTool();
+    document->SelectAll();
 }
 
-void WDocCommandsDS::OnSelectAllObjSensitive() { OnSelectAll(); }
+// One selected guideline extends to every guideline; anything else to all objects.
+void WDocCommandsDS::OnSelectAllObjSensitive() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const NodeData* first = model->GetSelectionCount() == 1 ? model->GetData(model->GetFirstSelected()) : nullptr;
+    if (first && first->objectType == OBJ_GUIDELINE) OnSelectAllGuides();
+    else OnSelectAll();
+}
 
 void WDocCommandsDS::OnSelectAllGuides() {
-    if (WQZDoc* document = GetDocument()) document->SelectAllOfType(OBJ_GUIDELINE);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    document->DeselectAll();
+    SMStartAtState(StateIds::kPick);
+    document->SelectAllOfType(OBJ_GUIDELINE);
 }
 
 void WDocCommandsDS::OnSelectAllText() {
@@ -329,13 +395,73 @@ int WDocCommandsDS::GetGroupEnable() {
 // state is 1 with or without a document and a selection.
 int WDocCommandsDS::GetUnGroupEnable() { return 1; }
 
+// Curves break apart; link groups, when no curve can, separate into their parts.
 int WDocCommandsDS::GetCanBreakApart() {
     WQZDoc* document = GetDocument();
-    return document && DocumentEdits::CanBreakApart(*document) ? 1 : 0;
+    return document && (DocumentEdits::CanBreakApart(*document) || ClearEffect::CanSeparateLinks(*document)) ? 1 : 0;
 }
 
 QvoString WDocCommandsDS::GetBreakApartText() {
-    return FormatText(kBreakApartFormat, GetCanBreakApart() ? QvoString(L"Curve") : QvoString());
+    WQZDoc* document = GetDocument();
+    if (!document || !GetCanBreakApart()) return FormatText(kBreakApartFormat, QvoString());
+    const CDrawModel* model = document->GetDrawModel();
+    const NodeData* first = model ? model->GetData(model->GetFirstSelected()) : nullptr;
+    const wchar_t* what = DocumentEdits::CanBreakApart(*document)                 ? L"Curve"
+                          : first && first->objectType == OBJ_PARAGRAPH_TEXT ? L"Paragraph Text"
+                                                                             : L"Group";
+    return FormatText(kBreakApartFormat, what);
+}
+
+int WDocCommandsDS::GetCloneEnable() {
+    WQZDoc* document = GetDocument();
+    return document && DocumentEdits::CanClone(*document) ? 1 : 0;
+}
+
+void WDocCommandsDS::OnClone() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    DocumentEdits::Clone(*document);
+}
+
+void WDocCommandsDS::OnPlaceInside() {
+    if (!GetDocument()) return;
+    SMStartAtState(StateIds::kPick);
+    StateMachine::PushState(CStateCradletPick::kStateId);
+}
+
+void WDocCommandsDS::OnExtractContents() {
+    if (WQZDoc* document = GetDocument()) DocumentContainers::ExtractContents(*document);
+}
+
+void WDocCommandsDS::OnRevertToMaster() {
+    if (WQZDoc* document = GetDocument()) RunRevertToMaster(*document, GetDataContext());
+}
+
+void WDocCommandsDS::OnResetTransforms() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    DocumentEdits::ResetTransforms(*document);
+}
+
+void WDocCommandsDS::OnOutlineToObject() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    SMStartAtState(StateIds::kPick);
+    OutlineToObject::Convert(*document);
+}
+
+void WDocCommandsDS::PushCopyEffect(int64_t effect) {
+    if (GetDocument()) StateMachine::PushState(CStateCopyStyle::kStateId, 34656, effect);
+}
+
+void WDocCommandsDS::OnWebLaunchBrowser() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* root = model ? model->GetData(model->GetRoot()) : nullptr;
+    // The document's web address is the link of its root.
+    if (root && Framework::WebBrowser::IsAvailable()) Framework::WebBrowser::Launch(root->extras->url);
 }
 
 void WDocCommandsDS::OnDuplicate() {
@@ -350,8 +476,21 @@ void WDocCommandsDS::OnUngroup() {
 void WDocCommandsDS::OnUngroupAll() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::UngroupAll(*document);
 }
+void WDocCommandsDS::OnUnLinkTextFrames() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    for (const WNodeHandle& node : model->GetSelection())
+        if (const NodeData* data = model->GetData(node); !data || data->objectType != OBJ_PARAGRAPH_TEXT) return;
+    SMStartAtState(StateIds::kPick);
+    ClearEffect::SeparateLinks(*document);
+}
+
 void WDocCommandsDS::OnBreakApart() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::BreakApart(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
+    else ClearEffect::SeparateLinks(*document);
 }
 void WDocCommandsDS::OnCombine() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::Combine(*document);
@@ -379,6 +518,16 @@ void WDocCommandsDS::OnBackMinusFront() {
     if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::BackMinusFront);
 }
 
+void WDocCommandsDS::OnWeldTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kWeldTarget);
+}
+void WDocCommandsDS::OnTrimTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kTrimTarget);
+}
+void WDocCommandsDS::OnIntersectTarget() {
+    if (GetDocument()) ShapeTarget::Start(ShapeTarget::kIntersectTarget);
+}
+
 void WDocCommandsDS::Align(int horizontal, int vertical, bool toPage) {
     if (WQZDoc* document = GetDocument()) AlignDistribute::Apply(*document, horizontal, vertical, toPage);
 }
@@ -395,7 +544,10 @@ void WDocCommandsDS::OnShowAllObjects() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::ShowAll(*document);
 }
 void WDocCommandsDS::OnLockSelectedObjects() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::LockSelected(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (GetDeleteEnable()) RestartPickForLocking();
+    DocumentEdits::LockSelected(*document);
 }
 
 void WDocCommandsDS::OnUnlockSelectedObjects() {
@@ -406,6 +558,7 @@ void WDocCommandsDS::OnUnlockSelectedObjects() {
     if (GetCutEnable() == 0 && GetDeleteEnable() != 0 &&
         AskUser(Framework::Resources::GetString(kUnlockQuestion), 1) != kAnswerOk)
         return;
+    if (GetDeleteEnable()) RestartPickForLocking();
     DocumentEdits::UnlockSelected(*document);
 }
 

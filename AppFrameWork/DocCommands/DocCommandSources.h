@@ -57,6 +57,40 @@ public:
     void OnFrontMinusBack();
     void OnBackMinusFront();
     void OnClearEffect();
+    void OnClone();
+    // The selected text frames unlinked from the frames before and after.
+    void OnUnLinkTextFrames();
+    // The pick of the container the selection goes into.
+    void OnPlaceInside();
+    void OnExtractContents();
+    // The copy-style command of the active state (33558).
+    void OnCopyStyle();
+    // The pick of a target that the selection shapes.
+    void OnWeldTarget();
+    void OnTrimTarget();
+    void OnIntersectTarget();
+    // The revert-to-master dialog for the selected clones.
+    void OnRevertToMaster();
+    void OnResetTransforms();
+    void OnOutlineToObject();
+    // The browser at the address the document links to.
+    void OnWebLaunchBrowser();
+    // The pick of the object whose effect is copied (or cloned) onto the
+    // selection: its state, told the effect by number.
+    void OnCopyPerspective() { PushCopyEffect(33608); }
+    void OnCopyEnvelope() { PushCopyEffect(33609); }
+    void OnCopyBlend() { PushCopyEffect(33610); }
+    void OnCopyExtrude() { PushCopyEffect(33611); }
+    void OnCopyContour() { PushCopyEffect(33612); }
+    void OnCopyLens() { PushCopyEffect(33614); }
+    void OnCopyCradlet() { PushCopyEffect(33615); }
+    void OnCopyDropShadow() { PushCopyEffect(33661); }
+    void OnCopyDistortion() { PushCopyEffect(33663); }
+    void OnCloneBlend() { PushCopyEffect(33616); }
+    void OnCloneContour() { PushCopyEffect(33618); }
+    void OnCloneExtrude() { PushCopyEffect(33617); }
+    void OnCloneDropShadow() { PushCopyEffect(33662); }
+    void PushCopyEffect(int64_t effect);
     // Alignment and distribution: horizontal and vertical kinds (AlignDistribute.h).
     void OnAlignLeft() { Align(2, 0, false); }
     void OnAlignHorzCentre() { Align(3, 0, false); }
@@ -124,6 +158,7 @@ public:
     int GetIsPasteTextNoFormattingEnabled();
     int GetPasteSpecialOLEEnabled() { return 1; }
     int GetGroupEnable();
+    int GetCloneEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();
     int GetClearEffectEnable();

@@ -10,6 +10,7 @@
 #include "DocEngine/ObjectCopy.h"
 #include "Math/Units.h"
 #include "DocEngine/ObjectPath.h"
+#include "Curves/Bounds.h"
 #include "DocEngine/TextLayout.h"
 #include "ResourceLib/Resources.h"
 #include "ToolBase/EditCommands.h"
@@ -202,12 +203,20 @@ bool UngroupAll(CDrawlibDoc& document) {
     return step.Commit();
 }
 
-bool Duplicate(CDrawlibDoc& document) {
+namespace {
+
+// A clone shows its master's content: a plain object that is no clone itself.
+bool IsCloneable(const NodeData& data) {
+    return data.treeType == TREE_OBJECT && data.objectType != OBJ_GUIDELINE && data.geometry.cloneOf == 0 &&
+           data.lockKind != LOCK_INTERNAL;
+}
+
+// Copies of the selected objects a quarter inch right and down, each above
+// its original; clones name their originals as masters.
+bool CopySelected(CDrawlibDoc& document, const std::vector<WNodeHandle>& originals, int kind, bool asClones) {
     CDrawModel* model = ModelOf(document);
-    if (!model) return false;
-    const std::vector<WNodeHandle> originals = SelectedObjects(*model);
-    if (originals.empty() || !ActiveLayerTakesObjects(*model)) return false;
-    Step step(document, TransactionKind::kDuplicate);
+    if (!model || originals.empty() || !ActiveLayerTakesObjects(*model)) return false;
+    Step step(document, kind);
     if (!step.IsOpen()) return false;
     const double offset = DocUnits::FromInches(0.25);
     std::vector<WNodeHandle> copies;
@@ -218,15 +227,94 @@ bool Duplicate(CDrawlibDoc& document) {
         // Copies arrive on top; each goes just above its original.
         const WNodeHandle above = model->GetNext(original);
         if (above != copy[0] && !model->MoveNode(copy[0], model->GetParent(original), above)) return false;
+        if (asClones) {
+            const std::uint32_t master = model->GetData(original)->objectId;
+            if (!model->ModifyData(copy[0], [master](NodeData& data) { data.geometry.cloneOf = master; })) return false;
+        }
         copies.push_back(copy[0]);
     }
     model->ReplaceSelection(copies);
     return step.Commit();
 }
 
+std::vector<WNodeHandle> CloneableSelection(const CDrawModel& model) {
+    std::vector<WNodeHandle> objects = SelectedObjects(model);
+    for (const WNodeHandle& node : objects)
+        if (!IsCloneable(*model.GetData(node))) return {};
+    return objects;
+}
+
+}  // namespace
+
+bool Duplicate(CDrawlibDoc& document) {
+    CDrawModel* model = ModelOf(document);
+    return model && CopySelected(document, SelectedObjects(*model), TransactionKind::kDuplicate, false);
+}
+
+bool CanClone(CDrawlibDoc& document) {
+    const CDrawModel* model = ModelOf(document);
+    return model && ActiveLayerTakesObjects(*model) && !CloneableSelection(*model).empty();
+}
+
+bool Clone(CDrawlibDoc& document) {
+    CDrawModel* model = ModelOf(document);
+    return model && CopySelected(document, CloneableSelection(*model), TransactionKind::kClone, true);
+}
+
+namespace {
+
+bool IsTransformed(const MATRIX& m) { return m.d11 != 1 || m.d12 != 0 || m.d21 != 0 || m.d22 != 1; }
+
+// Selected objects with a path of their own that are turned, stretched or
+// slanted, and that no lock keeps.
+std::vector<WNodeHandle> TransformedSelection(const CDrawModel& model) {
+    std::vector<WNodeHandle> nodes;
+    for (const WNodeHandle& node : SelectedObjects(model)) {
+        const NodeData& data = *model.GetData(node);
+        if (data.treeType == TREE_OBJECT && !IsUserLocked(data) && data.lockKind == LOCK_NONE &&
+            IsTransformed(data.matrix) && !ObjectLocalPath(data).subpaths.empty())
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
+}  // namespace
+
+bool CanResetTransforms(CDrawlibDoc& document) {
+    const CDrawModel* model = ModelOf(document);
+    return model && !TransformedSelection(*model).empty();
+}
+
+bool ResetTransforms(CDrawlibDoc& document) {
+    CDrawModel* model = ModelOf(document);
+    const std::vector<WNodeHandle> nodes = model ? TransformedSelection(*model) : std::vector<WNodeHandle>();
+    if (nodes.empty()) return false;
+    Step step(document, TransactionKind::kResetTransforms);
+    if (!step.IsOpen()) return false;
+    for (const WNodeHandle& node : nodes) {
+        const NodeData& data = *model->GetData(node);
+        // The middle of the object's own shape stays where it is drawn.
+        const Math::Point middle = Curves::Bounds(ObjectLocalPath(data)).Center();
+        const double x = data.matrix.ApplyX(middle.x, middle.y), y = data.matrix.ApplyY(middle.x, middle.y);
+        const MATRIX reset = MATRIX::Translation(x - middle.x, y - middle.y);
+        if (!model->ModifyData(node, [&reset](NodeData& changed) { changed.matrix = reset; })) return false;
+    }
+    return step.Commit();
+}
+
 // ---- locks and visibility ----
 
-bool LockSelected(CDrawlibDoc& document) { return LogLockSelectionTransaction(&document); }
+bool LockSelected(CDrawlibDoc& document) {
+    CDrawModel* model = ModelOf(document);
+    if (!model) return false;
+    bool guideline = false;
+    for (const WNodeHandle& node : SelectedObjects(*model))
+        guideline = guideline || model->GetData(node)->objectType == OBJ_GUIDELINE;
+    const bool locked = LogLockSelectionTransaction(&document);
+    // A locked guideline cannot stay selected: nothing does.
+    if (locked && guideline) model->ReplaceSelection({});
+    return locked;
+}
 
 bool UnlockSelected(CDrawlibDoc& document) { return LogObjectUnlockTransaction(&document, {}); }
 
@@ -283,23 +371,39 @@ bool ShowAll(CDrawlibDoc& document) {
 
 // ---- shapes ----
 
+namespace {
+
+// The objects that convert among the nodes, looking into plain groups
+// (effects keep their parts).
+void CollectConvertible(const CDrawModel& model, const std::vector<WNodeHandle>& nodes, std::vector<WNodeHandle>& out) {
+    for (const WNodeHandle& node : nodes) {
+        const NodeData* data = model.GetData(node);
+        if (IsGroup(data)) CollectConvertible(model, model.GetChildren(node), out);
+        else if (data && HasConvertiblePath(*data)) out.push_back(node);
+    }
+}
+
+std::vector<WNodeHandle> ConvertibleObjects(const CDrawModel& model) {
+    std::vector<WNodeHandle> objects;
+    CollectConvertible(model, SelectedObjects(model), objects);
+    return objects;
+}
+
+}  // namespace
+
 bool CanConvertToCurves(CDrawlibDoc& document) {
     const CDrawModel* model = ModelOf(document);
-    if (!model) return false;
-    for (const WNodeHandle& node : SelectedObjects(*model))
-        if (HasConvertiblePath(*model->GetData(node))) return true;
-    return false;
+    return model && !ConvertibleObjects(*model).empty();
 }
 
 bool ConvertToCurves(CDrawlibDoc& document) {
-    if (!CanConvertToCurves(document)) return false;
-    CDrawModel& model = *ModelOf(document);
+    CDrawModel* model = ModelOf(document);
+    const std::vector<WNodeHandle> objects = model ? ConvertibleObjects(*model) : std::vector<WNodeHandle>();
+    if (objects.empty()) return false;
     Step step(document, TransactionKind::kConvertToCurves);
     if (!step.IsOpen()) return false;
-    for (const WNodeHandle& node : SelectedObjects(model)) {
-        const NodeData& data = *model.GetData(node);
-        if (HasConvertiblePath(data) && !model.SetData(node, AsCurve(model, node, data))) return false;
-    }
+    for (const WNodeHandle& node : objects)
+        if (!model->SetData(node, AsCurve(*model, node, *model->GetData(node)))) return false;
     return step.Commit();
 }
 
@@ -431,6 +535,8 @@ const bool kRepeatable = [] {
     SMRegisterRepeatPerformer(TransactionKind::kBreakApart, BreakApart);
     SMRegisterRepeatPerformer(TransactionKind::kHideObjects, HideSelected);
     SMRegisterRepeatPerformer(TransactionKind::kDuplicate, Duplicate);
+    SMRegisterRepeatPerformer(TransactionKind::kClone, Clone);
+    SMRegisterRepeatPerformer(TransactionKind::kResetTransforms, ResetTransforms);
     SMRegisterRepeatPerformer(TransactionKind::kDelete, [](CDrawlibDoc& document) {
         return SMDelStandardResponse(&document, 1);
     });

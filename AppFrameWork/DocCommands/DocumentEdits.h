@@ -32,6 +32,16 @@ bool UngroupAll(CDrawlibDoc& document);
 // Copies of the selected objects a quarter inch right and down, each above
 // its original; the copies are selected.
 bool Duplicate(CDrawlibDoc& document);
+// Clones of the selected objects, placed as duplicates are; each shows its
+// original as master. Every selected object must be a plain object that is
+// no clone itself.
+bool CanClone(CDrawlibDoc& document);
+bool Clone(CDrawlibDoc& document);
+
+// The selected objects lose their turns, stretches and slants; the middle
+// of each one's shape stays where it was drawn.
+bool CanResetTransforms(CDrawlibDoc& document);
+bool ResetTransforms(CDrawlibDoc& document);
 
 // Locks set by the user (internal locks of effect parts are not theirs to lift).
 bool LockSelected(CDrawlibDoc& document);

@@ -24,14 +24,24 @@ bool IsShapeable(const NodeData* data) {
            !(data->flags & NODE_LOCKED) && data->lockKind == LOCK_NONE;
 }
 
-// The selected objects bottom first, or empty when one cannot be shaped.
-std::vector<WNodeHandle> Sources(const CDrawModel& model) {
+// The selected objects bottom first, or empty when one cannot be shaped
+// or there are fewer than `least`.
+std::vector<WNodeHandle> Sources(const CDrawModel& model, size_t least = 2) {
     std::vector<WNodeHandle> sources;
     for (const WNodeHandle& node : model.GetSelection()) {
         if (!IsShapeable(model.GetData(node))) return {};
         sources.push_back(node);
     }
-    return sources.size() >= 2 ? DocumentEdits::InDrawingOrder(model, sources) : std::vector<WNodeHandle>();
+    return sources.size() >= least ? DocumentEdits::InDrawingOrder(model, sources) : std::vector<WNodeHandle>();
+}
+
+// The selection's sources when the target can be shaped by them.
+std::vector<WNodeHandle> TargetSources(const CDrawModel& model, const WNodeHandle& target) {
+    if (!IsShapeable(model.GetData(target))) return {};
+    std::vector<WNodeHandle> sources = Sources(model, 1);
+    for (const WNodeHandle& node : sources)
+        if (node == target) return {};
+    return sources;
 }
 
 Curves::Path WorldPath(const CDrawModel& model, const WNodeHandle& node) {
@@ -141,7 +151,60 @@ std::optional<std::vector<WNodeHandle>> Perform(CDrawModel& model, const std::ve
     return std::nullopt;
 }
 
+// Makes the change with a target inside the open step; the objects to select after.
+std::optional<std::vector<WNodeHandle>> PerformWithTarget(CDrawModel& model, const std::vector<WNodeHandle>& sources,
+                                                          Operation operation, const WNodeHandle& target) {
+    const std::optional<Curves::Path> cover = UnionOf(model, sources, 0, sources.size());
+    switch (operation) {
+    case Operation::Weld: {
+        const std::optional<Curves::Path> region = Combine(WorldPath(model, target), cover, Curves::BooleanOp::Union);
+        if (!region || !Replace(model, target, *region)) return std::nullopt;
+        for (const WNodeHandle& node : sources)
+            if (!model.DeleteNode(node)) return std::nullopt;
+        return std::vector<WNodeHandle>{target};
+    }
+    case Operation::Trim: {
+        const std::optional<Curves::Path> region = Combine(WorldPath(model, target), cover, Curves::BooleanOp::AMinusB);
+        if (!region || !Replace(model, target, *region)) return std::nullopt;
+        return std::vector<WNodeHandle>{target};
+    }
+    case Operation::Intersect: {
+        const std::optional<Curves::Path> region =
+            Combine(WorldPath(model, target), cover, Curves::BooleanOp::Intersection);
+        if (!region || region->subpaths.empty()) return std::nullopt;
+        std::optional<NodeData> curve = CurveLike(model, target, *region);
+        if (!curve) return std::nullopt;
+        curve->objectId = 0;
+        const WNodeHandle made = model.CreateNode(model.GetParent(target), *curve, model.GetNext(target));
+        if (made.IsNull()) return std::nullopt;
+        return std::vector<WNodeHandle>{made};
+    }
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
+
+bool CanShapeWithTarget(CDrawlibDoc& document, const WNodeHandle& target) {
+    const CDrawModel* model = document.GetDrawModel();
+    return model && !TargetSources(*model, target).empty();
+}
+
+bool ShapeWithTarget(CDrawlibDoc& document, Operation operation, const WNodeHandle& target) {
+    if (operation != Operation::Weld && operation != Operation::Trim && operation != Operation::Intersect) return false;
+    CDrawModel* model = document.GetDrawModel();
+    const std::vector<WNodeHandle> sources = model ? TargetSources(*model, target) : std::vector<WNodeHandle>();
+    if (sources.empty()) return false;
+    TRANSACTION* transaction = TRACreateTransaction(&document, KindOf(operation));
+    if (!transaction) return false;
+    const std::optional<std::vector<WNodeHandle>> selected = PerformWithTarget(*model, sources, operation, target);
+    if (!selected) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model->ReplaceSelection(*selected);
+    return TRALogTransaction(transaction);
+}
 
 bool CanShape(CDrawlibDoc& document) {
     const CDrawModel* model = document.GetDrawModel();

@@ -8,10 +8,19 @@
 //   Simplify        each object loses what the selected objects above it cover.
 //   FrontMinusBack  the top object less the others; the others go.
 //   BackMinusFront  the bottom object less the others; the others go.
+//
+// With a target picked on the canvas (the selection stays as it is):
+//   Weld       the target and the selection become their union, in the
+//              target's place and with its attributes.
+//   Trim       the target loses what the selection covers.
+//   Intersect  the overlap of the selection with the target, as a new
+//              curve with the target's attributes just above it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;
 
@@ -29,14 +38,24 @@ bool Shape(CDrawlibDoc& document, Operation operation);
 namespace Command {
 inline constexpr std::uint32_t kCombine = 33583;
 inline constexpr std::uint32_t kWeld = 33877;
-inline constexpr std::uint32_t kTrim = 33878;
-inline constexpr std::uint32_t kIntersect = 33880;
-inline constexpr std::uint32_t kSimplify = 33882;
-inline constexpr std::uint32_t kFrontMinusBack = 33885;
-inline constexpr std::uint32_t kBackMinusFront = 33890;
+inline constexpr std::uint32_t kIntersect = 33879;
+inline constexpr std::uint32_t kTrim = 33881;
+inline constexpr std::uint32_t kSimplify = 33885;
+inline constexpr std::uint32_t kFrontMinusBack = 33886;
+inline constexpr std::uint32_t kBackMinusFront = 33887;
 inline constexpr std::uint32_t kEqualDivide = 33895;
+// With a target picked on the canvas.
+inline constexpr std::uint32_t kWeldTarget = 33878;
+inline constexpr std::uint32_t kIntersectTarget = 33880;
+inline constexpr std::uint32_t kTrimTarget = 33882;
 }  // namespace Command
 // The operation a shaping command runs; none for another number.
 std::optional<Operation> OperationOfCommand(std::uint32_t command);
+
+// One or more selected objects with paths and a target with a path that is
+// not among them; only Weld, Trim and Intersect take a target. The result
+// is selected.
+bool CanShapeWithTarget(CDrawlibDoc& document, const WNodeHandle& target);
+bool ShapeWithTarget(CDrawlibDoc& document, Operation operation, const WNodeHandle& target);
 
 }  // namespace DocumentShaping

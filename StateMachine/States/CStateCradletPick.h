@@ -1,4 +1,6 @@
-// Picks the cradlet that receives the selection.
+// Picks the container that receives the selection: a release over a shape
+// or container (inside counts, filled or not) places the selection inside it (DocumentContainers.h) and
+// leaves the state; a release elsewhere waits for the next; Escape leaves.
 #pragma once
 
 #include "StateMachine/States/StateIdentifiers.h"
@@ -10,4 +12,8 @@ public:
 
     void GetStateId(GUID& id) const override { id = kStateId; }
     QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_SelectCradletContainer"; }
+    bool OnMessage(const StateMessage& msg) override;
+
+private:
+    bool m_buttonDown = false;
 };

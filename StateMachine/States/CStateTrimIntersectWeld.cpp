@@ -1,11 +1,15 @@
 #include "StateMachine/States/CStateTrimIntersectWeld.h"
 
+#include "StateMachine/States/ShapeTargetPick.h"
+
 namespace {
 constexpr uint32_t kWmKeyDown = 256, kWmKeyUp = 257, kWmChar = 258;
 constexpr uint32_t kWmLButtonDown = 513, kWmLButtonUp = 514;
 // Two tool commands that the picking leaves alone.
 constexpr uint32_t kIgnoredCommandA = 33548, kIgnoredCommandB = 33549;
 }  // namespace
+
+CStateTrimIntersectWeld::CStateTrimIntersectWeld() : m_pick(std::make_unique<ShapeTargetPick>()) {}
 
 bool CStateTrimIntersectWeld::OnMessage(const StateMessage& msg) {
     WTrimIntersectWeldState* pick = m_pick.get();

@@ -35,7 +35,8 @@ class CStateTrimIntersectWeld : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCF4);
 
-    CStateTrimIntersectWeld() : m_pick(std::make_unique<WTrimIntersectWeldState>()) {}
+    // With the pick of the shaping target (ShapeTargetPick.h).
+    CStateTrimIntersectWeld();
     explicit CStateTrimIntersectWeld(std::unique_ptr<WTrimIntersectWeldState> pick) : m_pick(std::move(pick)) {}
     void GetStateId(GUID& id) const override { id = kStateId; }
     // Routes each message to the companion; without one it only leaves on SM_EXIT.

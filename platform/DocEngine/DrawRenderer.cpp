@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/Containers.h"
+#include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
 #include "DocEngine/RenderOutline.h"
@@ -178,7 +180,29 @@ bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
     const NodeData* data = m_model.GetData(node);
     MATRIX world;
     if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node, *data, &world)) return false;
+    const std::vector<WNodeHandle> frames = ClippingFrames(m_model, node);
+    if (frames.empty()) {
+        DrawObject(cr, *data, world);
+        return true;
+    }
+    // Contents show only inside the frames of their containers.
+    cairo_save(cr);
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    for (const WNodeHandle& frame : frames) {
+        const NodeData& frameData = *m_model.GetData(frame);
+        const MATRIX frameWorld = WorldMatrixOf(m_model, frame);
+        ShapePath region;
+        ObjectShape(frameData, frameWorld, region);
+        region.Transform(frameWorld);
+        PlacePath(cr, region, toDevice);
+        cairo_set_fill_rule(cr, frameData.geometry.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
+    m_clipOf = nullptr;  // the clip's extents are measured again inside
     DrawObject(cr, *data, world);
+    cairo_restore(cr);
+    m_clipOf = nullptr;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "DocEngine/ObjectBounds.h"
 
 #include "Curves/Bounds.h"
+#include "Curves/Containment.h"
+#include "DocEngine/Containers.h"
 #include "DocEngine/ObjectPath.h"
 
 namespace {
@@ -31,6 +33,11 @@ std::optional<Math::Rect> BoundsUnder(const CDrawModel& model, const WNodeHandle
                                       bool withOutline) {
     const NodeData* data = model.GetData(node);
     if (!data) return std::nullopt;
+    if (IsContainer(*data)) {
+        // The contents show only inside the frame.
+        const WNodeHandle frame = model.GetFirstChild(node);
+        return frame ? BoundsUnder(model, frame, model.GetData(frame)->matrix.Then(world), withOutline) : std::nullopt;
+    }
     if (data->treeType == TREE_GROUP || data->treeType == TREE_LINK_GROUP) {
         Math::Rect all;
         for (WNodeHandle child = model.GetFirstChild(node); child; child = model.GetNext(child)) {
@@ -46,13 +53,23 @@ std::optional<Math::Rect> BoundsUnder(const CDrawModel& model, const WNodeHandle
     return box;
 }
 
+// Whether the point lies in the region of a container's frame drawn under `world`.
+bool InsideFrame(const NodeData& frame, const MATRIX& world, Math::Point p) {
+    return Curves::Contains(ObjectWorldPath(frame, world), p,
+                            frame.geometry.nonZeroWinding ? Curves::FillRule::NonZero : Curves::FillRule::EvenOdd);
+}
+
 Curves::HitKind HitUnder(const CDrawModel& model, const WNodeHandle& node, const MATRIX& world, Math::Point p,
                          double tolerance, bool treatAllAsFilled) {
     const NodeData* data = model.GetData(node);
     if (!data || Hidden(*data)) return Curves::HitKind::None;
     if (data->treeType == TREE_GROUP || data->treeType == TREE_LINK_GROUP) {
+        // A container's contents are hit only inside its frame.
+        const WNodeHandle frame = IsContainer(*data) ? model.GetFirstChild(node) : WNodeHandle();
+        const bool contentsReach = !frame || InsideFrame(*model.GetData(frame), model.GetData(frame)->matrix.Then(world), p);
         // Topmost member first: its hit is what the user sees.
         for (WNodeHandle child = model.GetLastChild(node); child; child = model.GetPrevious(child)) {
+            if (child != frame && !contentsReach) continue;
             const NodeData* member = model.GetData(child);
             const Curves::HitKind kind = HitUnder(model, child, member->matrix.Then(world), p, tolerance, treatAllAsFilled);
             if (kind != Curves::HitKind::None) return kind;
@@ -90,5 +107,14 @@ std::optional<Math::Rect> ObjectDrawnBounds(const CDrawModel& model, const WNode
 
 Curves::HitKind ObjectHitTest(const CDrawModel& model, const WNodeHandle& node, Math::Point p, double tolerance,
                               bool treatAllAsFilled) {
+    for (const WNodeHandle& frame : ClippingFrames(model, node))
+        if (!InsideFrame(*model.GetData(frame), WorldMatrixOf(model, frame), p)) return Curves::HitKind::None;
     return HitUnder(model, node, WorldMatrixOf(model, node), p, tolerance, treatAllAsFilled);
+}
+
+WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance, bool treatAllAsFilled) {
+    const std::vector<WNodeHandle> candidates = model.ObjectsAt(p.x, p.y, tolerance);
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (ObjectHitTest(model, *it, p, tolerance, treatAllAsFilled) != Curves::HitKind::None) return *it;
+    return WNodeHandle();
 }

@@ -21,3 +21,7 @@ std::optional<Math::Rect> ObjectDrawnBounds(const CDrawModel& model, const WNode
 // chord), or nothing. A group is hit where one of its visible members is.
 Curves::HitKind ObjectHitTest(const CDrawModel& model, const WNodeHandle& node, Math::Point p, double tolerance,
                               bool treatAllAsFilled = false);
+
+// The topmost object whose outline or inside `p` hits (within `tolerance`;
+// `treatAllAsFilled` as for ObjectHitTest); null when none.
+WNodeHandle TopmostObjectAt(const CDrawModel& model, Math::Point p, double tolerance, bool treatAllAsFilled = false);

@@ -11,16 +11,20 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPaste, L"Paste", L"Paste"},
     {kImportStart, L"ImportStart", L"Guidelines"},
     {kObjectCreate, L"ObjectCreate", L"Create"},
+    {kClone, L"Clone", L"Clone"},
+    {kContainerExtract, L"CradletExtract", L"Extract Contents"},
+    {kContainerPlaceInside, L"CradletPlaceInside", L"Place Inside Container"},
     {kImport, L"Import", L"Import"},
     {kStyle, L"Style", L"Style"},
     {kObjectData, L"ObjectData", L"Object Data"},
-    {kDistortResetTransform, L"DistortResetTransfo", L"Clear Transformations"},
+    {kResetTransforms, L"DistortResetTransfo", L"Clear Transformations"},
     {kTextEdit, L"TextEdit", L"Edit Text"},
-    {kTextSeparateFrames, L"TextSeparateFrames", L"Separate Text Frames"},
+    {kTextSeparateFrames, L"TextSeparateFrames", L"Unlink Text Frames"},
     {kArrangeToBack, L"ArrangeToBack", L"To Back"},
     {kArrangeForwardOne, L"ArrangeForwardOne", L"Forward One"},
     {kArrangeBackOne, L"ArrangeBackOne", L"Back One"},
     {kArrangeReverse, L"ArrangeReverse", L"Reverse Order"},
+    {kSeparateLink, L"SeparateLink", L"Separate"},
     {kLayerDelete, L"LayerDelete", L"Delete Layer"},
     {kLayerCreate, L"LayerCreate", L"New Layer"},
     {kLayerEdit, L"LayerEdit", L"Layer Properties"},
@@ -53,6 +57,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kObjectLock, L"ObjectLock", L"Lock Objects"},
     {kTextReplace, L"TextReplace", L"Replace Text"},
     {kLayerCreateHtml, L"LayerCreateHtml", L"New Web Text Layer"},
+    {kOutlineToObject, L"OutlineToObject", L"Convert Outline To Object"},
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
     {kPageSize, L"PageSize", L"Page Size"},
     {kBitmapResolveLink, L"BitmapResolveLink", L"Resolve Link"},
@@ -135,14 +140,15 @@ constexpr DescriptionEntry kDescriptions[] = {
 // Steps that a repeat runs again on the selection of the moment (when the
 // layer that makes them registered a repeat performer).
 constexpr int kRepeatable[] = {
-    kDistortResetTransform, kArrangeToBack, kArrangeForwardOne, kArrangeBackOne, kArrangeReverse, kUngroupAll,
+    kClone, kResetTransforms, kTextSeparateFrames, kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
+    kArrangeReverse, kSeparateLink, kUngroupAll, kOutlineToObject,
     kDelete, kGroupObjects, kUngroup, kCombine, kBreakApart, kConvertToCurves, kHideObjects, kShowObjects,
     kWeld, kTrim, kIntersect, kSimplify, kFrontMinusBack, kBackMinusFront, kAlign, kDuplicate, kClearEffect,
 };
 
 // Kinds whose change only their performer makes.
 constexpr int kPerformed[] = {
-    kDistortResetTransform, kTextSeparateFrames, kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
+    kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,

@@ -79,14 +79,6 @@ int LogTransaction8(CDrawlibDoc* document) {
     return LogParameterless(document, TransactionKind::kImportStart, UndoTextCode::kImportStart, 1);
 }
 
-int LogDistortResetTransformTransaction(CDrawlibDoc* document) {
-    return LogParameterless(document, TransactionKind::kDistortResetTransform);
-}
-
-int LogTextSeparateFramesTransaction(CDrawlibDoc* document) {
-    return LogParameterless(document, TransactionKind::kTextSeparateFrames);
-}
-
 int LogArrangeToBackTransaction(CDrawlibDoc* document) {
     return LogParameterless(document, TransactionKind::kArrangeToBack);
 }

@@ -34,8 +34,6 @@ int LogOutlineOverprintTransaction(CDrawlibDoc* document, int value);
 int LogTextEditTransactionRecord(CDrawlibDoc* document, QvoUtils::Any record);
 // The import start mark (guidelines placed as one step).
 int LogTransaction8(CDrawlibDoc* document);
-int LogDistortResetTransformTransaction(CDrawlibDoc* document);
-int LogTextSeparateFramesTransaction(CDrawlibDoc* document);
 // Stacking order of the selection within its layers and groups.
 int LogArrangeToBackTransaction(CDrawlibDoc* document);
 int LogArrangeForwardOneTransaction(CDrawlibDoc* document);

@@ -1,6 +1,7 @@
 // examples/commands.qzs through the launcher: each caption names its step,
-// the weld and the cut show in the snapshots, the lock rule holds and the
-// saved drawing keeps the pasted objects, unlocked.
+// the weld, the cut and the circle clipped by its container show in the
+// snapshots, the lock rule holds and the saved drawing keeps the pasted
+// objects, unlocked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +36,8 @@ TEST(CommandsLauncherTest, TheCommandsExampleGroupsShapesCutsAndPastesAsEachCapt
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.UndoText = "),
               (std::vector<std::string>{"Undo Group", "Undo Group", "Undo Ungroup", "Undo Convert To Curves",
                                         "Undo Combine", "Undo Break Apart", "Undo Weld", "Undo Cut", "Undo Paste",
-                                        "Undo Paste", "Undo Lock Objects", "Undo Unlock Objects"}));
+                                        "Undo Paste", "Undo Lock Objects", "Undo Unlock Objects", "Undo Clone",
+                                        "Undo Convert Outline To Object", "Undo Place Inside Container"}));
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.CutEnable = "), std::vector<std::string>{"0"});
     EXPECT_EQ(LinesStartingWith(output, "WDocCommandsDS.DeleteEnable = "), std::vector<std::string>{"1"});
 
@@ -60,6 +62,14 @@ TEST(CommandsLauncherTest, TheCommandsExampleGroupsShapesCutsAndPastesAsEachCapt
         EXPECT_TRUE(pasted.DarkNear(x, y)) << x << "," << y;
     }
     EXPECT_EQ(cut.Region(400, 100, 540, 300), pasted.Region(400, 100, 540, 300));  // the ellipse stays
+
+    // The circle inside the rectangle: its left side shows, its right side
+    // beyond the rectangle's edge does not.
+    Snapshot inside(folder + "commands-inside.png");
+    ASSERT_TRUE(inside.Loaded());
+    EXPECT_TRUE(inside.DarkNear(220, 490));
+    EXPECT_TRUE(inside.DarkNear(280, 490));
+    EXPECT_FALSE(inside.DarkNear(318, 490));
 
     // The ellipse, the pasted pair and the pair pasted in the view.
     int objects = 0, locked = 0;

@@ -5,13 +5,20 @@
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectWorldBounds.h"
+#include "Framework/Answers.h"
 #include "Framework/DataContext.h"
+#include "Framework/WebBrowser.h"
+#include "StateMachine/States/CStateCopyStyle.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "platform/ToolBase/StateMachineTestSupport.h"
 #include "Framework/RadialController.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Preferences/PrefObject.h"
@@ -586,6 +593,305 @@ TEST_F(DocCommandsEffectTest, ClearEffectWithoutALinkGroupDoesNothing) {
     const std::string before = Xml();
     Run(L"OnClearEffect");
     EXPECT_EQ(Xml(), before);
+}
+
+TEST_F(DocCommandsEffectTest, CloneFollowsTheSelectionAndRevertAsksWhatToTakeBack) {
+    const WNodeHandle master = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    EXPECT_EQ(Get(L"CloneEnable"), L"0");
+    model->ReplaceSelection({master});
+    EXPECT_EQ(Get(L"CloneEnable"), L"1");
+    Run(L"OnClone");
+    const WNodeHandle clone = model->GetFirstSelected();
+    ASSERT_NE(clone, master);
+    EXPECT_EQ(Get(L"CloneEnable"), L"0");  // a clone is not cloned again
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    model->ModifyData(clone, [](NodeData& data) { data.fill = Fill::Uniform(0x00FF00u); });
+    TRALogTransaction(t);
+
+    CloneRevert::Attributes& chosen = WCloneDS::Chosen();
+    chosen = {true, false, false, false, false};
+    struct Case {
+        const char* name;
+        Framework::AnswerKind answer;
+        bool reverted;
+    } cases[] = {{"cancelled", Framework::AnswerKind::Cancel, false}, {"confirmed", Framework::AnswerKind::Ok, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Xml();
+        Framework::AnswerQueue::Push({c.answer, {}});
+        Run(L"OnRevertToMaster");
+        Framework::AnswerQueue::Clear();
+        EXPECT_EQ(model->GetData(clone)->fill == model->GetData(master)->fill, c.reverted);
+        if (c.reverted) {
+            ExpectOneStep(before, L"Revert to Master");
+        } else {
+            EXPECT_EQ(Xml(), before);
+        }
+    }
+    chosen = {};
+}
+
+TEST(WCloneDSTable, ChoicesOutliveTheDialogAndOkNeedsAnAvailableChoice) {
+    std::unique_ptr<WCloneDS> first(WCloneDS::Create(nullptr));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(Binding::SetProperty(*first, L"HasFillOverride", L"5").ok);
+    EXPECT_EQ(Binding::GetProperty(*first, L"HasFillOverride").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*first, L"FillOverrideAvailable").value, L"0");
+    ASSERT_TRUE(Binding::InvokeCommand(*first, L"OnOK").ok);
+    EXPECT_FALSE(first->GetResult());  // chosen, but nothing to revert
+    first->AddAvailable({false, true, false, false, false});
+    first->OnOK();
+    EXPECT_FALSE(first->GetResult());
+    first->AddAvailable({true, false, false, false, false});
+    EXPECT_EQ(Binding::GetProperty(*first, L"FillOverrideAvailable").value, L"1");
+    first->OnOK();
+    EXPECT_TRUE(first->GetResult());
+    first.reset();
+    std::unique_ptr<WCloneDS> next(WCloneDS::Create(nullptr));
+    EXPECT_EQ(Binding::GetProperty(*next, L"HasFillOverride").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*next, L"HasOutlineOverride").value, L"0");
+    WCloneDS::Chosen() = {};
+}
+
+TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceWithTheEffect) {
+    struct Observer : IStateMessageObserver {
+        void OnStateMessage(const IDrawState::StateMessage& msg) override {
+            if (msg.message == SM_ENTER) entered.push_back(msg);
+            messages.push_back(msg.message);
+        }
+        std::vector<IDrawState::StateMessage> entered;
+        std::vector<uint32_t> messages;
+    } observer;
+    sm_test::RecordingApp app;
+    sm_test::FakeView view;
+    ClearStateFactories();
+    SetStateMachineApp(&app);
+    RegisterDrawStateFactoriesWith([](const GUID& id, std::unique_ptr<ConstructStateFactory> factory) {
+        RegisterStateFactory(id, std::move(factory));
+    });
+    RegisterStateFactory(StateIds::kPick, std::make_unique<sm_test::LambdaFactory>(
+                                              [] { return new sm_test::RecordingState(StateIds::kPick, true); }));
+    IDrawStateMachine* previous = SMGetActiveStateMachine();
+    {
+        DrawStateMachine machine(&view);
+        view.machine = &machine;
+        machine.Start();
+        SMSetActiveStateMachine(&machine);
+        machine.SetMessageObserver(&observer);
+        const std::pair<const wchar_t*, int64_t> cases[] = {
+            {L"OnCopyPerspective", 33608}, {L"OnCopyEnvelope", 33609}, {L"OnCopyBlend", 33610},
+            {L"OnCopyExtrude", 33611},     {L"OnCopyContour", 33612},  {L"OnCopyLens", 33614},
+            {L"OnCopyCradlet", 33615},     {L"OnCopyDropShadow", 33661}, {L"OnCopyDistortion", 33663},
+            {L"OnCloneBlend", 33616},      {L"OnCloneContour", 33618}, {L"OnCloneExtrude", 33617},
+            {L"OnCloneDropShadow", 33662},
+        };
+        for (const auto& [name, effect] : cases) {
+            SCOPED_TRACE(QvoString(name).ToUtf8());
+            observer.entered.clear();
+            Run(name);
+            ASSERT_NE(machine.GetState(0), nullptr);
+            EXPECT_EQ(machine.GetState(0)->Identifier(), CStateCopyStyle::kStateId);
+            ASSERT_EQ(observer.entered.size(), 1u);
+            EXPECT_EQ(observer.entered[0].wParam, 34656u);
+            EXPECT_EQ(observer.entered[0].lParam, effect);
+            GUID left;
+            machine.ExitActiveState(&left, nullptr, 0);
+        }
+        // Copy style is the active state's to answer.
+        observer.messages.clear();
+        Run(L"OnCopyStyle");
+        EXPECT_EQ(observer.messages, std::vector<uint32_t>{33558});
+        machine.SetMessageObserver(nullptr);
+        SMSetActiveStateMachine(previous);
+    }
+    SetStateMachineApp(nullptr);
+    ClearStateFactories();
+}
+
+TEST_F(DocCommandsEffectTest, TheBrowserOpensOnlyTheDocumentsWebAddress) {
+    std::vector<std::string> launched;
+    Framework::WebBrowser::SetLauncher([&](const std::string& address) {
+        launched.push_back(address);
+        return true;
+    });
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"", false}, {L"https://example.org/site", true}, {L"file:///etc/passwd", false}, {L"http://example.org", true}};
+    for (const auto& [address, opened] : cases) {
+        SCOPED_TRACE(QvoString(address).ToUtf8());
+        launched.clear();
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(model->GetRoot(), [&](NodeData& data) { data.extras.edit().url = address; });
+        TRALogTransaction(t);
+        Run(L"OnWebLaunchBrowser");
+        EXPECT_EQ(launched, opened ? std::vector<std::string>{QvoString(address).ToUtf8()} : std::vector<std::string>{});
+    }
+    Framework::WebBrowser::SetLauncher({});
+}
+
+TEST_F(DocCommandsEffectTest, ContextSensitiveSelectAllExtendsAGuidelineToEveryGuideline) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in), guide = Add(OBJ_GUIDELINE, 0, 0);
+    const WNodeHandle other = Add(OBJ_GUIDELINE, 2_in, 0), ellipse = Add(OBJ_ELLIPSE, 3_in, 1_in);
+    struct Case {
+        const char* name;
+        std::vector<WNodeHandle> selection, after;
+    } cases[] = {
+        {"one guideline", {guide}, {guide, other}},
+        // Select all takes the objects, never the guidelines.
+        {"one shape", {box}, {box, ellipse}},
+        {"a guideline and a shape", {guide, ellipse}, {box, ellipse}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ReplaceSelection(c.selection);
+        Run(L"OnSelectAllObjSensitive");
+        std::vector<WNodeHandle> selected = model->GetSelection(), expected = c.after;
+        std::sort(selected.begin(), selected.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(selected, expected);
+    }
+}
+
+TEST_F(DocCommandsEffectTest, CloneOutlineToObjectAndClearTransformationsRepeatOnlyWhereTheyCan) {
+    // Each shape has an outline and a turn, so every command can run on it.
+    auto shape = [&](double x) {
+        const WNodeHandle made = Add(OBJ_RECTANGLE, x, 1_in);
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(made, [x](NodeData& data) {
+            data.outline = Outline::Solid(0.05_in, 0x000000u);
+            data.matrix = MATRIX::Rotation(20, x + 0.5_in, 1.5_in);
+        });
+        TRALogTransaction(t);
+        return made;
+    };
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* repeatText;
+        bool refusedByItsResult;  // else by a shape without outline or turn
+    } cases[] = {
+        {L"OnClone", L"Repeat Clone", true},  // a clone is not cloned
+        {L"OnOutlineToObject", L"Repeat Convert Outline To Object", false},
+        {L"OnResetTransforms", L"Repeat Clear Transformations", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.command).ToUtf8());
+        const WNodeHandle first = shape(1_in), second = shape(3_in);
+        const WNodeHandle plain = Add(OBJ_ELLIPSE, 5_in, 1_in);
+        model->ReplaceSelection({first});
+        Run(c.command);
+        if (!c.refusedByItsResult) model->ReplaceSelection({plain});
+        EXPECT_EQ(Get(L"RepeatEnable"), L"0");
+        EXPECT_EQ(Get(L"RepeatText"), L"Repeat ");
+        model->ReplaceSelection({second});
+        EXPECT_EQ(Get(L"RepeatEnable"), L"1");
+        EXPECT_EQ(Get(L"RepeatText"), QvoString(c.repeatText));
+        const size_t steps = manager->GetUndoNames().size();
+        Run(L"OnRepeat");
+        EXPECT_EQ(manager->GetUndoNames().size(), steps + 1);
+    }
+}
+
+TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWasDrawn) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Contour);
+    const std::vector<WNodeHandle> parts = model->GetChildren(group);
+    std::vector<std::optional<DrawBox>> drawn;
+    for (const WNodeHandle& part : parts) drawn.push_back(ObjectWorldBounds(*model, part));
+    model->ReplaceSelection({group});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break Group Apart");
+    const std::string before = Xml();
+    Run(L"OnBreakApart");
+    EXPECT_EQ(Objects(), parts);
+    EXPECT_EQ(model->GetSelection(), parts);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(ObjectWorldBounds(*model, parts[i]), drawn[i]);
+        EXPECT_EQ(model->GetData(parts[i])->lockKind, LOCK_NONE);  // no effect holds them now
+    }
+    ExpectOneStep(before, L"Separate");
+    model->ReplaceSelection({parts[0]});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
+}
+
+TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLockingLeavesThemAll) {
+    const GUID rectangleTool = *GuidFromString(L"1A105015-994F-44CC-B29C-2E23D6765870");
+    const GUID curveTool = sm_test::TestId(42);  // a tool that draws nodes, not in the list
+    sm_test::RecordingApp app;
+    sm_test::FakeView view;
+    ClearStateFactories();
+    SetStateMachineApp(&app);
+    for (const GUID& id : {StateIds::kPick, rectangleTool, curveTool})
+        RegisterStateFactory(id, std::make_unique<sm_test::LambdaFactory>([id] { return new sm_test::RecordingState(id, true); }));
+    IDrawStateMachine* previous = SMGetActiveStateMachine();
+    {
+        DrawStateMachine machine(&view);
+        view.machine = &machine;
+        machine.Start();
+        SMSetActiveStateMachine(&machine);
+        const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
+        const WNodeHandle guide = Add(OBJ_GUIDELINE, 0, 0);
+        const std::pair<GUID, GUID> cases[] = {{rectangleTool, rectangleTool}, {curveTool, StateIds::kPick}};
+        for (const auto& [tool, after] : cases) {
+            ASSERT_TRUE(machine.EnterState(tool));
+            Run(L"OnSelectAll");
+            EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), after);
+            EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{box});
+        }
+        // Guidelines alone, from the pick tool.
+        ASSERT_TRUE(machine.EnterState(rectangleTool));
+        Run(L"OnSelectAllGuides");
+        EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), StateIds::kPick);
+        EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{guide});
+        // A lock leaves a drawing tool for the pick tool too.
+        model->ReplaceSelection({box});
+        ASSERT_TRUE(machine.EnterState(rectangleTool));
+        Run(L"OnLockSelectedObjects");
+        EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), StateIds::kPick);
+        EXPECT_EQ(Get(L"CutEnable"), L"0");
+        SMSetActiveStateMachine(previous);
+    }
+    SetStateMachineApp(nullptr);
+    ClearStateFactories();
+}
+
+TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
+    // Three frames linked a, b, c.
+    const WNodeHandle a = Add(OBJ_PARAGRAPH_TEXT, 0, 1_in), b = Add(OBJ_PARAGRAPH_TEXT, 2_in, 1_in);
+    const WNodeHandle c = Add(OBJ_PARAGRAPH_TEXT, 4_in, 1_in), box = Add(OBJ_RECTANGLE, 6_in, 1_in);
+    auto id = [&](const WNodeHandle& node) { return model->GetData(node)->objectId; };
+    auto link = [&](const WNodeHandle& node, std::uint32_t previous, std::uint32_t next) {
+        model->ModifyData(node, [&](NodeData& data) {
+            data.geometry.text.edit().previousFrame = previous;
+            data.geometry.text.edit().nextFrame = next;
+        });
+    };
+    Edit([&] {
+        link(a, 0, id(b));
+        link(b, id(a), id(c));
+        link(c, id(b), 0);
+    });
+    auto links = [&](const WNodeHandle& node) {
+        const TextContent& text = model->GetData(node)->geometry.text.get();
+        return std::pair{text.previousFrame, text.nextFrame};
+    };
+    model->ReplaceSelection({b, box});
+    Run(L"OnUnLinkTextFrames");  // not every selected object is text: nothing
+    EXPECT_EQ(links(b), std::pair(id(a), id(c)));
+
+    model->ReplaceSelection({b});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+    EXPECT_EQ(Get(L"BreakApartText"), L"Break Paragraph Text Apart");
+    const std::string before = Xml();
+    Run(L"OnBreakApart");
+    EXPECT_EQ(links(a), std::pair(0u, 0u));
+    EXPECT_EQ(links(b), std::pair(0u, 0u));
+    EXPECT_EQ(links(c), std::pair(0u, 0u));
+    ExpectOneStep(before, L"Unlink Text Frames");
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");  // nothing linked any more
+
+    TRAUndo(document);
+    model->ReplaceSelection({a});
+    Run(L"OnUnLinkTextFrames");
+    EXPECT_EQ(links(b), std::pair(0u, id(c)));  // the link from b to c stays
 }
 
 }  // namespace

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
+#include "AppFrameWork/DocCommands/CloneRevert.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
+#include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Curves/Containment.h"
+#include "Curves/Distance.h"
 #include "Curves/Shapes.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectPath.h"
+#include "DocEngine/TextLayout.h"
+#include "Curves/Bounds.h"
+#include "Curves/Transform.h"
 #include "DocEngine/DrawRenderer.h"
 #include "ToolBase/EditCommands.h"
+#include "DocEngine/Containers.h"
+#include "StateMachine/States/CStateCradletPick.h"
+#include "StateMachine/States/ShapeTargetPick.h"
 #include "Tools/ObjectGeometry.h"
+#include "Win32/Messages.h"
+#include "platform/ToolBase/StateMachineTestSupport.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
@@ -49,6 +61,13 @@ public:
         model->ReplaceSelection(members);
         EXPECT_TRUE(DocumentEdits::Group(*document));
         return model->GetFirstSelected();
+    }
+    // A change of the node's data made as one step of its own.
+    template <typename Edit>
+    void Change(const WNodeHandle& node, Edit change) {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+        model->ModifyData(node, change);
+        TRALogTransaction(t);
     }
     std::string Xml() const { return DocumentToCanonicalXml(document); }
     std::vector<WNodeHandle> Objects() const { return model->GetChildren(model->GetActiveLayer()); }
@@ -405,6 +424,388 @@ TEST_F(DocumentEditsTest, WeldIsTheUnionOfTheRegions) {
     EXPECT_TRUE(Covered({3.5_in, 3_in}));
     EXPECT_FALSE(Covered({3.8_in, 1.2_in}));
     ExpectOneUndoableStep(before, L"Weld");
+}
+
+TEST_F(DocumentEditsTest, ClonesNameTheirOriginalsAsMastersAndNoCloneIsCloned) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 3_in, 1_in, 1_in, 1_in);
+    model->ReplaceSelection({a, b});
+    ASSERT_TRUE(DocumentEdits::CanClone(*document));
+    const std::string before = Xml();
+    ASSERT_TRUE(DocumentEdits::Clone(*document));
+    const std::vector<WNodeHandle> objects = Objects();
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{objects[1], objects[3]}));
+    EXPECT_EQ(model->GetData(objects[1])->geometry.cloneOf, model->GetData(a)->objectId);
+    EXPECT_EQ(model->GetData(objects[3])->geometry.cloneOf, model->GetData(b)->objectId);
+    EXPECT_NEAR(model->GetData(objects[1])->matrix.tx, 0.25_in, 1e-6);
+    ExpectOneUndoableStep(before, L"Clone");
+
+    struct Refusal {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+    } refusals[] = {
+        {"nothing selected", {}},
+        {"a clone", {objects[1]}},
+        {"a clone among plain objects", {a, objects[3]}},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        model->ReplaceSelection(r.selection);
+        const std::string unchanged = Xml();
+        EXPECT_FALSE(DocumentEdits::CanClone(*document));
+        EXPECT_FALSE(DocumentEdits::Clone(*document));
+        EXPECT_EQ(Xml(), unchanged);
+    }
+}
+
+TEST_F(DocumentEditsTest, RevertToMasterTakesBackOnlyTheChosenOverrides) {
+    const WNodeHandle master = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in);
+    model->ReplaceSelection({master});
+    ASSERT_TRUE(DocumentEdits::Clone(*document));
+    const WNodeHandle clone = model->GetFirstSelected();
+    using CloneRevert::Attributes;
+    EXPECT_EQ(CloneRevert::Overrides(*model, clone), Attributes{});
+    EXPECT_EQ(CloneRevert::Overrides(*model, master), Attributes{});
+    // Recoloured, outlined and turned about its middle.
+    Change(clone, [](NodeData& data) {
+        data.fill = Fill::Uniform(0x0000FFu);
+        data.outline = Outline::Solid(0.05_in, 0xFF0000u);
+        data.matrix = MATRIX::Translation(0.25_in, -0.25_in).Then(MATRIX::Rotation(30, 1.75_in, 1.25_in));
+    });
+    const Attributes overridden{true, true, false, true, false};
+    EXPECT_EQ(CloneRevert::Overrides(*model, clone), overridden);
+    model->ReplaceSelection({master, clone});
+    EXPECT_EQ(CloneRevert::SelectionOverrides(*model), overridden);
+
+    // Only the shape chosen: the clone overrides none, nothing happens.
+    const std::string before = Xml();
+    EXPECT_FALSE(CloneRevert::Revert(*document, Attributes{false, false, true, false, false}));
+    EXPECT_EQ(Xml(), before);
+
+    const std::optional<Math::Rect> turned = ObjectDrawnBounds(*model, clone);
+    ASSERT_TRUE(CloneRevert::Revert(*document, Attributes{true, false, false, true, false}));
+    const NodeData& reverted = *model->GetData(clone);
+    EXPECT_EQ(reverted.fill, model->GetData(master)->fill);
+    EXPECT_EQ(reverted.outline, Outline::Solid(0.05_in, 0xFF0000u));
+    EXPECT_EQ(CloneRevert::Overrides(*model, clone), (Attributes{false, true, false, false, false}));
+    // Upright again, its middle where the turned clone had it.
+    const std::optional<Math::Rect> upright = ObjectDrawnBounds(*model, clone);
+    ASSERT_TRUE(turned && upright);
+    EXPECT_NEAR(upright->Center().x, turned->Center().x, 1);
+    EXPECT_NEAR(upright->Center().y, turned->Center().y, 1);
+    EXPECT_NEAR(upright->Width(), 1_in, 1);
+    ExpectOneUndoableStep(before, L"Revert to Master");
+}
+
+TEST_F(DocumentEditsTest, ClearingTransformationsKeepsEachShapesMiddle) {
+    const WNodeHandle turned = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 1_in), plain = Add(OBJ_ELLIPSE, 4_in, 1_in, 1_in, 1_in);
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kTransform);
+    model->Transform(turned, MATRIX::Rotation(40, 2_in, 1.5_in).Then(MATRIX::Scaling(1.5, 0.5, 2_in, 1.5_in)));
+    TRALogTransaction(t);
+    const std::optional<Math::Rect> plainBox = ObjectDrawnBounds(*model, plain);
+
+    model->ReplaceSelection({plain});
+    EXPECT_FALSE(DocumentEdits::CanResetTransforms(*document));
+    EXPECT_FALSE(DocumentEdits::ResetTransforms(*document));
+
+    model->ReplaceSelection({turned, plain});
+    const std::optional<Math::Rect> was = ObjectDrawnBounds(*model, turned);
+    const std::string before = Xml();
+    ASSERT_TRUE(DocumentEdits::ResetTransforms(*document));
+    const std::optional<Math::Rect> now = ObjectDrawnBounds(*model, turned);
+    ASSERT_TRUE(was && now);
+    EXPECT_NEAR(now->Width(), 2_in, 1);
+    EXPECT_NEAR(now->Height(), 1_in, 1);
+    EXPECT_NEAR(now->Center().x, was->Center().x, 1);
+    EXPECT_NEAR(now->Center().y, was->Center().y, 1);
+    EXPECT_EQ(ObjectDrawnBounds(*model, plain), plainBox);
+    ExpectOneUndoableStep(before, L"Clear Transformations");
+}
+
+TEST_F(DocumentEditsTest, AnOutlineBecomesACurveCoveringWhatItDrew) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 1_in);
+    const WNodeHandle bare = Add(OBJ_ELLIPSE, 4_in, 1_in, 1_in, 1_in);
+    Change(box, [](NodeData& data) {
+        data.outline = Outline::Solid(0.2_in, 0xFF0000u);
+        data.outline.style.edit().join = OutlineStyle::RoundJoin;
+    });
+    model->ReplaceSelection({bare});
+    EXPECT_FALSE(OutlineToObject::CanConvert(*document));
+    EXPECT_FALSE(OutlineToObject::Convert(*document));
+
+    model->ReplaceSelection({box, bare});
+    const Curves::Path outline = ObjectWorldPath(*model->GetData(box), WorldMatrixOf(*model, box));
+    const Fill fill = model->GetData(box)->fill;
+    const std::string before = Xml();
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    const std::vector<WNodeHandle> objects = Objects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0], box);
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{objects[1]}));
+    const NodeData& made = *model->GetData(objects[1]);
+    EXPECT_EQ(made.objectType, OBJ_CURVE);
+    EXPECT_EQ(made.fill, Fill::Uniform(0xFF0000u));
+    EXPECT_TRUE(made.outline.IsNone());
+    EXPECT_TRUE(model->GetData(box)->outline.IsNone());
+    EXPECT_EQ(model->GetData(box)->fill, fill);
+    const Curves::Path region = ObjectWorldPath(made, WorldMatrixOf(*model, objects[1]));
+    int checked = 0;
+    for (double x = 0.5; x < 3.5; x += 0.037)
+        for (double y = 0.5; y < 2.5; y += 0.041) {
+            const Math::Point p{x * 1_in, y * 1_in};
+            const double distance = Curves::NearestOnOutline(outline, p).distance;
+            if (std::abs(distance - 0.1_in) < 0.005_in) continue;
+            EXPECT_EQ(Curves::Contains(region, p, Curves::FillRule::NonZero), distance < 0.1_in) << x << "," << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 3000);
+    ExpectOneUndoableStep(before, L"Convert Outline To Object");
+
+    // A line without fill gives way to its outline's object.
+    const WNodeHandle line = Add(OBJ_CURVE, 0, 0, 0, 0);
+    Change(line, [](NodeData& data) {
+        data.geometry.path = NodesFromPath(Curves::Path().MoveTo({4_in, 3_in}).LineTo({5_in, 3_in}));
+        data.fill = Fill();
+        data.outline = Outline::Solid(0.1_in, 0x00FF00u);
+    });
+    model->ReplaceSelection({line});
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    EXPECT_FALSE(model->Contains(line));
+    EXPECT_EQ(model->GetData(model->GetFirstSelected())->fill, Fill::Uniform(0x00FF00u));
+}
+
+TEST_F(DocumentEditsTest, ShapingWithATargetChangesTheTargetByTheSelection) {
+    struct Case {
+        const char* name;
+        DocumentShaping::Operation operation;
+        size_t objects;
+        bool inSource, inTargetOnly, inOverlap;  // covered by the result
+        const wchar_t* undoName;
+    } cases[] = {
+        {"weld", DocumentShaping::Operation::Weld, 1, true, true, true, L"Weld"},
+        {"trim", DocumentShaping::Operation::Trim, 2, false, true, false, L"Trim"},
+        {"intersect", DocumentShaping::Operation::Intersect, 3, false, false, true, L"Intersect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (!Objects().empty()) {
+            model->ReplaceSelection(Objects());
+            SMDelStandardResponse(document, 1);
+        }
+        const WNodeHandle target = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
+        const WNodeHandle source = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
+        model->ReplaceSelection({target, source});
+        EXPECT_FALSE(DocumentShaping::CanShapeWithTarget(*document, target));  // the target is selected
+        model->ReplaceSelection({source});
+        EXPECT_FALSE(DocumentShaping::ShapeWithTarget(*document, DocumentShaping::Operation::Simplify, target));
+        const std::string before = Xml();
+        ASSERT_TRUE(DocumentShaping::ShapeWithTarget(*document, c.operation, target));
+        EXPECT_EQ(Objects().size(), c.objects);
+        // What the selected result covers.
+        ASSERT_EQ(model->GetSelectionCount(), 1);
+        const WNodeHandle result = model->GetFirstSelected();
+        const Curves::Path region = ObjectWorldPath(*model->GetData(result), WorldMatrixOf(*model, result));
+        auto in = [&](Math::Point p) { return Curves::Contains(region, p, Curves::FillRule::EvenOdd); };
+        EXPECT_EQ(in({3.5_in, 3_in}), c.inSource);
+        EXPECT_EQ(in({1.5_in, 1.5_in}), c.inTargetOnly);
+        EXPECT_EQ(in({2.7_in, 2.7_in}), c.inOverlap);
+        ExpectOneUndoableStep(before, c.undoName);
+    }
+}
+
+TEST_F(DocumentEditsTest, TheTargetPickShapesWithTheShapeReleasedOver) {
+    // A view of the document with one device pixel to a hundredth of an inch.
+    struct View : sm_test::FakeView {
+        CDrawlibDoc* drawing = nullptr;
+        CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
+        DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
+    } view;
+    view.drawing = document;
+    const WNodeHandle target = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
+    const WNodeHandle source = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
+    model->ReplaceSelection({source});
+    ShapeTargetPick pick;
+    pick.OnEnter(&view, 16384, ShapeTarget::kTrimTarget);
+    const std::string before = Xml();
+    pick.OnButtonUp(&view, 0, MAKELPARAM(450, 450));  // over nothing
+    EXPECT_EQ(Xml(), before);
+    pick.OnButtonUp(&view, 0, MAKELPARAM(150, 150));  // over the target
+    EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{target, source}));
+    EXPECT_EQ(model->GetData(target)->objectType, OBJ_CURVE);
+    ExpectOneUndoableStep(before, L"Trim");
+}
+
+TEST_F(DocumentEditsTest, LockingAGuidelineLeavesNothingSelected) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), guide = Add(OBJ_GUIDELINE, 0, 2_in, 0, 0);
+    const std::pair<std::vector<WNodeHandle>, std::vector<WNodeHandle>> cases[] = {
+        {{box}, {box}},
+        {{box, guide}, {}},
+    };
+    for (const auto& [selection, after] : cases) {
+        model->ReplaceSelection(selection);
+        const std::string before = Xml();
+        ASSERT_TRUE(DocumentEdits::LockSelected(*document));
+        EXPECT_EQ(model->GetSelection(), after);
+        ExpectOneUndoableStep(before, L"Lock Objects");
+        TRAUndo(document);
+    }
+}
+
+TEST_F(DocumentEditsTest, ConvertingAGroupConvertsItsMembersAndKeepsTheGroup) {
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in), b = Add(OBJ_ELLIPSE, 3_in, 1_in, 1_in, 1_in);
+    const WNodeHandle inner = Group({a, b});
+    const WNodeHandle c = Add(OBJ_POLYGON, 1_in, 3_in, 1_in, 1_in);
+    const WNodeHandle outer = Group({inner, c});
+    const std::vector<bool> drawn = Coverage(*this, &DocumentEditsTest::Covered);
+    model->ReplaceSelection({outer});
+    const std::string before = Xml();
+    ASSERT_TRUE(DocumentEdits::CanConvertToCurves(*document));
+    ASSERT_TRUE(DocumentEdits::ConvertToCurves(*document));
+    EXPECT_EQ(Objects(), std::vector<WNodeHandle>{outer});
+    for (const WNodeHandle& member : {a, b, c}) EXPECT_EQ(model->GetData(member)->objectType, OBJ_CURVE);
+    EXPECT_EQ(model->GetParent(a), inner);
+    EXPECT_EQ(Coverage(*this, &DocumentEditsTest::Covered), drawn);
+    ExpectOneUndoableStep(before, L"Convert To Curves");
+}
+
+TEST_F(DocumentEditsTest, ObjectsPlacedInsideAContainerStayWhereTheyAreAndComeOutAgain) {
+    const WNodeHandle frame = Add(OBJ_ELLIPSE, 1_in, 1_in, 2_in, 2_in);
+    const WNodeHandle a = Add(OBJ_RECTANGLE, 2_in, 2_in, 2_in, 1_in), b = Add(OBJ_POLYGON, 0.5_in, 0.5_in, 1_in, 1_in);
+    const std::optional<Math::Rect> aBox = ObjectDrawnBounds(*model, a), bBox = ObjectDrawnBounds(*model, b);
+
+    struct Refusal {
+        const char* name;
+        std::vector<WNodeHandle> selection;
+        WNodeHandle target;
+    } refusals[] = {
+        {"nothing to place", {}, frame},
+        {"only the target", {frame}, frame},
+        {"no target", {a}, WNodeHandle()},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        model->ReplaceSelection(r.selection);
+        EXPECT_FALSE(DocumentContainers::PlaceInside(*document, r.target));
+    }
+
+    model->ReplaceSelection({a, frame});  // the target itself stays out
+    std::string before = Xml();
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, frame));
+    ASSERT_EQ(Objects().size(), 2u);
+    const WNodeHandle container = Objects()[0];
+    EXPECT_TRUE(IsContainer(*model, container));
+    EXPECT_EQ(ContainerFrame(*model, container), frame);
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, a}));
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container});
+    EXPECT_EQ(ObjectDrawnBounds(*model, a), aBox);
+    // What lies outside the frame is neither drawn nor hit.
+    EXPECT_EQ(ObjectDrawnBounds(*model, container), ObjectDrawnBounds(*model, frame));
+    for (const WNodeHandle& node : {container, a}) {
+        EXPECT_NE(ObjectHitTest(*model, node, {2.5_in, 2.2_in}, 0), Curves::HitKind::None);
+        EXPECT_EQ(ObjectHitTest(*model, node, {3.8_in, 2.5_in}, 0), Curves::HitKind::None);
+    }
+    ExpectOneUndoableStep(before, L"Place Inside Container");
+
+    // A container takes more on top of its contents, from wherever they lie.
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kTransform);
+    model->Transform(container, MATRIX::Translation(1_in, 0));
+    TRALogTransaction(t);
+    model->ReplaceSelection({b});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, container));
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, a, b}));
+    EXPECT_EQ(ObjectDrawnBounds(*model, b), bBox);
+
+    model->ReplaceSelection({container});
+    before = Xml();
+    ASSERT_TRUE(DocumentContainers::ExtractContents(*document));
+    EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{container, a, b}));
+    EXPECT_EQ(model->GetChildren(container), std::vector<WNodeHandle>{frame});
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container});
+    EXPECT_EQ(ObjectDrawnBounds(*model, b), bBox);
+    ExpectOneUndoableStep(before, L"Extract Contents");
+    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // the container is empty now
+    model->ReplaceSelection({a});
+    EXPECT_FALSE(DocumentContainers::ExtractContents(*document));  // no container selected
+}
+
+TEST_F(DocumentEditsTest, TheContainerPickPlacesTheSelectionInsideTheShapeReleasedOver) {
+    struct View : sm_test::FakeView {
+        CDrawlibDoc* drawing = nullptr;
+        CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
+        DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
+    } view;
+    view.drawing = document;
+    const WNodeHandle frame = Add(OBJ_RECTANGLE, 1_in, 1_in, 2_in, 2_in);
+    const WNodeHandle inside = Add(OBJ_ELLIPSE, 4_in, 1_in, 1_in, 1_in);
+    model->ReplaceSelection({inside});
+    CStateCradletPick pick;
+    auto send = [&](uint32_t message, int x, int y) {
+        IDrawState::StateMessage msg;
+        msg.message = message;
+        msg.view = &view;
+        msg.lParam = MAKELPARAM(x, y);
+        pick.OnMessage(msg);
+    };
+    send(SM_ENTER, 0, 0);
+    const std::string before = Xml();
+    send(WM_LBUTTONUP, 150, 150);  // no press in the state
+    send(WM_LBUTTONDOWN, 600, 600);
+    send(WM_LBUTTONUP, 600, 600);  // over nothing
+    EXPECT_EQ(Xml(), before);
+    send(WM_LBUTTONDOWN, 150, 150);
+    send(WM_LBUTTONUP, 150, 150);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(model->GetChildren(Objects()[0]), (std::vector<WNodeHandle>{frame, inside}));
+}
+
+TEST_F(DocumentEditsTest, TheOutlineOfArtisticTextBecomesACurveRoundItsGlyphs) {
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 1_in, 1_in, 0, 0);
+    Change(text, [](NodeData& data) {
+        data.geometry.text.edit().text = L"Ab";
+        data.geometry.text.edit().base.size = 48;
+        data.fill = Fill();
+        data.outline = Outline::Solid(0.02_in, 0x0000FFu);
+    });
+    const Curves::Path glyphs = Curves::Transformed(TextOutlinePath(*model->GetData(text)), AffineOf(WorldMatrixOf(*model, text)));
+    ASSERT_FALSE(glyphs.subpaths.empty());
+    model->ReplaceSelection({text});
+    const std::string before = Xml();
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    ASSERT_EQ(Objects().size(), 2u);
+    EXPECT_EQ(Objects()[0], text);  // the glyphs stay, without their outline
+    EXPECT_TRUE(model->GetData(text)->outline.IsNone());
+    const NodeData& made = *model->GetData(Objects()[1]);
+    EXPECT_EQ(made.fill, Fill::Uniform(0x0000FFu));
+    // The curve runs along the glyphs' outlines, half the width to either side.
+    const Curves::Path region = ObjectWorldPath(made, WorldMatrixOf(*model, Objects()[1]));
+    const Math::Point onOutline = glyphs.subpaths.front().start;
+    EXPECT_TRUE(Curves::Contains(region, onOutline, Curves::FillRule::NonZero));
+    const Math::Rect box = Curves::Bounds(region), glyphBox = Curves::Bounds(glyphs);
+    EXPECT_NEAR(box.left, glyphBox.left - 0.01_in, 0.005_in);
+    EXPECT_NEAR(box.top, glyphBox.top + 0.01_in, 0.005_in);
+    ExpectOneUndoableStep(before, L"Convert Outline To Object");
+}
+
+TEST_F(DocumentEditsTest, AnOutlineThatScalesWithItsObjectIsStretchedWithIt) {
+    // A square one inch wide, stretched twice as wide: its outline, 0.2 inch
+    // in the square's own space, is 0.4 inch on the left and right edges.
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in, 1_in, 1_in);
+    Change(box, [](NodeData& data) {
+        data.outline = Outline::Solid(0.2_in, 0x000000u);
+        data.outline.style.edit().scaleWithObject = true;
+        data.matrix = MATRIX::Scaling(2, 1, 1_in, 1_in);
+    });
+    model->ReplaceSelection({box});
+    ASSERT_TRUE(OutlineToObject::Convert(*document));
+    const WNodeHandle made = model->GetFirstSelected();
+    const Curves::Path region = ObjectWorldPath(*model->GetData(made), WorldMatrixOf(*model, made));
+    auto in = [&](double x, double y) { return Curves::Contains(region, {x * 1_in, y * 1_in}, Curves::FillRule::NonZero); };
+    EXPECT_TRUE(in(0.85, 1.5));   // 0.15 outside the left edge
+    EXPECT_FALSE(in(0.75, 1.5));  // beyond 0.2
+    EXPECT_TRUE(in(1.15, 1.5));
+    EXPECT_TRUE(in(2, 0.95));     // 0.05 below the bottom edge
+    EXPECT_FALSE(in(2, 0.85));    // beyond 0.1
+    EXPECT_FALSE(in(2, 1.5));     // the middle
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "DocEngine/Containers.h"
 #include "DocEngine/DisplayClasses.h"
 #include "Raster/RIPDraw.h"
 
@@ -296,6 +297,42 @@ TEST_F(RenderDetails, AnInterruptedDrawingCrossesFromTheMasterLayersIntoThePage)
     EXPECT_EQ(slices, 4);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) ASSERT_EQ(At(x, y), whole[size_t(y) * kSize + x]) << x << "," << y;
+}
+
+TEST_F(RenderDetails, AContainersContentsShowOnlyInsideItsFrame) {
+    NodeData container;
+    container.treeType = TREE_GROUP;
+    container.objectType = OBJ_GROUP;
+    container.properties.edit()[kContainerProperty] = L"1";
+    const WNodeHandle group = Add(container);
+    NodeData frame = Rect(10, 10, 40, 40, Fill::Uniform(0x0000FF));
+    frame.objectType = OBJ_ELLIPSE;
+    Add(frame, group);
+    const WNodeHandle content = Add(Rect(30, 30, 60, 60, Fill::Uniform(0xFF0000)), group);
+    // Drawn whole, then from the content on, as an interrupted drawing resumes.
+    for (bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "whole");
+        Clear();
+        if (resumed) {
+            CNormalDisplay display(&model, nullptr, nullptr, &image);
+            display.SetPage(page);
+            display.SetStartNode(content);
+            ASSERT_TRUE(display.StartDisplay(nullptr));
+            ASSERT_EQ(display.DoDisplay(nullptr), 1);
+        } else {
+            Draw();
+        }
+        EXPECT_TRUE(Near(At(40, 40), 0xFF0000));  // the content inside the frame
+        EXPECT_EQ(At(70, 70), 0xFFFFFFu);          // the content outside it
+        EXPECT_EQ(At(15, 30), resumed ? 0xFFFFFFu : 0x0000FFu);  // the frame where no content lies
+    }
+    // The same shapes without the mark: the content shows whole.
+    model.BeginChanges();
+    model.ModifyData(group, [](NodeData& data) { data.properties.edit().clear(); });
+    model.EndChanges();
+    Clear();
+    Draw();
+    EXPECT_TRUE(Near(At(70, 70), 0xFF0000));
 }
 
 }  // namespace

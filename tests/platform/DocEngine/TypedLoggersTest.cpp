@@ -121,12 +121,6 @@ TEST_F(TypedLoggersTest, EachLoggerHandsItsKindCodeAndValuesToItsInterface) {
          [](auto& v, auto&) { EXPECT_EQ(As<int>(v), 42); }},
         {"to back", kArrangeToBack, 0, GUID_NULL, [](CDrawlibDoc* d, auto&) { return LogArrangeToBackTransaction(d); },
          [](auto& v, auto&) { EXPECT_FALSE(v.has_value()); }},
-        {"reset transformations", kDistortResetTransform, 0, GUID_NULL,
-         [](CDrawlibDoc* d, auto&) { return LogDistortResetTransformTransaction(d); },
-         [](auto& v, auto&) { EXPECT_FALSE(v.has_value()); }},
-        {"separate frames", kTextSeparateFrames, 0, GUID_NULL,
-         [](CDrawlibDoc* d, auto&) { return LogTextSeparateFramesTransaction(d); },
-         [](auto& v, auto&) { EXPECT_FALSE(v.has_value()); }},
         {"revert to master", kCloneRevertToMaster, 0, Iid::kCloneRevertToMaster,
          [](CDrawlibDoc* d, auto&) { return LogCloneRevertToMasterTransaction(d, {1, 0, 1, 0, 1}); },
          [](auto& v, auto&) { EXPECT_EQ(As<CloneRevertValues>(v).record, (CloneUser{1, 0, 1, 0, 1})); }},
@@ -224,9 +218,7 @@ TEST_F(TypedLoggersTest, EachLoggerHandsItsKindCodeAndValuesToItsInterface) {
 TEST_F(TypedLoggersTest, AKindWithoutAPerformerCannotBeMadeSoItsLoggerLogsNothing) {
     Select({0, 1});
     const std::string before = Xml();
-    EXPECT_EQ(TRACreateTransaction(&document, TransactionKind::kTextSeparateFrames), nullptr);
-    EXPECT_EQ(LogTextSeparateFramesTransaction(&document), 0);
-    EXPECT_EQ(LogDistortResetTransformTransaction(&document), 0);
+    EXPECT_EQ(TRACreateTransaction(&document, TransactionKind::kObjectStepRepeat), nullptr);
     EXPECT_EQ(LogObjectStepRepeatTransaction(&document, {2, 1, 10, 0, 0, 0, 0}), 0);
     EXPECT_EQ(LogTextReplaceTransaction(&document, QvoUtils::Any(1)), 0);
     EXPECT_FALSE(manager->CanUndo());

@@ -1,0 +1,152 @@
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "AppFrameWork/DocCommands/DocumentEdits.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
+#include "DocEngine/ObjectPath.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+
+namespace DocumentContainers {
+
+namespace {
+
+bool IsUserLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind != LOCK_NONE; }
+
+// A shape whose closed outline can clip contents.
+bool CanBeFrame(const NodeData& data) {
+    if (data.treeType != TREE_OBJECT || IsUserLocked(data)) return false;
+    switch (data.objectType) {
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+    case OBJ_POLYGON:
+    case OBJ_CURVE: break;
+    default: return false;
+    }
+    const Curves::Path path = ObjectLocalPath(data);
+    return std::any_of(path.subpaths.begin(), path.subpaths.end(),
+                       [](const Curves::Subpath& subpath) { return subpath.closed && !subpath.segments.empty(); });
+}
+
+bool IsValidTarget(const CDrawModel& model, const WNodeHandle& target) {
+    const NodeData* data = model.GetData(target);
+    if (!data) return false;
+    if (IsContainer(*data)) return !IsUserLocked(*data);
+    return CanBeFrame(*data);
+}
+
+bool Holds(const CDrawModel& model, const WNodeHandle& holder, WNodeHandle node) {
+    for (; node; node = model.GetParent(node))
+        if (node == holder) return true;
+    return false;
+}
+
+// The selected objects that go in, in drawing order.
+std::vector<WNodeHandle> Contents(const CDrawModel& model, const WNodeHandle& target) {
+    std::vector<WNodeHandle> contents;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (!data || IsStructuralTreeType(data->treeType) || IsUserLocked(*data)) continue;
+        if (Holds(model, node, target) || Holds(model, target, node) || data->objectType == OBJ_GUIDELINE) continue;
+        contents.push_back(node);
+    }
+    return DocumentEdits::InDrawingOrder(model, contents);
+}
+
+// Moves the nodes under `parent` before `before`, drawn where they were.
+bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, const WNodeHandle& parent,
+                      const WNodeHandle& before) {
+    const std::optional<MATRIX> intoParent = WorldMatrixOf(model, parent).Inverse();
+    if (!intoParent) return false;
+    for (const WNodeHandle& node : nodes) {
+        const MATRIX shift = WorldMatrixOf(model, model.GetParent(node)).Then(*intoParent);
+        if (!shift.IsIdentity() && !model.Transform(node, shift)) return false;
+    }
+    return model.MoveMany(nodes, parent, before) == int(nodes.size());
+}
+
+}  // namespace
+
+WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit) {
+    WNodeHandle top = hit;
+    for (WNodeHandle parent = model.GetParent(hit); parent; parent = model.GetParent(parent)) {
+        const NodeData* data = model.GetData(parent);
+        if (!data || IsStructuralTreeType(data->treeType)) break;
+        top = parent;
+    }
+    return top;
+}
+
+bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {
+    const CDrawModel* model = document.GetDrawModel();
+    return model && IsValidTarget(*model, target) && !Contents(*model, target).empty();
+}
+
+bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {
+    if (!CanPlaceInside(document, target)) return false;
+    CDrawModel& model = *document.GetDrawModel();
+    const std::vector<WNodeHandle> contents = Contents(model, target);
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kContainerPlaceInside);
+    if (!transaction) return false;
+    WNodeHandle container = target;
+    bool done = true;
+    if (!IsContainer(model, target)) {
+        NodeData data;
+        data.treeType = TREE_GROUP;
+        data.objectType = OBJ_GROUP;
+        data.properties.edit()[kContainerProperty] = L"1";
+        container = model.CreateNode(model.GetParent(target), data, model.GetNext(target));
+        done = container && model.MoveNode(target, container);
+    }
+    done = done && MoveKeepingPlace(model, contents, container, WNodeHandle());
+    if (!done) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model.ReplaceSelection({container});
+    return TRALogTransaction(transaction);
+}
+
+namespace {
+
+// Selected containers that hold contents and that no lock keeps.
+std::vector<WNodeHandle> FilledContainers(const CDrawModel& model) {
+    std::vector<WNodeHandle> containers;
+    for (const WNodeHandle& node : model.GetSelection())
+        if (const NodeData* data = model.GetData(node);
+            data && IsContainer(*data) && !IsUserLocked(*data) && model.GetChildren(node).size() > 1)
+            containers.push_back(node);
+    return containers;
+}
+
+}  // namespace
+
+bool CanExtractContents(CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    return model && !FilledContainers(*model).empty();
+}
+
+bool ExtractContents(CDrawlibDoc& document) {
+    CDrawModel* model = document.GetDrawModel();
+    const std::vector<WNodeHandle> containers = model ? FilledContainers(*model) : std::vector<WNodeHandle>();
+    if (containers.empty()) return false;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kContainerExtract);
+    if (!transaction) return false;
+    for (const WNodeHandle& container : containers) {
+        std::vector<WNodeHandle> contents = model->GetChildren(container);
+        contents.erase(contents.begin());  // the frame stays, an empty container
+        if (!MoveKeepingPlace(*model, contents, model->GetParent(container), model->GetNext(container))) {
+            TRACancelTransaction(transaction);
+            return false;
+        }
+    }
+    return TRALogTransaction(transaction);
+}
+
+}  // namespace DocumentContainers

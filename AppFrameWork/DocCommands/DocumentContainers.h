@@ -1,0 +1,30 @@
+// Placing objects inside a container and taking them out again (the
+// engine's containers: DocEngine/Containers.h). Each is one undo step;
+// objects keep where they are drawn.
+#pragma once
+
+#include "DocEngine/WNodeHandle.h"
+
+class CDrawlibDoc;
+class CDrawModel;
+
+namespace DocumentContainers {
+
+// What a pick on `hit` places into: the top object of its layer that holds
+// it (a container or a shape that can become one's frame).
+WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit);
+
+// The selected objects (those no lock keeps, other than the target and
+// what holds it) go into the target above its contents; a shape with a
+// closed outline becomes the frame of a new container in its place. The
+// container is selected.
+bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
+bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
+
+// Each selected container gives its contents back to its parent, just
+// above it, and stays as an empty container (its frame alone); the
+// selection stays as it was.
+bool CanExtractContents(CDrawlibDoc& document);
+bool ExtractContents(CDrawlibDoc& document);
+
+}  // namespace DocumentContainers
