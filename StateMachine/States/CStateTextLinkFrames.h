@@ -1,18 +1,45 @@
-// Links text frames so that text flows from one into the next.
+// Links text frames so that text flows from one into the next: pushed with
+// a paragraph frame and the flow handle pressed on it. The pointer shows
+// whether the object under it can take the flow; a click on a frame links
+// it, a click on a shape or on empty page makes a frame there (inside the
+// shape, or filling the page) and links it, and a drag makes a frame of the
+// dragged box and links it. Escape leaves without a change.
 #pragma once
 
-#include "StateMachine/States/StateIdentifiers.h"
+#include "DocEngine/WNodeHandle.h"
 #include "StateMachine/States/AuxiliaryDrawState.h"
+#include "StateMachine/States/StateIdentifiers.h"
+#include "Tools/PointerDrag.h"
+
+class CDrawlibDoc;
+class WQZView;
 
 class CStateTextLinkFrames : public AuxiliaryDrawState, public IDrawStateHint, public IPluginSnap {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCED);
+    // The cursors: the flow handle's (after, before) and over a target that can take the flow.
+    static constexpr const wchar_t* kCursorAfter = L"cf169113-0603-95a3-4fe9-ae538bffb2c6";
+    static constexpr const wchar_t* kCursorBefore = L"32b46e01-f4a3-c4bd-41fe-00130094be2f";
+    static constexpr const wchar_t* kCursorLink = L"03877970-2a8c-3d8a-44cb-7d1e380f1603";
+    // lParam of SM_ENTER: the flow handle in the low 16 bits, the rubber band in the next 16.
+    static constexpr int64_t EnterParam(unsigned flowHandle, bool rubberBand) {
+        return int64_t(flowHandle & 0xFFFF) | (rubberBand ? int64_t(1) << 16 : 0);
+    }
 
     void GetStateId(GUID& id) const override { id = kStateId; }
     QvoString GetHint(IDrawViewComponent*) const override { return L"HINTS_LinkParaTextFrames"; }
-    // The frame-linking behaviour answers every message as not consumed.
-    bool OnMessage(const StateMessage& msg) override {
-        IDrawState::OnMessage(msg);
-        return false;
-    }
+    // Answers every message as not consumed, as the machine expects of this state.
+    bool OnMessage(const StateMessage& msg) override;
+
+private:
+    void Enter(const StateMessage& msg);
+    void Leave(const StateMessage& msg);
+    void Release(const StateMessage& msg, WQZView& view, CDrawlibDoc& document);
+    // Links the source with `target` in the flow handle's order.
+    void LinkTo(CDrawlibDoc& document, const WNodeHandle& target);
+
+    WNodeHandle m_source;
+    unsigned m_flowHandle = 0;
+    bool m_rubberBand = false;
+    PointerDrag m_drag;
 };

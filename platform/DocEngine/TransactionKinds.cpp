@@ -64,6 +64,10 @@ constexpr TransactionKindEntry kKinds[] = {
     {kAlign, L"Align", L"Align and Distribute"},
     {kDuplicate, L"Duplicate", L"Duplicate"},
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
+    {kLinkTextFrames, L"LinkTextFrames", L"Link Text Frames"},
+    {kTextColumns, L"TextColumns", L"Text Columns"},
+    {kTextInsideShape, L"TextInsideShape", L"Text Inside Shape"},
+    {kTextOnPath, L"TextOnPath", L"Text On Path"},
 };
 
 }  // namespace

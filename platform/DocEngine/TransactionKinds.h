@@ -68,6 +68,11 @@ inline constexpr int kBackMinusFront = 1023;
 inline constexpr int kAlign = 1024;
 inline constexpr int kDuplicate = 1025;
 inline constexpr int kClearEffect = 1026;
+// Text frames: links, columns, text inside a shape and on a path.
+inline constexpr int kLinkTextFrames = 1160;
+inline constexpr int kTextColumns = 1161;
+inline constexpr int kTextInsideShape = 1162;
+inline constexpr int kTextOnPath = 1163;
 }  // namespace TransactionKind
 
 struct TransactionKindEntry {
