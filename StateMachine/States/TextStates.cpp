@@ -100,6 +100,8 @@ bool CStateDrawText::OnMessage(const StateMessage& msg) {
     case SM_ENTER: {
         // Entered with one text selected: its editing starts at once.
         m_drag.End();
+        if (IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr)
+            m_temporary = machine->GetState(0) == this && machine->GetState(1) != nullptr;
         CDrawlibDoc* document = DocumentOf(msg.view);
         const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
         if (model && model->GetSelectionCount() == 1) {
@@ -116,6 +118,13 @@ bool CStateDrawText::OnMessage(const StateMessage& msg) {
         return true;
     case WM_MOUSEMOVE:
         if (m_drag.IsActive() && msg.view == m_drag.View()) m_drag.Update(x, y);
+        else if (WQZView* view = dynamic_cast<WQZView*>(msg.view); view && DocumentOf(msg.view))
+            view->SetCursorText(GetTextToolCursor(*view, DevicePoint{x, y}, ::GetKeyState(VK_MENU) < 0 ? kTextToolInsideShape : 0));
+        return true;
+    case SM_RESUME:
+        // The text is done: a temporary text tool goes back to the state below.
+        if (m_temporary && msg.view && (msg.stateId == CStateTextEdit::kStateId || msg.stateId == CStateTextEditBulkText::kStateId))
+            if (IDrawStateMachine* machine = msg.view->GetDrawStateMachine()) machine->SendStateMessage(SM_EXIT, 0, 0, &kStateId);
         return true;
     case WM_LBUTTONUP: {
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;

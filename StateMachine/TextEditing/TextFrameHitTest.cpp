@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr const wchar_t* kTextCursor = L"ffa6c82f-046d-f481-4231-54cf98abf9ca";
 constexpr double kSmallestShapeForInsideText = DocUnits::FromInches(0.5);
 // The pick rectangle's half size, in device pixels.
 constexpr int kPickPixels = 4;
@@ -127,6 +128,11 @@ int ClassifyObjectForTextTool(WQZView& view, DevicePoint point, int mode, WNodeH
 }
 
 QvoString GetTextToolCursor(WQZView& view, DevicePoint point, int mode) {
+    // Over a paragraph frame the text cursor: a click edits it there.
+    if (CDrawModel* model = ModelOf(view)) {
+        const DocumentPoint p = view.DeviceToDocument(point.x, point.y);
+        if (TopmostObjectAt(*model, p, 0).GetObjectType() == OBJ_PARAGRAPH_TEXT) return kTextCursor;
+    }
     switch (ClassifyObjectForTextTool(view, point, mode, nullptr)) {
     case kTextToolInside: return L"2179944d-a5d5-53ba-46b2-f824cb9be0b1";
     case kTextToolOnPath:
