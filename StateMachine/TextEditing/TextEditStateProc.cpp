@@ -9,6 +9,8 @@
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
+#include "StateMachine/TextEditing/LinkIndicators.h"
+#include "StateMachine/TextEditing/TextHandleDrag.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "DocEngine/TransactionMgr.h"
@@ -151,6 +153,7 @@ bool OnChar(TextEditSession& session, wchar_t unit) {
 // ends the editing and reaches the state below.
 bool OnPress(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
+    if (TextHandleDrag::Press(session.View(), session.Document(), session.Frame(), x, y, Held(VK_MENU))) return true;
     const DocumentPoint at = msg.view->DeviceToDocument(x, y);
     const CDrawModel& model = *session.Document().GetDrawModel();
     const DocumentPoint near = msg.view->DeviceToDocument(x + 3, y);
@@ -171,11 +174,13 @@ bool OnPress(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSess
     return true;
 }
 
-void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session) {
+// The caret to the pointer; `collapse`: without the selection's other end.
+void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session, bool collapse = false) {
     const DocumentPoint at =
         msg.view->DeviceToDocument(GET_X_LPARAM(LPARAM(msg.lParam)), GET_Y_LPARAM(LPARAM(msg.lParam)));
     TextSelection selection = session.Selection();
     selection.caret = CaretIndexAt(*session.Document().GetDrawModel(), session.Frame(), at.x, at.y);
+    if (collapse) selection.anchor = selection.caret;
     session.SetSelection(selection);
 }
 
@@ -191,9 +196,12 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         // Without a text to edit the state edits nothing until it leaves.
         if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) return true;
         TextEditSession::Begin(*view, *document, frame, size_t(msg.lParam) >> 1, (msg.lParam & 1) != 0);
+        BuildLinkIndicators(*view, frame);
         return true;
     }
     case SM_EXIT:
+        TextHandleDrag::Cancel();
+        ClearLinkIndicators();
         TextEditSession::End();
         s_pointerSelecting = false;
         break;
@@ -227,6 +235,16 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
         return true;
     case WM_LBUTTONUP:
+        if (TextHandleDrag::Active()) {
+            if (TextEditSession* session = SessionFor(self, msg)) {
+                if (!TextHandleDrag::Release(session->View(), session->Document(), GET_X_LPARAM(LPARAM(msg.lParam)),
+                                             GET_Y_LPARAM(LPARAM(msg.lParam)), Held(VK_SHIFT), Held(VK_CONTROL)))
+                    OnDrag(msg, *session, !(msg.wParam & MK_SHIFT));
+                if (TextEditSession* still = SessionFor(self, msg)) BuildLinkIndicators(still->View(), still->Frame());
+            }
+            TextHandleDrag::Cancel();
+            return true;
+        }
         if (s_pointerSelecting)
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
         s_pointerSelecting = false;

@@ -10,9 +10,10 @@
 #include "DocEngine/DrawTypes.h"
 #include "Math/Rect.h"
 
-// Frame handle numbers (1 to 8 round the selection box from its top-left
-// corner, 9 the centre): a flow handle of 2 makes the linked frame the one
-// after, of 6 the one before.
+// Frame handle numbers (1 to 8 round the frame from its bottom-left corner
+// along the bottom edge first, 9 the centre): the flow handles are 2, the
+// middle of the bottom edge, which makes the linked frame the one after,
+// and 6, the middle of the top edge, which makes it the one before.
 inline constexpr int kFlowHandleNext = 2;
 inline constexpr int kFlowHandlePrevious = 6;
 
