@@ -9,6 +9,7 @@
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "StateMachine/NewObjects/NewObjectLog.h"
 #include "TextEngine/TextQueries.h"
 #include "Tools/ObjectGeometry.h"
 
@@ -35,14 +36,7 @@ bool InOneStep(CDrawlibDoc& document, int kind, const std::function<bool(CDrawMo
 // A new empty text on the layer, selected alone, in one step.
 WNodeHandle CreateTextOn(CDrawlibDoc& document, int kind, const WNodeHandle& layer, const NodeData& text,
                          const QvoString& name = QvoString()) {
-    WNodeHandle made;
-    InOneStep(document, kind, [&](CDrawModel& model) {
-        made = model.GetData(layer) ? model.CreateNode(layer, text) : WNodeHandle();
-        if (made.IsNull()) return false;
-        model.ReplaceSelection({made});
-        return true;
-    }, name);
-    return made;
+    return LogNewObject(document, layer, text, true, kind, name);
 }
 
 WNodeHandle LayerOf(CDrawlibDoc& document, const WNodeHandle& node) { return document.GetDrawModel()->GetLayerOf(node); }
