@@ -142,6 +142,19 @@ TEST_F(TextFindReplace, ReplaceAllIsOneStepAndRemovesEmptiedTexts) {
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(TextFindReplace, ALongSearchTextIsComparedWhole) {
+    const std::wstring longer(150, L'a');
+    const WNodeHandle a = Text((longer + L"b").c_str(), 0);
+    FindReplaceRequest r = Request(longer.c_str(), FindReplaceRequest::kReplace, L"x");
+    FindReplaceTextInDocument(*view, r);  // finds
+    FindReplaceTextInDocument(*view, r);  // replaces
+    EXPECT_EQ(Chars(a), L"xb");
+    // A selection that only begins like the search text is not replaced.
+    r.searchText = QvoString((longer + L"c").c_str());
+    FindReplaceTextInDocument(*view, r);
+    EXPECT_EQ(Chars(a), L"xb");
+}
+
 TEST_F(TextFindReplace, APageListLimitsTheSearchInItsOrder) {
     const WNodeHandle one = Text(L"word", 0);
     TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kPageCreate);

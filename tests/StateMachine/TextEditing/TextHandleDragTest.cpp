@@ -129,9 +129,12 @@ TEST_F(TextHandleDragView, HandlesStretchAndMoveTheEditedFrameAsOneStepEach) {
     EXPECT_NEAR(G().y, y, 1);
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(Saved(), before);
-    // A click on the centre logs nothing.
+    // A click on the centre logs nothing, nor does a press on a side handle
+    // that does not stretch it by 1 % (a pixel of 400).
     Drag(300, 150, 300, 150);
+    Drag(508, 150, 509, 150);
     EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
 }
 
 TEST_F(TextHandleDragView, AGutterDragChangesTheGutter) {
