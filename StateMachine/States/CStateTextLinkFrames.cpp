@@ -58,7 +58,12 @@ void CStateTextLinkFrames::LinkTo(CDrawlibDoc& document, const WNodeHandle& targ
     // Checked before anything is logged: a refused link leaves no step behind.
     if (!CanLinkTextFrames(m_source, target, m_flowHandle)) return;
     if (after ? LogLinkTextFrames(document, m_source, target) : LogLinkTextFrames(document, target, m_source))
-        model.ReplaceSelection({target});
+        model.ReplaceSelection({SelectedAfterLink(model, target)});
+}
+
+WNodeHandle CStateTextLinkFrames::SelectedAfterLink(const CDrawModel& model, const WNodeHandle& target) const {
+    // The source stays selected while its page is shown (its editing goes on).
+    return model.GetPageOf(m_source) == model.GetActivePage() ? m_source : target;
 }
 
 void CStateTextLinkFrames::Release(const StateMessage& msg, WQZView& view, CDrawlibDoc& document) {
@@ -95,7 +100,7 @@ void CStateTextLinkFrames::Release(const StateMessage& msg, WQZView& view, CDraw
         group.Cancel();
         return;
     }
-    model.ReplaceSelection({made});
+    model.ReplaceSelection({SelectedAfterLink(model, made)});
     group.Commit();
     (void)msg;
 }

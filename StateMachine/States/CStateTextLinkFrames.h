@@ -12,6 +12,7 @@
 #include "Tools/PointerDrag.h"
 
 class CDrawlibDoc;
+class CDrawModel;
 class WQZView;
 
 class CStateTextLinkFrames : public AuxiliaryDrawState, public IDrawStateHint, public IPluginSnap {
@@ -37,6 +38,7 @@ private:
     void Release(const StateMessage& msg, WQZView& view, CDrawlibDoc& document);
     // Links the source with `target` in the flow handle's order.
     void LinkTo(CDrawlibDoc& document, const WNodeHandle& target);
+    WNodeHandle SelectedAfterLink(const CDrawModel& model, const WNodeHandle& target) const;
 
     WNodeHandle m_source;
     unsigned m_flowHandle = 0;

@@ -59,20 +59,19 @@ double LinkLength(Math::Point a, Math::Point b) { return std::hypot(b.x - a.x, b
 
 // The shapes shown for the indicators and the rubber band, each with the view it lies on.
 struct Shown {
-    WQZView* view = nullptr;
+    // Kept by the manager it is registered with, which outlives its view.
+    std::shared_ptr<Transient::IObjectMgr> manager;
     std::vector<std::unique_ptr<Transient::TransientPolyline>> shapes;
 
     void Clear() {
-        if (view)
-            if (auto manager = view->GetTransientObjectMgr())
-                for (auto& shape : shapes) manager->UnregisterObject(shape.get());
+        if (manager)
+            for (auto& shape : shapes) manager->UnregisterObject(shape.get());
         shapes.clear();
-        view = nullptr;
+        manager.reset();
     }
     void Add(WQZView& on, std::vector<Math::Point> points, bool closed, const Transient::CPenStyle& pen) {
-        auto manager = on.GetTransientObjectMgr();
+        if (!manager) manager = on.GetTransientObjectMgr();
         if (!manager) return;
-        view = &on;
         auto shape = closed ? std::make_unique<Transient::TransientPolygon>(pen)
                             : std::make_unique<Transient::TransientPolyline>(pen);
         std::vector<Transient::LPoint> logical;
@@ -84,10 +83,32 @@ struct Shown {
     }
 };
 
-Shown& Indicators() {
-    static Shown shown;
-    return shown;
+// The indicators of one chain, worked out from the drawing at each paint,
+// so that a link made, undone or redone shows at once.
+class LinkIndicatorPainter : public Transient::WBaseObject {
+public:
+    LinkIndicatorPainter(WQZView& view, const WNodeHandle& frame)
+        : m_view(view), m_frame(frame), m_manager(view.GetTransientObjectMgr()) {
+        SetZorder(90);
+    }
+    // Drawn only while its view is: the manager holds it no longer than that.
+    bool Display(Transient::ISurface* surface, int) override;
+    const std::shared_ptr<Transient::IObjectMgr>& Manager() const { return m_manager; }
+    std::vector<LinkIndicatorRecord> Records() const {
+        return CDrawModel::LiveData(m_frame) ? BuildLinkIndicatorRecords(m_view, m_frame) : std::vector<LinkIndicatorRecord>{};
+    }
+
+private:
+    WQZView& m_view;
+    WNodeHandle m_frame;
+    std::shared_ptr<Transient::IObjectMgr> m_manager;
+};
+
+std::unique_ptr<LinkIndicatorPainter>& Painter() {
+    static std::unique_ptr<LinkIndicatorPainter> painter;
+    return painter;
 }
+
 Shown& RubberBand() {
     static Shown shown;
     return shown;
@@ -218,14 +239,37 @@ std::vector<LinkIndicatorRecord> BuildLinkIndicatorRecords(WQZView& view, const 
     return records;
 }
 
-void BuildLinkIndicators(WQZView& view, const WNodeHandle& frame) {
-    ClearLinkIndicators();
-    for (const LinkIndicatorRecord& record : BuildLinkIndicatorRecords(view, frame))
-        AddLink(view, Indicators(), record.from, record.to, true);
+bool LinkIndicatorPainter::Display(Transient::ISurface* surface, int) {
+    if (!surface) return false;
+    for (const LinkIndicatorRecord& record : Records()) {
+        surface->SetPen(Transient::GetPrimaryColorDottedPen());
+        surface->DrawLine({record.from.x, record.from.y}, {record.to.x, record.to.y});
+        const auto [length, half] = ArrowSize(m_view);
+        std::vector<Transient::LPoint> arrow;
+        for (const Math::Point& p : ArrowheadAt(record.from, record.to, length, half)) arrow.emplace_back(p.x, p.y);
+        surface->SetPen(Transient::GetPrimaryColorPen());
+        surface->SetBrush(Transient::CBrushStyle(Transient::GetPrimaryColor()));
+        surface->DrawPolygon(arrow);
+    }
+    return true;
 }
 
-void ClearLinkIndicators() { Indicators().Clear(); }
-size_t LinkIndicatorShapeCount() { return Indicators().shapes.size(); }
+void BuildLinkIndicators(WQZView& view, const WNodeHandle& frame) {
+    ClearLinkIndicators();
+    auto painter = std::make_unique<LinkIndicatorPainter>(view, frame);
+    if (!painter->Manager()) return;
+    painter->Show(true);
+    painter->Manager()->RegisterObject(painter.get());
+    Painter() = std::move(painter);
+}
+
+void ClearLinkIndicators() {
+    std::unique_ptr<LinkIndicatorPainter> painter = std::move(Painter());
+    if (!painter) return;
+    painter->Manager()->UnregisterObject(painter.get());
+}
+
+size_t LinkIndicatorShapeCount() { return Painter() ? 2 * Painter()->Records().size() : 0; }
 
 std::optional<Math::Point> LinkRubberBandTarget(const WNodeHandle& frame, Math::Point pointer) {
     const LinkFramePoints points = GetFrameLinkPoints(frame, false);

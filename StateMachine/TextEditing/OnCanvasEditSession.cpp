@@ -4,6 +4,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/LinkIndicators.h"
 #include "StateMachine/TextEditing/TextRulerMarkers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -29,6 +30,7 @@ TextEditSession* TextEditSession::Begin(WQZView& view, CDrawlibDoc& document, co
                                         bool created) {
     End();
     s_session.reset(new TextEditSession(view, document, frame, caret, created));
+    BuildLinkIndicators(view, frame);
     RefreshRulerTextMarkers(view);
     return s_session.get();
 }
@@ -37,6 +39,7 @@ void TextEditSession::End() {
     if (!s_session) return;
     std::unique_ptr<TextEditSession> ending = std::move(s_session);
     ending->DeleteIfEmpty();
+    ClearLinkIndicators();
     RefreshRulerTextMarkers(ending->View());
 }
 

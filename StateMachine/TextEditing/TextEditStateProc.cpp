@@ -9,7 +9,6 @@
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
-#include "StateMachine/TextEditing/LinkIndicators.h"
 #include "StateMachine/TextEditing/TextHandleDrag.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -196,12 +195,10 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         // Without a text to edit the state edits nothing until it leaves.
         if (!view || !document || !document->GetDrawModel() || !document->GetDrawModel()->GetData(frame)) return true;
         TextEditSession::Begin(*view, *document, frame, size_t(msg.lParam) >> 1, (msg.lParam & 1) != 0);
-        BuildLinkIndicators(*view, frame);
         return true;
     }
     case SM_EXIT:
         TextHandleDrag::Cancel();
-        ClearLinkIndicators();
         TextEditSession::End();
         s_pointerSelecting = false;
         break;
@@ -240,7 +237,6 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
                 if (!TextHandleDrag::Release(session->View(), session->Document(), GET_X_LPARAM(LPARAM(msg.lParam)),
                                              GET_Y_LPARAM(LPARAM(msg.lParam)), Held(VK_SHIFT), Held(VK_CONTROL)))
                     OnDrag(msg, *session, !(msg.wParam & MK_SHIFT));
-                if (TextEditSession* still = SessionFor(self, msg)) BuildLinkIndicators(still->View(), still->Frame());
             }
             TextHandleDrag::Cancel();
             return true;

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr double kSmallestFactor = 0.01;
-// How far the frame handles lie outside the box, in device pixels.
-constexpr int kHandleOutsetPixels = 8;
 
 // The factor kept away from 0: at least `least` in size, its sign kept (+ for 0).
 double AtLeast(double factor, double least) {
@@ -170,11 +168,12 @@ int HandleAt(WQZView& view, const WNodeHandle& frame, int x, int y) {
     const DocumentPoint at = At(view, x, y);
     const DocumentPoint aside = At(view, x + PickTool::kMarkerGracePixels, y + PickTool::kMarkerGracePixels);
     const double graceX = std::abs(aside.x - at.x), graceY = std::abs(aside.y - at.y);
-    // The frame handles sit outside the box, clear of the text's first and last characters.
-    const DocumentPoint out = At(view, x + kHandleOutsetPixels, y + kHandleOutsetPixels);
-    const DocumentRect outside = box->Grown(std::abs(out.x - at.x));
+    // The frame handles take only presses outside the box: on or inside it
+    // a press places the caret, also at the text's first and last characters.
+    const bool inside = at.x >= box->left && at.x <= box->right && at.y >= box->bottom && at.y <= box->top;
     for (int marker = 1; marker <= 9; ++marker) {
-        const Math::Point p = MarkerPoint(marker == PickTool::kCentreMarker ? *box : outside, marker);
+        if (inside && marker != PickTool::kCentreMarker) continue;
+        const Math::Point p = MarkerPoint(*box, marker);
         if (std::abs(p.x - at.x) <= graceX && std::abs(p.y - at.y) <= graceY) return marker;
     }
     return 0;

@@ -161,7 +161,7 @@ TEST_F(TextFrameLink, NewFramesFromADragAShapeOrTheEmptyPageAreLinkedInTheSameSt
         EXPECT_NEAR(data->geometry.y, want.bottom, 1);
         EXPECT_NEAR(data->geometry.w, want.Width(), 1);
         EXPECT_NEAR(data->geometry.h, want.Height(), 1);
-        EXPECT_TRUE(Model().IsSelected(made));
+        EXPECT_TRUE(Model().IsSelected(last)) << "the source, on the page shown";
         ExpectOneStep(before);
     }
     EXPECT_EQ(Chain(a).size(), 4u);

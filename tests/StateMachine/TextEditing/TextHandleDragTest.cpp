@@ -113,8 +113,8 @@ protected:
 TEST_F(TextHandleDragView, HandlesStretchAndMoveTheEditedFrameAsOneStepEach) {
     const double width = G().w, x = G().x;
     std::string before = Saved();
-    // The right-middle handle lies 8 pixels outside the frame: dragged 200 pixels on.
-    Drag(308, 150, 508, 150);
+    // The right-middle handle, taken just outside the frame: dragged 200 pixels on.
+    Drag(302, 150, 502, 150);
     EXPECT_NEAR(G().w, 2 * width, Units(1));
     EXPECT_NEAR(G().x, x, 1);
     EXPECT_EQ(TextEditSession::Current()->Frame(), frame) << "the editing goes on";
@@ -132,7 +132,7 @@ TEST_F(TextHandleDragView, HandlesStretchAndMoveTheEditedFrameAsOneStepEach) {
     // A click on the centre logs nothing, nor does a press on a side handle
     // that does not stretch it by 1 % (a pixel of 400).
     Drag(300, 150, 300, 150);
-    Drag(508, 150, 509, 150);
+    Drag(502, 150, 503, 150);
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
 }
@@ -151,10 +151,10 @@ TEST_F(TextHandleDragView, AGutterDragChangesTheGutter) {
 TEST_F(TextHandleDragView, FlowHandlesStartLinkingWithAltOrOnAClick) {
     const std::string before = Saved();
     QvoWin32::SetKeyDown(VK_MENU, true);
-    ASSERT_EQ(RunMouse(view, {L"down", L"200", L"208"}), L"");
+    ASSERT_EQ(RunMouse(view, {L"down", L"200", L"202"}), L"");
     QvoWin32::SetKeyDown(VK_MENU, false);
     EXPECT_EQ(TopState(), CStateTextLinkFrames::kStateId);
-    ASSERT_EQ(RunMouse(view, {L"up", L"200", L"208"}), L"");
+    ASSERT_EQ(RunMouse(view, {L"up", L"200", L"202"}), L"");
     EXPECT_EQ(TopState(), CStateTextLinkFrames::kStateId) << "waits for the target";
     Drag(600, 400, 600, 400);  // a click on nothing: a frame of the page
     EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
@@ -162,6 +162,6 @@ TEST_F(TextHandleDragView, FlowHandlesStartLinkingWithAltOrOnAClick) {
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(Saved(), before);
     // A click without a stretch on the top middle: the frame before.
-    Drag(200, 92, 200, 92);
+    Drag(200, 98, 200, 98);
     EXPECT_EQ(TopState(), CStateTextLinkFrames::kStateId);
 }
