@@ -53,7 +53,9 @@ TEST(TextFrameGeometry, EdgesAndGuttersByPart) {
     for (const Case& c : cases) {
         const ColumnEdgeHit hit = two.HitColumnEdges(Pick(c.at.x, c.at.y));
         EXPECT_EQ(hit.part, c.part) << c.at.x << "," << c.at.y;
-        if (c.part != kColumnEdgeNone) EXPECT_EQ(hit.column, c.column) << c.at.x << "," << c.at.y;
+        if (c.part != kColumnEdgeNone) {
+            EXPECT_EQ(hit.column, c.column) << c.at.x << "," << c.at.y;
+        }
     }
     // One column: the right edge is part 3, never a gutter.
     const TextFrameGeometry one = *FrameGeometryOf(Frame(0, 0, 1000, 500));
