@@ -192,3 +192,28 @@ TEST_F(TextFrameLink, ColumnsAreOneStepAndRefuseWhatLeavesNoColumn) {
     EXPECT_FALSE(LogTextFrameColumns(*document, a, 3, width / 2));  // gutters fill the frame
     EXPECT_EQ(Saved(), three);
 }
+
+TEST_F(TextFrameLink, ThePointerShowsWhetherTheObjectUnderItCanTakeTheFlow) {
+    const WNodeHandle a = Frame(100, 100, 200, 200), b = Frame(300, 100, 400, 200), c = Frame(500, 100, 600, 200);
+    ASSERT_TRUE(LogLinkTextFrames(*document, b, c));
+    Link(a, kFlowHandleNext);
+    EXPECT_EQ(view->GetCursorText(), CStateTextLinkFrames::kCursorAfter);
+    struct Case {
+        int x, y;
+        const wchar_t* cursor;
+    } cases[] = {
+        {350, 150, CStateTextLinkFrames::kCursorLink},   // b has no frame before it
+        {550, 150, CStateTextLinkFrames::kCursorAfter},  // c follows b already
+        {150, 150, CStateTextLinkFrames::kCursorAfter},  // the source itself is no frame to flow into
+        {700, 400, CStateTextLinkFrames::kCursorAfter},  // nothing
+    };
+    for (const Case& k : cases) {
+        ASSERT_EQ(RunMouse(view, {L"move", std::to_wstring(k.x), std::to_wstring(k.y)}), L"");
+        EXPECT_EQ(view->GetCursorText(), k.cursor) << k.x << "," << k.y;
+    }
+    ASSERT_EQ(RunKey(view, {L"escape"}), L"");
+    EXPECT_EQ(view->GetCursorText(), L"");
+    Link(a, kFlowHandlePrevious);
+    EXPECT_EQ(view->GetCursorText(), CStateTextLinkFrames::kCursorBefore);
+    (void)b;
+}
