@@ -1,9 +1,12 @@
 #include "StateMachine/TextEditing/TextFrameSteps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "Curves/Cubic.h"
 #include "Curves/Distance.h"
+#include "Curves/Flatten.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectPath.h"
@@ -37,6 +40,31 @@ bool InOneStep(CDrawlibDoc& document, int kind, const std::function<bool(CDrawMo
 WNodeHandle CreateTextOn(CDrawlibDoc& document, int kind, const WNodeHandle& layer, const NodeData& text,
                          const QvoString& name = QvoString()) {
     return LogNewObject(document, layer, text, true, kind, name);
+}
+
+// How far along its subpath the outline point lies from the subpath's start.
+double DistanceAlong(const Curves::Path& path, const Curves::OutlinePoint& at) {
+    constexpr double kFlatness = 1;  // document units
+    const Curves::Subpath& sub = path.subpaths[at.subpath];
+    double length = 0;
+    Math::Point from = sub.start;
+    auto measure = [&](const Curves::Segment& segment, double t, Math::Point start) {
+        if (segment.kind == Curves::Segment::Kind::Line)
+            return t * std::hypot(segment.p.x - start.x, segment.p.y - start.y);
+        const Curves::Cubic part = Curves::Cubic{start, segment.c1, segment.c2, segment.p}.Split(t).first;
+        std::vector<Math::Point> points{part.p0};
+        Curves::FlattenCubic(part, kFlatness, points);
+        double sum = 0;
+        for (size_t i = 1; i < points.size(); ++i) sum += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        return sum;
+    };
+    for (size_t i = 0; i < sub.segments.size() && i <= at.segment; ++i) {
+        length += measure(sub.segments[i], i == at.segment ? at.t : 1, from);
+        from = sub.segments[i].p;
+    }
+    // The closing line of a closed subpath runs from its end back to its start.
+    if (at.segment == sub.segments.size()) length += at.t * std::hypot(sub.start.x - from.x, sub.start.y - from.y);
+    return length;
 }
 
 WNodeHandle LayerOf(CDrawlibDoc& document, const WNodeHandle& node) { return document.GetDrawModel()->GetLayerOf(node); }
@@ -103,13 +131,15 @@ WNodeHandle CreateTextOnPath(CDrawlibDoc& document, const WNodeHandle& path, Doc
     const CDrawModel* model = document.GetDrawModel();
     const NodeData* data = model ? model->GetData(path) : nullptr;
     if (!data || !data->objectId) return WNodeHandle();
-    const Curves::OutlinePoint start = Curves::NearestOnOutline(ObjectWorldPath(*data, data->matrix), {near.x, near.y});
+    const Curves::Path outline = ObjectWorldPath(*data, data->matrix);
+    const Curves::OutlinePoint start = Curves::NearestOnOutline(outline, {near.x, near.y});
     if (!start.Found()) return WNodeHandle();
     NodeData text;
     text.objectType = OBJ_ARTISTIC_TEXT;
     text.geometry.x = start.point.x, text.geometry.y = start.point.y;
     TextContent content;
     content.pathObject = data->objectId;
+    content.pathOffset = DistanceAlong(outline, start);
     text.geometry.text = content;
     return CreateTextOn(document, TransactionKind::kTextOnPath, LayerOf(document, path), text);
 }

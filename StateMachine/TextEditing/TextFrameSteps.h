@@ -24,5 +24,6 @@ bool LogTextFrameColumns(CDrawlibDoc& document, const WNodeHandle& frame, int co
 // shape's layer and naming the shape as the one it lies in; selected.
 WNodeHandle CreateTextInsideShape(CDrawlibDoc& document, const WNodeHandle& shape);
 // A new, empty artistic text on the path, starting at the outline point
-// nearest to `near`; selected. Null when the path has no outline.
+// nearest to `near` (its distance along the path's subpath is the text's
+// offset); selected. Null when the path has no outline.
 WNodeHandle CreateTextOnPath(CDrawlibDoc& document, const WNodeHandle& path, DocumentPoint near);

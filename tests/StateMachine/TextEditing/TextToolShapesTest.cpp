@@ -97,6 +97,11 @@ TEST_F(TextToolShapes, AClickOnAShapePutsTextInsideItOrAlongItsOutline) {
             EXPECT_NEAR(Edited()->geometry.w, bounds->Width(), 1);
             EXPECT_NEAR(Edited()->geometry.h, bounds->Height(), 1);
         }
+        if (c.shape == curve) {
+            // Half way along the first segment of the curve, from (400, 100) to (600, 100).
+            const double half = view->DeviceToDocument(500, 0).x - view->DeviceToDocument(400, 0).x;
+            EXPECT_NEAR(Edited()->geometry.text.get().pathOffset, half, 1);
+        }
         ASSERT_EQ(RunChars(view, {L"A"}), L"");
         ASSERT_EQ(RunKey(view, {L"escape"}), L"");
         EXPECT_EQ(Model().GetObjectCount(), objects + 1);
