@@ -7,6 +7,7 @@
 #include "DocEngine/DrawModel.h"
 #include "Math/Units.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "TextEngine/TextFrameGeometry.h"
 #include "TextEngine/TextQueries.h"
 #include "Tools/ObjectGeometry.h"
@@ -30,6 +31,21 @@ double DocumentPixels(WQZView& view, int pixels) {
 
 bool OnCurrentPage(const CDrawModel& model, const WNodeHandle& node) {
     return model.GetPageOf(node) == model.GetActivePage();
+}
+
+// Whether the point lies on a character of the text (the box each
+// character takes on its line).
+bool PointOverText(const CDrawModel& model, const WNodeHandle& text, DocumentPoint p) {
+    const NodeData* data = model.GetData(text);
+    if (!data || !data->geometry.text.IsSet()) return false;
+    const size_t length = data->geometry.text.get().text.length(), index = CaretIndexAt(model, text, p.x, p.y);
+    for (size_t i = index > 0 ? index - 1 : 0; i <= index && i < length; ++i)
+        for (const auto& box : CaretShapesOf(model, text, i, i + 1).selection) {
+            Math::Rect bounds;
+            for (const Transient::LPoint& corner : box) bounds.Include({corner.x, corner.y});
+            if (bounds.Contains(Math::Point{p.x, p.y})) return true;
+        }
+    return false;
 }
 
 bool HasClosedSubpath(const NodeData& data) {
@@ -77,6 +93,8 @@ int HitTestFrameColumnEdges(WQZView& view, DevicePoint point, int* partCode, int
     const std::optional<TextFrameGeometry> geometry =
         data && data->objectType == OBJ_PARAGRAPH_TEXT ? FrameGeometryOf(*data) : std::nullopt;
     if (!geometry) return 0;
+    // Over the text itself a press places the caret.
+    if (PointOverText(*model, selected, view.DeviceToDocument(point.x, point.y))) return 0;
     const DocumentPoint a = view.DeviceToDocument(point.x - 2, point.y - 2), b = view.DeviceToDocument(point.x + 2, point.y + 2);
     const ColumnEdgeHit hit = geometry->HitColumnEdges(Math::Rect::FromCorners({a.x, a.y}, {b.x, b.y}));
     if (hit.part == kColumnEdgeNone) return 0;

@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "TextEngine/TextFrameGeometry.h"
 
 namespace {
@@ -109,4 +110,15 @@ TEST_F(TextFrameHitTest, ChainedFramesAnswerInChainOrderAndSelectedFramesShowThe
     EXPECT_EQ(HitTestFrameColumnEdges(*view, At(300, 150), &part, &column), 1);
     EXPECT_EQ(part, kColumnEdgeRight);
     EXPECT_EQ(HitTestFrameColumnEdges(*view, At(200, 150), &part, &column), 0);
+    // On the text's first character the left edge is the text's: the press places the caret.
+    model->BeginChanges();
+    model->ModifyData(first, [](NodeData& d) { d.geometry.text.edit().text = L"Word"; });
+    model->EndChanges();
+    const TextCaretShapes glyph = CaretShapesOf(*model, first, 0, 1);
+    ASSERT_EQ(glyph.selection.size(), 1u);
+    const double middleY = (glyph.selection[0][0].y + glyph.selection[0][2].y) / 2;
+    const DevicePoint onText = view->GetZoom().DocumentToDevice({model->GetData(first)->geometry.x, middleY});
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, DevicePoint{onText.x + 1, onText.y}, &part, &column), 0);
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, At(100, 110), &part, &column), 1) << "below the line";
+    EXPECT_EQ(part, kColumnEdgeLeft);
 }
