@@ -13,6 +13,8 @@
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ObjectGeometry.h"
+#include "TransientDraw/ObjectMgr.h"
+#include "TransientDraw/Polyline.h"
 #include "Win32/Messages.h"
 
 namespace {
@@ -24,7 +26,42 @@ WNodeHandle ObjectUnder(WQZView& view, const CDrawModel& model, DocumentPoint at
 
 bool FollowsSource(unsigned flowHandle) { return flowHandle == 2 || flowHandle == 8; }
 
+bool Inside(const DocumentRect& r, DocumentPoint p) { return r.Contains(p); }
+
 }  // namespace
+
+CStateTextLinkFrames::CStateTextLinkFrames() = default;
+CStateTextLinkFrames::~CStateTextLinkFrames() { RemoveGhost(); }
+
+void CStateTextLinkFrames::RemoveGhost() {
+    if (m_ghost && m_ghostManager) m_ghostManager->UnregisterObject(m_ghost.get());
+    m_ghost.reset(), m_ghostManager.reset(), m_ghostRect.reset();
+}
+
+void CStateTextLinkFrames::PlaceGhost(WQZView& view, const CDrawModel& model, std::optional<DocumentPoint> pointer) {
+    // The source's box moved from its page's centre to the centre of the page shown.
+    const WNodeHandle sourcePage = model.GetPageOf(m_source), shown = model.GetActivePage();
+    const std::optional<DocumentRect> box = model.GetData(m_source) ? ObjectBounds(model, m_source) : std::nullopt;
+    if (!box || !sourcePage || sourcePage == shown) {
+        RemoveGhost();
+        return;
+    }
+    const ZoomPoint from = PageRect(model, sourcePage).Center(), to = PageRect(model, shown).Center();
+    const DocumentRect ghost{box->left + to.x - from.x, box->top + to.y - from.y, box->right + to.x - from.x,
+                             box->bottom + to.y - from.y};
+    if (!m_ghost) {
+        m_ghostManager = view.GetTransientObjectMgr();
+        if (!m_ghostManager) return;
+        m_ghost = std::make_unique<Transient::TransientPolygon>();
+        m_ghost->SetBrushStyleSPtr(std::make_shared<const Transient::CBrushStyle>(Transient::CBrushStyle::Null()));
+        m_ghost->Show(true);
+        m_ghostManager->RegisterObject(m_ghost.get());
+    }
+    m_ghostRect = ghost;
+    const bool hovered = pointer && Inside(ghost, *pointer);
+    m_ghost->SetPenStyle(Transient::CPenStyle(kGhostColour, hovered ? Transient::CPenStyle::kLargeDashed : Transient::CPenStyle::kSolid));
+    m_ghost->SetRectangle({ghost.left, ghost.top}, {ghost.right, ghost.bottom});
+}
 
 void CStateTextLinkFrames::Enter(const StateMessage& msg) {
     m_source = WNodeHandle(static_cast<std::uintptr_t>(msg.wParam));
@@ -37,8 +74,10 @@ void CStateTextLinkFrames::Enter(const StateMessage& msg) {
             machine->SendStateMessage(SM_EXIT, 0, 0, &kStateId);
         return;
     }
-    if (WQZView* view = dynamic_cast<WQZView*>(msg.view))
+    if (WQZView* view = dynamic_cast<WQZView*>(msg.view)) {
         view->SetCursorText(FollowsSource(m_flowHandle) ? kCursorAfter : kCursorBefore);
+        if (CDrawlibDoc* document = view->GetDrawlibDocument()) PlaceGhost(*view, *document->GetDrawModel(), std::nullopt);
+    }
 }
 
 void CStateTextLinkFrames::Leave(const StateMessage& msg) {
@@ -47,6 +86,7 @@ void CStateTextLinkFrames::Leave(const StateMessage& msg) {
         ShowLinkRubberBand(*view, m_source, {}, false, false);
         view->SetCursorText(QvoString());
     }
+    RemoveGhost();
     m_source = WNodeHandle();
     if (IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr)
         machine->PopState(&kStateId, 0, msg.lParam, SM_RESUME);
@@ -73,7 +113,8 @@ void CStateTextLinkFrames::Release(const StateMessage& msg, WQZView& view, CDraw
     const bool frame = m_drag.IsDrag() && dragged.Width() >= CStateDrawText::kFrameMinimum &&
                        dragged.Height() >= CStateDrawText::kFrameMinimum;
     m_drag.End();
-    const WNodeHandle target = frame ? WNodeHandle() : ObjectUnder(view, model, start);
+    const bool inGhost = !frame && m_ghostRect && Inside(*m_ghostRect, start);
+    const WNodeHandle target = frame || inGhost ? WNodeHandle() : ObjectUnder(view, model, start);
     if (target && target.GetObjectType() == OBJ_PARAGRAPH_TEXT) {
         LinkTo(document, target);
         return;
@@ -88,11 +129,16 @@ void CStateTextLinkFrames::Release(const StateMessage& msg, WQZView& view, CDraw
         made = CreateTextInsideShape(document, target);
     } else {
         DocumentRect box = dragged;
-        if (!frame) {
+        if (inGhost) {
+            box = *m_ghostRect;
+        } else if (!frame) {
             const ZoomRect page = ActivePageRect(model);
             box = {page.left, page.top, page.right, page.bottom};
         }
-        made = CreateNewText(document, model.GetLayerOf(m_source), OBJ_PARAGRAPH_TEXT, box);
+        // On the page shown: the source's layer there, else the active layer.
+        const WNodeHandle layer =
+            model.GetPageOf(m_source) == model.GetActivePage() ? model.GetLayerOf(m_source) : model.GetActiveLayer();
+        made = CreateNewText(document, layer, OBJ_PARAGRAPH_TEXT, box);
     }
     const bool after = FollowsSource(m_flowHandle);
     const bool linked = made && (after ? LogLinkTextFrames(document, m_source, made) : LogLinkTextFrames(document, made, m_source));
@@ -125,7 +171,8 @@ bool CStateTextLinkFrames::OnMessage(const StateMessage& msg) {
         if (!view || !model) return false;
         const DocumentPoint at = view->DeviceToDocument(x, y);
         if (m_drag.IsActive()) m_drag.Update(x, y);
-        const WNodeHandle under = ObjectUnder(*view, *model, at);
+        PlaceGhost(*view, *model, at);
+        const WNodeHandle under = m_ghostRect && Inside(*m_ghostRect, at) ? WNodeHandle() : ObjectUnder(*view, *model, at);
         view->SetCursorText(CanLinkTextFrames(m_source, under, m_flowHandle) ? kCursorLink
                             : FollowsSource(m_flowHandle)                     ? kCursorAfter
                                                                               : kCursorBefore);

@@ -217,3 +217,30 @@ TEST_F(TextFrameLink, ThePointerShowsWhetherTheObjectUnderItCanTakeTheFlow) {
     EXPECT_EQ(view->GetCursorText(), CStateTextLinkFrames::kCursorBefore);
     (void)b;
 }
+
+TEST_F(TextFrameLink, OnAnotherPageAClickInTheSourcesGhostMakesTheFrameThere) {
+    const WNodeHandle a = Frame(100, 100, 200, 200);
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kPageCreate);
+    const WNodeHandle page = Model().InsertPage(1);
+    TRALogTransaction(t);
+    ASSERT_TRUE(page);
+    Link(a, kFlowHandleNext);
+    auto* state = dynamic_cast<CStateTextLinkFrames*>(view->GetStateMachine().GetState(0));
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->GhostRect()) << "no ghost on the source's own page";
+    // The second page is shown: the ghost lies where the source lies on its page.
+    Model().SetActiveLayer(Model().GetFirstChild(page));
+    ASSERT_EQ(RunMouse(view, {L"move", L"150", L"150"}), L"");
+    ASSERT_TRUE(state->GhostRect());
+    const DocumentRect source = *ObjectBounds(Model(), a), ghost = *state->GhostRect();
+    EXPECT_NEAR(ghost.left, source.left, 1);
+    EXPECT_NEAR(ghost.top, source.top, 1);
+    const std::string before = Saved();
+    Click(150, 150);
+    const WNodeHandle made = TUSRGetNextTextFrame(a);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(Model().GetPageOf(made), page);
+    EXPECT_NEAR(Model().GetData(made)->geometry.w, source.Width(), 1);
+    EXPECT_TRUE(Model().IsSelected(made)) << "the source's page is not shown";
+    ExpectOneStep(before);
+}
