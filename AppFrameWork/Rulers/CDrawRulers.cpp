@@ -1,5 +1,9 @@
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 
+#include <algorithm>
+
+#include "StateMachine/TextEditing/TextRulerEdits.h"
+
 #include "DocEngine/DrawTypes.h"
 #include "Math/Units.h"
 
@@ -19,12 +23,27 @@ bool s_settingsOpen = false;
 // TODO: the text user-interface library's attribute data source
 // (GetTextAttributeDataSource, LegacyControlSetAttribs) takes the edited
 // indents, columns and tabs; until it exists nothing changes and 0 is answered.
-int CDrawRulers::PreviewIndents(const Framework::RulerIndents&) { return 0; }
-int CDrawRulers::SetIndents(const Framework::RulerIndents&) { return 0; }
-int CDrawRulers::PreviewColumns(const Framework::RulerColumns&) { return 0; }
-int CDrawRulers::SetColumns(const Framework::RulerColumns&) { return 0; }
-int CDrawRulers::PreviewTabs(const Framework::RulerTabs&) { return 0; }
-int CDrawRulers::SetTabs(const Framework::RulerTabs&) { return 0; }
+// The rulers draw their own preview; only the release changes the text.
+int CDrawRulers::PreviewIndents(const Framework::RulerIndents&) { return 1; }
+int CDrawRulers::PreviewColumns(const Framework::RulerColumns&) { return 1; }
+int CDrawRulers::PreviewTabs(const Framework::RulerTabs&) { return 1; }
+
+int CDrawRulers::SetIndents(const Framework::RulerIndents& indents) {
+    return SetEditedParagraphIndents(indents.firstLine, indents.left, indents.right) ? 1 : 0;
+}
+
+int CDrawRulers::SetColumns(const Framework::RulerColumns& columns) {
+    // The frame's columns are equal: the first gutter stands for all.
+    if (columns.count < 1 || columns.count > Framework::RulerColumns::kMaxColumns) return 0;
+    return SetEditedFrameColumns(columns.count, columns.count > 1 ? columns.columns[0].gutter : 0) ? 1 : 0;
+}
+
+int CDrawRulers::SetTabs(const Framework::RulerTabs& tabs) {
+    std::vector<TabStop> stops;
+    for (int i = 0; i < std::clamp<int>(tabs.count, 0, Framework::RulerTabs::kMaxTabs); ++i)
+        stops.push_back(TabStop{double(tabs.tabs[i].position), TabStop::Kind(std::clamp(tabs.tabs[i].kind, 0, 3))});
+    return SetEditedParagraphTabs(stops) ? 1 : 0;
+}
 
 int CDrawRulers::OpenOptionsPage(int page) {
     if (s_settingsOpen) return 1;

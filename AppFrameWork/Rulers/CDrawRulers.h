@@ -15,8 +15,8 @@ public:
     explicit CDrawRulers(Framework::IAppDesktopPageView* frame) : m_frame(frame) {}
     Framework::IAppDesktopPageView* GetFrame() const { return m_frame; }
 
-    // The text edits go to the edited text's attributes: 0 while no text
-    // attribute service is there to take them.
+    // The text edits go to the paragraph text edited on the canvas, each
+    // as one step: 0 while none is edited or nothing changes.
     int PreviewIndents(const Framework::RulerIndents& indents) override;
     int SetIndents(const Framework::RulerIndents& indents) override;
     int PreviewColumns(const Framework::RulerColumns& columns) override;

@@ -5,6 +5,10 @@
 #include "Math/Units.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextEditStateProc.h"
+#include "StateMachine/TextEditing/TextFrameHitTest.h"
+#include "StateMachine/TextEditing/TextFrameSteps.h"
+#include "AppFrameWork/QZView/WQZView.h"
+#include "Win32/Environment.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ObjectGeometry.h"
@@ -42,16 +46,6 @@ CDrawlibDoc* DocumentOf(IDrawViewComponent* view) {
     return document && document->GetDrawModel() ? document : nullptr;
 }
 
-NodeData NewText(ObjectType type, const DocumentRect& box) {
-    NodeData data;
-    data.treeType = TREE_OBJECT;
-    data.objectType = type;
-    data.geometry.x = box.left, data.geometry.y = box.bottom;
-    if (type == OBJ_PARAGRAPH_TEXT) data.geometry.w = box.Width(), data.geometry.h = box.Height();
-    data.geometry.text = TextContent{};
-    return data;
-}
-
 }  // namespace
 
 void CStateDrawText::StartEditing(IDrawViewComponent* view, const WNodeHandle& text, size_t caret, bool created) {
@@ -77,21 +71,26 @@ void CStateDrawText::Finish(IDrawViewComponent* view, CDrawlibDoc& document) {
             return;
         }
     }
+    if (!m_drag.IsDrag()) {
+        // A click on a shape: text inside it, or along its outline.
+        WQZView* zoomed = dynamic_cast<WQZView*>(view);
+        WNodeHandle shape;
+        const int mode = ::GetKeyState(VK_MENU) < 0 ? kTextToolInsideShape : 0;
+        const int kind = zoomed ? ClassifyObjectForTextTool(*zoomed, DevicePoint{m_drag.StartX(), m_drag.StartY()}, mode, &shape) : kTextToolNothing;
+        WNodeHandle made;
+        if (kind == kTextToolInside) made = CreateTextInsideShape(document, shape);
+        else if (kind == kTextToolOnPath || kind == kTextToolOnOutline) made = CreateTextOnPath(document, shape, start);
+        if (made) {
+            StartEditing(view, made, 0, true);
+            return;
+        }
+        if (kind != kTextToolNothing) return;
+    }
     const DocumentRect box = DocumentRect::FromCorners(start, end);
     const bool frame = m_drag.IsDrag() && box.Width() >= kFrameMinimum && box.Height() >= kFrameMinimum;
     const DocumentRect at = frame ? box : DocumentRect{start.x, start.y, start.x, start.y};
-    const WNodeHandle layer = model.GetActiveLayer();
-    if (!model.GetData(layer)) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kObjectCreate, L"Create Text");
-    if (!transaction) return;
-    const WNodeHandle text = model.CreateNode(layer, NewText(frame ? OBJ_PARAGRAPH_TEXT : OBJ_ARTISTIC_TEXT, at));
-    if (text.IsNull()) {
-        TRACancelTransaction(transaction);
-        return;
-    }
-    model.DeselectAll();
-    model.Select(text);
-    TRALogTransaction(transaction);
+    const WNodeHandle text = CreateNewText(document, model.GetActiveLayer(), frame ? OBJ_PARAGRAPH_TEXT : OBJ_ARTISTIC_TEXT, at);
+    if (text.IsNull()) return;
     StartEditing(view, text, 0, true);
 }
 
@@ -101,6 +100,8 @@ bool CStateDrawText::OnMessage(const StateMessage& msg) {
     case SM_ENTER: {
         // Entered with one text selected: its editing starts at once.
         m_drag.End();
+        if (IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr)
+            m_temporary = machine->GetState(0) == this && machine->GetState(1) != nullptr;
         CDrawlibDoc* document = DocumentOf(msg.view);
         const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
         if (model && model->GetSelectionCount() == 1) {
@@ -117,6 +118,13 @@ bool CStateDrawText::OnMessage(const StateMessage& msg) {
         return true;
     case WM_MOUSEMOVE:
         if (m_drag.IsActive() && msg.view == m_drag.View()) m_drag.Update(x, y);
+        else if (WQZView* view = dynamic_cast<WQZView*>(msg.view); view && DocumentOf(msg.view))
+            view->SetCursorText(GetTextToolCursor(*view, DevicePoint{x, y}, ::GetKeyState(VK_MENU) < 0 ? kTextToolInsideShape : 0));
+        return true;
+    case SM_RESUME:
+        // The text is done: a temporary text tool goes back to the state below.
+        if (m_temporary && msg.view && (msg.stateId == CStateTextEdit::kStateId || msg.stateId == CStateTextEditBulkText::kStateId))
+            if (IDrawStateMachine* machine = msg.view->GetDrawStateMachine()) machine->SendStateMessage(SM_EXIT, 0, 0, &kStateId);
         return true;
     case WM_LBUTTONUP: {
         if (!m_drag.IsActive() || msg.view != m_drag.View()) return false;

@@ -67,7 +67,8 @@ public:
 // The text tool: a click makes artistic text at the point, a drag of at
 // least a quarter inch each way a paragraph frame of the dragged box, and a
 // click on a text edits it there; each new text is one undoable step and
-// its editing state is pushed on top of this one.
+// its editing state is pushed on top of this one. A click on a shape puts
+// text inside it (with Alt, or near its outline) or along its outline.
 class CStateDrawText : public BaseTextState, public IToolStyleCategories, public IStateGraphicStyle {
 public:
     static constexpr GUID kStateId = GUID{0x927A2B18, 0x0239, 0x410B, {0x9B, 0xB4, 0x3B, 0xEF, 0xD7, 0x18, 0x6A, 0xBB}};
@@ -83,4 +84,6 @@ private:
     static void StartEditing(IDrawViewComponent* view, const WNodeHandle& text, size_t caret, bool created);
 
     PointerDrag m_drag;
+    // Pushed over another state: leaves by itself once its first text is done.
+    bool m_temporary = false;
 };

@@ -4,6 +4,8 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "StateMachine/TextEditing/LinkIndicators.h"
+#include "StateMachine/TextEditing/TextRulerMarkers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -28,6 +30,8 @@ TextEditSession* TextEditSession::Begin(WQZView& view, CDrawlibDoc& document, co
                                         bool created) {
     End();
     s_session.reset(new TextEditSession(view, document, frame, caret, created));
+    BuildLinkIndicators(view, frame);
+    RefreshRulerTextMarkers(view);
     return s_session.get();
 }
 
@@ -35,6 +39,8 @@ void TextEditSession::End() {
     if (!s_session) return;
     std::unique_ptr<TextEditSession> ending = std::move(s_session);
     ending->DeleteIfEmpty();
+    ClearLinkIndicators();
+    RefreshRulerTextMarkers(ending->View());
 }
 
 TextEditSession::TextEditSession(WQZView& view, CDrawlibDoc& document, const WNodeHandle& frame, size_t caret,
@@ -62,6 +68,7 @@ TextSelection TextEditSession::Selection() const {
 void TextEditSession::SetSelection(TextSelection selection) {
     m_selection = selection;
     m_feedback->Update();
+    RefreshRulerTextMarkers(m_view);
 }
 
 bool TextEditSession::Edit(const wchar_t* name, const std::function<bool(TextContent&, TextSelection&)>& change) {

@@ -9,6 +9,7 @@
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
+#include "StateMachine/TextEditing/TextHandleDrag.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "DocEngine/TransactionMgr.h"
@@ -151,6 +152,7 @@ bool OnChar(TextEditSession& session, wchar_t unit) {
 // ends the editing and reaches the state below.
 bool OnPress(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
+    if (TextHandleDrag::Press(session.View(), session.Document(), session.Frame(), x, y, Held(VK_MENU))) return true;
     const DocumentPoint at = msg.view->DeviceToDocument(x, y);
     const CDrawModel& model = *session.Document().GetDrawModel();
     const DocumentPoint near = msg.view->DeviceToDocument(x + 3, y);
@@ -171,11 +173,13 @@ bool OnPress(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSess
     return true;
 }
 
-void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session) {
+// The caret to the pointer; `collapse`: without the selection's other end.
+void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session, bool collapse = false) {
     const DocumentPoint at =
         msg.view->DeviceToDocument(GET_X_LPARAM(LPARAM(msg.lParam)), GET_Y_LPARAM(LPARAM(msg.lParam)));
     TextSelection selection = session.Selection();
     selection.caret = CaretIndexAt(*session.Document().GetDrawModel(), session.Frame(), at.x, at.y);
+    if (collapse) selection.anchor = selection.caret;
     session.SetSelection(selection);
 }
 
@@ -194,6 +198,7 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         return true;
     }
     case SM_EXIT:
+        TextHandleDrag::Cancel();
         TextEditSession::End();
         s_pointerSelecting = false;
         break;
@@ -227,6 +232,15 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
         return true;
     case WM_LBUTTONUP:
+        if (TextHandleDrag::Active()) {
+            if (TextEditSession* session = SessionFor(self, msg)) {
+                if (!TextHandleDrag::Release(session->View(), session->Document(), GET_X_LPARAM(LPARAM(msg.lParam)),
+                                             GET_Y_LPARAM(LPARAM(msg.lParam)), Held(VK_SHIFT), Held(VK_CONTROL)))
+                    OnDrag(msg, *session, !(msg.wParam & MK_SHIFT));
+            }
+            TextHandleDrag::Cancel();
+            return true;
+        }
         if (s_pointerSelecting)
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
         s_pointerSelecting = false;

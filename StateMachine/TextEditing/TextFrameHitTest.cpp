@@ -7,10 +7,14 @@
 #include "DocEngine/DrawModel.h"
 #include "Math/Units.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "TextEngine/TextFrameGeometry.h"
+#include "TextEngine/TextQueries.h"
 #include "Tools/ObjectGeometry.h"
 
 namespace {
 
+constexpr const wchar_t* kTextCursor = L"ffa6c82f-046d-f481-4231-54cf98abf9ca";
 constexpr double kSmallestShapeForInsideText = DocUnits::FromInches(0.5);
 // The pick rectangle's half size, in device pixels.
 constexpr int kPickPixels = 4;
@@ -29,6 +33,21 @@ bool OnCurrentPage(const CDrawModel& model, const WNodeHandle& node) {
     return model.GetPageOf(node) == model.GetActivePage();
 }
 
+// Whether the point lies on a character of the text (the box each
+// character takes on its line).
+bool PointOverText(const CDrawModel& model, const WNodeHandle& text, DocumentPoint p) {
+    const NodeData* data = model.GetData(text);
+    if (!data || !data->geometry.text.IsSet()) return false;
+    const size_t length = data->geometry.text.get().text.length(), index = CaretIndexAt(model, text, p.x, p.y);
+    for (size_t i = index > 0 ? index - 1 : 0; i <= index && i < length; ++i)
+        for (const auto& box : CaretShapesOf(model, text, i, i + 1).selection) {
+            Math::Rect bounds;
+            for (const Transient::LPoint& corner : box) bounds.Include({corner.x, corner.y});
+            if (bounds.Contains(Math::Point{p.x, p.y})) return true;
+        }
+    return false;
+}
+
 bool HasClosedSubpath(const NodeData& data) {
     return data.objectType != OBJ_CURVE || data.geometry.path.AllClosed();
 }
@@ -42,23 +61,46 @@ WNodeHandle FindTextFrameAtPoint(WQZView& view, DevicePoint point) {
 }
 
 WNodeHandle HitTestTextFrames(WQZView& view, const WNodeHandle& text, DevicePoint point) {
-    // A text object is its one frame until texts flow through frame chains.
-    return IsPointInTextFrame(view, text, point) ? text : WNodeHandle();
+    // Along the chain from its first frame: the first frame holding the point wins.
+    const WNodeHandle first = TUSRGetFirstTextFrame(text);
+    if (!first) return IsPointInTextFrame(view, text, point) ? text : WNodeHandle();
+    for (WNodeHandle frame = first; frame; frame = TUSRGetNextTextFrame(frame))
+        if (IsPointInTextFrame(view, frame, point)) return frame;
+    return WNodeHandle();
 }
 
 bool IsPointInTextFrame(WQZView& view, const WNodeHandle& frame, DevicePoint point) {
     CDrawModel* model = ModelOf(view);
     const NodeData* data = model ? model->GetData(frame) : nullptr;
-    if (!data || data->objectType != OBJ_PARAGRAPH_TEXT || !OnCurrentPage(*model, frame)) return false;
-    const std::optional<DocumentRect> box = ObjectBounds(*model, frame);
-    if (!box) return false;
+    if (!data || !IsTextObjectType(data->objectType) || !OnCurrentPage(*model, frame)) return false;
+    const double tolerance = DocumentPixels(view, 2) + 1e-9;
     const DocumentPoint p = view.DeviceToDocument(point.x, point.y);
-    return box->Grown(DocumentPixels(view, 2) + 1e-9).Contains(p);
+    if (data->objectType == OBJ_ARTISTIC_TEXT) {
+        const std::optional<DocumentRect> box = ObjectBounds(*model, frame);
+        return box && box->Grown(tolerance).Contains(p);
+    }
+    // A paragraph frame: its own box in the text's space, so a turned frame
+    // holds what lies inside its edges.
+    const std::optional<TextFrameGeometry> geometry = FrameGeometryOf(*data);
+    return geometry && geometry->ContainsDocumentPoint(p.x, p.y, tolerance);
 }
 
-int HitTestFrameColumnEdges(WQZView&, DevicePoint, int* partCode, int*) {
+int HitTestFrameColumnEdges(WQZView& view, DevicePoint point, int* partCode, int* column) {
     if (partCode) *partCode = 0;
-    return 0;
+    CDrawModel* model = ModelOf(view);
+    const WNodeHandle selected = model ? model->GetFirstSelected() : WNodeHandle();
+    const NodeData* data = model ? model->GetData(selected) : nullptr;
+    const std::optional<TextFrameGeometry> geometry =
+        data && data->objectType == OBJ_PARAGRAPH_TEXT ? FrameGeometryOf(*data) : std::nullopt;
+    if (!geometry) return 0;
+    // Over the text itself a press places the caret.
+    if (PointOverText(*model, selected, view.DeviceToDocument(point.x, point.y))) return 0;
+    const DocumentPoint a = view.DeviceToDocument(point.x - 2, point.y - 2), b = view.DeviceToDocument(point.x + 2, point.y + 2);
+    const ColumnEdgeHit hit = geometry->HitColumnEdges(Math::Rect::FromCorners({a.x, a.y}, {b.x, b.y}));
+    if (hit.part == kColumnEdgeNone) return 0;
+    if (partCode) *partCode = hit.part;
+    if (column) *column = hit.column;
+    return 1;
 }
 
 int ClassifyObjectForTextTool(WQZView& view, DevicePoint point, int mode, WNodeHandle* out) {
@@ -104,6 +146,11 @@ int ClassifyObjectForTextTool(WQZView& view, DevicePoint point, int mode, WNodeH
 }
 
 QvoString GetTextToolCursor(WQZView& view, DevicePoint point, int mode) {
+    // Over a paragraph frame the text cursor: a click edits it there.
+    if (CDrawModel* model = ModelOf(view)) {
+        const DocumentPoint p = view.DeviceToDocument(point.x, point.y);
+        if (TopmostObjectAt(*model, p, 0).GetObjectType() == OBJ_PARAGRAPH_TEXT) return kTextCursor;
+    }
     switch (ClassifyObjectForTextTool(view, point, mode, nullptr)) {
     case kTextToolInside: return L"2179944d-a5d5-53ba-46b2-f824cb9be0b1";
     case kTextToolOnPath:
@@ -115,11 +162,11 @@ QvoString GetTextToolCursor(WQZView& view, DevicePoint point, int mode) {
 bool HitTestEditedTextAtPoint(CDrawlibDoc* document, WQZView&, int, int) { return IsCurrentEditTextFrame(document); }
 bool ShowOpenTypeFeaturePromptAt(CDrawlibDoc*, WQZView&, int, int) { return false; }
 
-int IsFrameFlowHandle(CDrawlibDoc* document, const WNodeHandle& node, int) {
-    // Only paragraph text has flow handles, and the engine has none yet.
-    (void)document;
-    (void)node;
-    return 0;
+int IsFrameFlowHandle(CDrawlibDoc* document, const WNodeHandle& node, int handle) {
+    // Paragraph frames run across the page: their flow handles are the
+    // middles of the top and bottom edges.
+    if (!document || node.IsNull() || node.GetObjectType() != OBJ_PARAGRAPH_TEXT) return 0;
+    return handle == kFlowHandleNext || handle == kFlowHandlePrevious ? 1 : 0;
 }
 
 void* QueryNodeOwnerInterface(const WNodeHandle&) { return nullptr; }

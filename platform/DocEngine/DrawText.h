@@ -55,7 +55,8 @@ struct TextContent {
     int columns = 1;
     double gutter = 0;  // document units between columns
     std::uint32_t nextFrame = 0, previousFrame = 0;
-    // Text on a path: the curve it follows (object identifier) and where it starts.
+    // Text on a path: the curve it follows (object identifier) and where it
+    // starts; paragraph text inside a shape: that shape.
     std::uint32_t pathObject = 0;
     double pathOffset = 0;
 

@@ -97,6 +97,10 @@ constexpr TransactionKindEntry kKinds[] = {
     {kDuplicate, L"Duplicate", L"Duplicate"},
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
     {kArrowheadCreate, L"ArrowheadCreate", L"Create Arrowhead"},
+    {kLinkTextFrames, L"LinkTextFrames", L"Link Text Frames"},
+    {kTextColumns, L"TextColumns", L"Text Columns"},
+    {kTextInsideShape, L"TextInsideShape", L"Text Inside Shape"},
+    {kTextOnPath, L"TextOnPath", L"Text On Path"},
 };
 
 struct UndoTextCodeEntry {

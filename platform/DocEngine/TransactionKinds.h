@@ -102,6 +102,11 @@ inline constexpr int kPageFacing = 347;
 inline constexpr int kObjectStepRepeat = 360;
 inline constexpr int kDuplicatePage = 361;
 inline constexpr int kArrowheadCreate = 1140;
+// Text frames: links, columns, text inside a shape and on a path.
+inline constexpr int kLinkTextFrames = 1160;
+inline constexpr int kTextColumns = 1161;
+inline constexpr int kTextInsideShape = 1162;
+inline constexpr int kTextOnPath = 1163;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -1,1 +1,1 @@
-target_link_libraries(${target} PUBLIC qz_DocEngine qz_Strings)
+target_link_libraries(${target} PUBLIC qz_DocEngine qz_Math qz_Strings)

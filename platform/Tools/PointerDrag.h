@@ -21,6 +21,8 @@ public:
     int DeviceDx() const noexcept { return m_x - m_startX; }
     int DeviceDy() const noexcept { return m_y - m_startY; }
     DocumentPoint Start() const noexcept { return m_start; }
+    int StartX() const noexcept { return m_startX; }
+    int StartY() const noexcept { return m_startY; }
     DocumentPoint Current() const noexcept { return m_current; }
     IDrawViewComponent* View() const noexcept { return m_view; }
     bool Extends() const noexcept { return m_extend; }

@@ -4,6 +4,7 @@
 
 #include "Framework/Frames/Ruler.h"
 #include "Framework/Frames/RulerSystem.h"
+#include "Framework/Frames/RulerTextEdits.h"
 #include "Controls/ControlColours.h"
 #include "UiLibs/MavikWndProps.h"
 #include "UiLibs/UiLibs.h"
@@ -255,14 +256,16 @@ void WRulerWnd::OnLButtonDown(UINT flags, CPoint point) {
     const bool shift = (flags & MK_SHIFT) != 0;
     if (m_kind != kRulerCorner) {
         // The text mode's presses edit the frame's indents, columns and tabs.
-        // TODO: the text ruler editing (tabs, indents, columns) takes the text-mode press.
-        if (d->mode == kRulerModeText) return;
+        if (d->mode == kRulerModeText) {
+            TextPress(point);
+            return;
+        }
         const int code = KeyDown(VK_MENU) ? kNotifyAltDragBegin : shift ? kNotifyRelocateBegin : kNotifyDragBegin;
         Notify(code, SourceOfKind());
         return;
     }
     if (d->mode == kRulerModeText) {
-        d->defaultTabKind = d->defaultTabKind % 4 + 1;  // left, right, decimal, centre, left ...
+        d->defaultTabKind = NextDefaultTabKind(d->defaultTabKind);  // left, right, centre, decimal, left ...
         Invalidate(TRUE);
         return;
     }
@@ -325,6 +328,7 @@ void WRulerWnd::OnMouseMove(UINT flags, CPoint point) {
             DrawRelocationOutline(viewPoint);
             break;
         default:  // the text-mode drags
+            TextMove(point);
             break;
     }
 }
@@ -349,6 +353,12 @@ void WRulerWnd::OnLButtonUp(UINT /*flags*/, CPoint point) {
             if (m_outlineDrawn) DrawRelocationOutline(POINT{-1, -1});
             d->dropPoint = viewPoint;
             Notify(kNotifyRelocated, d->dragSource);
+            break;
+        case kRulerIndentDragging:
+        case kRulerColumnDragging:
+        case kRulerTabDragging:
+            d->dragState = state;
+            TextRelease(point);
             break;
         default:  // an armed drag that never started only returns to idle
             break;

@@ -161,12 +161,19 @@ private:
     void StartArmedDrag(POINT viewPoint);
     POINT Snap(POINT viewPoint) const;
     int SourceOfKind() const;
+    // The text mode's press on the ruler along horizontal text: an indent
+    // marker, a gutter or a tab stop begins a drag, elsewhere a tab stop is
+    // added. Moves preview the change, the release sets it.
+    void TextPress(POINT point);
+    void TextMove(POINT point);
+    void TextRelease(POINT point);
 
     int m_kind;
     WRuler* m_owner = nullptr;
     POINT m_recordedPosition{};
     RulerTabs m_tabSnapshot;
     int m_pressColumn = 0;
+    int m_textPressX = 0;  // the text drag's last pointer place along the ruler
     std::weak_ptr<__CGIDC> m_currentDC;
     std::unique_ptr<CDropTarget> m_dropTarget;
     std::shared_ptr<Transient::IObjectMgr> m_feedbackLayer;  // while feedback lines are registered there

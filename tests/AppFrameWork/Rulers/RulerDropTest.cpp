@@ -171,7 +171,7 @@ TEST_F(RulerDropTest, TheSettingsOpenTheOptionsPages) {
     EXPECT_EQ(rulers->GridSetupDialog(), 1);
     EXPECT_EQ(LastOptionsDialogShowing().page, CDrawRulers::kGridOptionsPage);
     EXPECT_EQ(LastOptionsDialogShowing().count, before + 2);
-    // Text edits change nothing while no text attribute service takes them.
+    // Text edits change nothing while no text is edited.
     EXPECT_EQ(rulers->SetTabs(Framework::RulerTabs{}), 0);
 }
 

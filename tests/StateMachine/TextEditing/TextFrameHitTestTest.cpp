@@ -7,6 +7,8 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
+#include "TextEngine/TextFrameGeometry.h"
 
 namespace {
 
@@ -83,5 +85,40 @@ TEST_F(TextFrameHitTest, APointTwoPixelsOutsideATextFrameIsStillInside) {
     int part = -1;
     EXPECT_EQ(HitTestFrameColumnEdges(*view, DevicePoint{right, y}, &part, nullptr), 0);
     EXPECT_EQ(part, 0);
-    EXPECT_EQ(IsFrameFlowHandle(document, text, 2), 0);
+    // The middles of the top and bottom edges are a paragraph frame's flow handles.
+    EXPECT_EQ(IsFrameFlowHandle(document, text, 2), 1);
+    EXPECT_EQ(IsFrameFlowHandle(document, text, 6), 1);
+    EXPECT_EQ(IsFrameFlowHandle(document, text, 4), 0);
+    EXPECT_EQ(IsFrameFlowHandle(nullptr, text, 2), 0);
+}
+
+TEST_F(TextFrameHitTest, ChainedFramesAnswerInChainOrderAndSelectedFramesShowTheirColumnEdges) {
+    // Two overlapping frames of one chain: the earlier one wins.
+    const WNodeHandle first = Add(OBJ_PARAGRAPH_TEXT, 100, 100, 200, 100), second = Add(OBJ_PARAGRAPH_TEXT, 150, 100, 200, 100);
+    CDrawModel* model = document->GetDrawModel();
+    const std::uint32_t a = model->GetData(first)->objectId, b = model->GetData(second)->objectId;
+    model->BeginChanges();
+    model->ModifyData(first, [&](NodeData& d) { d.geometry.text.edit().nextFrame = b; });
+    model->ModifyData(second, [&](NodeData& d) { d.geometry.text.edit().previousFrame = a; });
+    model->EndChanges();
+    EXPECT_EQ(HitTestTextFrames(*view, second, At(200, 150)), first);
+    EXPECT_EQ(HitTestTextFrames(*view, first, At(320, 150)), second);
+    EXPECT_FALSE(HitTestTextFrames(*view, first, At(500, 150)));
+    // The right edge of the selected one-column frame.
+    model->Select(first);
+    int part = -1, column = -1;
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, At(300, 150), &part, &column), 1);
+    EXPECT_EQ(part, kColumnEdgeRight);
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, At(200, 150), &part, &column), 0);
+    // On the text's first character the left edge is the text's: the press places the caret.
+    model->BeginChanges();
+    model->ModifyData(first, [](NodeData& d) { d.geometry.text.edit().text = L"Word"; });
+    model->EndChanges();
+    const TextCaretShapes glyph = CaretShapesOf(*model, first, 0, 1);
+    ASSERT_EQ(glyph.selection.size(), 1u);
+    const double middleY = (glyph.selection[0][0].y + glyph.selection[0][2].y) / 2;
+    const DevicePoint onText = view->GetZoom().DocumentToDevice({model->GetData(first)->geometry.x, middleY});
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, DevicePoint{onText.x + 1, onText.y}, &part, &column), 0);
+    EXPECT_EQ(HitTestFrameColumnEdges(*view, At(100, 110), &part, &column), 1) << "below the line";
+    EXPECT_EQ(part, kColumnEdgeLeft);
 }

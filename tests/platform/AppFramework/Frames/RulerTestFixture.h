@@ -45,6 +45,17 @@ public:
     int setups = 0, cornerClicks = 0;
     int RulerSetupDialog() override { return ++setups; }
     int OnCornerDoubleClick() override { return ++cornerClicks; }
+    // The text mode's edits as the owner receives them.
+    int tabsSet = 0, tabPreviews = 0, indentsSet = 0, indentPreviews = 0, columnsSet = 0, columnPreviews = 0;
+    RulerTabs lastTabs;
+    RulerIndents lastIndents;
+    RulerColumns lastColumns;
+    int SetTabs(const RulerTabs& tabs) override { return lastTabs = tabs, ++tabsSet; }
+    int PreviewTabs(const RulerTabs& tabs) override { return lastTabs = tabs, ++tabPreviews; }
+    int SetIndents(const RulerIndents& indents) override { return lastIndents = indents, ++indentsSet; }
+    int PreviewIndents(const RulerIndents& indents) override { return lastIndents = indents, ++indentPreviews; }
+    int SetColumns(const RulerColumns& columns) override { return lastColumns = columns, ++columnsSet; }
+    int PreviewColumns(const RulerColumns& columns) override { return lastColumns = columns, ++columnPreviews; }
     std::vector<POINT> dragPoints;  // view coordinates
     uint32_t OnDragEnter(const QvoClip::DataPtr&, uint32_t, POINT point) override {
         dragPoints.push_back(point);
