@@ -55,7 +55,52 @@ bool WTBItemsInfo::Refresh(const WTBItemsMgr& manager) {
 void WTBItemsInfo::UpdateItemStatesNow(const WTBItemsMgr& manager) {
     ++m_updates;
     m_changed = false;
-    for (int item = 0; item < kItems; ++item) m_states[item] = manager.UpdateForActiveView(kKindOf[item]);
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    CDrawlibDoc* document = app ? app->GetActiveDocument() : nullptr;
+    auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+    WSelectionInfo* info = qzDocument ? qzDocument->GetSelectionInfo() : nullptr;
+    // The item's state; 0: it shows the selection's value.
+    auto state = [&](Item item) { return m_states[item] = manager.UpdateForActiveView(kKindOf[item]); };
+    const bool selection = info != nullptr;
+
+    if (state(Outline) == 0 && selection) m_outline = *info->GetOutlineProperties();
+    else if (m_states[Outline] != 0 && document) m_outline = WPropOutline{};
+    else if (m_states[Outline] != 0) OnDocumentClosed(m_stamp.document);
+
+    if (state(Envelope) == 0 && selection) m_envelope = *info->GetEnvelopeProperties();
+    else if (m_states[Envelope] != 0) m_envelope = WPropEnvelope{};
+
+    if (state(FittedText) == 0 && selection) m_fittedText = *info->GetFittedTextProperties();
+
+    if (state(Transparency) == 0 && selection) m_transparency = *info->GetTransparencyProperties();
+    else if (m_states[Transparency] != 0) m_transparency = WPropTransparency{};
+
+    if (state(RollOver) == 0 && selection) m_rollOver = *info->GetRollOverProperties();
+    else if (m_states[RollOver] != 0) m_rollOver = WPropROInfo{};
+
+    if (state(URLInfo) == 0 && selection) m_url = *info->GetURLProperties();
+    else if (m_states[URLInfo] != 0) m_url = WPropURLInfo{};
+
+    if (state(URLAltName) == 0 && selection) m_altName = *info->GetURLAltNameProperties();
+    if (state(TargetFrame) == 0 && selection) m_targetFrame = *info->GetTargetFrameProperties();
+    if (state(AnchorName) == 0 && selection) m_anchor = *info->GetAnchorNameProperties();
+
+    if (!document) return;
+    if (state(Text) == 0 && selection) {
+        m_text = *info->GetTextProperties();
+    } else if (m_states[Text] != 0) {
+        // The default artistic and paragraph text styles both hold the
+        // engine's default attributes, whichever the artistic-text flag picks.
+        m_text = WPropText{};
+        m_text.mode = 2;
+    }
+}
+
+void WTBItemsInfo::OnDocumentClosed(CDrawlibDoc* document) {
+    if (document != m_stamp.document) return;
+    m_transparency = WPropTransparency{};
+    m_outline = WPropOutline{};
+    m_text.attributes = CharAttributes{};
 }
 
 WPropPage GetPageSizeItemInfo(CDrawlibDoc* document) {

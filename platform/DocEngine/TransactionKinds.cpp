@@ -32,6 +32,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kTextHtmlCompatible, L"TextHtmlCompatible", L"Make Text Web Compatible"},
     {kOverprint, L"Overprint", L"Overprint"},
     {kPageReorder, L"PageReorder", L"Move Page"},
+    {kUrlUpdate, L"UrlUpdate", L"Internet Address"},
     {kObjectLock, L"ObjectLock", L"Lock Objects"},
     {kLayerCreateHtml, L"LayerCreateHtml", L"New Web Text Layer"},
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
@@ -64,6 +65,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kAlign, L"Align", L"Align and Distribute"},
     {kDuplicate, L"Duplicate", L"Duplicate"},
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
+    {kTargetFrameUpdate, L"TargetFrameUpdate", L"Target Frame"},
+    {kAnchorNameUpdate, L"AnchorNameUpdate", L"Bookmark"},
+    {kTextFitToPath, L"TextFitToPath", L"Fit Text To Path"},
 };
 
 }  // namespace

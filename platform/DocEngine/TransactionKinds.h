@@ -36,6 +36,7 @@ inline constexpr int kTextConvert = 195;
 inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kOverprint = 244;
 inline constexpr int kPageReorder = 249;
+inline constexpr int kUrlUpdate = 259;
 inline constexpr int kObjectLock = 267;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kPageOrientation = 288;
@@ -68,6 +69,9 @@ inline constexpr int kBackMinusFront = 1023;
 inline constexpr int kAlign = 1024;
 inline constexpr int kDuplicate = 1025;
 inline constexpr int kClearEffect = 1026;
+inline constexpr int kTargetFrameUpdate = 1100;
+inline constexpr int kAnchorNameUpdate = 1101;
+inline constexpr int kTextFitToPath = 1102;
 }  // namespace TransactionKind
 
 struct TransactionKindEntry {

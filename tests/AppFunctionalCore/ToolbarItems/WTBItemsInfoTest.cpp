@@ -36,7 +36,8 @@ TEST_F(WTBItemsInfoTest, ItemStatesFollowTheSelection) {
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Outline), 0);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::URLInfo), 0);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Text), 1);
-    EXPECT_EQ(info.GetItemState(WTBItemsInfo::Envelope), 1);
+    EXPECT_EQ(info.GetItemState(WTBItemsInfo::Envelope), 0);  // one shape takes an envelope
+    EXPECT_EQ(info.GetItemState(WTBItemsInfo::FittedText), 1);
     application->SetActiveDocument(nullptr);
     info.UpdateItemStatesNow(manager);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Outline), 2);
