@@ -277,10 +277,11 @@ const WSelectionInfo::CopySourceFacts& WSelectionInfo::CopySources() {
     if (!lensWanted && !envelopeWanted) return m_copySources;
     bool lens = false, envelope = false;
     const WNodeHandle parent = model->GetParent(GetFirstSelected());
-    for (WNodeHandle node = model->GetFirstChild(parent); node; node = model->GetNext(node)) {
-        if (model->IsSelected(node)) continue;
-        lens = lens || GetLensFlag(node);
-        envelope = envelope || IsEnvelopeControl(node);
+    for (WNodeHandle node = model->GetFirstChild(parent); node && !(lens && envelope); node = model->GetNext(node)) {
+        const NodeData* data = model->GetData(node);
+        if (!data || model->IsSelected(node)) continue;
+        lens = lens || (lensWanted && HasObjectTrait(*data, ObjectTraits::kLens));
+        envelope = envelope || (envelopeWanted && IsEnvelopeControl(node));
     }
     const PassFacts& f = Flags();
     const bool webSafe = !(f.internet || f.type35 || f.type31);

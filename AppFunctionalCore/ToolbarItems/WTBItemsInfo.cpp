@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "CommonUtil/PaperTypes.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
@@ -121,6 +122,13 @@ bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record) {
     if (!page) return false;
     const PageProperties current = PAGE_GetPaperSize(document, page);
     PageProperties wanted = current;
+    // A predefined paper gives its size; custom and printer papers have none of their own.
+    PaperInfo paper;
+    if ((record.changeBits & kPageChangeType) && PaperTypes::GetPaperInfoAt(record.paperType, paper) && !paper.custom &&
+        paper.width > 0 && paper.height > 0) {
+        wanted.width = DocUnits::FromInternal(paper.width);
+        wanted.height = DocUnits::FromInternal(paper.height);
+    }
     if (record.changeBits & kPageChangeSize) {
         wanted.width = DocUnits::FromInternal(record.width);
         wanted.height = DocUnits::FromInternal(record.height);

@@ -116,7 +116,8 @@ private:
 
 // The page record of the current page: paper types from 71 on are reported as 0.
 WPropPage GetPageSizeItemInfo(CDrawlibDoc* document);
-// Applies the record's changed size (bit 2, internal units) and orientation
-// (bit 4) to the current page as one undo step; a record that changes
-// nothing logs nothing. False when a change could not be logged.
+// Applies the record's changed paper (bit 1: a predefined paper's size),
+// size (bit 2, internal units) and orientation (bit 4) to the current page
+// as one undo step; a record that changes nothing logs nothing. Pages keep
+// sizes, not paper types. False when a change could not be logged.
 bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record);
