@@ -1,5 +1,7 @@
 #include "AppFunctionalCore/ToolbarItems/WTBItemsInfo.h"
 
+#include <cmath>
+
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "CommonUtil/PaperTypes.h"
@@ -114,6 +116,13 @@ WPropPage GetPageSizeItemInfo(CDrawlibDoc* document) {
     record.orientation = info.portrait ? 0 : 1;
     record.width = info.pageWidth;
     record.height = info.pageHeight;
+    // Pages may have sizes of their own: the current page's are what the items edit.
+    if (const WNodeHandle page = PAGE_GetCurrentPage(document)) {
+        const PageProperties size = PAGE_GetPaperSize(document, page);
+        record.orientation = size.landscape ? 1 : 0;
+        record.width = static_cast<std::int32_t>(std::lround(DocUnits::ToInternal(size.width)));
+        record.height = static_cast<std::int32_t>(std::lround(DocUnits::ToInternal(size.height)));
+    }
     return record;
 }
 

@@ -71,6 +71,7 @@ TEST_F(WTBItemsInfoTest, APageRecordChangesThePageAsOneStepOrNothing) {
     ASSERT_TRUE(ApplyPageSizeItem(document, turned));
     EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
     EXPECT_EQ(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).landscape, turned.orientation == 1);
+    EXPECT_EQ(GetPageSizeItemInfo(document).orientation, turned.orientation);  // the page's, read back
 
     // A predefined paper gives the page its size; the custom paper has none.
     WPropPage paper;
