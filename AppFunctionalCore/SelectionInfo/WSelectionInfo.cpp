@@ -268,6 +268,7 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
     m_facts = PassFacts{};
     m_facts.allTreeType4 = m_facts.allType10 = m_facts.allPlain = true;
     m_sameKindCount = 0;
+    m_envelopeCount = 0;
     m_effectGroup = WNodeHandle();
     m_partial = !full;
 
@@ -280,7 +281,6 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
     const SelectionLinkIndex& links = Links();
     m_facts.allType1 = m_facts.allType2 = m_facts.allType20 = m_facts.allType32 = m_facts.allType37 = true;
     m_facts.allSameKind = true;
-    m_envelopeCount = 0;
 
     // Text on a path: the path that the first object is, or follows.
     WNodeHandle textPath = links.TextsOnPath(first).empty() ? SelectionLinkIndex::PathOfText(*model, first) : first;

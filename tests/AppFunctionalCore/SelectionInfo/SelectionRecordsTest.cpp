@@ -101,7 +101,6 @@ TEST_F(SelectionRecordsTest, FactsOfTraitsPathsAndEnvelopes) {
         std::set<std::string> trueFacts;
     };
     const Case cases[] = {
-        {"nothing", {}, {}},
         // A shape beside a lens can take a copy of it; a lone shape an envelope.
         {"a plain shape",
          {box},
@@ -125,6 +124,7 @@ TEST_F(SelectionRecordsTest, FactsOfTraitsPathsAndEnvelopes) {
          {envelopeControl},
          {"AnySelectedHasEnvelope", "IsFirstEnvelopeLast", "CanApplyEnvelope", "IsEnableCopyLens", "IsValidWeldTarget",
           "IsValidEffectTarget"}},
+        {"nothing, after an envelope", {}, {}},
         {"a bitmap with a transparent pixel",
          {masked},
          {"AnySelectedBitmapHasMask", "IsEnableCopyLens", "IsEnableCopyEnvelope"}},
