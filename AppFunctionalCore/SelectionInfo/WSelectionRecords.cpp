@@ -278,8 +278,9 @@ const WSelectionInfo::CopySourceFacts& WSelectionInfo::CopySources() {
     bool lens = false, envelope = false;
     const WNodeHandle parent = model->GetParent(GetFirstSelected());
     for (WNodeHandle node = model->GetFirstChild(parent); node && !(lens && envelope); node = model->GetNext(node)) {
+        if (model->IsSelected(node)) continue;
         const NodeData* data = model->GetData(node);
-        if (!data || model->IsSelected(node)) continue;
+        if (!data) continue;
         lens = lens || (lensWanted && HasObjectTrait(*data, ObjectTraits::kLens));
         envelope = envelope || (envelopeWanted && IsEnvelopeControl(node));
     }
