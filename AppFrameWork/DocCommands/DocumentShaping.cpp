@@ -211,6 +211,17 @@ bool CanShape(CDrawlibDoc& document) {
     return model && !Sources(*model).empty();
 }
 
+bool CanShapeOntoTarget(CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return false;
+    for (const WNodeHandle& tree : model->GetSelection()) {
+        if (IsShapeable(model->GetData(tree))) return true;
+        for (WNodeHandle node = model->GetFirstChild(tree); node; node = model->GetNextInTree(node, tree))
+            if (IsShapeable(model->GetData(node))) return true;
+    }
+    return false;
+}
+
 bool Shape(CDrawlibDoc& document, Operation operation) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> sources = model ? Sources(*model) : std::vector<WNodeHandle>();

@@ -30,6 +30,9 @@ enum class Operation { Weld, Intersect, Trim, Simplify, FrontMinusBack, BackMinu
 
 // Two or more selected objects with paths, and nothing else selected.
 bool CanShape(CDrawlibDoc& document);
+// The selection can be shaped onto a target picked afterwards: its trees
+// (groups entered) hold an object with a path.
+bool CanShapeOntoTarget(CDrawlibDoc& document);
 // False (the document as it was) when there was nothing to shape or the
 // regions could not be computed.
 bool Shape(CDrawlibDoc& document, Operation operation);

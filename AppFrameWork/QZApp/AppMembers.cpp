@@ -53,7 +53,9 @@ int WTBItemsMgr::UpdateItems(std::uint32_t kind, CDrawlibView* view) const {
     bool takes = false;
     switch (kind) {
         case kItemOutline: takes = info->HasSelectionOutline(); break;
-        case kItemTransparency: takes = info->GetSelectedCount() > 0 && !info->AnyGuidelinesSelected(); break;
+        case kItemTransparency: takes = info->HasTransparencySelection(); break;
+        case kItemFittedText: takes = info->IsFittedTextSelection(); break;
+        case kItemEnvelope: takes = info->CanApplyEnvelope(); break;
         case kItemText: takes = info->IsTextSelected(); break;
         case kItemURLInfo:
         case kItemURLAltName:
@@ -61,7 +63,7 @@ int WTBItemsMgr::UpdateItems(std::uint32_t kind, CDrawlibView* view) const {
         case kItemAnchorName: takes = info->IsValidURLSelection(); break;
         case kItemPageSize:
         case kItemUnits: takes = true; break;
-        default: break;  // fitted text, envelopes and roll-overs: the drawing has none
+        default: break;  // roll-overs: the drawing has none
     }
     return takes ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
+#include "DocEngine/ObjectTraits.h"
 #include "DocEngine/TreeFunctions.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -68,6 +69,17 @@ bool HasClosedSubpath(const NodeData& data) {
         default:
             return false;
     }
+}
+
+bool IsEditableText(const NodeData* data) {
+    return data && IsTextObjectType(data->objectType) && !(data->flags & NODE_LOCKED) && data->lockKind == LOCK_NONE;
+}
+
+// A bitmap whose pixels are not all opaque carries a mask.
+bool HasMask(const NodeData& data) {
+    for (std::uint32_t pixel : data.geometry.bitmap->pixels.get())
+        if ((pixel & 0xffu) != 0xffu) return true;
+    return false;
 }
 
 // True when the active view shows this document.
@@ -256,6 +268,7 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
     m_facts = PassFacts{};
     m_facts.allTreeType4 = m_facts.allType10 = m_facts.allPlain = true;
     m_sameKindCount = 0;
+    m_envelopeCount = 0;
     m_effectGroup = WNodeHandle();
     m_partial = !full;
 
@@ -268,6 +281,10 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
     const SelectionLinkIndex& links = Links();
     m_facts.allType1 = m_facts.allType2 = m_facts.allType20 = m_facts.allType32 = m_facts.allType37 = true;
     m_facts.allSameKind = true;
+
+    // Text on a path: the path that the first object is, or follows.
+    WNodeHandle textPath = links.TextsOnPath(first).empty() ? SelectionLinkIndex::PathOfText(*model, first) : first;
+    m_facts.textOnPath = !textPath.IsNull();
 
     // The reference kind: the first object's, or that of the effect it stands for.
     Kind reference = KindOf(first);
@@ -316,7 +333,8 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
             if (!replaced) ++m_sameKindCount;
         }
 
-        const bool linkControl = links.IsLinkControl(node);
+        const WNodeHandle controlOf = links.LinkGroupOfControl(node);
+        const bool linkControl = !controlOf.IsNull();
         switch (type) {
             case OBJ_RECTANGLE: case OBJ_ELLIPSE: case OBJ_POLYGON: case 37: case OBJ_COMPONENT:
                 m_facts.vector = true;
@@ -327,14 +345,23 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
             case OBJ_ARTISTIC_TEXT:
                 m_facts.artisticText = true;
                 if (!m_facts.artisticTextLinkControl) m_facts.artisticTextLinkControl = linkControl;
+                if (data->geometry.text->pathObject) m_facts.fittedText = true;
                 break;
             case OBJ_BITMAP_IMAGE:
                 m_facts.bitmap = true;
                 (OBJIsExternalBitmap(node) ? m_facts.externalBitmap : m_facts.internalBitmap) = true;
+                if (!m_facts.bitmapMask) m_facts.bitmapMask = HasMask(*data);
                 break;
-            case OBJ_PARAGRAPH_TEXT: m_facts.bulkText = true; break;
+            case OBJ_PARAGRAPH_TEXT:
+                m_facts.bulkText = true;
+                if (data->geometry.text->pathObject) m_facts.fittedText = true;
+                break;
             case OBJ_OLE: m_facts.type10 = true; break;
-            case OBJ_GUIDELINE: m_facts.guidelines = true; break;
+            case OBJ_GUIDELINE:
+                m_facts.guidelines = true;
+                // Any selected symmetry line counts, as the other kind facts do.
+                if (!m_facts.symmetryLine) m_facts.symmetryLine = HasObjectTrait(*data, ObjectTraits::kSymmetry);
+                break;
             case 27: m_facts.type27 = true; break;
             case 31: m_facts.type31 = true; break;
             case OBJ_MESH: m_facts.type32 = m_facts.vector = true; break;
@@ -350,6 +377,8 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
         } else if (data->treeType == TREE_LINK_GROUP) {
             m_facts.linkGroup = true;
             ScanGroupContents(node);
+        } else if (!m_facts.vectorMetadata) {
+            m_facts.vectorMetadata = HasVectorMetadata(*data);
         }
 
         if (!m_facts.locked) m_facts.locked = node.GetLocked();
@@ -379,8 +408,12 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
             if (!m_facts.enableShow) m_facts.enableShow = search(showVisited, false);
         }
 
-        if (OBJIsInternetObject(node)) m_facts.internet = true;
-        else m_facts.notInternet = true;
+        if (OBJIsInternetObject(node)) {
+            m_facts.internet = true;
+            if (!IsTextObjectType(type)) m_facts.nonTextInternet = true;
+        } else {
+            m_facts.notInternet = true;
+        }
         if (linkControl) m_facts.linkControl = true;
 
         if (m_facts.allPlain) {
@@ -398,7 +431,15 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
         m_facts.allType37 = m_facts.allType37 && type == 37;
         m_facts.allType32 = m_facts.allType32 && type == OBJ_MESH;
 
+        if (!m_facts.lens) m_facts.lens = HasObjectTrait(*data, ObjectTraits::kLens);
+        if (controlOf && LNKIsLinkGroupOfKind(m_document, controlOf, LinkRecord::Envelope)) ++m_envelopeCount;
+        // Every further object lies on the path, or follows it.
+        if (textPath && node != textPath && m_facts.textOnPath)
+            m_facts.textOnPath = SelectionLinkIndex::PathOfText(*model, node) == textPath;
+
         if (!m_facts.clone) m_facts.clone = data->geometry.cloneOf != 0;
+        if (!m_facts.symmetry) m_facts.symmetry = HasObjectTrait(*data, ObjectTraits::kSymmetry);
+        if (!m_facts.thickThin) m_facts.thickThin = HasObjectTrait(*data, ObjectTraits::kThickThin);
     }
 
     m_facts.anyText = m_facts.artisticText || m_facts.bulkText;
@@ -411,12 +452,14 @@ void WSelectionInfo::UpdateSelectionFlags(bool full) {
 }
 
 void WSelectionInfo::ScanGroupContents(const WNodeHandle& node) {
-    if (m_facts.type31 && m_facts.groupHoldsBitmap && m_facts.groupHoldsType32) return;
+    if (m_facts.type31 && m_facts.vectorMetadata && m_facts.groupHoldsBitmap && m_facts.groupHoldsType32) return;
     CDrawModel* model = Model();
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data) return;
     switch (data->treeType) {
         case TREE_OBJECT:
+            if (!m_facts.symmetry) m_facts.symmetry = HasObjectTrait(*data, ObjectTraits::kSymmetry);
+            if (!m_facts.vectorMetadata) m_facts.vectorMetadata = HasVectorMetadata(*data);
             if (data->objectType == OBJ_ARTISTIC_TEXT) m_facts.artisticText = true;
             if (data->objectType == OBJ_BITMAP_IMAGE) m_facts.groupHoldsBitmap = true;
             if (data->objectType == OBJ_PARAGRAPH_TEXT) m_facts.bulkText = true;
@@ -562,6 +605,10 @@ const WSelectionInfo::FirstFacts& WSelectionInfo::First() {
             m_firstFacts.bevelGroup = LNKIsBevelLinkGroup(d, node);
             m_firstFacts.shadowGroup = LNKIsShadowLinkGroup(d, node);
             m_firstFacts.control = ControlOf(node);
+            m_firstFacts.textNotEditable = !IsEditableText(CDrawModel::LiveData(node));
+            m_firstFacts.envelopeLast = IsEnvelopeControl(node);
+            m_firstFacts.fittedText = Model() && SelectionLinkIndex::PathOfText(*Model(), node);
+            m_firstFacts.textOnPathControl = Model() && !Links().TextsOnPath(node).empty();
         }
     }
     return m_firstFacts;

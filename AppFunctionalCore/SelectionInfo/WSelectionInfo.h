@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "AppFunctionalCore/SelectionInfo/IDrawSelectionInfo.h"
+#include "DocEngine/DrawGeometry.h"
 
 class CDrawlibDoc;
 class CDrawModel;
@@ -53,6 +54,10 @@ public:
     const SelectionBox& GetSelectionBox() override;
     SelectionPoint GetSelectionCentre() override;
     void GetObjectScale(double& x, double& y) override;
+    // The drawing has no cradlets and no distortions.
+    WNodeHandle GetCradletContents() override { return WNodeHandle(); }
+    WNodeHandle GetFirstDistortedObject() override { return WNodeHandle(); }
+    int GetDistortionType() override { return 0; }
 
     WNodeHandle GetBlendStart() override;
     WNodeHandle GetBlendEnd() override;
@@ -62,9 +67,49 @@ public:
     WNodeHandle GetShadowNode() override;
     WNodeHandle GetOutlineObject() override;
     WNodeHandle GetFillSelection() override;
+    double GetBlendEntryValue() override;
+    bool IsUnblendedPair() override;
+    WNodeHandle GetExtrudeAnswer() override { return Effect(kExtrude, m_extrude, LinkRecord::Extrude).group; }
+    WNodeHandle GetExtrudeAnswerForDependent() override { return GetExtrudeAnswer(); }
+    WNodeHandle GetExtrudeDependent() override { return Effect(kExtrude, m_extrude, LinkRecord::Extrude).dependent; }
+    WNodeHandle GetExtrudeAnswerEither() override;
+    WNodeHandle GetExtrudeObject() override;
+    WNodeHandle GetContourAnswer() override { return GetContourNode(); }
+    WNodeHandle GetUnlinkedContourAnswer() override { return WNodeHandle(); }
+    WNodeHandle GetShadowAnswer() override { return GetShadowNode(); }
+    // The drawing has no artistic media.
+    WNodeHandle GetArtisticMediaAnswer() override { return WNodeHandle(); }
+    WNodeHandle GetArtisticMediaNode() override { return WNodeHandle(); }
+    WNodeHandle GetFittedTextPath() override { return FittedText().path; }
+    WNodeHandle GetFittedText() override { return FittedText().text; }
+    int GetSelectedPathTextCount() override { return FittedText().selectedTexts; }
+    WNodeHandle GetSelectedPathTextAt(int index) override;
+    bool IsFittedTextSelection() override { return FittedText().valid; }
+    // A blend's link-group data carries no flags.
+    bool HasBlendLinkGroupFlag() override { return false; }
+    bool HasTransparencySelection() override;
+    bool HasTransparencySelectionAlt() override { return HasTransparencySelection(); }
+
+    WPropFittedText* GetFittedTextProperties() override;
+    WPropTransparency* GetTransparencyProperties() override;
+    WPropPage* GetPageProperties() override;
+    WPropText* GetTextProperties() override;
+    WPropOutline* GetOutlineProperties() override;
+    WPropURLInfo* GetURLProperties() override;
+    WPropURLAltName* GetURLAltNameProperties() override;
+    WPropEnvelope* GetEnvelopeProperties() override;
+    WPropAnchorName* GetAnchorNameProperties() override;
+    WPropNMedia* GetArtisticMediaProperties() override { return &m_props.nMedia; }
+    WPropROInfo* GetRollOverProperties() override;
+    WPropTargetFrameInfo* GetTargetFrameProperties() override;
+    WPropSymbol* GetSymbolProperties() override { return &m_props.symbol; }
+    WPropCurve* GetCurveProperties() override { return &m_props.curve; }
+    std::uint32_t GetOutlineFlags() override;
 
     // Text is not edited on the canvas, nor cradlet contents or roll-overs.
     bool IsEditingText() override { return false; }
+    bool IsEditingTextObject() override { return false; }
+    bool HasPrintableContent() override;
     bool IsEditingCradletContents() override { return false; }
     bool IsEditingRollOver() override { return false; }
     bool IsRollOverWithoutActiveContent() override { return Flags().rollOverWithoutActiveContent; }
@@ -73,6 +118,9 @@ public:
     bool IsSingleDeletableObjectInGroup() override;
     bool IsActiveLayerEditable() override;
     bool IsSelectedNodeEditableBitmap() override;
+    // No symbol state, and no roll-overs to lie inside.
+    bool IsSymbolStateSet() override { return false; }
+    bool IsFirstInsideRollOver() override { return false; }
 
     bool IsFirstGroup() override;
     bool IsFirstNormalObject() override;
@@ -95,6 +143,16 @@ public:
     bool IsSecondExtrudeControl() override { return SecondControl().extrude; }
     bool IsSecondBevelControl() override { return SecondControl().bevel; }
     bool IsSecondExtrudeOrBevelControl() override { return IsSecondExtrudeControl() || IsSecondBevelControl(); }
+    bool IsFirstTextNotEditable() override { return First().textNotEditable; }
+    bool IsFirstEnvelopeLast() override { return First().envelopeLast; }
+    bool IsFirstPerspectiveLast() override { return false; }
+    bool IsFirstDistortionLast() override { return false; }
+    bool IsFirstEnvelopeOrPerspectiveLast() override { return IsFirstEnvelopeLast() || IsFirstPerspectiveLast(); }
+    bool IsFirstFittedText() override { return First().fittedText; }
+    bool IsFirstTextOnPathControl() override { return First().textOnPathControl; }
+    bool IsFirstArtisticMediaControl() override { return false; }
+    bool IsFirstArtisticMediaGroup() override { return false; }
+    bool IsSecondArtisticMediaControl() override { return false; }
 
     bool AnySelectedIsArtisticText() override { return Flags().artisticText; }
     bool AnySelectedIsArtisticTextLinkControl() override { return Flags().artisticTextLinkControl; }
@@ -149,6 +207,7 @@ public:
     bool IsValidContourSelection() override;
     bool HasContourSelection() override;
     bool IsValidShadowSelection() override;
+    bool IsValidArtisticMediaSelection() override { return false; }
     bool HasFillSelection() override { return !GetFillSelection().IsNull(); }
     bool IsStandardImplementation() override { return true; }
     bool IsTextSelected() override { return GetSelectedCount() > 0 && AnyTextSelected(); }
@@ -158,6 +217,26 @@ public:
     bool AnySelectedIsType27() override { return Flags().type27; }
     bool IsValidCropBitmapSelection() override { return Flags().cropBitmap; }
     bool AreAllSelectedType37() override { return Flags().allType37; }
+    bool AnySelectedBitmapHasMask() override { return Flags().bitmapMask; }
+    // No web layer, no 3D objects, perspectives or distortions in the drawing.
+    bool AnySelectedGoesOnHTMLLayer() override { return false; }
+    bool AnySelectedHas3DObject() override { return false; }
+    bool AnySelectedHas3DObjectAlt() override { return false; }
+    bool AnySelectedHasPerspective() override { return false; }
+    bool AnySelectedHasEnvelope() override { return Flags(), m_envelopeCount > 0; }
+    bool AnySelectedHasDistortion() override { return false; }
+    bool AnySelectedHasVectorMetadata() override { return Flags().vectorMetadata; }
+    bool AnySelectedHasTransformedBitmap() override { return false; }
+    bool AnySelectedIsFittedText() override { return Flags().fittedText; }
+    bool AnySelectedIsNonTextInternetObject() override { return Flags().nonTextInternet; }
+    bool AnySelectedIsThickThin() override { return Flags().thickThin; }
+    bool AnySelectedIsCradletContents() override { return false; }
+    bool IsTextOnPathSelection() override { return Flags().textOnPath; }
+    bool AreAllSelectedAllowCapability3() override { return GetSelectedCount() > 0; }
+    bool AnySelectedAllowsCapability1() override { return GetSelectedCount() > 0; }
+    bool AnySelectedAllowsCapability5() override { return GetSelectedCount() > 0 && !AnySelectedIsSymmetryLine(); }
+    bool AnySelectedAllowsCapability6() override { return GetSelectedCount() > 0; }
+    bool AnySelectedAllowsCapability7() override { return GetSelectedCount() > 0; }
 
     bool IsEnableCopyBlend() override { return CloneStates().copyBlend; }
     bool IsEnableCopyTween() override { return CloneStates().copyTween; }
@@ -168,11 +247,11 @@ public:
     bool IsEnableCloneContour() override { return CloneStates().cloneContour; }
     bool IsEnableCopyDropShadow() override { return CloneStates().copyShadow; }
     bool IsEnableCloneDropShadow() override { return CloneStates().cloneShadow; }
-    // The drawing carries no lenses, perspectives, envelopes, cradlets or
-    // distortions to copy from.
-    bool IsEnableCopyLens() override { return false; }
+    // Lenses and envelopes are copied from an object beside the first
+    // selected one; the drawing has no perspectives, cradlets or distortions.
+    bool IsEnableCopyLens() override { return CopySources().lens; }
     bool IsEnableCopyPerspective() override { return false; }
-    bool IsEnableCopyEnvelope() override { return false; }
+    bool IsEnableCopyEnvelope() override { return CopySources().envelope; }
     bool IsEnableCopyCradlet() override { return false; }
     bool IsEnableCopyDistortion() override { return false; }
     bool IsEnableObjectLocking() override;
@@ -187,13 +266,31 @@ public:
     bool IsValidCombine() override;
     bool IsValidFrontMinusBack() override { return CanShape(); }
     bool IsValidBackMinusFront() override { return CanShape(); }
-    // Shaping onto a picked target is not a command of the document.
-    bool IsValidWeldTarget() override { return false; }
-    bool IsValidTrimTarget() override { return false; }
-    bool IsValidIntersectTarget() override { return false; }
+    // The selection as what is shaped onto a target picked afterwards.
+    bool IsValidWeldTarget() override { return CanShapeOntoTarget(); }
+    bool IsValidTrimTarget() override { return CanShapeOntoTarget(); }
+    bool IsValidIntersectTarget() override { return CanShapeOntoTarget(); }
+    bool IsValidCommand33895() override { return CanShape(); }
+    bool IsValidEffectTarget() override;
+    bool HasDistortionForEffects() override { return false; }
+    bool HasUniformDistortionForEffects() override { return false; }
+    bool CanApplyEnvelope() override;
+    bool IsSingleEnvelopeCandidate() override;
+    bool HasValidCradletContents() override { return false; }
+    bool AreAllSelectedParagraphText(bool check) override;
+    bool HasUnlockedParagraphText() override;
+
+    std::vector<QvoString> GetAppliedStyleNames(bool all, bool textOnly) override;
+    std::vector<const DrawStyle*> GetAppliedStyles(bool all, bool textOnly) override;
+    void InvalidateAppliedStyles() override { m_stale.set(kStyles); }
+    // The drawing embeds no fonts: the lists stay empty.
+    void GetEmbeddedFonts(std::vector<EmbeddedFont>&, std::uint32_t, std::uint32_t) override {}
+    bool HasEmbeddedFontsInRange(std::uint32_t, std::uint32_t) override { return false; }
+    bool HasEmbeddedFontsOfCategoryOne() override { return HasEmbeddedFontsInRange(1, 1); }
 
     void SelectAllAccepted() override;
     void DeselectNotAccepted() override;
+    bool IsSymmetryObjectAccepted(const WNodeHandle& node) override;
 
     // The facts of one analysis pass.
     struct PassFacts {
@@ -203,6 +300,7 @@ public:
         bool type31, type32, type35, groupHoldsType32, clone, symmetry, locked, rollOverWithoutActiveContent;
         bool enableHide, enableShow, allPlain, allType1, allType2, allType10, allType20, allType32, allType37;
         bool allTreeType4, allSameKind, fromDiffGroups;
+        bool bitmapMask, vectorMetadata, thickThin, nonTextInternet, textOnPath;
     };
 
 private:
@@ -211,7 +309,10 @@ private:
 
     enum Stale : unsigned {
         kFlags, kCount, kFirst, kSecond, kObjectType, kBox, kBlend, kExtrude, kContour, kShadow, kOutline,
-        kFill, kSerial, kClosedSubpaths, kCloneStates, kFirstFacts, kLocking, kShaping, kCombine, kSecondControl, kStaleCount
+        kFill, kSerial, kClosedSubpaths, kCloneStates, kFirstFacts, kLocking, kShaping, kCombine, kSecondControl,
+        kFittedText, kTransparency, kPrintable, kEffectTarget, kEnvelope, kTargetShaping, kCopySources, kStyles,
+        kFittedTextProps, kTransparencyProps, kPageProps, kTextProps, kOutlineProps, kURLProps, kAltNameProps,
+        kEnvelopeProps, kAnchorProps, kRollOverProps, kTargetFrameProps, kStaleCount
     };
     struct EffectRecord {
         WNodeHandle group, control, dependent, start, end;
@@ -226,8 +327,34 @@ private:
     };
     struct FirstFacts {
         bool group, normal, linkControl, blendControl, cloneMaster, blendGroup, contourGroup, extrudeGroup,
-            bevelGroup, shadowGroup;
+            bevelGroup, shadowGroup, textNotEditable, envelopeLast, fittedText, textOnPathControl;
         ControlFacts control;
+    };
+
+    // Text on a path that the selection stands for.
+    struct FittedTextRecord {
+        bool valid = false;
+        WNodeHandle path, text;
+        int selectedTexts = 0;
+    };
+    struct CopySourceFacts {
+        bool lens, envelope;
+    };
+    struct PropertyHolders {
+        WPropFittedText fittedText;
+        WPropTransparency transparency;
+        WPropPage page;
+        WPropText text;
+        WPropOutline outline;
+        WPropURLInfo url;
+        WPropURLAltName altName;
+        WPropEnvelope envelope;
+        WPropAnchorName anchor;
+        WPropNMedia nMedia;
+        WPropROInfo rollOver;
+        WPropTargetFrameInfo targetFrame;
+        WPropSymbol symbol;
+        WPropCurve curve;
     };
 
     bool TakeStale(Stale bit);
@@ -243,6 +370,15 @@ private:
     ControlFacts ControlOf(const WNodeHandle& node);
     const ControlFacts& SecondControl();
     bool CanShape();
+    bool CanShapeOntoTarget();
+    // Whether effects can be applied to the selection at all.
+    bool CanApplyEffects();
+    const FittedTextRecord& FittedText();
+    const CopySourceFacts& CopySources();
+    bool IsEnvelopeControl(const WNodeHandle& node);
+    // Whether the texts are paragraph text (groups: every member), each
+    // passing `check` when given.
+    bool ParagraphTextOnly(const std::vector<WNodeHandle>& nodes, bool check);
 
     CDrawlibDoc* const m_document;
     ISelectionInfoDocument* const m_counts;
@@ -265,7 +401,14 @@ private:
     ControlFacts m_secondControl{};
     bool m_closedSubpaths = false;
     bool m_canLock = false, m_canUnlock = false;
-    bool m_canShape = false, m_canCombine = false;
+    bool m_canShape = false, m_canCombine = false, m_canShapeOntoTarget = false;
+    bool m_transparency = false, m_printable = false, m_effectTarget = false, m_canApplyEnvelope = false;
+    int m_envelopeCount = 0;
+    FittedTextRecord m_fittedText;
+    CopySourceFacts m_copySources{};
+    PropertyHolders m_props;
+    std::vector<QvoString> m_styleNames;
+    std::vector<DrawStyle> m_styleSheet;  // the sheet the style pointers point into
     // Built by a pass and kept for the questions that follow it.
     std::unique_ptr<SelectionLinkIndex> m_links;
 };

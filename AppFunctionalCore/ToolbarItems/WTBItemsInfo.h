@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "AppFunctionalCore/SelectionInfo/SelectionProperties.h"
 #include "COM/Unknown.h"
 
 class CDrawlibDoc;
@@ -31,15 +32,6 @@ enum ToolbarItemKind : std::uint32_t {
     kItemUnits = 0x800000,
     kItemOutline = 0x1000000,
     kItemEnvelope = 0x4000000,
-};
-
-// A page-size item: change bits 1 paper type, 2 size, 4 orientation.
-inline constexpr std::uint32_t kPageChangeType = 1, kPageChangeSize = 2, kPageChangeOrientation = 4;
-struct WPropPage {
-    std::uint32_t changeBits = 0;
-    std::int32_t paperType = 0;
-    std::int16_t orientation = 0;  // 0 portrait, 1 landscape
-    std::int32_t width = 0, height = 0;
 };
 
 class WTBItemsInfo final : public IUnknown {
@@ -75,6 +67,21 @@ public:
     // How many item updates ran.
     unsigned GetUpdateCount() const noexcept { return m_updates; }
 
+    // The values the items show (not new references).
+    WPropFittedText* GetFittedTextProp() noexcept { return &m_fittedText; }
+    WPropTransparency* GetTransparencyProp() noexcept { return &m_transparency; }
+    WPropURLInfo* GetURLInfoProp() noexcept { return &m_url; }
+    WPropURLAltName* GetURLAltNameProp() noexcept { return &m_altName; }
+    WPropAnchorName* GetAnchorNameProp() noexcept { return &m_anchor; }
+    WPropText* GetTextProp() noexcept { return &m_text; }
+    WPropOutline* GetOutlineProp() noexcept { return &m_outline; }
+    WPropEnvelope* GetEnvelopeProp() noexcept { return &m_envelope; }
+    WPropROInfo* GetRollOverProp() noexcept { return &m_rollOver; }
+    WPropTargetFrameInfo* GetTargetFrameProp() noexcept { return &m_targetFrame; }
+    // For the document the values were taken from: drops its outline and
+    // transparency and empties the text attributes.
+    void OnDocumentClosed(CDrawlibDoc* document);
+
 private:
     WTBItemsInfo() { m_states.fill(2); }
     ~WTBItemsInfo() = default;
@@ -95,11 +102,22 @@ private:
     bool m_changed = false;
     bool m_artisticText = true;
     unsigned m_updates = 0;
+    WPropFittedText m_fittedText;
+    WPropTransparency m_transparency;
+    WPropURLInfo m_url;
+    WPropURLAltName m_altName;
+    WPropText m_text;
+    WPropOutline m_outline;
+    WPropEnvelope m_envelope;
+    WPropAnchorName m_anchor;
+    WPropROInfo m_rollOver;
+    WPropTargetFrameInfo m_targetFrame;
 };
 
 // The page record of the current page: paper types from 71 on are reported as 0.
 WPropPage GetPageSizeItemInfo(CDrawlibDoc* document);
-// Applies the record's changed size (bit 2, internal units) and orientation
-// (bit 4) to the current page as one undo step; a record that changes
-// nothing logs nothing. False when a change could not be logged.
+// Applies the record's changed paper (bit 1: a predefined paper's size),
+// size (bit 2, internal units) and orientation (bit 4) to the current page
+// as one undo step; a record that changes nothing logs nothing. Pages keep
+// sizes, not paper types. False when a change could not be logged.
 bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record);

@@ -96,6 +96,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kAlign, L"Align", L"Align and Distribute"},
     {kDuplicate, L"Duplicate", L"Duplicate"},
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
+    {kTargetFrameUpdate, L"TargetFrameUpdate", L"Target Frame"},
+    {kTextFitToPath, L"TextFitToPath", L"Fit Text To Path"},
     {kArrowheadCreate, L"ArrowheadCreate", L"Create Arrowhead"},
     {kLinkTextFrames, L"LinkTextFrames", L"Link Text Frames"},
     {kTextColumns, L"TextColumns", L"Text Columns"},

@@ -107,6 +107,9 @@ inline constexpr int kLinkTextFrames = 1160;
 inline constexpr int kTextColumns = 1161;
 inline constexpr int kTextInsideShape = 1162;
 inline constexpr int kTextOnPath = 1163;
+// Link attributes and text on a path, set on the selection.
+inline constexpr int kTargetFrameUpdate = 1100;
+inline constexpr int kTextFitToPath = 1102;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

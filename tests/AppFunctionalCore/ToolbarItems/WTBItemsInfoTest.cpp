@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFunctionalCore/DocumentInFrame.h"
+#include "CommonUtil/PaperTypes.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -37,7 +38,8 @@ TEST_F(WTBItemsInfoTest, ItemStatesFollowTheSelection) {
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Outline), 0);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::URLInfo), 0);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Text), 1);
-    EXPECT_EQ(info.GetItemState(WTBItemsInfo::Envelope), 1);
+    EXPECT_EQ(info.GetItemState(WTBItemsInfo::Envelope), 0);  // one shape takes an envelope
+    EXPECT_EQ(info.GetItemState(WTBItemsInfo::FittedText), 1);
     application->SetActiveDocument(nullptr);
     info.UpdateItemStatesNow(manager);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Outline), 2);
@@ -72,6 +74,20 @@ TEST_F(WTBItemsInfoTest, APageRecordChangesThePageAsOneStepOrNothing) {
     ASSERT_TRUE(ApplyPageSizeItem(document, turned));
     EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
     EXPECT_EQ(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).landscape, turned.orientation == 1);
+    EXPECT_EQ(GetPageSizeItemInfo(document).orientation, turned.orientation);  // the page's, read back
+
+    // A predefined paper gives the page its size; the custom paper has none.
+    WPropPage paper;
+    paper.changeBits = kPageChangeType;
+    paper.paperType = 6;
+    PaperInfo a4;
+    ASSERT_TRUE(PaperTypes::GetPaperInfoAt(6, a4));
+    ASSERT_TRUE(ApplyPageSizeItem(document, paper));
+    EXPECT_EQ(history.GetUndoNames().size(), steps + 2);
+    EXPECT_NEAR(DocUnits::ToInternal(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).width), a4.width, 1);
+    paper.paperType = PaperTypes::kCustomPaper;
+    EXPECT_TRUE(ApplyPageSizeItem(document, paper));
+    EXPECT_EQ(history.GetUndoNames().size(), steps + 2);
 }
 
 TEST(WTBItemsInfoCount, TheOwnersReferenceSurvivesAQueryAndItsRelease) {

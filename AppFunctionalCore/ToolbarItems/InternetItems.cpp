@@ -1,0 +1,48 @@
+#include "AppFunctionalCore/ToolbarItems/InternetItems.h"
+
+#include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/ObjectAttributeLoggers.h"
+
+namespace {
+
+// The application's recent lists of links and target frames.
+constexpr int kRecentUrls = 1, kRecentTargetFrames = 2;
+
+void Remember(int list, const QvoString& text) {
+    WQZApp* app = WQZApp::Get();
+    if (CMRUStringList* recent = app && !text.IsEmpty() ? app->GetFileList(list) : nullptr) recent->Add(text);
+}
+
+// Edited in place: the analysis asks the drawing again.
+bool Changed(CDrawlibDoc* document, bool logged) {
+    if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && logged) qzDocument->RefreshPageSizeState();
+    return logged;
+}
+
+}  // namespace
+
+bool SelectionAcceptsInternetProperties(CDrawlibDoc* document) {
+    auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+    WSelectionInfo* info = qzDocument ? qzDocument->GetSelectionInfo() : nullptr;
+    return info && info->IsValidURLSelection();
+}
+
+bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
+    const bool logged = LogUrlUpdateTransaction(document, url.url);
+    Remember(kRecentUrls, url.url);
+    return Changed(document, logged);
+}
+
+bool ApplyTargetFrameInfo(CDrawlibDoc* document, const WPropTargetFrameInfo& frame) {
+    const bool logged = LogTargetFrameUpdate(document, frame.frame);
+    Remember(kRecentTargetFrames, frame.frame);
+    return Changed(document, logged);
+}
+
+bool ApplyAnchorName(CDrawlibDoc* document, const WPropAnchorName& anchor) {
+    if (!SelectionAcceptsInternetProperties(document)) return false;
+    if (anchor.changeBits & 1) Changed(document, LogAnchorNameUpdate(document, anchor.name));
+    return true;
+}

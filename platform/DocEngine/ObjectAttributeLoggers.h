@@ -1,0 +1,15 @@
+// Undoable steps that set one attribute on every selected object: its
+// link, the frame the link opens in, its bookmark, and where a text on a
+// path starts. Each is one step; a step that would change nothing logs
+// nothing and answers false.
+#pragma once
+
+#include "Strings/QvoString.h"
+
+class CDrawlibDoc;
+
+bool LogUrlUpdateTransaction(CDrawlibDoc* document, const QvoString& url);
+bool LogTargetFrameUpdate(CDrawlibDoc* document, const QvoString& frame);
+bool LogAnchorNameUpdate(CDrawlibDoc* document, const QvoString& name);
+// The selected texts that follow a path start `offset` document units along it.
+bool LogTextFitToPath(CDrawlibDoc* document, double offset);
