@@ -8,8 +8,9 @@
 class WDataMergeDS : public DataSource<WDataMergeDS> {
 public:
     // No document holds print-merge fields until print merge is built.
-    bool HasMergeFields() const { return false; }
-    void PreparePrint() {}
+    virtual bool HasMergeFields() const { return false; }
+    // Prepares and starts the print with merge fields.
+    virtual void PreparePrint() {}
 };
 
 // The print-merge question before a print: 0 print without merge, 1 with

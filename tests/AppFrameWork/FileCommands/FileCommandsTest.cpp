@@ -17,6 +17,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Filter/BitmapCodec.h"
+#include "datasources/DataMerge/DataMergeSources.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
 #include "Utilities/File.h"
@@ -303,4 +304,45 @@ TEST(MailFileName, IsAPlainNameInTheTemporaryFolder) {
     for (const Case& c : cases)
         EXPECT_EQ(DocumentExport::MailFileName(c.title, L".jpg"), QvoString(c.name)) << QvoString(c.title).ToUtf8();
     EXPECT_EQ(DocumentExport::MailFileName(QvoString(std::wstring(100, L'x')), L".jpg").length(), 64u + 4u);
+}
+
+namespace {
+
+class MergingSource : public WDataMergeDS {
+public:
+    MergingSource() { SetDataSourceName(L"WDataMergeDS"); }
+    bool HasMergeFields() const override { return true; }
+    void PreparePrint() override { ++prepared; }
+    int prepared = 0;
+};
+
+}  // namespace
+
+TEST_F(FileCommands, TheMergeAnswerDecidesWhatPrints) {
+    AddRectangle(model->GetActiveLayer());
+    document->SetOwnDataContext(nullptr, context.get());
+    auto* merge = new MergingSource();
+    ASSERT_TRUE(context->AddDataSource(merge));
+    document->GetPrnDocument().Settings().file = home.Wide("merge.pdf");
+
+    // Without the question's data source nothing prints.
+    EXPECT_FALSE(source->RunPrint(false, 0xFFFFFFFFu));
+    auto* query = new WDataMergeQueryOnPrintDlgDS();
+    query->SetDataSourceName(L"WDataMergeQueryOnPrintDlgDS");
+    ASSERT_TRUE(context->AddDataSource(query));
+    struct Case {
+        uint32_t answer;
+        bool result;
+        int prepared;
+        bool printed;
+    } cases[] = {{2, true, 0, false}, {1, true, 1, false}, {0, true, 1, true}};
+    for (const Case& c : cases) {
+        query->SetAnswer(c.answer);
+        Queue(AnswerKind::Cancel);  // the merge question
+        if (c.answer == 0) Queue(AnswerKind::Ok), Queue(AnswerKind::File, home.Wide("merge.pdf"));
+        EXPECT_EQ(source->RunPrint(false, 0xFFFFFFFFu), c.result) << c.answer;
+        EXPECT_EQ(merge->prepared, c.prepared) << c.answer;
+        EXPECT_EQ(SystemIO::File::Exists(home.Wide("merge.pdf")), c.printed) << c.answer;
+    }
+    document->SetOwnDataContext(nullptr, nullptr);
 }
