@@ -17,6 +17,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Filter/BitmapCodec.h"
+#include "Filter/FilterIds.h"
 #include "datasources/DataMerge/DataMergeSources.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
@@ -345,4 +346,17 @@ TEST_F(FileCommands, TheMergeAnswerDecidesWhatPrints) {
         EXPECT_EQ(SystemIO::File::Exists(home.Wide("merge.pdf")), c.printed) << c.answer;
     }
     document->SetOwnDataContext(nullptr, nullptr);
+}
+
+TEST_F(FileCommands, SaveAsTemplateOffersOnlyTheTemplateFormat) {
+    AddRectangle(model->GetActiveLayer());
+    Queue(AnswerKind::File, home.Wide("letterhead"));
+    Run(L"OnSaveAsTemplate");
+    const QvoString written = home.Wide("letterhead.") + FLTGetDefaultExtension(FILTER_TEMPLATE);
+    EXPECT_TRUE(SystemIO::File::Exists(written)) << written.ToUtf8();
+
+    // Save As offers every format: the name's own extension chooses it.
+    Queue(AnswerKind::File, home.Wide("picture.png"));
+    Run(L"SaveAs");
+    EXPECT_TRUE(SystemIO::File::Exists(home.Wide("picture.png")));
 }
