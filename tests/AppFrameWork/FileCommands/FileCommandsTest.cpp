@@ -360,3 +360,33 @@ TEST_F(FileCommands, SaveAsTemplateOffersOnlyTheTemplateFormat) {
     Run(L"SaveAs");
     EXPECT_TRUE(SystemIO::File::Exists(home.Wide("picture.png")));
 }
+
+TEST_F(FileCommands, PreviewImpositionAndServiceBureauShowTheirDialogsAndPrintNothing) {
+    const wchar_t* commands[] = {L"OnPrintPreview", L"OnImpositionTools", L"OnPrepareForServiceBureau"};
+    for (const wchar_t* command : commands) {
+        ClearShownUserMessages();
+        Run(command);
+        EXPECT_TRUE(Shown(L"nothing")) << "an empty document: " << QvoString(command).ToUtf8();
+    }
+    AddRectangle(model->GetActiveLayer());
+    for (const wchar_t* command : commands) {
+        ClearShownUserMessages();
+        Queue(AnswerKind::Ok);
+        Run(command);
+        EXPECT_EQ(Framework::AnswerQueue::Size(), 0u) << "its dialog took the answer: " << QvoString(command).ToUtf8();
+        EXPECT_TRUE(ShownUserMessages().empty());
+    }
+}
+
+TEST_F(FileCommands, NothingIsImportedOntoALockedLayer) {
+    TRANSACTION* t = TRACreateTransaction(document, 2, L"Lock");
+    NodeData layer = *model->GetData(model->GetActiveLayer());
+    layer.flags |= NODE_LOCKED;
+    model->SetData(model->GetActiveLayer(), layer);
+    TRALogTransaction(t);
+    Queue(AnswerKind::Ok);  // the warning
+    Queue(AnswerKind::File, home.Wide("never-asked.png"));
+    Run(L"OnImport");
+    EXPECT_TRUE(Shown(L"locked"));
+    EXPECT_EQ(Framework::AnswerQueue::Size(), 1u) << "the import dialog was not shown";
+}
