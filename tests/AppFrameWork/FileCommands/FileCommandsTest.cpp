@@ -24,6 +24,7 @@
 #include "Utilities/File.h"
 #include "Tools/ObjectGeometry.h"
 #include "StateMachine/States/CStateImport.h"
+#include "StateMachine/States/CStateViewPageSorter.h"
 #include "StateMachine/States/DrawStateFactories.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -389,4 +390,24 @@ TEST_F(FileCommands, NothingIsImportedOntoALockedLayer) {
     Run(L"OnImport");
     EXPECT_TRUE(Shown(L"locked"));
     EXPECT_EQ(Framework::AnswerQueue::Size(), 1u) << "the import dialog was not shown";
+}
+
+TEST_F(FileCommands, SaveAsAndExportRunFromThePageSorterAndKeepIt) {
+    AddRectangle(model->GetActiveLayer());
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    ASSERT_TRUE(view->GetStateMachine().EnterState(CStateViewPageSorter::kStateId));
+    ASSERT_EQ(SMGetActiveStateMachine(), &view->GetStateMachine());
+    struct Case {
+        const wchar_t* command;
+        const char* file;
+        bool keepsSorter;
+    } cases[] = {{L"SaveAs", "sorted.pxa", true}, {L"OnExport", "sorted.png", true}, {L"OnSaveBitmapAs", "bitmap.png", false}};
+    for (const Case& c : cases) {
+        Queue(AnswerKind::File, home.Wide(c.file));
+        Run(c.command);
+        EXPECT_TRUE(SystemIO::File::Exists(home.Wide(c.file))) << c.file;
+        EXPECT_EQ(view->IsPageSorter(), c.keepsSorter) << c.file;
+    }
 }
