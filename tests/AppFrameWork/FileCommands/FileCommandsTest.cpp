@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
+#include "AppFrameWork/DocServices/DocumentTaskProgress.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/DocumentExport.h"
 #include "AppFrameWork/FileCommands/PrintSettings.h"
@@ -409,5 +410,22 @@ TEST_F(FileCommands, SaveAsAndExportRunFromThePageSorterAndKeepIt) {
         Run(c.command);
         EXPECT_TRUE(SystemIO::File::Exists(home.Wide(c.file))) << c.file;
         EXPECT_EQ(view->IsPageSorter(), c.keepsSorter) << c.file;
+    }
+}
+
+TEST_F(FileCommands, ASaveOrPrintAlreadyRunningIsNotStartedAgain) {
+    AddRectangle(model->GetActiveLayer());
+    struct Case {
+        int runningKind;
+        const wchar_t* command;
+    } cases[] = {{3, L"Save"}, {2, L"OnPrint"}};
+    for (const Case& c : cases) {
+        DocumentTaskProgress::BeginTask(c.runningKind);
+        Queue(AnswerKind::Ok);
+        Queue(AnswerKind::File, home.Wide("twice.pdf"));
+        Run(c.command);
+        DocumentTaskProgress::EndTask(c.runningKind);
+        EXPECT_EQ(Framework::AnswerQueue::Size(), 2u) << "nothing asked: " << QvoString(c.command).ToUtf8();
+        Framework::AnswerQueue::Clear();
     }
 }
