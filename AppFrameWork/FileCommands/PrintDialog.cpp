@@ -15,7 +15,8 @@ bool ReadPageList(std::wstring_view text, std::vector<int>& pages) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = text.find(L',', start);
-        std::wstring_view item = text.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start);
+        const size_t length = comma == std::wstring_view::npos ? std::wstring_view::npos : comma - start;
+        std::wstring_view item = text.substr(start, length);
         while (!item.empty() && item.front() == L' ') item.remove_prefix(1);
         while (!item.empty() && item.back() == L' ') item.remove_suffix(1);
         if (item.empty() || item.size() > 6) return false;

@@ -40,7 +40,9 @@ bool QZDocManagement::SaveToPath(const QvoString& path, const QvoString& fileNam
     return saved;
 }
 
-void QZDocManagement::GetDefaultExtension(QvoString& extension) { extension = GetKindExtension(GetDefaultDocumentKind()); }
+void QZDocManagement::GetDefaultExtension(QvoString& extension) {
+    extension = GetKindExtension(GetDefaultDocumentKind());
+}
 
 bool QZDocManagement::IsModified() { return m_document && m_document->IsModified(); }
 

@@ -404,7 +404,9 @@ TEST_F(FileCommands, SaveAsAndExportRunFromThePageSorterAndKeepIt) {
         const wchar_t* command;
         const char* file;
         bool keepsSorter;
-    } cases[] = {{L"SaveAs", "sorted.pxa", true}, {L"OnExport", "sorted.png", true}, {L"OnSaveBitmapAs", "bitmap.png", false}};
+    } cases[] = {{L"SaveAs", "sorted.pxa", true},
+                 {L"OnExport", "sorted.png", true},
+                 {L"OnSaveBitmapAs", "bitmap.png", false}};
     for (const Case& c : cases) {
         Queue(AnswerKind::File, home.Wide(c.file));
         Run(c.command);

@@ -27,7 +27,8 @@ TEST(SaveOldSettingsText, BothStoredFormsRead) {
         EXPECT_EQ(Policy::FromText(Policy::ToText(c.settings)), c.settings) << "written text reads back";
     }
     EXPECT_EQ(Policy::ToText({1, 0}), QvoString(L"0100000000"));
-    for (const wchar_t* bad : {L"", L"0100000g01", L"12"}) EXPECT_THROW(Policy::FromText(bad), QvoPref::Detail::BadConversion);
+    for (const wchar_t* bad : {L"", L"0100000g01", L"12"})
+        EXPECT_THROW(Policy::FromText(bad), QvoPref::Detail::BadConversion);
 }
 
 class SaveToPreviousVersion : public OptionalDocumentTest {
