@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AppFrameWork/QZApp/SaveOldSettings.h"
 #include "FuzzSupport.h"
 #include "Preferences/Conversion.h"
 #include "Preferences/IniIoPolicy.h"
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RoundTrip<QvoString>(text);
         RoundTrip<std::vector<QvoString>>(text);
         RoundTrip<Json::Object>(text);
+        RoundTrip<QZCoreUI::SaveOldSettings>(text);
         QvoPref::Detail::IsDecimalNumberString(text);
     }
     return 0;

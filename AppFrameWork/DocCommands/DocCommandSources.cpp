@@ -640,13 +640,13 @@ void WDocCommandsDS::OnRevert() {
 }
 
 void WDocCommandsDS::Save() {
-    if (WQZDoc* document = GetDocument()) document->DoSaveAs(false);
+    if (WQZDoc* document = GetDocument()) document->Save();
 }
 void WDocCommandsDS::SaveAs() {
-    if (WQZDoc* document = GetDocument()) document->DoSaveAs(true);
+    if (WQZDoc* document = GetDocument()) document->SaveAs({});
 }
 void WDocCommandsDS::OnSaveAsTemplate() {
-    if (WQZDoc* document = GetDocument()) document->DoSaveAs(true, {1800});
+    if (WQZDoc* document = GetDocument()) document->SaveAs({1800});
 }
 void WDocCommandsDS::OnClose() {
     if (WQZDoc* document = GetDocument()) document->Close(1);

@@ -134,6 +134,22 @@ public:
     void SaveAs();
     void OnSaveAsTemplate();
     void OnClose();
+    // Print, import, export and mail (AppFrameWork/FileCommands).
+    void OnPrint() { RunPrint(false, 0xFFFFFFFFu); }
+    void OnPrintProof() { RunPrint(true, 0xFFFFFFFFu); }
+    // True when the print went ahead or was handed to print merge.
+    bool RunPrint(bool proof, unsigned flags);
+    void OnPrintPreview();
+    void OnImpositionTools();
+    void OnPrepareForServiceBureau();
+    void OnPageSetup() { OpenOptionsAt(19); }
+    void OnImport();
+    void OnExport() { RunExport(false); }
+    void OnExportProof() { RunExport(true); }
+    void RunExport(bool proof);
+    void OnExportOffice();
+    void OnSaveBitmapAs();
+    void OnFileSendMail();
     // A name of the table whose operation this program does not have yet.
     void NotBuilt() {}
 

@@ -6,6 +6,15 @@
 #include "Help/HelpUtils.h"
 
 namespace {
+
+// The open types by their names in the dialog; the first is the default.
+struct OpenTypeName {
+    int type;
+    const wchar_t* name;
+};
+constexpr OpenTypeName kOpenTypeNames[] = {{WOpenTemplateDS::kNewFromTemplate, L"new"},
+                                           {WOpenTemplateDS::kEditTemplate, L"edit"}};
+
 TemplateDialogRunner& Runner() {
     // TODO: show the dialog through the data context's user-interface
     // manager once the framework can show XML-described dialogs.
@@ -22,9 +31,9 @@ void WOpenTemplateDS::BuildTable() {
     auto& table = Table();
     DataSourcePropertyTable::RegisterStringAccessors(
         table, L"DlgTitle", Binding::Getter<QvoString>::FromMember(this, &WOpenTemplateDS::GetTitleCopy));
-    DataSourcePropertyTable::RegisterIntAccessors(table, L"OpenType",
-                                                  Binding::Getter<int>::FromMember(this, &WOpenTemplateDS::GetTypeCopy),
-                                                  Binding::Setter<int>::FromMember(this, &WOpenTemplateDS::SetOpenType));
+    DataSourcePropertyTable::RegisterStringAccessors(
+        table, L"OpenType", Binding::Getter<QvoString>::FromMember(this, &WOpenTemplateDS::GetOpenTypeName),
+        Binding::Setter<QvoString>::FromMember(this, &WOpenTemplateDS::SetOpenTypeName));
     DataSourcePropertyTable::RegisterBoolAccessors(table, L"OpenWithContents", this,
                                                    &WOpenTemplateDS::GetOpenWithContents,
                                                    &WOpenTemplateDS::SetOpenWithContents);
@@ -35,15 +44,31 @@ void WOpenTemplateDS::BuildTable() {
 }
 
 void WOpenTemplateDS::SetOpenType(const int& type) {
-    if (type != kNewFromTemplate && type != kEditTemplate) return;
-    m_openType = type;
-    if (type == kEditTemplate && !m_withContents)
+    const int known = type == kEditTemplate ? kEditTemplate : kNewFromTemplate;
+    if (known == m_openType) return;
+    m_openType = known;
+    // Switching to "edit" without contents turns the contents getter true too.
+    if (known == kEditTemplate && !m_withContents)
         NotifyPropertyChanged(L"OpenType,OpenWithContentsEnabled,OpenWithContents");
     else
         NotifyPropertyChanged(L"OpenType,OpenWithContentsEnabled");
 }
 
+QvoString WOpenTemplateDS::GetOpenTypeName() {
+    for (const OpenTypeName& entry : kOpenTypeNames)
+        if (entry.type == m_openType) return entry.name;
+    return kOpenTypeNames[0].name;
+}
+
+void WOpenTemplateDS::SetOpenTypeName(const QvoString& name) {
+    int type = kOpenTypeNames[0].type;
+    for (const OpenTypeName& entry : kOpenTypeNames)
+        if (name == entry.name) type = entry.type;
+    SetOpenType(type);
+}
+
 void WOpenTemplateDS::SetOpenWithContents(bool on) {
+    if (on == m_withContents) return;
     m_withContents = on;
     NotifyPropertyChanged(L"OpenWithContents");
 }

@@ -21,11 +21,17 @@ public:
     const QvoString& GetDlgTitle() const noexcept { return m_title; }
     void SetDlgTitle(const QvoString& title) { m_title = title; }
     int GetOpenType() const noexcept { return m_openType; }
+    // An unknown number is "new"; an unchanged type announces nothing.
     void SetOpenType(const int& type);
-    bool GetOpenWithContents() const noexcept { return m_withContents; }
+    // The type's name in the dialog ("new", "edit"); an unknown name
+    // (compared case-sensitively) is "new".
+    QvoString GetOpenTypeName();
+    void SetOpenTypeName(const QvoString& name);
+    // Editing the template always takes its contents.
+    bool GetOpenWithContents() const noexcept { return m_withContents || m_openType == kEditTemplate; }
     void SetOpenWithContents(bool on);
     // Contents can be chosen only for a new document from the template.
-    bool GetOpenWithContentsEnabled() const noexcept { return m_openType == kNewFromTemplate; }
+    bool GetOpenWithContentsEnabled() const noexcept { return m_openType != kEditTemplate; }
 
     void OnOk();
     void OnHelp();
@@ -33,7 +39,6 @@ public:
 private:
     void BuildTable();
     QvoString GetTitleCopy() { return m_title; }
-    int GetTypeCopy() { return m_openType; }
 
     bool m_confirmed = false;
     QvoString m_title;

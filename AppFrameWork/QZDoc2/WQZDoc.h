@@ -26,6 +26,9 @@
 #include "Strings/QvoString.h"
 
 class WQZView;
+class PrintDocument;
+struct ProofColorSettings;
+class ImportPlacement;
 
 // One start-up request applied to a document (component source or watermark).
 struct StartupDocumentRequest {
@@ -389,4 +392,22 @@ public:
     // GetPageInfo) to the document; equal records change nothing.
     static void SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPageInfo& current, int extra1,
                             int extra2);
+
+    // ---- save, print, import and export commands (AppFrameWork/FileCommands) ----
+public:
+    // Prepare the document and the active view, then save in place (or
+    // update the embedding) or through the save dialog offering `filters`.
+    void Save();
+    void SaveAs(std::vector<int> filters);
+    // The document's print object (its print settings), made on first use.
+    PrintDocument& GetPrnDocument();
+    // Prints through the print dialog, or `silent` with the settings as
+    // they are, as a document task. Non-zero when a print task was started.
+    int Print(bool silent, const ProofColorSettings* proof, unsigned flags);
+    // Runs an import placement: the callback fills the placement (false:
+    // refused). Non-zero when the import did not start.
+    int Import(unsigned mode, const std::function<bool(ImportPlacement&)>& callback);
+
+private:
+    std::shared_ptr<PrintDocument> m_printDocument;
 };

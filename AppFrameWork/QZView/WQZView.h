@@ -233,12 +233,16 @@ public:
     CDrawlibDoc* GetDrawlibDocument() const override { return CDrawlibView::GetDocument(); }
     DocumentPoint DeviceToDocument(int x, int y) const override { return GetZoom().DeviceToDocument(x, y); }
     void InvalidateView() override;
+    // The import placement handed to the view (AppFrameWork/ImportPlacement).
+    IImportPlaceState* GetImportPlaceState() override { return m_importPlacement.get(); }
+    void SetImportPlaceState(std::shared_ptr<IImportPlaceState> placement) { m_importPlacement = std::move(placement); }
 
     // ---- what the window's children and the zoom manager ask ----
     void GetClientSize(int* width, int* height) const;
     HWND GetScrollBarCtrl(int bar) const;
 
 private:
+    std::shared_ptr<IImportPlaceState> m_importPlacement;
     class ZoomHost;
     void StartStateMachine();
     void EnsureZoom();

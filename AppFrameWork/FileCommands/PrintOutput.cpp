@@ -1,0 +1,64 @@
+#include "AppFrameWork/FileCommands/PrintOutput.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "DocEngine/TmpFiles.h"
+#include "Filter/FilterExport.h"
+#include "Filter/FilterIds.h"
+
+extern char** environ;
+
+namespace {
+
+bool Fail(QvoString* error, const QvoString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+bool DrawPages(CDrawlibDoc* document, const PrintSettingsRecord& settings, const QvoString& path, QvoString* error) {
+    FilterExportOptions options;
+    options.filterId = FILTER_PDF;
+    options.pages = settings.pages;
+    const FilterExportResult result = FLTExportFile(document, path, options);
+    return result.ok() || Fail(error, result.error);
+}
+
+// Runs "lp -d <queue> -n <copies> -- <file>" and waits for it.
+bool QueueFile(const QvoString& queue, int copies, const QvoString& file, QvoString* error) {
+    std::vector<std::string> arguments{"lp", "-d", queue.ToUtf8(), "-n", std::to_string(copies), "--", file.ToUtf8()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return Fail(error, L"the print queue program \"lp\" cannot be started");
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return Fail(error, L"the print queue program did not finish");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Fail(error, L"the print queue \"" + queue + L"\" refused the job");
+    return true;
+}
+
+}  // namespace
+
+bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings, QvoString* error) {
+    if (!document) return Fail(error, L"no document");
+    if (settings.PrintsToFile()) {
+        if (settings.file.IsEmpty()) return Fail(error, L"no file to print to");
+        return DrawPages(document, settings, settings.file, error);
+    }
+    // A queue name is one argument; one that looks like an option is refused.
+    if (settings.printer[0] == L'-') return Fail(error, L"not a print queue name");
+    const QvoString spool = TMPCreateTmpFile(L".pdf");
+    if (spool.IsEmpty()) return Fail(error, TMPGetErrorText());
+    const bool queued = DrawPages(document, settings, spool, error) &&
+                        QueueFile(settings.printer, settings.copies < 1 ? 1 : settings.copies, spool, error);
+    TMPDeleteTmpFile(spool);
+    return queued;
+}

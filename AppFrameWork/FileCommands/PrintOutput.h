@@ -1,0 +1,11 @@
+// The output of a print: the pages drawn on PDF pages through the export's
+// renderer, written to the chosen file or handed to a print queue through
+// "lp" (started with an argument vector, never through a shell).
+#pragma once
+
+#include "AppFrameWork/FileCommands/PrintSettings.h"
+
+class CDrawlibDoc;
+
+// True when every copy was written or queued; `error` takes the reason.
+bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings, QvoString* error = nullptr);
