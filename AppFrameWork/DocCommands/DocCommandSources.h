@@ -89,6 +89,13 @@ public:
     void OnTextOptions() { OpenOptionsAt(12); }
     void OnPageBackground() { OpenOptionsAt(72); }
     void OnPageLayoutSetup() { OpenOptionsAt(80); }
+    // The writing tools on the document's text (WritingToolsCommands.cpp).
+    void OnSpellChecker();
+    void OnThesaurus();
+    void OnGrammar();
+    int IsSpellCheckAvailable();
+    int IsVerbistoAvailable();
+    int IsThesaurusAvailable();
     void OnSpellAssist() { OpenOptionsAt(14); }
     void OnMacSpellAssist() { OpenOptionsAt(14); }
     void OpenOptionsAt(int page);
