@@ -89,6 +89,12 @@ public:
     void OnTextOptions() { OpenOptionsAt(12); }
     void OnPageBackground() { OpenOptionsAt(72); }
     void OnPageLayoutSetup() { OpenOptionsAt(80); }
+    // The font size of the selected text, by the step or the size list
+    // (TextSizeCommands.cpp).
+    void OnTxtOptFontIncrease();
+    void OnTxtOptFontDecrease();
+    void OnTxtFontComboIncrease();
+    void OnTxtFontComboDecrease();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();
     void OnThesaurus();
