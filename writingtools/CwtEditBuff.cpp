@@ -234,7 +234,9 @@ uint32_t CwtEditBuff::Prepare(uint16_t tool) {
     }
     m_rangeStart = 0;
     m_rangeStartParagraph = 0;
-    return NextObject() ? WtResult::kOk : WtResult::kFailed;
+    // No text object: an empty range, which the first read reports.
+    if (!NextObject()) Done();
+    return WtResult::kOk;
 }
 
 uint32_t CwtEditBuff::Advance(int32_t position) {

@@ -28,7 +28,8 @@ public:
 
     void SetUp(CDrawlibDoc* document, uint32_t encoding, bool anySelected);
     void SetRange(uint32_t range) { m_range = range; }
-    // Prepares the range for the tool: 0, or 2 when it holds no text.
+    // Prepares the range for the tool: 0, or 2 when the caret's range holds
+    // no text (whole objects without text make an empty range: 0).
     uint32_t Prepare(uint16_t tool);
     // Moves by GetText's position argument (characters); 0 or 2.
     uint32_t Advance(int32_t position);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
@@ -10,6 +11,7 @@
 #include "platform/DocEngine/SampleDrawing.h"
 #include "platform/Spelling/SpellingTestData.h"
 #include "writingtools/CwtApp.h"
+#include "writingtools/CwtDoc.h"
 #include "writingtools/CwtInterface.h"
 #include "writingtools/FakeWritingTools.h"
 #include "writingtools/WritingToolsLanguages.h"
@@ -259,4 +261,102 @@ TEST(OfferedRangesTest, FollowTheTextAtHand) {
         EXPECT_EQ(ranges.codes, c.codes);
         EXPECT_EQ(ranges.defaultCode, c.first);
     }
+}
+
+TEST_F(WritingToolsRunTest, OnScreenTheThesaurusTakesTheWordAtTheCaret) {
+    InstallData();
+    const WNodeHandle text = AddText(L"the quick fox");
+    manager->ClearHistory();
+    TextEditSession::Begin(*view, *document, text, 6, false);
+    Answer({kOk});
+    ASSERT_TRUE(Run(WritingToolsSession::kThesaurus));
+    EXPECT_EQ(TextOf(text), L"the fast fox");
+    EXPECT_EQ(Steps(), 1u);
+}
+
+TEST_F(WritingToolsRunTest, OnScreenASelectionLimitsTheCheck) {
+    InstallData();
+    const WNodeHandle text = AddText(L"teh brwn jumsp dgo");
+    manager->ClearHistory();
+    TextEditSession::Begin(*view, *document, text, 0, false)->SetSelection({14, 4});
+    Answer({kOk, kOk, kOk});  // the third answer finds no word left to ask about
+    ASSERT_TRUE(Run(WritingToolsSession::kSpelling));
+    EXPECT_EQ(TextOf(text), L"teh brown jumps dgo");
+    EXPECT_EQ(Steps(), 2u);
+}
+
+namespace {
+
+// The document adapter as the library sees it.
+class DocumentAdapterTest : public WritingToolsRunTest {
+protected:
+    void SetUp() override {
+        WritingToolsRunTest::SetUp();
+        InstallData();
+        ASSERT_TRUE(InitWritingTools());
+    }
+    WtSessionRequest Request(uint32_t range) {
+        WtSessionRequest request{};
+        request.range = range;
+        request.encoding = WtEncoding::kToolChars;
+        return request;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentAdapterTest, SessionsAnswerTheirCodes) {
+    AddText(L"abc");
+    CwtDoc adapter(document, WtTool::kSpelling);
+    const WtSessionRequest request = Request(WtRange::kDocument);
+    EXPECT_EQ(adapter.OpenSession(1, &request, nullptr), 0u);
+    EXPECT_EQ(adapter.OpenSession(1, &request, nullptr), 21u);  // open already
+    EXPECT_EQ(adapter.SelectText(9, 1), 21u);                    // no such session
+    EXPECT_EQ(adapter.ResumeSession(1), 29u);                    // not suspended
+    EXPECT_EQ(adapter.SuspendSession(1), 0u);
+    EXPECT_EQ(adapter.SuspendSession(1), 32u);
+    EXPECT_EQ(adapter.SelectText(1, 2), 32u);
+    EXPECT_EQ(adapter.ResumeSession(1), 0u);
+    WtTextBlock* multibyte = WtNewTextBlock(WtEncoding::kMultibyte, 16);
+    uint32_t status = 0;
+    int32_t next = 0;
+    EXPECT_EQ(adapter.GetText(1, 0, multibyte, &status, 0, &next), 2u);  // not the session's encoding
+    WtFreeTextBlock(multibyte);
+    EXPECT_EQ(adapter.CloseSession(1), 0u);
+    EXPECT_EQ(adapter.CloseSession(1), 21u);
+}
+
+// A chunk fills the block with its terminator inside the capacity.
+TEST_F(DocumentAdapterTest, ChunksKeepWithinTheBlock) {
+    AddText(L"abcdefg");
+    CwtDoc adapter(document, WtTool::kSpelling);
+    const WtSessionRequest request = Request(WtRange::kDocument);
+    ASSERT_EQ(adapter.OpenSession(1, &request, nullptr), 0u);
+    WtTextBlock* block = WtNewTextBlock(WtEncoding::kToolChars, 8);
+    std::string read;
+    uint32_t status = 0;
+    int32_t next = 0;
+    for (int i = 0; i < 5 && status != 5; ++i) {
+        ASSERT_EQ(adapter.GetText(1, 0, block, &status, 0, &next), 0u);
+        ASSERT_LE(block->length, 6u);  // three characters and the terminator in 8 bytes
+        EXPECT_EQ(block->bytes[block->length], 0);
+        for (uint32_t k = 0; k < block->length; k += 2) read.push_back(char(block->bytes[k]));
+        EXPECT_EQ(next, -1);
+    }
+    EXPECT_EQ(read, "abcdefg");
+    EXPECT_EQ(status, 5u);
+    WtFreeTextBlock(block);
+}
+
+TEST_F(DocumentAdapterTest, ADocumentWithoutTextOpensAnEmptyRange) {
+    CwtDoc adapter(document, WtTool::kSpelling);
+    const WtSessionRequest request = Request(WtRange::kDocument);
+    ASSERT_EQ(adapter.OpenSession(1, &request, nullptr), 0u);
+    WtTextBlock* block = WtNewTextBlock(WtEncoding::kToolChars, 64);
+    uint32_t status = 0;
+    int32_t next = 0;
+    EXPECT_EQ(adapter.GetText(1, 0, block, &status, 0, &next), 0u);
+    EXPECT_EQ(block->length, 0u);
+    EXPECT_EQ(status, 5u);
+    WtFreeTextBlock(block);
 }
