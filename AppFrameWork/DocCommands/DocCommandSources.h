@@ -90,11 +90,13 @@ public:
     void OnPageBackground() { OpenOptionsAt(72); }
     void OnPageLayoutSetup() { OpenOptionsAt(80); }
     // The font size of the selected text, by the step or the size list
-    // (TextSizeCommands.cpp).
+    // (TextCommands.cpp).
     void OnTxtOptFontIncrease();
     void OnTxtOptFontDecrease();
     void OnTxtFontComboIncrease();
     void OnTxtFontComboDecrease();
+    // The edit-text dialog on the first selected text object.
+    void OnEditText();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();
     void OnThesaurus();

@@ -133,7 +133,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnToggleCase", &D::NotBuilt),
     Command(L"OnConvertText", &D::NotBuilt),
     Command(L"OnSpellChecker", &D::OnSpellChecker),
-    Command(L"OnEditText", &D::NotBuilt),
+    Command(L"OnEditText", &D::OnEditText),
     Command(L"OnTypeAssist", &D::NotBuilt),
     Command(L"OnThesaurus", &D::OnThesaurus),
     Command(L"OnSpellAssistDelete", &D::NotBuilt),

@@ -1,7 +1,10 @@
-// The document commands that step the font size of the selected text.
+// The document commands on the selected text: font-size steps and the
+// edit-text dialog.
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "text/EditTextDialog.h"
 #include "text/FontSizeSteps.h"
+#include "text/SelectionTextAttributes.h"
 
 void WDocCommandsDS::OnTxtOptFontIncrease() {
     if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontIncrease);
@@ -14,4 +17,11 @@ void WDocCommandsDS::OnTxtFontComboIncrease() {
 }
 void WDocCommandsDS::OnTxtFontComboDecrease() {
     if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontComboDecrease);
+}
+
+void WDocCommandsDS::OnEditText() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    const std::vector<WNodeHandle> texts = SelectedTextObjects(*document);
+    if (!texts.empty()) OpenEditTextDialog(*document, texts.front(), false, false);
 }
