@@ -209,6 +209,20 @@ TEST_F(WritingToolsRunTest, TheThesaurusOffersWordsOfTheSameMeaning) {
     EXPECT_EQ(Steps(), 1u);
 }
 
+TEST_F(WritingToolsRunTest, TheGrammarCheckerFlagsASentenceAndChangesNothing) {
+    ASSERT_TRUE(SpellingTestData::CopyGrammarDictionary(folder / "Data"));
+    const WNodeHandle text = AddText(L"The quick brown fox jumps over the lazy dog. The fox jumps the over.");
+    manager->ClearHistory();
+    Answer({kNo});
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(Run(WritingToolsSession::kGrammar));
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("[dialog] Grammar: \"The fox jumps the over.\" -> Skip"), std::string::npos) << output;
+    EXPECT_EQ(output.find("lazy dog"), std::string::npos) << output;
+    EXPECT_EQ(TextOf(text), L"The quick brown fox jumps over the lazy dog. The fox jumps the over.");
+    EXPECT_EQ(Steps(), 0u);
+}
+
 TEST_F(WritingToolsRunTest, RefusalsLeaveTheTextAlone) {
     const WNodeHandle text = AddText(L"brwn");
     WritingToolsSession& session = WritingToolsSession::Instance();

@@ -64,6 +64,7 @@ std::wstring ToWide(const std::u16string& text) { return std::wstring(text.begin
 
 WtLanguagePair PairOfLanguageName(const std::string& name) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (name.size() == 2) return {WtCode(upper(name[0]), upper(name[1])), 0};  // a language without dialects
     if (name.size() < 5) return {0, 0};
     return {WtCode(upper(name[0]), upper(name[1])), WtCode(name[3], name[4])};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LibraryObjects.h"
+#include "Spelling/GrammarChecker.h"
 #include "Spelling/SpellChecker.h"
 #include "Spelling/Thesaurus.h"
 
@@ -42,6 +43,24 @@ std::vector<Word> WordsOf(const std::u16string& text) {
     return words;
 }
 
+// The sentences of a chunk: up to a '.', '!' or '?' and the chunk's end,
+// without the blanks before them.
+std::vector<Word> SentencesOf(const std::u16string& text) {
+    std::vector<Word> sentences;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || text[i] == u'.' || text[i] == u'!' || text[i] == u'?';
+        if (!end) continue;
+        const size_t stop = i < text.size() ? i + 1 : i;
+        while (start < stop && (text[start] == u' ' || text[start] == u'\t')) ++start;
+        bool letters = false;
+        for (size_t k = start; k < stop; ++k) letters = letters || IsLetter(text[k]);
+        if (letters) sentences.push_back({start, stop - start});
+        start = stop;
+    }
+    return sentences;
+}
+
 std::u16string TextOf(const WtTextBlock& block) {
     std::u16string text;
     const uint32_t used = block.length < block.capacity ? block.length : block.capacity;
@@ -72,8 +91,9 @@ std::string Lower(std::string text) {
 }
 
 std::string LanguageNameOf(uint16_t tool) {
-    const std::vector<std::string> names =
-        tool == WtTool::kSpelling ? Spelling::SpellingLanguages(DataFolder()) : Spelling::ThesaurusLanguages(DataFolder());
+    const std::vector<std::string> names = tool == WtTool::kSpelling  ? Spelling::SpellingLanguages(DataFolder())
+                                           : tool == WtTool::kGrammar ? Spelling::GrammarLanguages(DataFolder())
+                                                                      : Spelling::ThesaurusLanguages(DataFolder());
     return names.empty() ? std::string() : names.front();
 }
 
@@ -112,7 +132,9 @@ public:
         if (!m_application || !m_document) return WtResult::kFailed;
         IWtToolWindow* window = nullptr;
         if (m_application->GetToolWindow(&window) != WtResult::kOk || !window) return WtResult::kFailed;
-        uint32_t result = m_tool == WtTool::kThesaurus ? RunThesaurus(*window) : RunSpelling(*window);
+        uint32_t result = m_tool == WtTool::kThesaurus ? RunThesaurus(*window)
+                          : m_tool == WtTool::kGrammar ? RunGrammar(*window)
+                                                       : RunSpelling(*window);
         if (m_application) m_application->ToolFinished();
         return result;
     }
@@ -174,6 +196,38 @@ private:
                 }
                 if (answer == IWtToolWindow::kTake && chosen < offers.size())
                     Replace(remaining, word.length, std::u16string(offers[chosen].begin(), offers[chosen].end()));
+            }
+            if (status == 5) break;
+        }
+        WtFreeTextBlock(block);
+        m_document->CloseSession(kSessionId);
+        return WtResult::kOk;
+    }
+
+    // Flags each sentence without a complete linkage; nothing is offered.
+    uint32_t RunGrammar(IWtToolWindow& window) {
+        std::unique_ptr<Spelling::GrammarChecker> grammar = Spelling::GrammarChecker::Open(DataFolder(), m_language);
+        if (!grammar || !OpenSession()) return WtResult::kFailed;
+        WtTextBlock* block = WtNewTextBlock(WtEncoding::kToolChars, kChunkBytes);
+        bool closed = false;
+        while (block && !closed) {
+            uint32_t status = 0;
+            int32_t next = 0;
+            if (m_document->GetText(kSessionId, 0, block, &status, 0, &next) != WtResult::kOk) break;
+            const std::u16string chunk = TextOf(*block);
+            for (const Word& sentence : SentencesOf(chunk)) {
+                const std::u16string text = chunk.substr(sentence.start, sentence.length);
+                if (grammar->IsGrammatical(ToUtf8(text))) continue;
+                const size_t remaining = chunk.size() - sentence.start;
+                m_document->SetPosition(kSessionId, static_cast<uint32_t>(remaining * 2));
+                m_document->SelectText(kSessionId, static_cast<uint32_t>(sentence.length * 2));
+                uint32_t chosen = 0;
+                const uint32_t answer = window.Ask(L"Grammar", ToWide(text).c_str(), nullptr, 0, &chosen);
+                m_document->DeselectText(kSessionId);
+                if (answer == IWtToolWindow::kClose) {
+                    closed = true;
+                    break;
+                }
             }
             if (status == 5) break;
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LibraryObjects.h"
+#include "Spelling/GrammarChecker.h"
 #include "Spelling/SpellChecker.h"
 #include "Spelling/Thesaurus.h"
 
@@ -14,11 +15,15 @@ namespace {
 std::vector<std::string> LanguagesOf(uint16_t tool) {
     if (tool == WtTool::kSpelling) return Spelling::SpellingLanguages(DataFolder());
     if (tool == WtTool::kThesaurus) return Spelling::ThesaurusLanguages(DataFolder());
+    if (tool == WtTool::kGrammar) return Spelling::GrammarLanguages(DataFolder());
     return {};
 }
 
 const char* NameOf(uint16_t tool) {
-    return tool == WtTool::kSpelling ? "Spelling" : tool == WtTool::kThesaurus ? "Thesaurus" : nullptr;
+    return tool == WtTool::kSpelling    ? "Spelling"
+           : tool == WtTool::kThesaurus ? "Thesaurus"
+           : tool == WtTool::kGrammar   ? "Grammar"
+                                        : nullptr;
 }
 
 uint32_t FillBlock(WtTextBlock* block, const char* text) {
@@ -39,7 +44,7 @@ public:
                             uint32_t* count) override {
         if (!list || !count) return WtResult::kFailed;
         std::vector<WtToolId> tools;
-        for (uint16_t tool : {WtTool::kSpelling, WtTool::kThesaurus})
+        for (uint16_t tool : {WtTool::kSpelling, WtTool::kGrammar, WtTool::kThesaurus})
             if (!LanguagesOf(tool).empty()) tools.push_back({1, tool});
         *list = static_cast<WtToolId*>(WtTaskAlloc(sizeof(WtToolId) * (tools.size() ? tools.size() : 1)));
         if (!*list) return WtResult::kOutOfMemory;
@@ -66,6 +71,7 @@ public:
         if (!tool) return WtResult::kFailed;
         return FillBlock(description, tool->toolNumber == WtTool::kSpelling    ? "Checks the spelling of words"
                                       : tool->toolNumber == WtTool::kThesaurus ? "Offers words of the same meaning"
+                                      : tool->toolNumber == WtTool::kGrammar   ? "Flags sentences it cannot parse"
                                                                                : nullptr);
     }
     uint32_t Reserved6() override { return WtResult::kUnsupported; }

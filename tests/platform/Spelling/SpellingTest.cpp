@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Spelling/GrammarChecker.h"
 #include "Spelling/LanguageName.h"
 #include "Spelling/SpellChecker.h"
 #include "Spelling/Thesaurus.h"
@@ -61,4 +62,16 @@ TEST_F(SpellingTest, ThesaurusListsSynonymsOfAWord) {
     EXPECT_NE(std::find(meanings[0].synonyms.begin(), meanings[0].synonyms.end(), "fast"), meanings[0].synonyms.end());
     EXPECT_TRUE(thesaurus->Lookup("brown").empty());
     EXPECT_EQ(Spelling::ThesaurusLanguages(folder.string()), std::vector<std::string>{"en_US"});
+}
+
+TEST_F(SpellingTest, GrammarFlagsASentenceWithoutACompleteLinkage) {
+    EXPECT_EQ(Spelling::GrammarChecker::Open(folder.string(), "en"), nullptr);  // no dictionary yet
+    EXPECT_TRUE(Spelling::GrammarLanguages(folder.string()).empty());
+    ASSERT_TRUE(SpellingTestData::CopyGrammarDictionary(folder));
+    EXPECT_EQ(Spelling::GrammarChecker::Open(folder.string(), "../en"), nullptr);
+    auto grammar = Spelling::GrammarChecker::Open(folder.string(), "en");
+    ASSERT_NE(grammar, nullptr);
+    EXPECT_TRUE(grammar->IsGrammatical("The quick brown fox jumps over the lazy dog."));
+    EXPECT_FALSE(grammar->IsGrammatical("The fox jumps the over."));
+    EXPECT_EQ(Spelling::GrammarLanguages(folder.string()), std::vector<std::string>{"en"});
 }

@@ -25,4 +25,13 @@ inline void WriteThesaurus(const std::filesystem::path& folder) {
     Write(folder / "th_en_US_v2.idx", "UTF-8\n1\nquick|6\n");
 }
 
+// The installed English grammar dictionary, copied below `folder` ("en/").
+inline bool CopyGrammarDictionary(const std::filesystem::path& folder) {
+    const std::filesystem::path installed = "/usr/share/link-grammar/en";
+    std::error_code error;
+    std::filesystem::create_directories(folder / "en", error);
+    std::filesystem::copy(installed, folder / "en", std::filesystem::copy_options::recursive, error);
+    return !error && std::filesystem::exists(folder / "en" / "4.0.dict");
+}
+
 }  // namespace SpellingTestData
