@@ -97,6 +97,8 @@ public:
     void OnTxtFontComboDecrease();
     // The edit-text dialog on the first selected text object.
     void OnEditText();
+    // The counts of the selected text (or all text) in a dialog.
+    void OnTextStats();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();
     void OnThesaurus();

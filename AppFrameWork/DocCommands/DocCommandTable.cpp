@@ -149,7 +149,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnFileSendMail", &D::NotBuilt),
     Command(L"OnGrammar", &D::OnGrammar),
     Command(L"OnTextOptions", &D::OnTextOptions),
-    Command(L"OnTextStats", &D::NotBuilt),
+    Command(L"OnTextStats", &D::OnTextStats),
     Command(L"OnHTMLFontSizeList", &D::NotBuilt),
     Command(L"OnSaveAsTemplate", &D::OnSaveAsTemplate),
     Command(L"OnRevert", &D::OnRevert),

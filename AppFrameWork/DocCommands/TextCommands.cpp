@@ -5,6 +5,7 @@
 #include "text/EditTextDialog.h"
 #include "text/FontSizeSteps.h"
 #include "text/SelectionTextAttributes.h"
+#include "text/TextStatistics.h"
 
 void WDocCommandsDS::OnTxtOptFontIncrease() {
     if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontIncrease);
@@ -24,4 +25,8 @@ void WDocCommandsDS::OnEditText() {
     if (!document) return;
     const std::vector<WNodeHandle> texts = SelectedTextObjects(*document);
     if (!texts.empty()) OpenEditTextDialog(*document, texts.front(), false, false);
+}
+
+void WDocCommandsDS::OnTextStats() {
+    if (WQZDoc* document = GetDocument()) ShowTextStatisticsDialog(*document);
 }

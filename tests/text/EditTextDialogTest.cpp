@@ -7,6 +7,7 @@
 #include "Framework/Answers.h"
 #include "platform/DocEngine/SampleDrawing.h"
 #include "text/EditTextDialog.h"
+#include "text/TextStatistics.h"
 
 namespace {
 
@@ -109,4 +110,29 @@ TEST_F(EditTextDialogTest, AQueuedAnswerClosesTheModalDialog) {
     EXPECT_EQ(OpenEditTextDialog(*document, text, false, false), 1);
     EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);
     EXPECT_EQ(Steps(), 0u);
+}
+
+TEST_F(EditTextDialogTest, StatisticsCountTheSelectionOrAllText) {
+    const WNodeHandle first = AddText(OBJ_ARTISTIC_TEXT, L"One two\nthree");
+    NodeData data = *model->GetData(first);
+    data.geometry.text.edit().runs = {{4, {}}, {9, {}}};
+    data.geometry.text.edit().runs[1].attributes.font = L"DejaVu Serif";
+    model->BeginChanges();
+    model->SetData(first, data);
+    model->EndChanges();
+    const WNodeHandle second = AddText(OBJ_PARAGRAPH_TEXT, L"four, five!");
+    TextStatistics all = CollectTextStatistics(*document);
+    EXPECT_FALSE(all.selectionOnly);
+    EXPECT_EQ(all.objects, 2);
+    EXPECT_EQ(all.paragraphs, 3);
+    EXPECT_EQ(all.words, 5);
+    EXPECT_EQ(all.characters, 12 + 11);
+    EXPECT_EQ(all.fonts, (std::vector<QvoString>{L"DejaVu Sans", L"DejaVu Serif"}));
+    model->ReplaceSelection({second});
+    const TextStatistics selected = CollectTextStatistics(*document);
+    EXPECT_TRUE(selected.selectionOnly);
+    EXPECT_EQ(selected.objects, 1);
+    EXPECT_EQ(selected.words, 2);
+    EXPECT_EQ(TextStatisticsText(selected),
+              L"Selected text: 1 objects, 1 paragraphs, 2 words, 11 characters; fonts: DejaVu Sans");
 }
