@@ -43,11 +43,15 @@ uint16_t MapDialectToLanguage(uint16_t dialect) {
     return dialect;
 }
 
+WtLanguagePair PairOfDialectText(const QvoString& text) {
+    const uint16_t dialect = CodeOf(text);
+    return {MapDialectToLanguage(dialect), dialect};
+}
+
 bool MapWritingToolsLanguage(WtLanguagePair* pair) {
     const QvoString text = Framework::Resources::GetString(kInterfaceDialect);
     if (text.empty() || !pair) return false;
-    pair->dialect = CodeOf(text);
-    pair->language = MapDialectToLanguage(pair->dialect);
+    *pair = PairOfDialectText(text);
     return true;
 }
 

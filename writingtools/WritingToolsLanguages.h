@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "Strings/QvoString.h"
 #include "WritingToolsApi/WritingToolsApi.h"
 
 // The language of a dialect ("CF" -> "FR"); the code itself when the table
 // has no row for it.
 uint16_t MapDialectToLanguage(uint16_t dialect);
+// The pair of a dialect text: its first two characters as code-page 1252
+// bytes (a missing one 0) and the dialect's language.
+WtLanguagePair PairOfDialectText(const QvoString& text);
 // The user interface's pair from its dialect resource; false (the pair left
 // as it is) when that resource is empty.
 bool MapWritingToolsLanguage(WtLanguagePair* pair);

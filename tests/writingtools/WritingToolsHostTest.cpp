@@ -100,6 +100,11 @@ TEST(WritingToolsLanguagesTest, DialectsMapToTheirLanguages) {
     for (const auto& c : cases)
         EXPECT_EQ(MapDialectToLanguage(WtCode(c.dialect[0], c.dialect[1])), WtCode(c.language[0], c.language[1]))
             << c.dialect;
+    const WtLanguagePair uk = PairOfDialectText(L"UK");
+    EXPECT_EQ(uk.language, WtCode('E', 'N'));
+    EXPECT_EQ(uk.dialect, WtCode('U', 'K'));
+    EXPECT_EQ(PairOfDialectText(L"F").dialect, WtCode('F', 0));  // one letter: the high byte 0
+    EXPECT_EQ(PairOfDialectText(L"CF").language, WtCode('F', 'R'));
     WtLanguagePair pair{0, 0};
     ASSERT_TRUE(MapWritingToolsLanguage(&pair));
     EXPECT_EQ(pair.language, WtCode('E', 'N'));
