@@ -15,12 +15,19 @@ TextEditSession* SessionOf(CDrawlibDoc& document) {
     return session && &session->Document() == &document && session->Content() ? session : nullptr;
 }
 
-// Every character's attributes changed, the runs kept in step.
+// Every character's attributes changed, the runs kept in step; false (the
+// content as it was) when no character shows a difference.
 bool ChangeAll(TextContent& content, const std::function<void(CharAttributes&)>& change) {
     const TextContent before = content;
-    if (content.text.empty()) change(content.base);
-    else ChangeAttributes(content, 0, content.text.length(), change);
-    return !(content == before);
+    if (content.text.empty()) {
+        change(content.base);
+        return !(content == before);
+    }
+    ChangeAttributes(content, 0, content.text.length(), change);
+    for (size_t i = 0; i < content.text.length(); ++i)
+        if (!(content.AttributesAt(i) == before.AttributesAt(i))) return true;
+    content = before;
+    return false;
 }
 
 }  // namespace
@@ -70,16 +77,13 @@ SelectionTextAttributes GetSelectionTextAttributes(CDrawlibDoc& document) {
     return result;
 }
 
-bool ApplyTextAttributes(CDrawlibDoc& document, const wchar_t* name,
-                         const std::function<void(CharAttributes&)>& change) {
-    if (TextEditSession* session = SessionOf(document)) {
-        if (session->Selection().Empty()) return false;
-        return session->Edit(name, [&change](TextContent& content, TextSelection& selection) {
-            const TextContent before = content;
-            ChangeAttributes(content, selection.Start(), selection.End(), change);
-            return !(content == before);
-        });
-    }
+namespace {
+
+// Changes every character of the edited text, or of each selected text
+// object, as one step.
+bool ChangeWholeTexts(CDrawlibDoc& document, const wchar_t* name, const std::function<void(CharAttributes&)>& change) {
+    if (TextEditSession* session = SessionOf(document))
+        return session->Edit(name, [&change](TextContent& content, TextSelection&) { return ChangeAll(content, change); });
     const std::vector<WNodeHandle> texts = SelectedTextObjects(document);
     CDrawModel* model = document.GetDrawModel();
     if (texts.empty() || !model) return false;
@@ -100,4 +104,23 @@ bool ApplyTextAttributes(CDrawlibDoc& document, const wchar_t* name,
         return false;
     }
     return TRALogTransaction(transaction);
+}
+
+}  // namespace
+
+bool ClearCharacterShifts(CDrawlibDoc& document, bool) {
+    return ChangeWholeTexts(document, L"Align to Baseline", [](CharAttributes& a) { a.baselineShift = 0; });
+}
+
+bool ApplyTextAttributes(CDrawlibDoc& document, const wchar_t* name,
+                         const std::function<void(CharAttributes&)>& change) {
+    if (TextEditSession* session = SessionOf(document)) {
+        if (session->Selection().Empty()) return false;
+        return session->Edit(name, [&change](TextContent& content, TextSelection& selection) {
+            const TextContent before = content;
+            ChangeAttributes(content, selection.Start(), selection.End(), change);
+            return !(content == before);
+        });
+    }
+    return ChangeWholeTexts(document, name, change);
 }

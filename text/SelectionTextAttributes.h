@@ -33,3 +33,9 @@ std::vector<WNodeHandle> SelectedTextObjects(CDrawlibDoc& document);
 // true when something changed.
 bool ApplyTextAttributes(CDrawlibDoc& document, const wchar_t* name,
                          const std::function<void(CharAttributes&)>& change);
+
+// Puts every character of the edited text, or of the selected text objects,
+// back on the baseline as one undo step; true when one was shifted. Texts
+// keep no horizontal shifts or angles here, so straightening (`straighten`)
+// does the same.
+bool ClearCharacterShifts(CDrawlibDoc& document, bool straighten);

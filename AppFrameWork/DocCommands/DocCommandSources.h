@@ -99,6 +99,9 @@ public:
     void OnEditText();
     // The counts of the selected text (or all text) in a dialog.
     void OnTextStats();
+    // The characters of the selected text back on the baseline.
+    void OnAlignToBaseline();
+    void OnStraightentext();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();
     void OnThesaurus();

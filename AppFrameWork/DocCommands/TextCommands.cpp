@@ -30,3 +30,10 @@ void WDocCommandsDS::OnEditText() {
 void WDocCommandsDS::OnTextStats() {
     if (WQZDoc* document = GetDocument()) ShowTextStatisticsDialog(*document);
 }
+
+void WDocCommandsDS::OnAlignToBaseline() {
+    if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, false);
+}
+void WDocCommandsDS::OnStraightentext() {
+    if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, true);
+}

@@ -135,3 +135,22 @@ TEST_F(FontSizeDocumentTest, TheAttributeSourceSetsFontAndSize) {
     EXPECT_EQ(SizeAt(text, 2), 20);
     EXPECT_EQ(manager->GetUndoNames().size(), 2u);
 }
+
+TEST_F(FontSizeDocumentTest, ShiftedCharactersGoBackOnTheBaselineInOneStep) {
+    const WNodeHandle first = AddText(L"up", 12), second = AddText(L"flat", 12);
+    NodeData data = *model->GetData(first);
+    data.geometry.text.edit().runs = {{1, {}}, {1, {}}};
+    data.geometry.text.edit().runs[1].attributes.baselineShift = 4;
+    model->BeginChanges();
+    model->SetData(first, data);
+    model->EndChanges();
+    model->ReplaceSelection({second});
+    manager->ClearHistory();
+    EXPECT_FALSE(ClearCharacterShifts(*document, false));  // nothing shifted: no step
+    model->ReplaceSelection({first, second});
+    EXPECT_TRUE(ClearCharacterShifts(*document, true));
+    EXPECT_EQ(model->GetData(first)->geometry.text.get().AttributesAt(1).baselineShift, 0);
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetData(first)->geometry.text.get().AttributesAt(1).baselineShift, 4);
+}
