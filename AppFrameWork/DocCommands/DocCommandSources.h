@@ -11,6 +11,7 @@
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
+#include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 #include "datasources/PropertyValueTypes.h"
 
@@ -99,6 +100,13 @@ public:
     void OnEditText();
     // The counts of the selected text (or all text) in a dialog.
     void OnTextStats();
+    // Spell assist on the text edited on screen (TextCommands.cpp): the
+    // misspelt word's suggestions as items, the one written taken.
+    WXmlNode GetSpellAssistSuggestions();
+    void PutSpellAssistSuggestion(const unsigned& index);
+    void OnSpellAssistDelete();
+    void OnSpellAssistIgnore();
+    void OnSpellAssistUnIgnore();
     // The characters of the selected text back on the baseline.
     void OnAlignToBaseline();
     void OnStraightentext();
@@ -218,6 +226,7 @@ public:
 private:
     std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
     PasteSpecialState m_pasteSpecial;
+    WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
 };

@@ -1,10 +1,11 @@
-// The document commands on the selected text: font-size steps and the
-// edit-text dialog.
+// The document commands on the selected text: font-size steps, the
+// edit-text dialog, statistics, baseline shifts and spell assist.
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "text/EditTextDialog.h"
 #include "text/FontSizeSteps.h"
 #include "text/SelectionTextAttributes.h"
+#include "text/SpellAssist.h"
 #include "text/TextStatistics.h"
 
 void WDocCommandsDS::OnTxtOptFontIncrease() {
@@ -36,4 +37,30 @@ void WDocCommandsDS::OnAlignToBaseline() {
 }
 void WDocCommandsDS::OnStraightentext() {
     if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, true);
+}
+
+WXmlNode WDocCommandsDS::GetSpellAssistSuggestions() {
+    m_spellAssistSuggestions.Clear();
+    WXmlNode root = m_spellAssistSuggestions.CreateRootElement(L"SpellAssistSuggestions");
+    if (WQZDoc* document = GetDocument()) {
+        unsigned index = 0;
+        for (const QvoString& suggestion : SpellAssistSuggestions(*document)) {
+            WXmlNode item = root.AppendChild(L"itemData");
+            item.SetAttribute(L"index", QvoString::Format(L"%u", index++));
+            item.SetAttribute(L"name", suggestion);
+        }
+    }
+    return root;
+}
+void WDocCommandsDS::PutSpellAssistSuggestion(const unsigned& index) {
+    if (WQZDoc* document = GetDocument()) ApplySpellAssistSuggestion(*document, index);
+}
+void WDocCommandsDS::OnSpellAssistDelete() {
+    if (WQZDoc* document = GetDocument()) DeleteSpellAssistWord(*document);
+}
+void WDocCommandsDS::OnSpellAssistIgnore() {
+    if (WQZDoc* document = GetDocument()) SetSpellAssistIgnore(*document, true);
+}
+void WDocCommandsDS::OnSpellAssistUnIgnore() {
+    if (WQZDoc* document = GetDocument()) SetSpellAssistIgnore(*document, false);
 }
