@@ -11,6 +11,7 @@
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
+#include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 #include "datasources/PropertyValueTypes.h"
 
@@ -125,6 +126,33 @@ public:
     void OnTextOptions() { OpenOptionsAt(12); }
     void OnPageBackground() { OpenOptionsAt(72); }
     void OnPageLayoutSetup() { OpenOptionsAt(80); }
+    // The font size of the selected text, by the step or the size list
+    // (TextCommands.cpp).
+    void OnTxtOptFontIncrease();
+    void OnTxtOptFontDecrease();
+    void OnTxtFontComboIncrease();
+    void OnTxtFontComboDecrease();
+    // The edit-text dialog on the first selected text object.
+    void OnEditText();
+    // The counts of the selected text (or all text) in a dialog.
+    void OnTextStats();
+    // Spell assist on the text edited on screen (TextCommands.cpp): the
+    // misspelt word's suggestions as items, the one written taken.
+    WXmlNode GetSpellAssistSuggestions();
+    void PutSpellAssistSuggestion(const unsigned& index);
+    void OnSpellAssistDelete();
+    void OnSpellAssistIgnore();
+    void OnSpellAssistUnIgnore();
+    // The characters of the selected text back on the baseline.
+    void OnAlignToBaseline();
+    void OnStraightentext();
+    // The writing tools on the document's text (WritingToolsCommands.cpp).
+    void OnSpellChecker();
+    void OnThesaurus();
+    void OnGrammar();
+    int IsSpellCheckAvailable();
+    int IsVerbistoAvailable();
+    int IsThesaurusAvailable();
     void OnSpellAssist() { OpenOptionsAt(14); }
     void OnMacSpellAssist() { OpenOptionsAt(14); }
     void OpenOptionsAt(int page);
@@ -251,6 +279,7 @@ public:
 private:
     std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
     PasteSpecialState m_pasteSpecial;
+    WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
 };

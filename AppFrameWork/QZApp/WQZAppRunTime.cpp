@@ -40,6 +40,7 @@
 #include "services/Presets/DrawPresetManager.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Win32/Windows.h"
+#include "writingtools/WritingToolsSession.h"
 
 // Kept by the initialisation for the process.
 AFX_EXTENSION_MODULE& QZAppExtensionModule();
@@ -253,7 +254,7 @@ void WQZApp::OnShutDown() {
 
     // 7. Units and writing tools.
     UNITCustomUnInitialize();
-    PendingLayerCall("WritingTools shutdown");  // TODO: CwtApp::Shutdown, WritingToolsLibrary::Unload.
+    WritingToolsSession::Instance().Shutdown();
 
     // 8.
     if (m_bitmapEngine) BMBShutdown(m_bitmapEngine);

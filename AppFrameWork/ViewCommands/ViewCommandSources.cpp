@@ -43,6 +43,7 @@ void WViewCommandsDS::BuildTable() {
                             Binding::Getter<QvoString>::FromMember(this, &WViewCommandsDS::GetPageSorterView),
                             Binding::Setter<QvoString>::FromMember(this, &WViewCommandsDS::SetPageSorterView));
     RegisterCommand(table, L"OnPreviewFullScreen", this, &WViewCommandsDS::OnPreviewFullScreen);
+    RegisterTextCommands();
 }
 
 void WViewCommandsDS::OnPreviewFullScreen() {

@@ -25,9 +25,14 @@ public:
     void SetPageSorterView(QvoString value);
     // Starts the full-screen preview of the active view, or ends it.
     void OnPreviewFullScreen();
+    // The on-canvas text command `Id` (43002 to 43039) for the active view's
+    // edited text (ViewTextCommands.cpp).
+    template <unsigned Id>
+    void OnTextCommand();
 
 private:
     void BuildTable();
+    void RegisterTextCommands();
 };
 
 class WViewDataSource : public DataSource<WViewDataSource> {};

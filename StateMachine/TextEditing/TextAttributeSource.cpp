@@ -2,7 +2,11 @@
 
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "text/FontSizeSteps.h"
+#include "text/SelectionTextAttributes.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 namespace {
@@ -22,6 +26,10 @@ void WTxtAttributeDS::BuildTable() {
                          Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetItalic));
     RegisterIntAccessors(table, L"Underline", Binding::Getter<int>::FromMember(this, &WTxtAttributeDS::GetUnderline),
                          Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetUnderline));
+    RegisterStringAccessors(table, L"Font", Binding::Getter<QvoString>::FromMember(this, &WTxtAttributeDS::GetFont),
+                            Binding::Setter<QvoString>::FromMember(this, &WTxtAttributeDS::SetFont));
+    RegisterDoubleAccessors(table, L"Size", Binding::Getter<double>::FromMember(this, &WTxtAttributeDS::GetSize),
+                            Binding::Setter<double>::FromMember(this, &WTxtAttributeDS::SetSize));
 }
 
 int WTxtAttributeDS::Read(bool (*of)(const CharAttributes&)) {
@@ -57,4 +65,23 @@ int WTxtAttributeDS::GetUnderline() {
 }
 void WTxtAttributeDS::SetUnderline(const int& on) {
     Apply([on](CharAttributes& a) { a.underline = on ? CharAttributes::SingleUnderline : CharAttributes::NoUnderline; });
+}
+
+QvoString WTxtAttributeDS::GetFont() {
+    WQZDoc* document = GetActiveDocument();
+    return document ? GetSelectionTextAttributes(*document).attributes.font : QvoString();
+}
+void WTxtAttributeDS::SetFont(const QvoString& font) {
+    WQZDoc* document = GetActiveDocument();
+    if (!document || font.empty()) return;
+    if (ApplyTextAttributes(*document, L"Font", [&font](CharAttributes& a) { a.font = font; })) Changed();
+}
+double WTxtAttributeDS::GetSize() {
+    WQZDoc* document = GetActiveDocument();
+    return document ? GetSelectionTextAttributes(*document).attributes.size : 0;
+}
+void WTxtAttributeDS::SetSize(const double& points) {
+    WQZDoc* document = GetActiveDocument();
+    if (!document || !(points >= kMinFontSize && points <= kMaxFontSize)) return;
+    if (ApplyTextAttributes(*document, L"Font Size", [points](CharAttributes& a) { a.size = points; })) Changed();
 }

@@ -20,10 +20,16 @@ public:
     void SetItalic(const int& on);
     int GetUnderline();
     void SetUnderline(const int& on);
+    // Font and Size (points) of the active document's text selection: the
+    // edited text's selected characters, else every selected text object.
+    QvoString GetFont();
+    void SetFont(const QvoString& font);
+    double GetSize();
+    void SetSize(const double& points);
 
 private:
     void BuildTable();
     static int Read(bool (*of)(const CharAttributes&));
     void Apply(const std::function<void(CharAttributes&)>& change);
-    void Changed() { NotifyPropertyChanged(L"Bold,Italic,Underline"); }
+    void Changed() { NotifyPropertyChanged(L"Bold,Italic,Underline,Font,Size"); }
 };

@@ -8,6 +8,7 @@
 #include "StateMachine/TextEditing/TextAccents.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
+#include "StateMachine/TextEditing/TextCommands.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
 #include "StateMachine/TextEditing/TextHandleDrag.h"
 #include "ToolBase/IDrawStateMachine.h"
@@ -75,6 +76,21 @@ size_t LineAboveOrBelow(const TextEditSession& session, size_t caret, bool up) {
     return up ? 0 : session.Content()->text.length();
 }
 
+// A text command of the view (43002 to 43039) on the edited text.
+void OnTextCommand(TextEditSession& session, unsigned id) {
+    s_pendingAccent = {};
+    TextContent content = *session.Content();
+    TextSelection selection = session.Selection();
+    const TextCommandResult result = ApplyTextCommand(content, selection, id);
+    if (result.line) {
+        selection.caret = LineAboveOrBelow(session, selection.caret, result.line < 0);
+        if (!result.extend) selection.anchor = selection.caret;
+    }
+    const bool kern = id == kTextRangeKernIncrease || id == kTextRangeKernDecrease;
+    ApplyKeyResult(session, content, selection, {result.handled, result.changed},
+                   kern ? L"Character Formatting" : L"Delete Text");
+}
+
 bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
     const unsigned key = unsigned(msg.wParam);
     const bool ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT);
@@ -83,6 +99,11 @@ bool OnKey(IDrawState& self, const IDrawState::StateMessage& msg, TextEditSessio
         if (key == 'Z' && !shift) TRAUndo(&document);
         else TRARedo(&document);
         if (TextEditSession* still = SessionFor(self, msg)) still->SetSelection(still->Selection());
+        return true;
+    }
+    // Ctrl+Shift+< and Ctrl+Shift+> kern the selected range.
+    if (ctrl && shift && (key == 0xBC || key == 0xBE)) {
+        OnTextCommand(session, key == 0xBE ? kTextRangeKernIncrease : kTextRangeKernDecrease);
         return true;
     }
     bool consumed = false;
@@ -186,6 +207,10 @@ void OnDrag(const IDrawState::StateMessage& msg, TextEditSession& session, bool 
 }  // namespace
 
 bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
+    if (IsTextCommand(msg.message)) {
+        if (TextEditSession* session = SessionFor(self, msg)) OnTextCommand(*session, msg.message);
+        return true;
+    }
     switch (msg.message) {
     case SM_ENTER: {
         WQZView* view = dynamic_cast<WQZView*>(msg.view);

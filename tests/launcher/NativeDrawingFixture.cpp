@@ -64,3 +64,17 @@ bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locke
     }
     return true;
 }
+
+std::vector<std::string> NativeDrawingTexts(const std::string& path) {
+    std::vector<std::string> texts;
+    CDrawlibDoc document;
+    if (WIOReadTuzmarFile(&document, QvoString::FromUtf8(path)) != WIO_OK || !document.GetDrawModel()) return texts;
+    const CDrawModel& model = *document.GetDrawModel();
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root)) {
+        const NodeData& data = *model.GetData(node);
+        if (IsTextObjectType(data.objectType) && data.geometry.text.IsSet())
+            texts.push_back(data.geometry.text.get().text.ToUtf8());
+    }
+    return texts;
+}

@@ -21,3 +21,7 @@ bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std:
 // The objects of a native drawing, and how many of them are locked; false
 // when the file cannot be read.
 bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locked);
+
+// The characters of each text object of a native drawing, in tree order
+// (UTF-8); empty when the file cannot be read.
+std::vector<std::string> NativeDrawingTexts(const std::string& path);

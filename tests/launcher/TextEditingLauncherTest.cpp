@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LauncherRun.h"
+#include "NativeDrawingFixture.h"
 #include "platform/Utilities/TempHome.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 // The example types a line, selects "quick" with the keys, makes it bold,
-// undoes and redoes that and saves.
+// undoes and redoes that, corrects the spelling and saves.
 TEST(TextEditingLauncher, TheExampleTypesSelectsBoldsUndoesAndRedoes) {
     TempHome home;
     const std::string folder = home.Path() + "/config/Workspaces/Default";
@@ -69,4 +70,7 @@ TEST(TextEditingLauncher, TheExampleTypesSelectsBoldsUndoesAndRedoes) {
     EXPECT_EQ(undone.Region(0, 0, 1024, 700), selected.Region(0, 0, 1024, 700));
     EXPECT_EQ(redone.Region(0, 0, 1024, 700), bold.Region(0, 0, 1024, 700));
     EXPECT_EQ(ReadFile(path("text.pxa")).rfind("PK", 0), 0u) << "saved";
+    // The spelling checker's first suggestion took the misspelt word's place.
+    EXPECT_NE(output.find("[dialog] Spelling: \"jumsp\""), std::string::npos) << output;
+    EXPECT_EQ(NativeDrawingTexts(path("text.pxa")), std::vector<std::string>{"The quick brown fox jumps"});
 }

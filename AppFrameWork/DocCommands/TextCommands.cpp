@@ -1,0 +1,66 @@
+// The document commands on the selected text: font-size steps, the
+// edit-text dialog, statistics, baseline shifts and spell assist.
+#include "AppFrameWork/DocCommands/DocCommandSources.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "text/EditTextDialog.h"
+#include "text/FontSizeSteps.h"
+#include "text/SelectionTextAttributes.h"
+#include "text/SpellAssist.h"
+#include "text/TextStatistics.h"
+
+void WDocCommandsDS::OnTxtOptFontIncrease() {
+    if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontIncrease);
+}
+void WDocCommandsDS::OnTxtOptFontDecrease() {
+    if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontDecrease);
+}
+void WDocCommandsDS::OnTxtFontComboIncrease() {
+    if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontComboIncrease);
+}
+void WDocCommandsDS::OnTxtFontComboDecrease() {
+    if (WQZDoc* document = GetDocument()) StepSelectedTextSize(*document, kFontComboDecrease);
+}
+
+void WDocCommandsDS::OnEditText() {
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    const std::vector<WNodeHandle> texts = SelectedTextObjects(*document);
+    if (!texts.empty()) OpenEditTextDialog(*document, texts.front(), false, false);
+}
+
+void WDocCommandsDS::OnTextStats() {
+    if (WQZDoc* document = GetDocument()) ShowTextStatisticsDialog(*document);
+}
+
+void WDocCommandsDS::OnAlignToBaseline() {
+    if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, false);
+}
+void WDocCommandsDS::OnStraightentext() {
+    if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, true);
+}
+
+WXmlNode WDocCommandsDS::GetSpellAssistSuggestions() {
+    m_spellAssistSuggestions.Clear();
+    WXmlNode root = m_spellAssistSuggestions.CreateRootElement(L"SpellAssistSuggestions");
+    if (WQZDoc* document = GetDocument()) {
+        unsigned index = 0;
+        for (const QvoString& suggestion : SpellAssistSuggestions(*document)) {
+            WXmlNode item = root.AppendChild(L"itemData");
+            item.SetAttribute(L"index", QvoString::Format(L"%u", index++));
+            item.SetAttribute(L"name", suggestion);
+        }
+    }
+    return root;
+}
+void WDocCommandsDS::PutSpellAssistSuggestion(const unsigned& index) {
+    if (WQZDoc* document = GetDocument()) ApplySpellAssistSuggestion(*document, index);
+}
+void WDocCommandsDS::OnSpellAssistDelete() {
+    if (WQZDoc* document = GetDocument()) DeleteSpellAssistWord(*document);
+}
+void WDocCommandsDS::OnSpellAssistIgnore() {
+    if (WQZDoc* document = GetDocument()) SetSpellAssistIgnore(*document, true);
+}
+void WDocCommandsDS::OnSpellAssistUnIgnore() {
+    if (WQZDoc* document = GetDocument()) SetSpellAssistIgnore(*document, false);
+}
