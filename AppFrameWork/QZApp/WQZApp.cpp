@@ -4,11 +4,13 @@
 
 #include "Framework/IAppFramework.h"
 #include "AppFrameWork/QZApp/AppClock.h"
+#include "AppFrameWork/QZApp/AppDataSourceTable.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
 #include "AppFrameWork/QZApp/RecentValueLists.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Graphics/GraphicsEngines.h"
 #include "MFC/ModuleState.h"
 #include "Messaging/InProductMessaging.h"
@@ -55,13 +57,13 @@ WQZApp*& WQZApp::Instance() {
 
 WQZApp* WQZApp::Get() { return Instance(); }
 
-WQZApp::WQZApp() : AppEventListener(true) {
+WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<AppDataSourceTable>(*this)) {
     m_status = std::make_unique<AppStatusServices>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
     // The command table is built once the whole object exists.
-    AddPostConstructCallback([this] { BuildAppDSTable(); });
+    AddPostConstructCallback([this] { m_dataSourceTable->Register(DataSourceImpl::GetReflectionTable()); });
 
     m_docTemplateServer = std::make_unique<COleTemplateServer2>();
     m_exchangeTemplateServer = std::make_unique<COleTemplateServer2>();
@@ -179,13 +181,18 @@ long WQZApp::MacroIntegrationFirst() { return PxaVba::IVbaIntegration::GetInstan
 long WQZApp::MacroIntegrationSecond() { return PxaVba::IVbaIntegration::GetInstance().ForwardSecond(); }
 long WQZApp::MacroIntegrationThird() { return PxaVba::IVbaIntegration::GetInstance().ForwardThird(); }
 
-void WQZApp::InitDataListeners() {
-    if (HasDataListeners()) return;
-    AddDataListener(L"WViewCommandsDS", L"TogglePageSorterView",
-                    DataListener::Handler::FromMember(this, &WQZApp::OnTogglePageSorterView));
+void WQZApp::InitDataListeners() { m_dataSourceTable->RegisterDataListeners(); }
+
+void WQZApp::InitEventMap() {
+    using Events = AppEventListener;
+    Events::EventRegister0<WQZApp>::Create(*this, L"OpenWelcomeScreen", this, &WQZApp::OnOpenWelcomeScreen);
+    Events::EventRegister2<WQZApp, WQZDoc*, WNodeHandle>::Create(*this, L"6b34ea1c-5688-b9aa-452b-02656e4f2374", this,
+                                                                &WQZApp::OnDocumentNodeChanged);
+    Events::EventRegister0<WQZApp>::Create(*this, L"OnAppStartupFinished", this, &WQZApp::OnAppStartupFinished);
+    m_dataSourceTable->RegisterEvents(*this);
 }
 
-void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
+void WQZApp::OnAppStartupFinished() {}
 
 void WQZApp::ReleaseApcHostLinks() { m_vbaHost.Release(); }
 

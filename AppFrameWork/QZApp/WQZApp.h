@@ -24,6 +24,7 @@
 #include "Win32/Messages.h"
 
 class AppClock;
+class AppDataSourceTable;
 class AppStatusServices;
 class CMRUStringList;
 class CComponentManager;
@@ -125,6 +126,8 @@ public:
 
     // The framework was asked to close (start-up failure or the "Exit" command).
     bool IsCloseRequested() const noexcept { return m_closeRequested; }
+    // Asks the framework to close (it runs no loop, or the loop is ending).
+    void RequestFrameworkClose();
     bool IsStarted() const noexcept { return m_started; }
     bool HoldsInitialisationMutex() const noexcept { return m_initMutex != nullptr; }
 
@@ -350,6 +353,10 @@ public:
     // The document engine's active window, else the framework's main frame.
     virtual HWND GetActiveWnd() const;
     virtual QvoString GetProductTitleText() { return GetAppTitle(); }
+    // The product text the "AppDS" property "AppTitle" shows.
+    QvoString GetAppTitle();
+    // Fills the about information and shows the framework's About box.
+    virtual void ShowAboutBox();
     virtual QvoString GetProductNameText() const;
     // Kind 0 gives resource kind 1, kind 1 resource kind 2, both with the
     // process's main module; other kinds answer false and leave the outputs.
@@ -391,100 +398,17 @@ private:
     // Start-up steps that own their failure handling.
     friend struct WQZAppStartUpSteps;
     void FailStartUp(int reached);
-    void RequestFrameworkClose();
     void ReleaseInitialisationMutex();
     void ShowStatusText(const wchar_t* resourceId);
     void ShutDownThreadPool();
     void DeleteLazyServices();
 
-    // "AppDS": the table and the event handlers.
-    void BuildAppDSTable();
-    void NotifyDocumentProperties();
-    void OnGoToOptionsCustomizeCommandPage();
-    void OnGoToOptionsCustomizeToolbarPage(QvoString item);
-    void OnGoToOptionsCustomizeColorPage();
-    void OnActiveViewChange();
-    void OnNewDocument();
-    void OnCloseDocument();
-    void OnTransactionPreDo();
-    void OnSelectionChange();
-    void OnPageSorterViewStateChanged();
-    void OnAppShuttingDown();
-    void OnAppStarted();
-    void OnGPUAcceleratedUpsamplingChanged();
-    void OnStartupDynamicCommands();
-    void OnShutdownDynamicCommands();
+    // Registered by the event map beside the "AppDS" table's handlers.
     void OnAppStartupFinished();
-    void OnOpenRecentFileEvent(QvoString path);
-    void OnHelpEvent(unsigned helpId, QvoString topic);
-    void OnFontChange(QvoString fontName);
-    void OnEndSession(bool ending);
-    void OnTogglePageSorterView();
 
-    // "AppDS" properties and commands.
-    bool IsDuplicateDocEnabled();
-    bool IsDocumentFromSelectionEnabled();
-    bool CanAddAllDocumentColors();
-    bool CanAddAllSelectedObjectsColors();
-    bool GetShowTextFrames();
-    void SetShowTextFrames(bool on);
-    bool IsFindEnabled();
-    bool IsFindSimilarObjEnabled();
-    bool IsReplaceEnabled();
-    bool IsSaveAllEnabled();
-    bool IsNewEnabled();
-    bool IsOpenEnabled();
-    bool IsInFullScreenPreview();
-    bool IsInPageSorterView();
-    bool IsDocumentAvailable();
-    bool IsInplaceActive();
-    bool GetAssetMgrDockWnd();
-    void SetAssetMgrDockWnd(bool open);
-    bool GetAssetMgrTrayDockWnd();
-    void SetAssetMgrTrayDockWnd(bool open);
-    unsigned GetSendTo();
-    void SetSendTo(const unsigned& index);
-    WXmlNode GetSendToListContent();
-    bool IsSendToEnabled();
-    bool IsWindowNewEnabled();
-    bool IsRecentFilesListEnabled();
-    QvoString GetAppTitle();
-    void OnDuplicateDoc();
-    void OnDocumentFromSelection();
-    void OnMorePalettes();
-    void AddAllDocumentColors();
-    void AddAllSelectedObjectsColors();
-    void OnPaletteEditor();
-    void OnHelpTechSupp();
-    void OnOpenPalette();
-    void OnHelpOffice();
-    void OnSaveSettingsAsDefaults();
-    void OnUnifiedColorManagementDialog();
-    void OnGravitySettings();
-    void OnGoToOptionsGeneralPage();
-    void OnGoToOptionsDisplayPage();
-    void OnGoToOptionsAdvancePage();
-    void OnGoToOptionsGuidelinePage();
-    void OnGoToOptionsPresetPage();
-    void OnFocusToPropertyBar();
-    void OnRenameObjectInObjectManager();
-    void OnCloseAllWindows();
-    void OnSaveAll();
-    void OnToolsPropSheet();
-    void OnExit();
-    void OnWindowNew();
-    void OnAbout();
-    // Fills the about information and shows the framework's About box.
-    virtual void ShowAboutBox();
-    void OnPerpendicularGuide();
-    void OnTangentGuide();
-    void OpenOptionsWithUndoHistory(int page);
-    void OnTessalineOptions();
-    void OnCustomizationOptions();
-    void OnToolOptions();
-    void OnGraphicSuiteOptions();
-    void OnWorkspacesOptions();
-
+    // The "AppDS" properties, commands and their event handlers; declared
+    // first, so it outlives every other member that may still send events.
+    std::unique_ptr<AppDataSourceTable> m_dataSourceTable;
     // In declaration order of the application's members.
     IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
@@ -527,9 +451,6 @@ private:
     // The status manager, the state machines' services and the status bar.
     std::unique_ptr<AppStatusServices> m_status;
     bool m_closeRequested = false;
-    bool m_showTextFrames = true;
-    bool m_assetDocker = false;
-    bool m_assetTrayDocker = false;
     int m_shutDownResult = 0;
     HMODULE m_resourceLibrary = nullptr;
 
