@@ -4,7 +4,9 @@
 
 #include "Framework/IAppFramework.h"
 #include "AppFrameWork/QZApp/AppClock.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
 #include "AppFrameWork/QZApp/AppDataSourceTable.h"
+#include "AppFrameWork/QZApp/AppLazyServices.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
 #include "AppFrameWork/QZApp/RecentValueLists.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -19,7 +21,6 @@
 #include "ToolLibs/ToolCallbacks.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/InterProcessMutex.h"
-#include "services/Components/ComponentManager.h"
 #include "datasources/Constraints/ConstraintManager.h"
 #include "macros/WVBAPluginCategory.h"
 #include "services/Presets/DrawPresetManager.h"
@@ -59,6 +60,8 @@ WQZApp* WQZApp::Get() { return Instance(); }
 
 WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<AppDataSourceTable>(*this)) {
     m_status = std::make_unique<AppStatusServices>();
+    m_components = std::make_unique<AppComponents>();
+    m_services = std::make_unique<AppLazyServices>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
@@ -79,21 +82,21 @@ WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<Ap
 WQZApp::~WQZApp() {
     m_status->Uninstall();
     m_clock.reset();
-    for (auto& service : m_serviceObjects) service.reset();
+    m_services->ReleaseServiceObjects();
     m_fileLists.reset();
     delete m_fixedSizeElements;
     m_fixedSizeElements = nullptr;
-    DeleteLazyServices();
+    m_services->Release();
+    m_status->ReleaseStatusBar();
     delete m_tbItemsMgr;
     m_tbItemsMgr = nullptr;
     delete m_dragDropHandler;
     m_dragDropHandler = nullptr;
     delete m_presetManager;
     m_presetManager = nullptr;
-    delete m_coreComponents;
-    m_coreComponents = nullptr;
-    delete m_addonComponents;
-    m_addonComponents = nullptr;
+    // The extension manager outlives the component managers to the end.
+    std::shared_ptr<QvoComponent::IExtensionManager> extensions = m_components->ExtensionManager();
+    m_components.reset();
     if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
     m_printUiInstance = nullptr;
     m_printInstance.reset();
@@ -109,7 +112,7 @@ WQZApp::~WQZApp() {
     PxaVba::IVbaIntegration::GetInstance().UnregisterAppServices(this);
     AfxOleTerm(FALSE);
     if (m_initMutex) ReleaseInitialisationMutex();
-    m_extensionManager.reset();
+    extensions.reset();
     // Nothing may reach the application through the slot or the
     // application interface once it is gone.
     if (Instance() == this) Instance() = nullptr;
@@ -127,11 +130,6 @@ bool WQZApp::OnQueryClose() { return QueryCloseApplication(false); }
 WTimer& WQZApp::GetApplicationTimer() noexcept { return m_clock->Timer(); }
 
 CMRUStringList* WQZApp::GetFileList(int index) const { return m_fileLists->At(index); }
-
-void WQZApp::DeleteLazyServices() {
-    for (auto& service : m_lazyServices) service.reset();
-    m_status->ReleaseStatusBar();
-}
 
 // ---- interface lookup ----
 

@@ -24,6 +24,8 @@
 #include "Win32/Messages.h"
 
 class AppClock;
+class AppComponents;
+class AppLazyServices;
 class AppDataSourceTable;
 class AppStatusServices;
 class CMRUStringList;
@@ -138,8 +140,8 @@ public:
     // 0x80004001 (not implemented) and nothing stored without an automation object.
     long GetApplicationObject(IUnknown** result);
     long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
-    CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
-    CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
+    CCoreComponentManager* GetCoreComponentManager() const noexcept;
+    CComponentManager* GetAddonComponentManager() const noexcept;
     IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.Component(); }
     // Set when the macro runtime's host starts, cleared when its links are released.
     void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.SetComponent(component); }
@@ -169,7 +171,7 @@ public:
     // The command category of the add-on plug-ins.
     WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
     // The extension manager service, once the add-ons were initialised.
-    std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const { return m_extensionManager; }
+    std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const;
     // Registers the constraint keys of the current mode.
     void RegisterConstraintSnowflakes();
     bool ShowOptionsPage(int page, int argument);
@@ -369,8 +371,8 @@ public:
     // The drag-and-drop handler made at start-up.
     virtual IDragDropHandler* GetDragDropHandler() const { return m_dragDropHandler; }
     // The two component interfaces connected at start-up (core, add-on); null before.
-    virtual void* GetCoreComponentInterface() const { return m_componentInterfaces[0]; }
-    virtual void* GetAddonComponentInterface() const { return m_componentInterfaces[1]; }
+    virtual void* GetCoreComponentInterface() const;
+    virtual void* GetAddonComponentInterface() const;
     virtual WQZDoc* GetEditableActiveDocument();
     // Workspace-managed part.
     void BeforeSavingWorkspace(bool a, bool saving) override;
@@ -401,7 +403,6 @@ private:
     void ReleaseInitialisationMutex();
     void ShowStatusText(const wchar_t* resourceId);
     void ShutDownThreadPool();
-    void DeleteLazyServices();
 
     // Registered by the event map beside the "AppDS" table's handlers.
     void OnAppStartupFinished();
@@ -413,14 +414,13 @@ private:
     IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
     MacroHostLinks m_vbaHost;
-    CComponentManager* m_addonComponents = nullptr;
-    CCoreComponentManager* m_coreComponents = nullptr;
+    // The core and add-on component managers and their interfaces.
+    std::unique_ptr<AppComponents> m_components;
     bool m_started = false;
-    std::shared_ptr<void> m_serviceObjects[2];
     std::unique_ptr<RecentValueLists> m_fileLists;
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
-    // The ten lazily created services (clipboard manager and command objects).
-    std::shared_ptr<void> m_lazyServices[10];
+    // The services made on their first request.
+    std::unique_ptr<AppLazyServices> m_services;
     WTBItemsMgr* m_tbItemsMgr = nullptr;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
     PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
@@ -432,7 +432,6 @@ private:
     IDragDropHandler* m_dragDropHandler = nullptr;
     CDrawPresetManager* m_presetManager = nullptr;
     std::unique_ptr<IConstraintManager> m_constraintManager;
-    void* m_componentInterfaces[2] = {};
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};
     unsigned long m_mainThreadId = 0;
@@ -441,7 +440,6 @@ private:
     QZStylesApp m_stylesApp;
     // The timer behind the automatic backup.
     std::unique_ptr<AppClock> m_clock;
-    std::shared_ptr<QvoComponent::IExtensionManager> m_extensionManager;
     std::unique_ptr<COleTemplateServer2> m_docTemplateServer;
     std::unique_ptr<COleTemplateServer2> m_exchangeTemplateServer;
 
@@ -467,10 +465,6 @@ public:
     class ISelectionBoxExtension& GetSelectionBoxExtension();
     // Told when a view shows or hides its selection; made on first use.
     class ISelectionDisplayListener& GetSelectionDisplayListener();
-
-private:
-    std::shared_ptr<ISelectionBoxExtension> m_selectionBoxExtension;
-    std::shared_ptr<ISelectionDisplayListener> m_selectionDisplayListener;
 
     // ---- the application cursor (AppFrameWork/ViewTools: the cross hair) ----
 public:

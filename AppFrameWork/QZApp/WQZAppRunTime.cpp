@@ -36,7 +36,8 @@
 #include "Utilities/CallJournal.h"
 #include "Utilities/ThreadPool.h"
 #include "macros/CVBAPluginManager.h"
-#include "services/Components/ComponentManager.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
+#include "AppFrameWork/QZApp/AppLazyServices.h"
 #include "services/Presets/DrawPresetManager.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Win32/Windows.h"
@@ -168,7 +169,7 @@ void WQZApp::OnFrameHide() {
 }
 
 void WQZApp::OnPreShutDown() {
-    if (m_extensionManager) QvoUtils::JournalStep("ExtensionManager::PreShutdown");
+    if (GetExtensionManager()) QvoUtils::JournalStep("ExtensionManager::PreShutdown");
     IPasmSystem::GetPasmSystem().Shutdown();
     CDrawlibApp::OnPreShutDown();
 }
@@ -195,7 +196,7 @@ void WQZApp::OnShutDown() {
     ShutDownThreadPool();
 
     // 2. The extension manager.
-    if (m_extensionManager) m_extensionManager.reset();
+    m_components->ReleaseExtensionManager();
 
     // 3.
     CDrawlibApp::DeleteGarbageDataContexts();
@@ -221,14 +222,8 @@ void WQZApp::OnShutDown() {
 
     // 6. What only a completed start-up brought up.
     if (m_started) {
-        m_componentInterfaces[0] = m_componentInterfaces[1] = nullptr;
         PxaOpenCL::OpenCLCleanUpAll();
-        if (m_addonComponents) m_addonComponents->UnloadComponents();
-        delete m_addonComponents;
-        m_addonComponents = nullptr;
-        if (m_coreComponents) m_coreComponents->UnloadComponents();
-        delete m_coreComponents;
-        m_coreComponents = nullptr;
+        m_components->Unload();
         if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
         m_printUiInstance = nullptr;
         m_printInstance.reset();
@@ -262,7 +257,7 @@ void WQZApp::OnShutDown() {
     EnableFlatLook(0, -1);
 
     // 9.
-    for (auto& service : m_serviceObjects) service.reset();
+    m_services->ReleaseServiceObjects();
     if (m_presetManager) m_presetManager->Shutdown();
     delete m_presetManager;
     m_presetManager = nullptr;

@@ -34,7 +34,7 @@
 #include "Utilities/InterProcessMutex.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
-#include "services/Components/ComponentManager.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
 #include "services/Presets/DrawPresetManager.h"
 
 namespace {
@@ -278,8 +278,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool CoreComponents(WQZApp& app) {
-        app.m_coreComponents = new (std::nothrow) CCoreComponentManager();
-        return app.m_coreComponents && app.m_coreComponents->LoadComponents();
+        return app.m_components->LoadCore();
     }
     static bool AddOns(WQZApp& app) { return app.InitAddOns() != 0; }
     static bool ToolCallbacks(WQZApp& app) {
@@ -290,15 +289,7 @@ struct WQZAppStartUpSteps {
         InitializeNODEEDITToolCoreCallbacks();
         InitializePICKToolCoreCallbacks();
         app.m_dragDropHandler = CreateDragDropHandler();
-        if (app.m_coreComponents && app.m_addonComponents && !app.m_componentInterfaces[0] &&
-            !app.m_componentInterfaces[1]) {
-            IDrawCoreComponent* core = app.m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
-            IDrawComponent* addon = app.m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
-            if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[0]);
-            if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[1]);
-            if (app.m_componentInterfaces[0] && app.m_componentInterfaces[1])
-                static_cast<IComponentConnection*>(app.m_componentInterfaces[1])->Connect(app.m_componentInterfaces[0]);
-        }
+        app.m_components->ConnectInterfaces();
         return true;
     }
     static bool CommandIds(WQZApp&) {
