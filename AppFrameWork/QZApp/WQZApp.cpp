@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZApp/AppClock.h"
 #include "AppFrameWork/QZApp/AppComponents.h"
 #include "AppFrameWork/QZApp/AppDataSourceTable.h"
+#include "AppFrameWork/QZApp/AppDocuments.h"
 #include "AppFrameWork/QZApp/AppLazyServices.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
 #include "AppFrameWork/QZApp/RecentValueLists.h"
@@ -61,6 +62,7 @@ WQZApp* WQZApp::Get() { return Instance(); }
 WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<AppDataSourceTable>(*this)) {
     m_status = std::make_unique<AppStatusServices>();
     m_components = std::make_unique<AppComponents>();
+    m_documents = std::make_unique<AppDocuments>(*this);
     m_services = std::make_unique<AppLazyServices>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);

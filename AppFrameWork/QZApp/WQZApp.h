@@ -27,6 +27,7 @@ class AppClock;
 class AppComponents;
 class AppLazyServices;
 class AppDataSourceTable;
+class AppDocuments;
 class AppStatusServices;
 class CMRUStringList;
 class CComponentManager;
@@ -287,8 +288,9 @@ public:
     void NewDocumentWithWatermark(const QvoString& second, const QvoString& first, const QvoString& profileGuid);
     virtual void NewDocumentFromFile(const QvoString& path, bool withContents);
 
-    // Document creation and opening. Each runs with all application events
-    // disabled and deep freeze on, both undone on every way out.
+    // Document creation and opening (the documents part, AppDocuments). Each
+    // runs with all application events disabled and deep freeze on, both
+    // undone on every way out.
     WQZDoc* CreateDocumentObject();
     WQZDoc* CreateDocument(const QvoString& path, const QvoString& viewGuid, bool quiet);
     WQZDoc* CreateBlankDocument();
@@ -307,7 +309,7 @@ public:
     void OnDocumentViewDeactivate();
     void NotifyDocumentStateProperties(DrawStateMachine* stateMachine);
     void OnDocumentNodeChanged(WQZDoc* document, class WNodeHandle node);
-    const QvoString& GetSavedTool() const noexcept { return m_savedTool; }
+    const QvoString& GetSavedTool() const noexcept;
 
     // Close query.
     bool QueryCloseApplication(bool saveOnly);
@@ -383,13 +385,6 @@ public:
     bool SaveWorkspace();
 
 private:
-    WQZDoc* OpenFileByImport(const QvoString& path, int fileTypeIndex, const struct ColorConversionOptions* options,
-                             const QvoString& viewGuid);
-    WQZDoc* OpenFileByConversion(const QvoString& path, const struct ColorConversionOptions* options,
-                                 const QvoString& viewGuid);
-    void SwitchToDefaultToolState();
-    void CloseActiveInPlaceItem();
-    QvoString m_savedTool;
     bool m_messageAllowed = true;
     int m_uiLockCount = 0;
     bool m_workspaceBusy = false;
@@ -416,6 +411,8 @@ private:
     MacroHostLinks m_vbaHost;
     // The core and add-on component managers and their interfaces.
     std::unique_ptr<AppComponents> m_components;
+    // Document creation and opening.
+    std::unique_ptr<AppDocuments> m_documents;
     bool m_started = false;
     std::unique_ptr<RecentValueLists> m_fileLists;
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
