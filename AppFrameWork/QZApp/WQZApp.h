@@ -12,16 +12,15 @@
 #include "AppFrameWork/QZApp/MacroHostLinks.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
-#include "CommonUtil/WorkspaceManager.h"
+#include "CommonUtil/WorkspaceManagedApp.h"
 #include "Binding/DataListener.h"
-#include "COM/Unknown.h"
 #include "Binding/DataSourceImpl.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Macro/VbaIntegration.h"
 #include "PenTablet/PenTablet.h"
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
-#include "Win32/Messages.h"
+#include "Win32/Types.h"
 
 class AppClock;
 class AppComponents;
@@ -37,6 +36,7 @@ class COleTemplateServer2;
 class ConstructStateFactory;
 class DrawStateMachine;
 class IDragDropHandler;
+class IUnknown;
 class IDrawStateMachine;
 class IQZStatusManager;
 class WClipboardManager;
@@ -53,6 +53,7 @@ class WTimer;
 class WQZView;
 class WDrawStatBar;
 class WXmlNode;
+struct MSG;
 struct PrintUiInstanceRecord;
 namespace Graphics {
 struct BitmapEngine;
