@@ -2,7 +2,9 @@
 // source's factory when the framework first asks for "AppDS", reached
 // everywhere through WQZApp::Get(). It is the document engine's application,
 // the "AppDS" data source, the macro host and the owner of the
-// per-application services.
+// per-application services. Most members forward to small parts it owns
+// (AppDataSourceTable, AppDocuments, AppComponents, AppLazyServices,
+// AppStatusServices, AppClock, RecentValueLists, MacroHostLinks).
 #pragma once
 
 #include <memory>
@@ -24,9 +26,9 @@
 
 class AppClock;
 class AppComponents;
-class AppLazyServices;
 class AppDataSourceTable;
 class AppDocuments;
+class AppLazyServices;
 class AppStatusServices;
 class CMRUStringList;
 class CComponentManager;
@@ -457,7 +459,7 @@ public:
     bool SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path);
 
     // ---- selection-box extension and selection-display listener
-    // (AppFunctionalCore/PickDisplay/SelectionDisplayHooks.cpp) ----
+    // (AppFunctionalCore/PickDisplay/SelectionDisplayHooks.h) ----
 public:
     // Told of selection-box changes and asked to draw its vectors; made on first use.
     class ISelectionBoxExtension& GetSelectionBoxExtension();
