@@ -8,6 +8,7 @@
 #include "AppFrameWork/QZApp/AppDataSourceTable.h"
 #include "AppFrameWork/QZApp/AppDocuments.h"
 #include "AppFrameWork/QZApp/AppLazyServices.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
 #include "AppFrameWork/QZApp/RecentValueLists.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -24,7 +25,6 @@
 #include "Utilities/InterProcessMutex.h"
 #include "datasources/Constraints/ConstraintManager.h"
 #include "macros/WVBAPluginCategory.h"
-#include "services/Presets/DrawPresetManager.h"
 
 // The "AppDS" factory: the data-binding registrar creates the application
 // through it the first time the framework asks for "AppDS".
@@ -64,6 +64,7 @@ WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<Ap
     m_components = std::make_unique<AppComponents>();
     m_documents = std::make_unique<AppDocuments>(*this);
     m_services = std::make_unique<AppLazyServices>();
+    m_managers = std::make_unique<AppManagers>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
@@ -90,12 +91,7 @@ WQZApp::~WQZApp() {
     m_fixedSizeElements = nullptr;
     m_services->Release();
     m_status->ReleaseStatusBar();
-    delete m_tbItemsMgr;
-    m_tbItemsMgr = nullptr;
-    delete m_dragDropHandler;
-    m_dragDropHandler = nullptr;
-    delete m_presetManager;
-    m_presetManager = nullptr;
+    m_managers.reset();
     // The extension manager outlives the component managers to the end.
     std::shared_ptr<QvoComponent::IExtensionManager> extensions = m_components->ExtensionManager();
     m_components.reset();

@@ -29,11 +29,11 @@ class AppComponents;
 class AppDataSourceTable;
 class AppDocuments;
 class AppLazyServices;
+class AppManagers;
 class AppStatusServices;
 class CMRUStringList;
 class CComponentManager;
 class CCoreComponentManager;
-class CDrawPresetManager;
 class COleTemplateServer2;
 class ConstructStateFactory;
 class DrawStateMachine;
@@ -158,7 +158,7 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> GetThreadPool();
     // The pool as it is (null when never requested), released from the application.
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
-    WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
+    WTBItemsMgr* GetTBItemsMgr() const noexcept;
     IDrawPresetManager* GetPresetManager() const;
     // ---- clipboard manager ----
     // Created on first request (the first lazily created service).
@@ -374,7 +374,7 @@ public:
     virtual HMODULE GetResourceLibrary() const;
     virtual HMODULE GetResourceLibraryInstance() const { return GetResourceLibrary(); }
     // The drag-and-drop handler made at start-up.
-    virtual IDragDropHandler* GetDragDropHandler() const { return m_dragDropHandler; }
+    virtual IDragDropHandler* GetDragDropHandler() const;
     // The two component interfaces connected at start-up (core, add-on); null before.
     virtual void* GetCoreComponentInterface() const;
     virtual void* GetAddonComponentInterface() const;
@@ -421,7 +421,8 @@ private:
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
     // The services made on their first request.
     std::unique_ptr<AppLazyServices> m_services;
-    WTBItemsMgr* m_tbItemsMgr = nullptr;
+    // The property-bar items manager, the preset manager and the drag-and-drop handler.
+    std::unique_ptr<AppManagers> m_managers;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
     PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
     QvoString m_storedString;
@@ -429,8 +430,6 @@ private:
     Graphics::BitmapEngine* m_bitmapEngine = nullptr;
     IAppMessageFilter* m_messageFilter = nullptr;
     int m_disableCounter = 0;
-    IDragDropHandler* m_dragDropHandler = nullptr;
-    CDrawPresetManager* m_presetManager = nullptr;
     std::unique_ptr<IConstraintManager> m_constraintManager;
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};

@@ -38,7 +38,7 @@
 #include "macros/CVBAPluginManager.h"
 #include "AppFrameWork/QZApp/AppComponents.h"
 #include "AppFrameWork/QZApp/AppLazyServices.h"
-#include "services/Presets/DrawPresetManager.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Win32/Windows.h"
 
@@ -258,11 +258,7 @@ void WQZApp::OnShutDown() {
 
     // 9.
     m_services->ReleaseServiceObjects();
-    if (m_presetManager) m_presetManager->Shutdown();
-    delete m_presetManager;
-    m_presetManager = nullptr;
-    delete m_tbItemsMgr;
-    m_tbItemsMgr = nullptr;
+    m_managers->ShutDown();
 
     // 10.
     QvoAutomation::ClassFactory::GetInst().RevokeClassObjects();

@@ -14,6 +14,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/Symbols/SymbolLibraryDialog.h"
 #include "AppFrameWork/QZApp/AppLazyServices.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "Framework/Events/AppEventRegistrar.h"
 #include "Framework/IAppFramework.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -69,8 +70,13 @@ std::shared_ptr<QvoUtils::thread_pool> WQZApp::TakeThreadPool() {
 }
 
 IDrawPresetManager* WQZApp::GetPresetManager() const {
-    return m_presetManager ? m_presetManager->GetPresetInterface() : nullptr;
+    CDrawPresetManager* presets = m_managers->Presets();
+    return presets ? presets->GetPresetInterface() : nullptr;
 }
+
+WTBItemsMgr* WQZApp::GetTBItemsMgr() const noexcept { return m_managers->ToolbarItems(); }
+
+IDragDropHandler* WQZApp::GetDragDropHandler() const { return m_managers->DragDropHandler(); }
 
 bool WQZApp::ShowOptionsPage(int page, int argument) {
     OpenOptionsDialog(page, argument);

@@ -35,7 +35,7 @@
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
 #include "AppFrameWork/QZApp/AppComponents.h"
-#include "services/Presets/DrawPresetManager.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool ToolbarItems(WQZApp& app) {
-        app.m_tbItemsMgr = new WTBItemsMgr(WTBItemsInfo::Create());
+        app.m_managers->CreateToolbarItems();
         return true;
     }
     static bool Units(WQZApp&) {
@@ -268,7 +268,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool Presets(WQZApp& app) {
-        app.m_presetManager = CDrawPresetManager::Initialise();
+        app.m_managers->CreatePresets();
         return true;
     }
     // The font engine's failure is reported, not fatal.
@@ -288,7 +288,7 @@ struct WQZAppStartUpSteps {
         InitializeFILLToolCoreCallbacks();
         InitializeNODEEDITToolCoreCallbacks();
         InitializePICKToolCoreCallbacks();
-        app.m_dragDropHandler = CreateDragDropHandler();
+        app.m_managers->CreateDragDropHandler();
         app.m_components->ConnectInterfaces();
         return true;
     }
