@@ -3,8 +3,9 @@
 // everywhere through WQZApp::Get(). It is the document engine's application,
 // the "AppDS" data source, the macro host and the owner of the
 // per-application services. Most members forward to small parts it owns
-// (AppDataSourceTable, AppDocuments, AppComponents, AppLazyServices,
-// AppStatusServices, AppClock, RecentValueLists, MacroHostLinks).
+// (AppDataSourceTable, AppDocuments, AppComponents, AppManagers,
+// AppLazyServices, AppStatusServices, AppClock, RecentValueLists,
+// MacroHostLinks).
 #pragma once
 
 #include <memory>
