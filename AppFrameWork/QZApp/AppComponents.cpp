@@ -40,7 +40,8 @@ void AppComponents::ConnectInterfaces() {
     IDrawComponent* addon = m_addons->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
     if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &m_interfaces[0]);
     if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &m_interfaces[1]);
-    if (m_interfaces[0] && m_interfaces[1]) static_cast<IComponentConnection*>(m_interfaces[1])->Connect(m_interfaces[0]);
+    if (m_interfaces[0] && m_interfaces[1])
+        static_cast<IComponentConnection*>(m_interfaces[1])->Connect(m_interfaces[0]);
 }
 
 void AppComponents::ReleaseExtensionManager() noexcept { m_extensions.reset(); }

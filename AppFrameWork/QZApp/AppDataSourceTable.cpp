@@ -34,29 +34,30 @@ constexpr const wchar_t* kDocumentStateNames[] = {L"DocumentAvailable", L"FindEn
 // ---- event map ----
 
 void AppDataSourceTable::RegisterEvents(AppEventListener& listener) {
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"GoToOptionsCustomizeCommandPage", this,
-                                           &AppDataSourceTable::OnGoToOptionsCustomizeCommandPage);
-    Events::EventRegister1<AppDataSourceTable, QvoString>::Create(listener, L"GoToOptionsCustomizeToolbarPage", this,
-                                                      &AppDataSourceTable::OnGoToOptionsCustomizeToolbarPage);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"GoToOptionsCustomizeColorPage", this,
-                                           &AppDataSourceTable::OnGoToOptionsCustomizeColorPage);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"ActiveViewChange", this, &AppDataSourceTable::OnActiveViewChange);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"NewDocument", this, &AppDataSourceTable::OnNewDocument);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"CloseDocument", this, &AppDataSourceTable::OnCloseDocument);
-    Events::EventRegister1<AppDataSourceTable, QvoString>::Create(listener, L"OpenRecentFile", this, &AppDataSourceTable::OnOpenRecentFileEvent);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"TransactionPreDo", this, &AppDataSourceTable::OnTransactionPreDo);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"SelectionChange", this, &AppDataSourceTable::OnSelectionChange);
-    Events::EventRegister2<AppDataSourceTable, unsigned, QvoString>::Create(listener, L"OnHelp", this, &AppDataSourceTable::OnHelpEvent);
-    Events::EventRegister1<AppDataSourceTable, QvoString>::Create(listener, L"OnFontChange", this, &AppDataSourceTable::OnFontChange);
-    Events::EventRegister1<AppDataSourceTable, bool>::Create(listener, L"OnEndSession", this, &AppDataSourceTable::OnEndSession);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"PageSorterViewStateChanged", this,
-                                           &AppDataSourceTable::OnPageSorterViewStateChanged);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"AppShuttingDown", this, &AppDataSourceTable::OnAppShuttingDown);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"AppStarted", this, &AppDataSourceTable::OnAppStarted);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"GPUAcceleratedUpsamplingChanged", this,
-                                           &AppDataSourceTable::OnGPUAcceleratedUpsamplingChanged);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"StartupDynamicCommands", this, &AppDataSourceTable::OnStartupDynamicCommands);
-    Events::EventRegister0<AppDataSourceTable>::Create(listener, L"ShutdownDynamicCommands", this, &AppDataSourceTable::OnShutdownDynamicCommands);
+    using Self = AppDataSourceTable;
+    Events::EventRegister0<Self>::Create(listener, L"GoToOptionsCustomizeCommandPage", this,
+                                         &Self::OnGoToOptionsCustomizeCommandPage);
+    Events::EventRegister1<Self, QvoString>::Create(listener, L"GoToOptionsCustomizeToolbarPage", this,
+                                                    &Self::OnGoToOptionsCustomizeToolbarPage);
+    Events::EventRegister0<Self>::Create(listener, L"GoToOptionsCustomizeColorPage", this,
+                                         &Self::OnGoToOptionsCustomizeColorPage);
+    Events::EventRegister0<Self>::Create(listener, L"ActiveViewChange", this, &Self::OnActiveViewChange);
+    Events::EventRegister0<Self>::Create(listener, L"NewDocument", this, &Self::OnNewDocument);
+    Events::EventRegister0<Self>::Create(listener, L"CloseDocument", this, &Self::OnCloseDocument);
+    Events::EventRegister1<Self, QvoString>::Create(listener, L"OpenRecentFile", this, &Self::OnOpenRecentFileEvent);
+    Events::EventRegister0<Self>::Create(listener, L"TransactionPreDo", this, &Self::OnTransactionPreDo);
+    Events::EventRegister0<Self>::Create(listener, L"SelectionChange", this, &Self::OnSelectionChange);
+    Events::EventRegister2<Self, unsigned, QvoString>::Create(listener, L"OnHelp", this, &Self::OnHelpEvent);
+    Events::EventRegister1<Self, QvoString>::Create(listener, L"OnFontChange", this, &Self::OnFontChange);
+    Events::EventRegister1<Self, bool>::Create(listener, L"OnEndSession", this, &Self::OnEndSession);
+    Events::EventRegister0<Self>::Create(listener, L"PageSorterViewStateChanged", this,
+                                         &Self::OnPageSorterViewStateChanged);
+    Events::EventRegister0<Self>::Create(listener, L"AppShuttingDown", this, &Self::OnAppShuttingDown);
+    Events::EventRegister0<Self>::Create(listener, L"AppStarted", this, &Self::OnAppStarted);
+    Events::EventRegister0<Self>::Create(listener, L"GPUAcceleratedUpsamplingChanged", this,
+                                         &Self::OnGPUAcceleratedUpsamplingChanged);
+    Events::EventRegister0<Self>::Create(listener, L"StartupDynamicCommands", this, &Self::OnStartupDynamicCommands);
+    Events::EventRegister0<Self>::Create(listener, L"ShutdownDynamicCommands", this, &Self::OnShutdownDynamicCommands);
     // TODO: "CloseView", "ApplyColorFromPalette", "EditPaletteColor", the three pen-tablet
     // events and "OnWindowsTerminalServerSesssionChange" once their senders define the argument types.
 }
@@ -72,12 +73,16 @@ void AppDataSourceTable::OnGoToOptionsCustomizeToolbarPage(QvoString item) {
     OpenOptionsDialog(21);
 }
 void AppDataSourceTable::OnGoToOptionsCustomizeColorPage() { OpenOptionsDialog(23); }
-void AppDataSourceTable::OnActiveViewChange() { m_app.NotifyPropertyChanged(L"DuplicateDocEnabled,DocumentFromSelectionEnabled"); }
+void AppDataSourceTable::OnActiveViewChange() {
+    m_app.NotifyPropertyChanged(L"DuplicateDocEnabled,DocumentFromSelectionEnabled");
+}
 void AppDataSourceTable::OnNewDocument() { NotifyDocumentProperties(); }
 void AppDataSourceTable::OnCloseDocument() { NotifyDocumentProperties(); }
 void AppDataSourceTable::OnTransactionPreDo() { NotifyDocumentProperties(); }
 void AppDataSourceTable::OnSelectionChange() { m_app.NotifyPropertyChanged(L"DocumentFromSelectionEnabled"); }
-void AppDataSourceTable::OnPageSorterViewStateChanged() { m_app.NotifyPropertyChanged(L"DocumentFromSelectionEnabled"); }
+void AppDataSourceTable::OnPageSorterViewStateChanged() {
+    m_app.NotifyPropertyChanged(L"DocumentFromSelectionEnabled");
+}
 void AppDataSourceTable::OnAppShuttingDown() { QvoUtils::JournalStep("AppShuttingDown handled"); }
 void AppDataSourceTable::OnAppStarted() {}
 void AppDataSourceTable::OnGPUAcceleratedUpsamplingChanged() {}
@@ -119,71 +124,79 @@ void AppDataSourceTable::OnTogglePageSorterView() {
 // ---- property and command table ----
 
 void AppDataSourceTable::Register(IReflectableImpl<IDataSource>& t) {
-    auto command = [&](const wchar_t* name, void (AppDataSourceTable::*handler)()) { Table::RegisterCommand(t, name, this, handler); };
+    using Self = AppDataSourceTable;
+    auto command = [&](const wchar_t* name, void (Self::*handler)()) {
+        Table::RegisterCommand(t, name, this, handler);
+    };
     // Commands the application itself answers.
-    auto appCommand = [&](const wchar_t* name, void (WQZApp::*handler)()) { Table::RegisterCommand(t, name, &m_app, handler); };
-    auto state = [&](const wchar_t* name, bool (AppDataSourceTable::*getter)()) { Table::RegisterBoolAccessors(t, name, this, getter); };
+    auto appCommand = [&](const wchar_t* name, void (WQZApp::*handler)()) {
+        Table::RegisterCommand(t, name, &m_app, handler);
+    };
+    auto state = [&](const wchar_t* name, bool (Self::*getter)()) {
+        Table::RegisterBoolAccessors(t, name, this, getter);
+    };
 
-    state(L"DuplicateDocEnabled", &AppDataSourceTable::IsDuplicateDocEnabled);
-    command(L"OnDuplicateDoc", &AppDataSourceTable::OnDuplicateDoc);
-    state(L"DocumentFromSelectionEnabled", &AppDataSourceTable::IsDocumentFromSelectionEnabled);
-    command(L"OnDocumentFromSelection", &AppDataSourceTable::OnDocumentFromSelection);
-    command(L"OnMorePalettes", &AppDataSourceTable::OnMorePalettes);
-    state(L"CanAddAllDocumentColors", &AppDataSourceTable::CanAddAllDocumentColors);
-    command(L"AddAllDocumentColors", &AppDataSourceTable::AddAllDocumentColors);
-    state(L"CanAddAllSelectedObjectsColors", &AppDataSourceTable::CanAddAllSelectedObjectsColors);
-    command(L"AddAllSelectedObjectsColors", &AppDataSourceTable::AddAllSelectedObjectsColors);
-    command(L"PaletteEditor", &AppDataSourceTable::OnPaletteEditor);
-    command(L"HelpTechSupp", &AppDataSourceTable::OnHelpTechSupp);
-    command(L"OpenPalette", &AppDataSourceTable::OnOpenPalette);
-    command(L"HelpOffice", &AppDataSourceTable::OnHelpOffice);
-    command(L"SaveSettingsAsDefaults", &AppDataSourceTable::OnSaveSettingsAsDefaults);
-    command(L"UnifiedColorManagementDialog", &AppDataSourceTable::OnUnifiedColorManagementDialog);
-    command(L"GravitySettings", &AppDataSourceTable::OnGravitySettings);
-    command(L"GoToOptionsGeneralPage", &AppDataSourceTable::OnGoToOptionsGeneralPage);
-    command(L"GoToOptionsDisplayPage", &AppDataSourceTable::OnGoToOptionsDisplayPage);
-    command(L"GoToOptionsAdvancePage", &AppDataSourceTable::OnGoToOptionsAdvancePage);
-    command(L"GoToOptionsGuidelinePage", &AppDataSourceTable::OnGoToOptionsGuidelinePage);
-    command(L"GoToOptionsPresetPage", &AppDataSourceTable::OnGoToOptionsPresetPage);
-    command(L"FocusToPropertyBar", &AppDataSourceTable::OnFocusToPropertyBar);
-    command(L"RenameObjectInObjectManager", &AppDataSourceTable::OnRenameObjectInObjectManager);
-    Table::RegisterBoolAccessors(t, L"ShowTextFrames", this, &AppDataSourceTable::GetShowTextFrames, &AppDataSourceTable::SetShowTextFrames);
-    state(L"FindEnabled", &AppDataSourceTable::IsFindEnabled);
-    state(L"FindSimilarObjEnabled", &AppDataSourceTable::IsFindSimilarObjEnabled);
-    state(L"ReplaceEnabled", &AppDataSourceTable::IsReplaceEnabled);
-    command(L"CloseAllWindows", &AppDataSourceTable::OnCloseAllWindows);
-    command(L"SaveAll", &AppDataSourceTable::OnSaveAll);
-    state(L"SaveAllEnabled", &AppDataSourceTable::IsSaveAllEnabled);
+    state(L"DuplicateDocEnabled", &Self::IsDuplicateDocEnabled);
+    command(L"OnDuplicateDoc", &Self::OnDuplicateDoc);
+    state(L"DocumentFromSelectionEnabled", &Self::IsDocumentFromSelectionEnabled);
+    command(L"OnDocumentFromSelection", &Self::OnDocumentFromSelection);
+    command(L"OnMorePalettes", &Self::OnMorePalettes);
+    state(L"CanAddAllDocumentColors", &Self::CanAddAllDocumentColors);
+    command(L"AddAllDocumentColors", &Self::AddAllDocumentColors);
+    state(L"CanAddAllSelectedObjectsColors", &Self::CanAddAllSelectedObjectsColors);
+    command(L"AddAllSelectedObjectsColors", &Self::AddAllSelectedObjectsColors);
+    command(L"PaletteEditor", &Self::OnPaletteEditor);
+    command(L"HelpTechSupp", &Self::OnHelpTechSupp);
+    command(L"OpenPalette", &Self::OnOpenPalette);
+    command(L"HelpOffice", &Self::OnHelpOffice);
+    command(L"SaveSettingsAsDefaults", &Self::OnSaveSettingsAsDefaults);
+    command(L"UnifiedColorManagementDialog", &Self::OnUnifiedColorManagementDialog);
+    command(L"GravitySettings", &Self::OnGravitySettings);
+    command(L"GoToOptionsGeneralPage", &Self::OnGoToOptionsGeneralPage);
+    command(L"GoToOptionsDisplayPage", &Self::OnGoToOptionsDisplayPage);
+    command(L"GoToOptionsAdvancePage", &Self::OnGoToOptionsAdvancePage);
+    command(L"GoToOptionsGuidelinePage", &Self::OnGoToOptionsGuidelinePage);
+    command(L"GoToOptionsPresetPage", &Self::OnGoToOptionsPresetPage);
+    command(L"FocusToPropertyBar", &Self::OnFocusToPropertyBar);
+    command(L"RenameObjectInObjectManager", &Self::OnRenameObjectInObjectManager);
+    Table::RegisterBoolAccessors(t, L"ShowTextFrames", this, &Self::GetShowTextFrames, &Self::SetShowTextFrames);
+    state(L"FindEnabled", &Self::IsFindEnabled);
+    state(L"FindSimilarObjEnabled", &Self::IsFindSimilarObjEnabled);
+    state(L"ReplaceEnabled", &Self::IsReplaceEnabled);
+    command(L"CloseAllWindows", &Self::OnCloseAllWindows);
+    command(L"SaveAll", &Self::OnSaveAll);
+    state(L"SaveAllEnabled", &Self::IsSaveAllEnabled);
     appCommand(L"New", &WQZApp::OnFileNew);
-    state(L"NewEnabled", &AppDataSourceTable::IsNewEnabled);
+    state(L"NewEnabled", &Self::IsNewEnabled);
     appCommand(L"Open", &WQZApp::OnFileOpen);
-    state(L"OpenEnabled", &AppDataSourceTable::IsOpenEnabled);
-    state(L"IsInFullScreenPreview", &AppDataSourceTable::IsInFullScreenPreview);
-    state(L"IsInPageSorterView", &AppDataSourceTable::IsInPageSorterView);
-    state(L"DocumentAvailable", &AppDataSourceTable::IsDocumentAvailable);
-    state(L"IsInplaceActive", &AppDataSourceTable::IsInplaceActive);
-    command(L"ToolsPropSheet", &AppDataSourceTable::OnToolsPropSheet);
-    Table::RegisterBoolAccessors(t, L"AssetMgrDockWnd", this, &AppDataSourceTable::GetAssetMgrDockWnd, &AppDataSourceTable::SetAssetMgrDockWnd);
-    Table::RegisterBoolAccessors(t, L"AssetMgrTrayDockWnd", this, &AppDataSourceTable::GetAssetMgrTrayDockWnd,
-                                 &AppDataSourceTable::SetAssetMgrTrayDockWnd);
-    command(L"Exit", &AppDataSourceTable::OnExit);
-    Table::RegisterUIntAccessors(t, L"SendTo", Binding::Getter<unsigned>::FromMember(this, &AppDataSourceTable::GetSendTo),
-                                 Binding::Setter<unsigned>::FromMember(this, &AppDataSourceTable::SetSendTo));
+    state(L"OpenEnabled", &Self::IsOpenEnabled);
+    state(L"IsInFullScreenPreview", &Self::IsInFullScreenPreview);
+    state(L"IsInPageSorterView", &Self::IsInPageSorterView);
+    state(L"DocumentAvailable", &Self::IsDocumentAvailable);
+    state(L"IsInplaceActive", &Self::IsInplaceActive);
+    command(L"ToolsPropSheet", &Self::OnToolsPropSheet);
+    Table::RegisterBoolAccessors(t, L"AssetMgrDockWnd", this, &Self::GetAssetMgrDockWnd, &Self::SetAssetMgrDockWnd);
+    Table::RegisterBoolAccessors(t, L"AssetMgrTrayDockWnd", this, &Self::GetAssetMgrTrayDockWnd,
+                                 &Self::SetAssetMgrTrayDockWnd);
+    command(L"Exit", &Self::OnExit);
+    Table::RegisterUIntAccessors(t, L"SendTo", Binding::Getter<unsigned>::FromMember(this, &Self::GetSendTo),
+                                 Binding::Setter<unsigned>::FromMember(this, &Self::SetSendTo));
     Table::RegisterXmlNodeAccessors(t, L"SendToListContent",
-                                    Binding::Getter<WXmlNode>::FromMember(this, &AppDataSourceTable::GetSendToListContent));
-    state(L"SendToEnabled", &AppDataSourceTable::IsSendToEnabled);
-    state(L"WindowNewEnable", &AppDataSourceTable::IsWindowNewEnabled);
-    command(L"OnWindowNew", &AppDataSourceTable::OnWindowNew);
-    state(L"RecentFilesListEnable", &AppDataSourceTable::IsRecentFilesListEnabled);
-    command(L"About", &AppDataSourceTable::OnAbout);
-    command(L"PerpendicularGuide", &AppDataSourceTable::OnPerpendicularGuide);
-    command(L"TangentGuide", &AppDataSourceTable::OnTangentGuide);
-    command(L"OnTessalineOptions", &AppDataSourceTable::OnTessalineOptions);
-    command(L"OnCustomizationOptions", &AppDataSourceTable::OnCustomizationOptions);
-    command(L"OnToolOptions", &AppDataSourceTable::OnToolOptions);
-    command(L"OnGraphicSuiteOptions", &AppDataSourceTable::OnGraphicSuiteOptions);
-    command(L"OnWorkspacesOptions", &AppDataSourceTable::OnWorkspacesOptions);
-    Table::RegisterStringAccessors(t, L"AppTitle", Binding::Getter<QvoString>::FromMember(&m_app, &WQZApp::GetAppTitle));
+                                    Binding::Getter<WXmlNode>::FromMember(this, &Self::GetSendToListContent));
+    state(L"SendToEnabled", &Self::IsSendToEnabled);
+    state(L"WindowNewEnable", &Self::IsWindowNewEnabled);
+    command(L"OnWindowNew", &Self::OnWindowNew);
+    state(L"RecentFilesListEnable", &Self::IsRecentFilesListEnabled);
+    command(L"About", &Self::OnAbout);
+    command(L"PerpendicularGuide", &Self::OnPerpendicularGuide);
+    command(L"TangentGuide", &Self::OnTangentGuide);
+    command(L"OnTessalineOptions", &Self::OnTessalineOptions);
+    command(L"OnCustomizationOptions", &Self::OnCustomizationOptions);
+    command(L"OnToolOptions", &Self::OnToolOptions);
+    command(L"OnGraphicSuiteOptions", &Self::OnGraphicSuiteOptions);
+    command(L"OnWorkspacesOptions", &Self::OnWorkspacesOptions);
+    Table::RegisterStringAccessors(t, L"AppTitle",
+                                   Binding::Getter<QvoString>::FromMember(&m_app, &WQZApp::GetAppTitle));
     appCommand(L"OnDocumentViewDeactivate", &WQZApp::OnDocumentViewDeactivate);
     appCommand(L"InvokeFileOpen", &WQZApp::OnFileOpen);
     appCommand(L"InvokeFileNew", &WQZApp::OnFileNew);
@@ -204,7 +217,9 @@ bool AppDataSourceTable::IsDuplicateDocEnabled() { return IsDocumentAvailable();
 bool AppDataSourceTable::IsDocumentFromSelectionEnabled() {
     return AppDocumentStates::IsDocumentFromSelectionEnabled(::GetActiveDocument(), GetActiveQZView());
 }
-bool AppDataSourceTable::CanAddAllDocumentColors() { return AppDocumentStates::CanAddAllDocumentColors(::GetActiveDocument()); }
+bool AppDataSourceTable::CanAddAllDocumentColors() {
+    return AppDocumentStates::CanAddAllDocumentColors(::GetActiveDocument());
+}
 bool AppDataSourceTable::CanAddAllSelectedObjectsColors() {
     return AppDocumentStates::CanAddAllSelectedObjectsColors(::GetActiveDocument());
 }
@@ -222,7 +237,9 @@ bool AppDataSourceTable::IsFindSimilarObjEnabled() {
 }
 bool AppDataSourceTable::IsReplaceEnabled() { return IsFindEnabled(); }
 bool AppDataSourceTable::IsSaveAllEnabled() { return !m_app.GetDocumentList().empty() && !IsInPageSorterView(); }
-bool AppDataSourceTable::IsNewEnabled() { return !m_app.IsActiveDocumentInPlaceActive() && !m_app.GetFullScreenPreview(); }
+bool AppDataSourceTable::IsNewEnabled() {
+    return !m_app.IsActiveDocumentInPlaceActive() && !m_app.GetFullScreenPreview();
+}
 bool AppDataSourceTable::IsOpenEnabled() { return IsNewEnabled(); }
 bool AppDataSourceTable::IsInFullScreenPreview() { return m_app.GetFullScreenPreview(); }
 bool AppDataSourceTable::IsInplaceActive() { return m_app.IsActiveDocumentInPlaceActive(); }
@@ -245,7 +262,9 @@ WXmlNode AppDataSourceTable::GetSendToListContent() {
 bool AppDataSourceTable::IsSendToEnabled() { return IsSendToMenuItemEnabled(); }
 bool AppDataSourceTable::IsWindowNewEnabled() { return IsDocumentAvailable(); }
 // TODO: the framework manager's modal state.
-bool AppDataSourceTable::IsRecentFilesListEnabled() { return !m_app.GetFullScreenPreview() && !m_app.IsActiveDocumentInPlaceActive(); }
+bool AppDataSourceTable::IsRecentFilesListEnabled() {
+    return !m_app.GetFullScreenPreview() && !m_app.IsActiveDocumentInPlaceActive();
+}
 
 // ---- commands ----
 

@@ -41,7 +41,9 @@ bool WQZApp::OpenFileDirect(const QvoString& path, int openFlag, bool quiet) {
 
 bool WQZApp::SaveAllModified() { return m_documents->SaveAllModified(); }
 
-WQZDoc* WQZApp::FindOrActivateOpenDocument(const QvoString& path) { return m_documents->FindOrActivateOpenDocument(path); }
+WQZDoc* WQZApp::FindOrActivateOpenDocument(const QvoString& path) {
+    return m_documents->FindOrActivateOpenDocument(path);
+}
 
 void WQZApp::OnDocumentViewDeactivate() { m_documents->OnDocumentViewDeactivate(); }
 
@@ -49,6 +51,8 @@ void WQZApp::NotifyDocumentStateProperties(DrawStateMachine* stateMachine) {
     m_documents->NotifyDocumentStateProperties(stateMachine);
 }
 
-void WQZApp::OnDocumentNodeChanged(WQZDoc* document, WNodeHandle node) { m_documents->OnDocumentNodeChanged(document, node); }
+void WQZApp::OnDocumentNodeChanged(WQZDoc* document, WNodeHandle node) {
+    m_documents->OnDocumentNodeChanged(document, node);
+}
 
 const QvoString& WQZApp::GetSavedTool() const noexcept { return m_documents->GetSavedTool(); }
