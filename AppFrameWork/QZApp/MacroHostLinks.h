@@ -3,7 +3,7 @@
 // runtime objects released when the host goes.
 #pragma once
 
-#include "Win32/Messages.h"
+struct MSG;
 
 // The macro host's component interface: present only while a macro runtime runs.
 class IMacroHostComponent {

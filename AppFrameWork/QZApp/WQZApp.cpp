@@ -4,11 +4,17 @@
 
 #include "Framework/IAppFramework.h"
 #include "AppFrameWork/QZApp/AppClock.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
+#include "AppFrameWork/QZApp/AppDataSourceTable.h"
+#include "AppFrameWork/QZApp/AppDocuments.h"
+#include "AppFrameWork/QZApp/AppLazyServices.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
 #include "AppFrameWork/QZApp/RecentValueLists.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Binding/DataSourceFactory.h"
 #include "Component/AppInterface.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Graphics/GraphicsEngines.h"
 #include "MFC/ModuleState.h"
 #include "Messaging/InProductMessaging.h"
@@ -17,10 +23,8 @@
 #include "ToolLibs/ToolCallbacks.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/InterProcessMutex.h"
-#include "services/Components/ComponentManager.h"
 #include "datasources/Constraints/ConstraintManager.h"
 #include "macros/WVBAPluginCategory.h"
-#include "services/Presets/DrawPresetManager.h"
 
 // The "AppDS" factory: the data-binding registrar creates the application
 // through it the first time the framework asks for "AppDS".
@@ -55,13 +59,17 @@ WQZApp*& WQZApp::Instance() {
 
 WQZApp* WQZApp::Get() { return Instance(); }
 
-WQZApp::WQZApp() : AppEventListener(true) {
+WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<AppDataSourceTable>(*this)) {
     m_status = std::make_unique<AppStatusServices>();
+    m_components = std::make_unique<AppComponents>();
+    m_documents = std::make_unique<AppDocuments>(*this);
+    m_services = std::make_unique<AppLazyServices>();
+    m_managers = std::make_unique<AppManagers>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);
 
     // The command table is built once the whole object exists.
-    AddPostConstructCallback([this] { BuildAppDSTable(); });
+    AddPostConstructCallback([this] { m_dataSourceTable->Register(DataSourceImpl::GetReflectionTable()); });
 
     m_docTemplateServer = std::make_unique<COleTemplateServer2>();
     m_exchangeTemplateServer = std::make_unique<COleTemplateServer2>();
@@ -77,21 +85,16 @@ WQZApp::WQZApp() : AppEventListener(true) {
 WQZApp::~WQZApp() {
     m_status->Uninstall();
     m_clock.reset();
-    for (auto& service : m_serviceObjects) service.reset();
+    m_services->ReleaseServiceObjects();
     m_fileLists.reset();
     delete m_fixedSizeElements;
     m_fixedSizeElements = nullptr;
-    DeleteLazyServices();
-    delete m_tbItemsMgr;
-    m_tbItemsMgr = nullptr;
-    delete m_dragDropHandler;
-    m_dragDropHandler = nullptr;
-    delete m_presetManager;
-    m_presetManager = nullptr;
-    delete m_coreComponents;
-    m_coreComponents = nullptr;
-    delete m_addonComponents;
-    m_addonComponents = nullptr;
+    m_services->Release();
+    m_status->ReleaseStatusBar();
+    m_managers.reset();
+    // The extension manager outlives the component managers to the end.
+    std::shared_ptr<QvoComponent::IExtensionManager> extensions = m_components->ExtensionManager();
+    m_components.reset();
     if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
     m_printUiInstance = nullptr;
     m_printInstance.reset();
@@ -107,7 +110,7 @@ WQZApp::~WQZApp() {
     PxaVba::IVbaIntegration::GetInstance().UnregisterAppServices(this);
     AfxOleTerm(FALSE);
     if (m_initMutex) ReleaseInitialisationMutex();
-    m_extensionManager.reset();
+    extensions.reset();
     // Nothing may reach the application through the slot or the
     // application interface once it is gone.
     if (Instance() == this) Instance() = nullptr;
@@ -125,11 +128,6 @@ bool WQZApp::OnQueryClose() { return QueryCloseApplication(false); }
 WTimer& WQZApp::GetApplicationTimer() noexcept { return m_clock->Timer(); }
 
 CMRUStringList* WQZApp::GetFileList(int index) const { return m_fileLists->At(index); }
-
-void WQZApp::DeleteLazyServices() {
-    for (auto& service : m_lazyServices) service.reset();
-    m_status->ReleaseStatusBar();
-}
 
 // ---- interface lookup ----
 
@@ -179,13 +177,18 @@ long WQZApp::MacroIntegrationFirst() { return PxaVba::IVbaIntegration::GetInstan
 long WQZApp::MacroIntegrationSecond() { return PxaVba::IVbaIntegration::GetInstance().ForwardSecond(); }
 long WQZApp::MacroIntegrationThird() { return PxaVba::IVbaIntegration::GetInstance().ForwardThird(); }
 
-void WQZApp::InitDataListeners() {
-    if (HasDataListeners()) return;
-    AddDataListener(L"WViewCommandsDS", L"TogglePageSorterView",
-                    DataListener::Handler::FromMember(this, &WQZApp::OnTogglePageSorterView));
+void WQZApp::InitDataListeners() { m_dataSourceTable->RegisterDataListeners(); }
+
+void WQZApp::InitEventMap() {
+    using Events = AppEventListener;
+    Events::EventRegister0<WQZApp>::Create(*this, L"OpenWelcomeScreen", this, &WQZApp::OnOpenWelcomeScreen);
+    Events::EventRegister2<WQZApp, WQZDoc*, WNodeHandle>::Create(*this, L"6b34ea1c-5688-b9aa-452b-02656e4f2374", this,
+                                                                &WQZApp::OnDocumentNodeChanged);
+    Events::EventRegister0<WQZApp>::Create(*this, L"OnAppStartupFinished", this, &WQZApp::OnAppStartupFinished);
+    m_dataSourceTable->RegisterEvents(*this);
 }
 
-void WQZApp::OnTogglePageSorterView() { NotifyPropertyChanged(L"IsInPageSorterView,FindEnabled,ReplaceEnabled"); }
+void WQZApp::OnAppStartupFinished() {}
 
 void WQZApp::ReleaseApcHostLinks() { m_vbaHost.Release(); }
 

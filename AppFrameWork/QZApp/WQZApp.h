@@ -2,7 +2,10 @@
 // source's factory when the framework first asks for "AppDS", reached
 // everywhere through WQZApp::Get(). It is the document engine's application,
 // the "AppDS" data source, the macro host and the owner of the
-// per-application services.
+// per-application services. Most members forward to small parts it owns
+// (AppDataSourceTable, AppDocuments, AppComponents, AppManagers,
+// AppLazyServices, AppStatusServices, AppClock, RecentValueLists,
+// MacroHostLinks).
 #pragma once
 
 #include <memory>
@@ -12,27 +15,31 @@
 #include "AppFrameWork/QZApp/MacroHostLinks.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Framework/IFrameworkApp.h"
-#include "CommonUtil/WorkspaceManager.h"
+#include "CommonUtil/WorkspaceManagedApp.h"
 #include "Binding/DataListener.h"
-#include "COM/Unknown.h"
 #include "Binding/DataSourceImpl.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "Macro/VbaIntegration.h"
 #include "PenTablet/PenTablet.h"
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
-#include "Win32/Messages.h"
+#include "Win32/Types.h"
 
 class AppClock;
+class AppComponents;
+class AppDataSourceTable;
+class AppDocuments;
+class AppLazyServices;
+class AppManagers;
 class AppStatusServices;
 class CMRUStringList;
 class CComponentManager;
 class CCoreComponentManager;
-class CDrawPresetManager;
 class COleTemplateServer2;
 class ConstructStateFactory;
 class DrawStateMachine;
 class IDragDropHandler;
+class IUnknown;
 class IDrawStateMachine;
 class IQZStatusManager;
 class WClipboardManager;
@@ -49,6 +56,7 @@ class WTimer;
 class WQZView;
 class WDrawStatBar;
 class WXmlNode;
+struct MSG;
 struct PrintUiInstanceRecord;
 namespace Graphics {
 struct BitmapEngine;
@@ -125,6 +133,8 @@ public:
 
     // The framework was asked to close (start-up failure or the "Exit" command).
     bool IsCloseRequested() const noexcept { return m_closeRequested; }
+    // Asks the framework to close (it runs no loop, or the loop is ending).
+    void RequestFrameworkClose();
     bool IsStarted() const noexcept { return m_started; }
     bool HoldsInitialisationMutex() const noexcept { return m_initMutex != nullptr; }
 
@@ -135,8 +145,8 @@ public:
     // 0x80004001 (not implemented) and nothing stored without an automation object.
     long GetApplicationObject(IUnknown** result);
     long FireAutomationEvent(long eventNumber, const std::vector<QvoUtils::Any>& arguments);
-    CCoreComponentManager* GetCoreComponentManager() const noexcept { return m_coreComponents; }
-    CComponentManager* GetAddonComponentManager() const noexcept { return m_addonComponents; }
+    CCoreComponentManager* GetCoreComponentManager() const noexcept;
+    CComponentManager* GetAddonComponentManager() const noexcept;
     IMacroHostComponent* GetMacroHostComponent() const noexcept { return m_vbaHost.Component(); }
     // Set when the macro runtime's host starts, cleared when its links are released.
     void SetMacroHostComponent(IMacroHostComponent* component) noexcept { m_vbaHost.SetComponent(component); }
@@ -149,7 +159,7 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> GetThreadPool();
     // The pool as it is (null when never requested), released from the application.
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
-    WTBItemsMgr* GetTBItemsMgr() const noexcept { return m_tbItemsMgr; }
+    WTBItemsMgr* GetTBItemsMgr() const noexcept;
     IDrawPresetManager* GetPresetManager() const;
     // ---- clipboard manager ----
     // Created on first request (the first lazily created service).
@@ -166,7 +176,7 @@ public:
     // The command category of the add-on plug-ins.
     WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
     // The extension manager service, once the add-ons were initialised.
-    std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const { return m_extensionManager; }
+    std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const;
     // Registers the constraint keys of the current mode.
     void RegisterConstraintSnowflakes();
     bool ShowOptionsPage(int page, int argument);
@@ -282,8 +292,9 @@ public:
     void NewDocumentWithWatermark(const QvoString& second, const QvoString& first, const QvoString& profileGuid);
     virtual void NewDocumentFromFile(const QvoString& path, bool withContents);
 
-    // Document creation and opening. Each runs with all application events
-    // disabled and deep freeze on, both undone on every way out.
+    // Document creation and opening (the documents part, AppDocuments). Each
+    // runs with all application events disabled and deep freeze on, both
+    // undone on every way out.
     WQZDoc* CreateDocumentObject();
     WQZDoc* CreateDocument(const QvoString& path, const QvoString& viewGuid, bool quiet);
     WQZDoc* CreateBlankDocument();
@@ -302,7 +313,7 @@ public:
     void OnDocumentViewDeactivate();
     void NotifyDocumentStateProperties(DrawStateMachine* stateMachine);
     void OnDocumentNodeChanged(WQZDoc* document, class WNodeHandle node);
-    const QvoString& GetSavedTool() const noexcept { return m_savedTool; }
+    const QvoString& GetSavedTool() const noexcept;
 
     // Close query.
     bool QueryCloseApplication(bool saveOnly);
@@ -350,6 +361,10 @@ public:
     // The document engine's active window, else the framework's main frame.
     virtual HWND GetActiveWnd() const;
     virtual QvoString GetProductTitleText() { return GetAppTitle(); }
+    // The product text the "AppDS" property "AppTitle" shows.
+    QvoString GetAppTitle();
+    // Fills the about information and shows the framework's About box.
+    virtual void ShowAboutBox();
     virtual QvoString GetProductNameText() const;
     // Kind 0 gives resource kind 1, kind 1 resource kind 2, both with the
     // process's main module; other kinds answer false and leave the outputs.
@@ -360,10 +375,10 @@ public:
     virtual HMODULE GetResourceLibrary() const;
     virtual HMODULE GetResourceLibraryInstance() const { return GetResourceLibrary(); }
     // The drag-and-drop handler made at start-up.
-    virtual IDragDropHandler* GetDragDropHandler() const { return m_dragDropHandler; }
+    virtual IDragDropHandler* GetDragDropHandler() const;
     // The two component interfaces connected at start-up (core, add-on); null before.
-    virtual void* GetCoreComponentInterface() const { return m_componentInterfaces[0]; }
-    virtual void* GetAddonComponentInterface() const { return m_componentInterfaces[1]; }
+    virtual void* GetCoreComponentInterface() const;
+    virtual void* GetAddonComponentInterface() const;
     virtual WQZDoc* GetEditableActiveDocument();
     // Workspace-managed part.
     void BeforeSavingWorkspace(bool a, bool saving) override;
@@ -374,13 +389,6 @@ public:
     bool SaveWorkspace();
 
 private:
-    WQZDoc* OpenFileByImport(const QvoString& path, int fileTypeIndex, const struct ColorConversionOptions* options,
-                             const QvoString& viewGuid);
-    WQZDoc* OpenFileByConversion(const QvoString& path, const struct ColorConversionOptions* options,
-                                 const QvoString& viewGuid);
-    void SwitchToDefaultToolState();
-    void CloseActiveInPlaceItem();
-    QvoString m_savedTool;
     bool m_messageAllowed = true;
     int m_uiLockCount = 0;
     bool m_workspaceBusy = false;
@@ -391,113 +399,31 @@ private:
     // Start-up steps that own their failure handling.
     friend struct WQZAppStartUpSteps;
     void FailStartUp(int reached);
-    void RequestFrameworkClose();
     void ReleaseInitialisationMutex();
     void ShowStatusText(const wchar_t* resourceId);
     void ShutDownThreadPool();
-    void DeleteLazyServices();
 
-    // "AppDS": the table and the event handlers.
-    void BuildAppDSTable();
-    void NotifyDocumentProperties();
-    void OnGoToOptionsCustomizeCommandPage();
-    void OnGoToOptionsCustomizeToolbarPage(QvoString item);
-    void OnGoToOptionsCustomizeColorPage();
-    void OnActiveViewChange();
-    void OnNewDocument();
-    void OnCloseDocument();
-    void OnTransactionPreDo();
-    void OnSelectionChange();
-    void OnPageSorterViewStateChanged();
-    void OnAppShuttingDown();
-    void OnAppStarted();
-    void OnGPUAcceleratedUpsamplingChanged();
-    void OnStartupDynamicCommands();
-    void OnShutdownDynamicCommands();
+    // Registered by the event map beside the "AppDS" table's handlers.
     void OnAppStartupFinished();
-    void OnOpenRecentFileEvent(QvoString path);
-    void OnHelpEvent(unsigned helpId, QvoString topic);
-    void OnFontChange(QvoString fontName);
-    void OnEndSession(bool ending);
-    void OnTogglePageSorterView();
 
-    // "AppDS" properties and commands.
-    bool IsDuplicateDocEnabled();
-    bool IsDocumentFromSelectionEnabled();
-    bool CanAddAllDocumentColors();
-    bool CanAddAllSelectedObjectsColors();
-    bool GetShowTextFrames();
-    void SetShowTextFrames(bool on);
-    bool IsFindEnabled();
-    bool IsFindSimilarObjEnabled();
-    bool IsReplaceEnabled();
-    bool IsSaveAllEnabled();
-    bool IsNewEnabled();
-    bool IsOpenEnabled();
-    bool IsInFullScreenPreview();
-    bool IsInPageSorterView();
-    bool IsDocumentAvailable();
-    bool IsInplaceActive();
-    bool GetAssetMgrDockWnd();
-    void SetAssetMgrDockWnd(bool open);
-    bool GetAssetMgrTrayDockWnd();
-    void SetAssetMgrTrayDockWnd(bool open);
-    unsigned GetSendTo();
-    void SetSendTo(const unsigned& index);
-    WXmlNode GetSendToListContent();
-    bool IsSendToEnabled();
-    bool IsWindowNewEnabled();
-    bool IsRecentFilesListEnabled();
-    QvoString GetAppTitle();
-    void OnDuplicateDoc();
-    void OnDocumentFromSelection();
-    void OnMorePalettes();
-    void AddAllDocumentColors();
-    void AddAllSelectedObjectsColors();
-    void OnPaletteEditor();
-    void OnHelpTechSupp();
-    void OnOpenPalette();
-    void OnHelpOffice();
-    void OnSaveSettingsAsDefaults();
-    void OnUnifiedColorManagementDialog();
-    void OnGravitySettings();
-    void OnGoToOptionsGeneralPage();
-    void OnGoToOptionsDisplayPage();
-    void OnGoToOptionsAdvancePage();
-    void OnGoToOptionsGuidelinePage();
-    void OnGoToOptionsPresetPage();
-    void OnFocusToPropertyBar();
-    void OnRenameObjectInObjectManager();
-    void OnCloseAllWindows();
-    void OnSaveAll();
-    void OnToolsPropSheet();
-    void OnExit();
-    void OnWindowNew();
-    void OnAbout();
-    // Fills the about information and shows the framework's About box.
-    virtual void ShowAboutBox();
-    void OnPerpendicularGuide();
-    void OnTangentGuide();
-    void OpenOptionsWithUndoHistory(int page);
-    void OnTessalineOptions();
-    void OnCustomizationOptions();
-    void OnToolOptions();
-    void OnGraphicSuiteOptions();
-    void OnWorkspacesOptions();
-
+    // The "AppDS" properties, commands and their event handlers; declared
+    // first, so it outlives every other member that may still send events.
+    std::unique_ptr<AppDataSourceTable> m_dataSourceTable;
     // In declaration order of the application's members.
     IUnknown* m_automationApp = nullptr;
     std::unique_ptr<WVBAPluginCategory> m_pluginCategory;
     MacroHostLinks m_vbaHost;
-    CComponentManager* m_addonComponents = nullptr;
-    CCoreComponentManager* m_coreComponents = nullptr;
+    // The core and add-on component managers and their interfaces.
+    std::unique_ptr<AppComponents> m_components;
+    // Document creation and opening.
+    std::unique_ptr<AppDocuments> m_documents;
     bool m_started = false;
-    std::shared_ptr<void> m_serviceObjects[2];
     std::unique_ptr<RecentValueLists> m_fileLists;
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
-    // The ten lazily created services (clipboard manager and command objects).
-    std::shared_ptr<void> m_lazyServices[10];
-    WTBItemsMgr* m_tbItemsMgr = nullptr;
+    // The services made on their first request.
+    std::unique_ptr<AppLazyServices> m_services;
+    // The property-bar items manager, the preset manager and the drag-and-drop handler.
+    std::unique_ptr<AppManagers> m_managers;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;
     PenTablet::IPenTabletHandler* m_penTabletHandler = nullptr;
     QvoString m_storedString;
@@ -505,10 +431,7 @@ private:
     Graphics::BitmapEngine* m_bitmapEngine = nullptr;
     IAppMessageFilter* m_messageFilter = nullptr;
     int m_disableCounter = 0;
-    IDragDropHandler* m_dragDropHandler = nullptr;
-    CDrawPresetManager* m_presetManager = nullptr;
     std::unique_ptr<IConstraintManager> m_constraintManager;
-    void* m_componentInterfaces[2] = {};
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};
     unsigned long m_mainThreadId = 0;
@@ -517,7 +440,6 @@ private:
     QZStylesApp m_stylesApp;
     // The timer behind the automatic backup.
     std::unique_ptr<AppClock> m_clock;
-    std::shared_ptr<QvoComponent::IExtensionManager> m_extensionManager;
     std::unique_ptr<COleTemplateServer2> m_docTemplateServer;
     std::unique_ptr<COleTemplateServer2> m_exchangeTemplateServer;
 
@@ -527,9 +449,6 @@ private:
     // The status manager, the state machines' services and the status bar.
     std::unique_ptr<AppStatusServices> m_status;
     bool m_closeRequested = false;
-    bool m_showTextFrames = true;
-    bool m_assetDocker = false;
-    bool m_assetTrayDocker = false;
     int m_shutDownResult = 0;
     HMODULE m_resourceLibrary = nullptr;
 
@@ -540,16 +459,12 @@ public:
     bool SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path);
 
     // ---- selection-box extension and selection-display listener
-    // (AppFunctionalCore/PickDisplay/SelectionDisplayHooks.cpp) ----
+    // (AppFunctionalCore/PickDisplay/SelectionDisplayHooks.h) ----
 public:
     // Told of selection-box changes and asked to draw its vectors; made on first use.
     class ISelectionBoxExtension& GetSelectionBoxExtension();
     // Told when a view shows or hides its selection; made on first use.
     class ISelectionDisplayListener& GetSelectionDisplayListener();
-
-private:
-    std::shared_ptr<ISelectionBoxExtension> m_selectionBoxExtension;
-    std::shared_ptr<ISelectionDisplayListener> m_selectionDisplayListener;
 
     // ---- the application cursor (AppFrameWork/ViewTools: the cross hair) ----
 public:

@@ -9,7 +9,6 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
-#include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
 #include "DocEngine/TransactionMgr.h"
@@ -86,18 +85,4 @@ WQZDoc* WQZApp::MakeDocumentCopy(WQZDoc& source, const std::vector<WNodeHandle>*
             qzView->InvalidateRect(nullptr, true);
         }
     return document;
-}
-
-void WQZApp::OnDuplicateDoc() {
-    QvoUtils::JournalStep("OnDuplicateDoc");
-    if (WQZDoc* source = ::GetActiveDocument()) MakeDocumentCopy(*source, nullptr, false);
-}
-
-void WQZApp::OnDocumentFromSelection() {
-    QvoUtils::JournalStep("OnDocumentFromSelection");
-    WQZDoc* source = ::GetActiveDocument();
-    WQZView* view = GetActiveQZView();
-    const std::vector<WNodeHandle> nodes = AppDocumentStates::NodesForDocumentFromSelection(source, view);
-    if (!source || nodes.empty()) return;
-    MakeDocumentCopy(*source, &nodes, view && view->IsPageSorterShown());
 }

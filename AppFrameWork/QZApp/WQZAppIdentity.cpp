@@ -1,11 +1,13 @@
 // Who the application is: its texts, its main window, its module resources
-// and the count of automation clients holding it.
+// the count of automation clients holding it and the About box.
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 #include <atomic>
 
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
+#include "Framework/AboutBox.h"
 #include "Framework/IAppFramework.h"
+#include "Config/Settings.h"
 #include "ResourceLib/Resources.h"
 #include "Win32/Modules.h"
 
@@ -36,3 +38,13 @@ bool WQZApp::QueryModuleResource(int kind, HMODULE& module, int& resourceKind) c
 }
 
 QvoString WQZApp::GetPreferencesKey() const { return GetApplicationPreferencesKey(); }
+
+QvoString WQZApp::GetAppTitle() { return ApplicationInfo::Settings::GetInstance().GetProductText(); }
+
+void WQZApp::ShowAboutBox() {
+    WAboutInfo info;
+    info.applicationName = GetAppTitle();
+    info.nameText = GetProductNameText();
+    info.titleText = GetProductTitleText();
+    Framework::ShowAboutBox(GetDataContext(), info);
+}

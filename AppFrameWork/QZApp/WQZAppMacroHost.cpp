@@ -3,18 +3,25 @@
 // macro-host component stays absent and the host never asks for idle time.
 #include "AppFrameWork/QZApp/WQZApp.h"
 
-#include <new>
-
 #include "Component/Extensions.h"
 #include "DocEngine/DrawAppInterface.h"
 #include "Utilities/CallJournal.h"
 #include "macros/CVBAPluginManager.h"
-#include "services/Components/ComponentManager.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
 
 namespace {
 constexpr long kNotImplemented = static_cast<long>(0x80004001u);
 constexpr long kAddOnsStartedEvent = 18;
 }  // namespace
+
+CCoreComponentManager* WQZApp::GetCoreComponentManager() const noexcept { return m_components->Core(); }
+CComponentManager* WQZApp::GetAddonComponentManager() const noexcept { return m_components->Addons(); }
+void* WQZApp::GetCoreComponentInterface() const { return m_components->CoreInterface(); }
+void* WQZApp::GetAddonComponentInterface() const { return m_components->AddonInterface(); }
+
+std::shared_ptr<QvoComponent::IExtensionManager> WQZApp::GetExtensionManager() const {
+    return m_components->ExtensionManager();
+}
 
 bool WQZApp::OnIdleMacroEvents() { return m_vbaHost.OnIdle(); }
 
@@ -22,15 +29,8 @@ bool WQZApp::OnIdleMacroEvents() { return m_vbaHost.OnIdle(); }
 int WQZApp::InitAddOns() {
     QvoUtils::JournalStep("InitAddOns");
     if (QvoUtils::FailurePoint("InitAddOns")) return 0;
-    auto* manager = new (std::nothrow) CComponentManager(40960, 9045, 512);
-    if (!manager) return 0;
-    delete m_addonComponents;
-    m_addonComponents = manager;
-    if (!m_addonComponents->LoadAddonComponents()) return 0;
     // The extension manager is a service of the application interface.
-    if (!m_extensionManager && DRAWGetAppInterface())
-        m_extensionManager = std::make_shared<QvoComponent::CExtensionManager>();
-    m_addonComponents->RegisterAddonPackageInstaller(m_extensionManager);
+    if (!m_components->LoadAddons(DRAWGetAppInterface() != nullptr)) return 0;
     CVBAPluginManager::GetInstance().ScanPlugins();
     return 1;
 }

@@ -36,8 +36,9 @@
 #include "Utilities/CallJournal.h"
 #include "Utilities/ThreadPool.h"
 #include "macros/CVBAPluginManager.h"
-#include "services/Components/ComponentManager.h"
-#include "services/Presets/DrawPresetManager.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
+#include "AppFrameWork/QZApp/AppLazyServices.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Win32/Windows.h"
 #include "writingtools/WritingToolsSession.h"
@@ -169,7 +170,7 @@ void WQZApp::OnFrameHide() {
 }
 
 void WQZApp::OnPreShutDown() {
-    if (m_extensionManager) QvoUtils::JournalStep("ExtensionManager::PreShutdown");
+    if (GetExtensionManager()) QvoUtils::JournalStep("ExtensionManager::PreShutdown");
     IPasmSystem::GetPasmSystem().Shutdown();
     CDrawlibApp::OnPreShutDown();
 }
@@ -196,7 +197,7 @@ void WQZApp::OnShutDown() {
     ShutDownThreadPool();
 
     // 2. The extension manager.
-    if (m_extensionManager) m_extensionManager.reset();
+    m_components->ReleaseExtensionManager();
 
     // 3.
     CDrawlibApp::DeleteGarbageDataContexts();
@@ -222,14 +223,8 @@ void WQZApp::OnShutDown() {
 
     // 6. What only a completed start-up brought up.
     if (m_started) {
-        m_componentInterfaces[0] = m_componentInterfaces[1] = nullptr;
         PxaOpenCL::OpenCLCleanUpAll();
-        if (m_addonComponents) m_addonComponents->UnloadComponents();
-        delete m_addonComponents;
-        m_addonComponents = nullptr;
-        if (m_coreComponents) m_coreComponents->UnloadComponents();
-        delete m_coreComponents;
-        m_coreComponents = nullptr;
+        m_components->Unload();
         if (m_printUiInstance) PRNDestroyUiAppInstance(m_printUiInstance);
         m_printUiInstance = nullptr;
         m_printInstance.reset();
@@ -263,12 +258,8 @@ void WQZApp::OnShutDown() {
     EnableFlatLook(0, -1);
 
     // 9.
-    for (auto& service : m_serviceObjects) service.reset();
-    if (m_presetManager) m_presetManager->Shutdown();
-    delete m_presetManager;
-    m_presetManager = nullptr;
-    delete m_tbItemsMgr;
-    m_tbItemsMgr = nullptr;
+    m_services->ReleaseServiceObjects();
+    m_managers->ShutDown();
 
     // 10.
     QvoAutomation::ClassFactory::GetInst().RevokeClassObjects();

@@ -13,7 +13,8 @@
 #include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/Symbols/SymbolLibraryDialog.h"
-#include "AppFunctionalCore/PickDisplay/SelectionDisplayHooks.h"
+#include "AppFrameWork/QZApp/AppLazyServices.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 #include "Framework/Events/AppEventRegistrar.h"
 #include "Framework/IAppFramework.h"
 #include "CommonUtil/WorkspaceManager.h"
@@ -26,7 +27,6 @@
 #include "Graphics/GraphicsEngines.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/Preferences/WPreferences.h"
-#include "services/Clipboard/WClipboardManager.h"
 #include "services/Presets/DrawPresetManager.h"
 
 namespace {
@@ -70,8 +70,13 @@ std::shared_ptr<QvoUtils::thread_pool> WQZApp::TakeThreadPool() {
 }
 
 IDrawPresetManager* WQZApp::GetPresetManager() const {
-    return m_presetManager ? m_presetManager->GetPresetInterface() : nullptr;
+    CDrawPresetManager* presets = m_managers->Presets();
+    return presets ? presets->GetPresetInterface() : nullptr;
 }
+
+WTBItemsMgr* WQZApp::GetTBItemsMgr() const noexcept { return m_managers->ToolbarItems(); }
+
+IDragDropHandler* WQZApp::GetDragDropHandler() const { return m_managers->DragDropHandler(); }
 
 bool WQZApp::ShowOptionsPage(int page, int argument) {
     OpenOptionsDialog(page, argument);
@@ -147,8 +152,9 @@ bool WQZApp::GetAttribute(const GUID& id, QvoUtils::Any& value) {
     }
     if (id == kExtensionManagerAttribute) {
         // The manager exists once the add-ons were initialised.
-        if (!m_extensionManager) return false;
-        value = m_extensionManager;
+        std::shared_ptr<QvoComponent::IExtensionManager> extensions = GetExtensionManager();
+        if (!extensions) return false;
+        value = extensions;
         return true;
     }
     auto it = BaseAttributes().find(id);
@@ -243,22 +249,11 @@ CDrawlibView* WQZApp::GetViewOfContext(IDataContext* context) const {
 
 CDrawlibView* WQZApp::GetActiveViewOfContext(IDataContext*) const { return GetActiveView(); }
 
-WClipboardManager* WQZApp::GetClipboardManager() {
-    constexpr size_t kClipboardManagerSlot = 0;
-    std::shared_ptr<void>& slot = m_lazyServices[kClipboardManagerSlot];
-    if (!slot) slot = std::make_shared<WClipboardManager>();
-    return static_cast<WClipboardManager*>(slot.get());
-}
+WClipboardManager* WQZApp::GetClipboardManager() { return &m_services->ClipboardManager(); }
 
-ISelectionBoxExtension& WQZApp::GetSelectionBoxExtension() {
-    if (!m_selectionBoxExtension) m_selectionBoxExtension = std::make_shared<ISelectionBoxExtension>();
-    return *m_selectionBoxExtension;
-}
+ISelectionBoxExtension& WQZApp::GetSelectionBoxExtension() { return m_services->SelectionBoxExtension(); }
 
-ISelectionDisplayListener& WQZApp::GetSelectionDisplayListener() {
-    if (!m_selectionDisplayListener) m_selectionDisplayListener = std::make_shared<ISelectionDisplayListener>();
-    return *m_selectionDisplayListener;
-}
+ISelectionDisplayListener& WQZApp::GetSelectionDisplayListener() { return m_services->SelectionDisplayListener(); }
 
 bool WQZApp::SymbolLibraryFileRequest(HWND owner, bool import, QvoString& path) {
     return ImportExportSymbolLibrary(owner, import, path);

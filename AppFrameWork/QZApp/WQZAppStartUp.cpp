@@ -34,8 +34,8 @@
 #include "Utilities/InterProcessMutex.h"
 #include "Utilities/Path.h"
 #include "Utilities/UserFolders.h"
-#include "services/Components/ComponentManager.h"
-#include "services/Presets/DrawPresetManager.h"
+#include "AppFrameWork/QZApp/AppComponents.h"
+#include "AppFrameWork/QZApp/AppManagers.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool ToolbarItems(WQZApp& app) {
-        app.m_tbItemsMgr = new WTBItemsMgr(WTBItemsInfo::Create());
+        app.m_managers->CreateToolbarItems();
         return true;
     }
     static bool Units(WQZApp&) {
@@ -268,7 +268,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool Presets(WQZApp& app) {
-        app.m_presetManager = CDrawPresetManager::Initialise();
+        app.m_managers->CreatePresets();
         return true;
     }
     // The font engine's failure is reported, not fatal.
@@ -278,8 +278,7 @@ struct WQZAppStartUpSteps {
         return true;
     }
     static bool CoreComponents(WQZApp& app) {
-        app.m_coreComponents = new (std::nothrow) CCoreComponentManager();
-        return app.m_coreComponents && app.m_coreComponents->LoadComponents();
+        return app.m_components->LoadCore();
     }
     static bool AddOns(WQZApp& app) { return app.InitAddOns() != 0; }
     static bool ToolCallbacks(WQZApp& app) {
@@ -289,16 +288,8 @@ struct WQZAppStartUpSteps {
         InitializeFILLToolCoreCallbacks();
         InitializeNODEEDITToolCoreCallbacks();
         InitializePICKToolCoreCallbacks();
-        app.m_dragDropHandler = CreateDragDropHandler();
-        if (app.m_coreComponents && app.m_addonComponents && !app.m_componentInterfaces[0] &&
-            !app.m_componentInterfaces[1]) {
-            IDrawCoreComponent* core = app.m_coreComponents->FindComponent(Iid(L"{A34A4035-C516-413E-8947-94F8D820E2A9}"));
-            IDrawComponent* addon = app.m_addonComponents->FindComponent(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"));
-            if (core) core->GetInterface(Iid(L"{649C1B12-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[0]);
-            if (addon) addon->GetInterface(Iid(L"{649C1B14-9B1E-11D5-B860-009027575A11}"), &app.m_componentInterfaces[1]);
-            if (app.m_componentInterfaces[0] && app.m_componentInterfaces[1])
-                static_cast<IComponentConnection*>(app.m_componentInterfaces[1])->Connect(app.m_componentInterfaces[0]);
-        }
+        app.m_managers->CreateDragDropHandler();
+        app.m_components->ConnectInterfaces();
         return true;
     }
     static bool CommandIds(WQZApp&) {

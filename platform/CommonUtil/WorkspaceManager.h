@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommonUtil/WorkspaceManagedApp.h"
 #include "Strings/QvoString.h"
 #include "Utilities/InterProcessMutex.h"
 #include "Win32/Types.h"
@@ -31,20 +32,6 @@ struct WorkspaceStartupInfo {
     // (colour table file, style sheet name) pairs.
     std::vector<std::pair<QvoString, QvoString>> colourTables;
     UserInteractionMode_t interactionMode = UserInteractionMouse;
-};
-
-// The application's workspace-managed part: what the manager tells the
-// application about saving and switching workspaces.
-class IWorkspaceManagedApp {
-public:
-    virtual ~IWorkspaceManagedApp() = default;
-    // Before the workspace in use is saved (saving set) or left.
-    virtual void BeforeSavingWorkspace(bool a, bool saving) = 0;
-    // After another workspace was chosen or the one in use reloaded.
-    virtual void WorkspaceChanged(bool a, bool b) = 0;
-    // False while a busy document forbids switching.
-    virtual bool MayChangeWorkspace() = 0;
-    virtual void InteractionModeChanged() = 0;
 };
 
 // The virtual base part through which the start-up record holds the manager.

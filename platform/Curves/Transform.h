@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Curves/Path.h"
+#include "Math/Affine.h"
 
 #include <span>
 
@@ -15,9 +16,9 @@ namespace Curves {
 
 using AffineRef = std::span<const double, 6>;
 
-inline Math::Point Apply(AffineRef m, Math::Point p) {
-    return {m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]};
-}
+inline Math::Affine ToAffine(AffineRef m) { return Math::Affine::FromRecord(m[0], m[2], m[4], m[1], m[3], m[5]); }
+
+inline Math::Point Apply(AffineRef m, Math::Point p) { return ToAffine(m).Apply(p); }
 
 Path Transformed(Path path, AffineRef m);
 

@@ -11,15 +11,6 @@ MATRIX MATRIX::Rotation(double degrees, double cx, double cy) {
 
 double MATRIX::LinearScale() const noexcept { return std::sqrt(std::fabs(Determinant())); }
 
-std::optional<MATRIX> MATRIX::Inverse() const {
-    const double det = Determinant();
-    if (!std::isfinite(det) || std::fabs(det) < 1e-300) return std::nullopt;
-    MATRIX inv = FromRecord(d22 / det, -d12 / det, 0, -d21 / det, d11 / det, 0);
-    inv.tx = -(inv.d11 * tx + inv.d12 * ty);
-    inv.ty = -(inv.d21 * tx + inv.d22 * ty);
-    return inv;
-}
-
 void CurvePath::CloseLast() {
     if (!IsEmpty()) edit().back().closes = true;
 }

@@ -13,23 +13,21 @@
 #include "DocEngine/DrawFill.h"
 #include "DocEngine/DrawGeometry.h"
 #include "DocEngine/DrawOutline.h"
+#include "Math/Affine.h"
 #include "Math/Units.h"
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
-// A 2x3 affine transform in the order of the engine's matrix record:
-//   x' = d11*x + d12*y + tx,   y' = d21*x + d22*y + ty.
-// Not an aggregate: six numbers in a row are too easy to read in the wrong
-// order, so matrices are made by the named constructors.
-struct MATRIX {
-    double d11 = 1, d12 = 0, tx = 0, d21 = 0, d22 = 1, ty = 0;
-
+// The engine's matrix: a 2x3 affine transform in the order of its record,
+//   x' = d11*x + d12*y + tx,   y' = d21*x + d22*y + ty,
+// on top of Math::Affine (which applies, composes and inverts it). Not an
+// aggregate: six numbers in a row are too easy to read in the wrong order, so
+// matrices are made by the named constructors.
+struct MATRIX : Math::Affine {
     MATRIX() = default;
     static MATRIX Identity() { return MATRIX(); }
     static MATRIX FromRecord(double d11, double d12, double tx, double d21, double d22, double ty) {
-        MATRIX m;
-        m.d11 = d11, m.d12 = d12, m.tx = tx, m.d21 = d21, m.d22 = d22, m.ty = ty;
-        return m;
+        return MATRIX(Math::Affine::FromRecord(d11, d12, tx, d21, d22, ty));
     }
     static MATRIX Translation(double dx, double dy) { return FromRecord(1, 0, dx, 0, 1, dy); }
     static MATRIX Scaling(double sx, double sy, double cx = 0, double cy = 0) {
@@ -38,27 +36,29 @@ struct MATRIX {
     // Counter-clockwise by `degrees` (y growing upwards) about (cx, cy).
     static MATRIX Rotation(double degrees, double cx = 0, double cy = 0);
 
-    double ApplyX(double x, double y) const noexcept { return d11 * x + d12 * y + tx; }
-    double ApplyY(double x, double y) const noexcept { return d21 * x + d22 * y + ty; }
+    double ApplyX(double x, double y) const noexcept { return Apply({x, y}).x; }
+    double ApplyY(double x, double y) const noexcept { return Apply({x, y}).y; }
     // The linear part only (for vectors and lengths).
-    double VectorX(double x, double y) const noexcept { return d11 * x + d12 * y; }
-    double VectorY(double x, double y) const noexcept { return d21 * x + d22 * y; }
-    double Determinant() const noexcept { return d11 * d22 - d12 * d21; }
+    double VectorX(double x, double y) const noexcept { return ApplyVector({x, y}).x; }
+    double VectorY(double x, double y) const noexcept { return ApplyVector({x, y}).y; }
     bool IsIdentity() const noexcept { return *this == MATRIX(); }
     // How much the transform scales lengths on average (the square root of
     // its area scale), for outline widths that scale with the object.
     double LinearScale() const noexcept;
 
     // This transform followed by `next`.
-    MATRIX Then(const MATRIX& next) const {
-        return FromRecord(next.d11 * d11 + next.d12 * d21, next.d11 * d12 + next.d12 * d22,
-                          next.d11 * tx + next.d12 * ty + next.tx, next.d21 * d11 + next.d22 * d21,
-                          next.d21 * d12 + next.d22 * d22, next.d21 * tx + next.d22 * ty + next.ty);
-    }
+    MATRIX Then(const MATRIX& next) const noexcept { return MATRIX(Math::Affine::Then(next)); }
     // Null when the transform collapses the plane.
-    std::optional<MATRIX> Inverse() const;
+    std::optional<MATRIX> Inverse() const noexcept {
+        const std::optional<Math::Affine> inverse = Math::Affine::Inverse();
+        if (!inverse) return std::nullopt;
+        return MATRIX(*inverse);
+    }
 
     friend bool operator==(const MATRIX&, const MATRIX&) = default;
+
+private:
+    explicit MATRIX(const Math::Affine& affine) : Math::Affine(affine) {}
 };
 
 // Kinds of node in the tree. 16 to 19 are the structural nodes.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
+#include "Math/Affine.h"
 #include "Math/Rounding.h"
 #include "Win32/GdiTypes.h"
 #include "Win32/RectOps.h"
@@ -22,14 +24,17 @@ struct LPoint {
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    Math::Affine ToAffine() const { return Math::Affine::FromRecord(a, c, tx, b, d, ty); }
     POINT ToDevice(LPoint p) const {
-        return POINT{LONG(Math::RoundHalfAway(a * p.x + c * p.y + tx)), LONG(Math::RoundHalfAway(b * p.x + d * p.y + ty))};
+        const Math::Point q = ToAffine().Apply({p.x, p.y});
+        return POINT{LONG(Math::RoundHalfAway(q.x)), LONG(Math::RoundHalfAway(q.y))};
     }
+    // The origin when the mapping collapses the plane.
     LPoint ToLogical(POINT p) const {
-        const double det = a * d - b * c;
-        if (det == 0) return {};
-        const double x = p.x - tx, y = p.y - ty;
-        return {(d * x - c * y) / det, (a * y - b * x) / det};
+        const std::optional<Math::Affine> inverse = ToAffine().Inverse();
+        if (!inverse) return {};
+        const Math::Point q = inverse->Apply({double(p.x), double(p.y)});
+        return {q.x, q.y};
     }
 };
 

@@ -12,6 +12,7 @@
 #include "UiLibs/KeyContext.h"
 #include "Config/Settings.h"
 #include "Utilities/InterProcessMutex.h"
+#include "Win32/Messages.h"
 
 namespace {
 bool InitMutexIsFree() {

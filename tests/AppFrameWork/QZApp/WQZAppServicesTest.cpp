@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/AppTestFixture.h"
+#include "COM/Unknown.h"
 #include "Win32/Modules.h"
 #include "Framework/Events/AppEventRegistrar.h"
 #include "Framework/ConsoleOutput.h"

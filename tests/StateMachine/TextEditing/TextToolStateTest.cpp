@@ -13,6 +13,7 @@
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
+#include "Win32/Messages.h"
 #include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
