@@ -62,16 +62,58 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     CDrawModel& model = *document.GetDrawModel();
     const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
     if (dx == 0 && dy == 0) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
-    if (!transaction) return;
     // Dragging an unselected object selects it alone first; inside the move
     // the selection change is recorded, so one undo gives both back.
-    if (!model.IsSelected(grabbed)) SelectOnly(document, grabbed);
+    if (model.IsSelected(grabbed)) return MoveSelectedBy(document, dx, dy);
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
+    if (!transaction) return;
+    SelectOnly(document, grabbed);
+    MoveSelectedBy(document, dx, dy);
+    TRALogTransaction(transaction);
+}
+
+void CPickState::MoveSelectedBy(CDrawlibDoc& document, double dx, double dy) {
+    CDrawModel& model = *document.GetDrawModel();
     std::vector<WNodeHandle> movable;
     for (const WNodeHandle& node : model.GetSelection()) {
         const NodeData* data = model.GetData(node);
         if (data && !(data->flags & NODE_LOCKED)) movable.push_back(node);
     }
+    if (movable.empty()) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
+    if (!transaction) return;
     model.TransformMany(movable, MATRIX::Translation(dx, dy));
     TRALogTransaction(transaction);
+}
+
+std::optional<DocumentPoint> CPickState::NudgeOffset(uint32_t code, const CDrawlibDoc& document) {
+    if (code < kNudgeLeft || code > kMicroNudgeDown || code == kSuperNudgeLeft - 1) return std::nullopt;
+    long long n = document.GetNudgeOffset();
+    uint32_t direction = code - kNudgeLeft;
+    if (code >= kMicroNudgeLeft) {
+        if (document.GetMicroNudgeDivisor() == 0) return std::nullopt;
+        n /= document.GetMicroNudgeDivisor();
+        direction = code - kMicroNudgeLeft;
+    } else if (code >= kSuperNudgeLeft) {
+        if (document.GetSuperNudgeMultiple() == 0) return std::nullopt;
+        n *= document.GetSuperNudgeMultiple();
+        direction = code - kSuperNudgeLeft;
+    }
+    const double d = static_cast<double>(n);
+    switch (direction) {
+    case 0: return DocumentPoint{-d, 0};
+    case 1: return DocumentPoint{d, 0};
+    case 2: return DocumentPoint{0, d};  // y grows upwards
+    default: return DocumentPoint{0, -d};
+    }
+}
+
+bool CPickState::OnMessage(const StateMessage& msg) {
+    if (msg.message < kNudgeLeft || msg.message > kMicroNudgeDown) return ToolDrawState::OnMessage(msg);
+    CDrawlibDoc* document = DocumentOf(msg.view);
+    // A nudge while the button is down would fight the drag.
+    if (!document || Drag().IsActive()) return true;
+    if (std::optional<DocumentPoint> offset = NudgeOffset(msg.message, *document))
+        MoveSelectedBy(*document, offset->x, offset->y);
+    return true;
 }
