@@ -151,6 +151,15 @@ TEST_F(ViewCommandsTest, EachNudgeIsOneUndoableMoveByTheDocumentsDistances) {
     }
 }
 
+TEST_F(ViewCommandsTest, TheDrawingToolsNudgeTheSelectionToo) {
+    const WNodeHandle rect = AddSelectedRectangle();
+    const double left = Box(rect).left;
+    ASSERT_TRUE(view->GetStateMachine().EnterState(ToolStateIds::kEllipse));
+    Run(L"OnNudgeRight");
+    EXPECT_NEAR(Box(rect).left - left, document->GetNudgeOffset(), 1e-6);
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
 TEST_F(ViewCommandsTest, NudgesThatCannotMoveLogNothing) {
     const WNodeHandle locked = AddSelectedRectangle(true);
     const DocumentRect before = Box(locked);
