@@ -1,8 +1,8 @@
 // The view commands' 92 names, in the order they are registered.
+#include <memory>
+
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
 #include "datasources/DataSourcePropertyTable.h"
-
-#include <memory>
 
 void WViewCommandsDS::BuildTable() {
     using namespace DataSourcePropertyTable;

@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "AppFrameWork/PageSorter/ViewPageSorter.h"
+#include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
@@ -171,7 +173,10 @@ void WViewDataSource::SetPageSorterZoomLevel(QvoString text) {
     const int level = LevelOfZoomString(text);
     const bool changed = level != m_sorterZoomLevel;
     m_sorterZoomLevel = level;
-    if (!changed || !GetActiveQZView()) return;
+    WQZView* view = GetActiveQZView();
+    if (!changed || !view) return;
+    if (WPageImageMgr* sorter = ViewPageSorter::GetManager(view))
+        sorter->SetThumbnailSize(ViewPageSorter::ThumbnailSizeForLevel(ZoomStringOfLevel(level)));
     NotifyPropertyChanged(L"PageSorterZoomLevel");
 }
 

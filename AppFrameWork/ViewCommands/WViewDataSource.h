@@ -12,9 +12,6 @@
 
 class WViewDataSource : public DataSource<WViewDataSource>, public AppEventListener {
 public:
-    // Thumbnail sizes of the page sorter's zoom levels 1 to 3.
-    static constexpr int kSorterThumbnailSizes[3] = {150, 250, 350};
-
     WViewDataSource();
 
     void InitEventMap() override;
@@ -43,6 +40,7 @@ public:
     // The quality the view had before its current one.
     void OnToggleView();
     QvoString GetPageSorterZoomLevel() { return ZoomStringOfLevel(m_sorterZoomLevel); }
+    // A new level resizes the thumbnails of the active view's page sorter.
     void SetPageSorterZoomLevel(QvoString text);
     int GetSorterZoomLevel() const noexcept { return m_sorterZoomLevel; }
     int GetPageSorterZoomBtnsEnabled();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "AppFrameWork/PageSorter/ViewPageSorter.h"
+#include "AppFrameWork/PageSorter/WPageImageMgr.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/ViewCommands/WViewDataSource.h"
 #include "Binding/DataSourceAccess.h"
@@ -93,10 +95,15 @@ TEST_F(ViewDataSourceProperties, ZoomStringsChooseTheLevelAndAChangeIsAnnouncedO
     EXPECT_EQ(Announced(L"PageSorterZoomLevel"), 1);
     EXPECT_EQ(Get(L"PageSorterZoomLevel"), cases[2].text);
 
+    ASSERT_TRUE(view->EnterPageSorter());  // the sorter's thumbnails follow the level
+    Set(L"PageSorterZoomLevel", cases[0].text);
+    EXPECT_EQ(ViewPageSorter::GetManager(view)->GetThumbnailSize(), 150);
+    view->LeavePageSorter();
+
     app->SetActiveView(nullptr);  // stored, not announced
     source->ClearPropertyChangeLog();
-    Set(L"PageSorterZoomLevel", cases[0].text);
-    EXPECT_EQ(source->GetSorterZoomLevel(), 1);
+    Set(L"PageSorterZoomLevel", cases[2].text);
+    EXPECT_EQ(source->GetSorterZoomLevel(), 3);
     EXPECT_EQ(Announced(L"PageSorterZoomLevel"), 0);
 }
 
