@@ -140,7 +140,9 @@ bool WViewCommandsDS::StepPage(int code, bool fallBack) {
     return moved;
 }
 
-QvoString WViewCommandsDS::GetCaption() { return Framework::Resources::GetString(L"c818c33e-1b58-4fe9-88a5-7e50be7bd93d"); }
+QvoString WViewCommandsDS::GetCaption() {
+    return Framework::Resources::GetString(L"c818c33e-1b58-4fe9-88a5-7e50be7bd93d");
+}
 
 void WViewCommandsDS::OnRadialRotate(double delta) {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();

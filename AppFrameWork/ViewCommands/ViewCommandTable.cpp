@@ -8,7 +8,9 @@ void WViewCommandsDS::BuildTable() {
     using namespace DataSourcePropertyTable;
     using V = WViewCommandsDS;
     auto& table = Table();
-    const auto command = [&](const QvoString& name, void (V::*member)()) { RegisterCommand(table, name, this, member); };
+    const auto command = [&](const QvoString& name, void (V::*member)()) {
+        RegisterCommand(table, name, this, member);
+    };
     const auto state = [&](const QvoString& name, int (V::*getter)()) {
         RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(this, getter));
     };
