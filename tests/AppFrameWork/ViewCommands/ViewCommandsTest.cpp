@@ -271,6 +271,16 @@ TEST_F(ViewCommandsTest, ThePickToggleGoesBackToTheToolBefore) {
     EXPECT_EQ(Get(L"IsTogglePickStateEnabled"), L"1");
 }
 
+TEST_F(ViewCommandsTest, TheLivePreviewSwitchFlipsOnlyForADifferentValue) {
+    source->ClearPropertyChangeLog();
+    ASSERT_TRUE(Set(L"RO_LivePreview", L"0"));  // what it reads already
+    EXPECT_TRUE(source->GetPropertyChangeLog().empty());
+    ASSERT_TRUE(Set(L"RO_LivePreview", L"5"));
+    EXPECT_TRUE(view->IsRollOverLivePreview());
+    EXPECT_EQ(Get(L"RO_LivePreview"), L"1");
+    EXPECT_EQ(source->GetPropertyChangeLog(), std::vector<QvoString>{L"RO_LivePreview"});
+}
+
 TEST_F(ViewCommandsTest, ASelectionChangeAnnouncesTheTextAndCloneListFirst) {
     source->ClearPropertyChangeLog();
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange");
