@@ -373,8 +373,8 @@ public:
     // The document's own steps to the next and the previous page.
     virtual bool GoToPageCode4();
     virtual bool GoToPageCode3();
-    // After the active page changed: "PagesChanged", and the active view's
-    // state machine is told (16385).
+    // After the active page changed: the views and their page tabs follow,
+    // "PagesChanged", and the active view's state machine is told (16385).
     void OnPagesChanged();
     // Tells the frames of the document's views whether page navigation
     // applies (the document has pages and is not in-place active).

@@ -45,7 +45,7 @@ bool WQZDoc::GoToPageCode4() {
     QvoUtils::JournalStep("WQZDoc::GoToPageCode4");
     const bool moved = GoToPage(this, -4);
     if (moved) OnPagesChanged();
-    UpdateViewFramesPageState();
+    else UpdateViewFramesPageState();
     return moved;
 }
 
@@ -53,7 +53,7 @@ bool WQZDoc::GoToPageCode3() {
     QvoUtils::JournalStep("WQZDoc::GoToPageCode3");
     const bool moved = GoToPage(this, -3);
     if (moved) OnPagesChanged();
-    UpdateViewFramesPageState();
+    else UpdateViewFramesPageState();
     return moved;
 }
 
@@ -64,6 +64,8 @@ void WQZDoc::OnPagesChanged() {
         IAppEventBroadcaster::GetInstance().NotifyListeners<std::uint64_t>(L"PagesChanged", EventDocument());
     if (IDrawStateMachine* machine = SMGetActiveStateMachine())
         machine->SendStateMessage(kPageChangedMessage, 0, 0, nullptr);
+    // The page tabs show the new active page.
+    UpdateViewFramesPageState();
 }
 
 void WQZDoc::UpdateViewFramesPageState() {
