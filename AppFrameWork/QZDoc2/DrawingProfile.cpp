@@ -69,6 +69,11 @@ MATRIX DrawingPlane::GetInverseTransformAroundPoint(Math::Point p) const {
 
 DrawingProfile::DrawingProfile(const QvoString& name) : m_name(name) {}
 
+const DrawingPlane& DrawingProfile::DefaultPlane() {
+    static const DrawingPlane plane;
+    return plane;
+}
+
 void DrawingProfile::SetAxesAndPlanes(const DrawingProfileRecord& record) {
     m_angles = record.axisAngles;
     m_scales = record.axisScales;

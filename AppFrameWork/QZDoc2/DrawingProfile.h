@@ -53,6 +53,9 @@ public:
     // each, identity planes, named `name`.
     explicit DrawingProfile(const QvoString& name);
 
+    // The flat plane every profile shares (the identity).
+    static const DrawingPlane& DefaultPlane();
+
     void SetAxesAndPlanes(const DrawingProfileRecord& record);
     void SetName(const QvoString& name) { m_name = name; }
     // The front plane from the first and second axis, the side plane from

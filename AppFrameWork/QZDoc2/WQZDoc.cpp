@@ -22,6 +22,8 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
 #include "ResourceLib/Resources.h"
+#include "Clipboard/ClipboardExtras.h"
+#include "Tools/ToolStateIds.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/File.h"
 #include "Utilities/Path.h"
@@ -274,13 +276,37 @@ void WQZDoc::FireAutomationDocumentEvent(long eventId) {
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) app->FireDocEvent(this, eventId, {});
 }
 
-bool WQZDoc::ReloadFromOpenImport(WQZDoc* document, int) {
+bool WQZDoc::ReloadFromOpenImport(WQZDoc* document, int mode) {
     if (!document) return false;
+    const QvoString path = document->GetPathName();
+    if (path.IsEmpty() || !SystemIO::File::Exists(path)) {
+        ShowUserError(Framework::Resources::GetString(L"24d26bb7-4ddc-4da3-931c-0aecc14920f9"));
+        return false;
+    }
+    // Mode 0 is the user's revert; the other callers asked their own question.
+    if (mode == 0 &&
+        AskUser(Framework::Resources::GetString(L"6ac9e9c0-795e-442e-9a9a-2e9df29a3b35"), 4) != kAnswerYes)
+        return false;
+    // No tool keeps working on content that is about to go.
+    for (const auto& view : document->GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get()); qzView && qzView->GetStateMachine().GetStackDepth() > 0)
+            qzView->GetStateMachine().EnterState(ToolStateIds::kPick, 0, 0);
     bool reloaded = false;
     {
         EventSuppressionScope held(true);
-        reloaded = RunOpenTask(document, document->GetPathName(), 7, 0);
+        // What the clipboard took from the drawing is rendered now; the
+        // user's clipboard keeps its content.
+        QvoClip::RenderDelayedData();
+        reloaded = RunOpenTask(document, path, 7, 0);
     }
-    if (reloaded) document->SetModifiedFlag(false);
-    return reloaded;
+    if (!reloaded) {
+        ShowUserError(Framework::Resources::GetString(L"9abd4f6a-ffab-4dbe-bcdb-ed74ab31b3d6"));
+        return false;
+    }
+    document->SetModifiedFlag(false);
+    document->UpdateViewFramesPageState();
+    document->DeselectAll();
+    for (const auto& view : document->GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->InvalidateView();
+    return true;
 }

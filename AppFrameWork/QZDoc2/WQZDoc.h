@@ -383,6 +383,23 @@ public:
     bool LogLayerMulti();
     bool HasTwoObjectsOnActiveLayer();
     int CountObjectsOnVisibleLayers();
+    // ---- page navigation (AppFrameWork/QZDoc2/WQZDocPageNavigation.cpp) ----
+public:
+    // Relative page codes: -1 first, -2 last, -3 previous, -4 next.
+    // Makes the page a number (1 on) or relative code names the active page;
+    // false when there is no such page or it is the active one already.
+    static bool GoToPage(WQZDoc* document, int page);
+    // The same after leaving on-canvas text editing; "ActivePageChange" on success.
+    bool GotoPageNumber(int page);
+    // The document's own steps to the next and the previous page.
+    virtual bool GoToPageCode4();
+    virtual bool GoToPageCode3();
+    // After the active page changed: the views and their page tabs follow,
+    // "PagesChanged", and the active view's state machine is told (16385).
+    void OnPagesChanged();
+    // Tells the frames of the document's views whether page navigation
+    // applies (the document has pages and is not in-place active).
+    void UpdateViewFramesPageState();
 
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:

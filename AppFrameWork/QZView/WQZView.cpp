@@ -499,3 +499,7 @@ WQZView* GetActiveQZView() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     return app ? dynamic_cast<WQZView*>(app->GetActiveView()) : nullptr;
 }
+
+const DrawingPlane* WQZView::GetDrawingPlane() const {
+    return m_drawingPlane ? m_drawingPlane : &DrawingProfile::DefaultPlane();
+}

@@ -23,6 +23,7 @@ struct Rect;
 }
 
 class WQZDoc;
+struct DrawingPlane;
 class ViewWindow;
 class ViewImageHost;
 class CViewFrameMgr;
@@ -357,6 +358,26 @@ public:
 private:
     TransientParts& GetTransientParts();
     std::shared_ptr<TransientParts> m_transientParts;
+
+    // ---- drawing plane and roll-over preview (the view commands) ----
+public:
+    // The plane the view shows: the shared default plane, or one of the
+    // document's profile planes.
+    const DrawingPlane* GetDrawingPlane() const;
+    void SetDrawingPlane(const DrawingPlane* plane) noexcept { m_drawingPlane = plane; }
+    bool IsRollOverLivePreview() const noexcept { return m_rollOverLivePreview; }
+    void SetRollOverLivePreview(bool on) noexcept { m_rollOverLivePreview = on; }
+    // View settings of the enhanced and pixel qualities.
+    bool GetSimulateOverprints() const noexcept { return m_simulateOverprints; }
+    void SetSimulateOverprints(bool on) noexcept { m_simulateOverprints = on; }
+    bool GetLimitEffectResolution() const noexcept { return m_limitEffectResolution; }
+    void SetLimitEffectResolution(bool on) noexcept { m_limitEffectResolution = on; }
+
+private:
+    const DrawingPlane* m_drawingPlane = nullptr;  // null: the default plane
+    bool m_rollOverLivePreview = false;
+    bool m_simulateOverprints = false;
+    bool m_limitEffectResolution = false;
 };
 
 // The active view when it is one of this program's views, else null.

@@ -121,7 +121,7 @@ void UpdateRulersFromView(Framework::WRuler& ruler, const WQZView& view) {
     data->originY = origin.y;
     if (const WQZDoc* qzDocument = view.GetQZDocument()) {
         ruler.SetHorizontalUnit(qzDocument->GetDocPrefs().GetUnit());
-        ruler.SetVerticalUnit(qzDocument->GetDocPrefs().GetUnit());
+        ruler.SetVerticalUnit(qzDocument->GetDocPrefs().GetVerticalUnit());
     }
     ruler.Invalidate();
 }

@@ -1,13 +1,22 @@
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
 
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "Binding/DataSourceFactory.h"
-#include "DocEngine/CDrawlibDoc.h"
+#include "CommonUtil/TaskProgress.h"
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
+#include "Framework/Events/EventBroadcaster.h"
+#include "ResourceLib/Resources.h"
 #include "StateMachine/States/CStateViewPageSorter.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateIds.h"
-#include "datasources/DataSourcePropertyTable.h"
+#include "Win32/Desktop.h"
+#include "Win32/Windows.h"
 #include "services/FullScreenPreview/CDrawPreviewWindow.h"
 
 namespace {
@@ -25,32 +34,31 @@ bool InSorter(WQZView* view) {
     return active && id == CStateViewPageSorter::kStateId;
 }
 
+WQZDoc* DocumentOf(WQZView* view) { return view ? view->GetQZDoc() : nullptr; }
+
 }  // namespace
 
-WViewCommandsDS::WViewCommandsDS() {
+WViewCommandsDS::WViewCommandsDS() : AppEventListener(true) {
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
-void WViewCommandsDS::BuildTable() {
-    auto& table = Table();
-    using namespace DataSourcePropertyTable;
-    RegisterIntAccessors(table, L"ShowRulers", Binding::Getter<int>::FromMember(this, &WViewCommandsDS::GetShowRulers),
-                         Binding::Setter<int>::FromMember(this, &WViewCommandsDS::SetShowRulers));
-    RegisterIntAccessors(table, L"TogglePageSorterView",
-                         Binding::Getter<int>::FromMember(this, &WViewCommandsDS::GetTogglePageSorterView),
-                         Binding::Setter<int>::FromMember(this, &WViewCommandsDS::SetTogglePageSorterView));
-    RegisterStringAccessors(table, L"PageSorterView",
-                            Binding::Getter<QvoString>::FromMember(this, &WViewCommandsDS::GetPageSorterView),
-                            Binding::Setter<QvoString>::FromMember(this, &WViewCommandsDS::SetPageSorterView));
-    RegisterCommand(table, L"OnPreviewFullScreen", this, &WViewCommandsDS::OnPreviewFullScreen);
-    RegisterTextCommands();
+void WViewCommandsDS::InitEventMap() {
+    using R = EventRegister0<WViewCommandsDS>;
+    R::Create(*this, L"ActiveViewChange", this, &WViewCommandsDS::OnActiveViewChange);
+    R::Create(*this, L"SelectionChange", this, &WViewCommandsDS::OnSelectionChange);
+    R::Create(*this, L"ColorDisplayChange", this, &WViewCommandsDS::OnRefreshScreen);
+    R::Create(*this, L"BaseStateChange", this, &WViewCommandsDS::OnBaseStateChange);
+    R::Create(*this, L"UpdateShowRulers", this, &WViewCommandsDS::OnUpdateShowRulers);
+    R::Create(*this, L"ActiveDrawingPlaneChanged", this, &WViewCommandsDS::OnActiveDrawingPlaneChanged);
+    R::Create(*this, L"OnRadialCtlMgrReady", this, &WViewCommandsDS::OnRadialCtlMgrReady);
 }
 
-void WViewCommandsDS::OnPreviewFullScreen() {
-    // A preview that shows ends; otherwise the active view's page is shown.
-    if (CDrawPrevWnd::GetWindow()) CDrawPrevWnd::Close();
-    else CDrawPrevWnd::Open(GetActiveQZView());
+void WViewCommandsDS::OnSelectionChange() {
+    NotifyPropertyChanged(L"IsTextRangeKernEnabled,IsSelectClonesEnabled,IsSelectMastersEnabled");
+    NotifyPropertyChanged(kBitmapStates);
 }
+
+// ---- rulers and page sorter ----
 
 int WViewCommandsDS::GetShowRulers() {
     WQZView* view = GetActiveQZView();
@@ -86,4 +94,141 @@ QvoString WViewCommandsDS::GetPageSorterView() {
 void WViewCommandsDS::SetPageSorterView(QvoString value) {
     SetTogglePageSorterView(value == kInSorterItem ? 1 : 0);
     NotifyPropertyChanged(L"PageSorterView");
+}
+
+// ---- previews and refresh ----
+
+void WViewCommandsDS::OnPreviewFullScreen() {
+    // A preview that shows ends; otherwise the active view's page is shown.
+    if (CDrawPrevWnd::GetWindow()) CDrawPrevWnd::Close();
+    else CDrawPrevWnd::Open(GetActiveQZView());
+}
+
+void WViewCommandsDS::OnRefreshScreen() {
+    if (WQZView* view = GetActiveQZView()) view->InvalidateRect(nullptr, true);
+}
+
+// ---- clones ----
+
+int WViewCommandsDS::GetIsSelectMastersEnabled() {
+    WQZDoc* document = DocumentOf(GetActiveQZView());
+    if (!document || !document->GetDrawModel()) return 0;
+    for (const WNodeHandle& node : document->GetDrawModel()->GetSelection())
+        if (LNKIsClone(document, node)) return 1;
+    return 0;
+}
+
+// ---- pages ----
+
+bool WViewCommandsDS::StepPage(int code, bool fallBack) {
+    WQZView* view = GetActiveQZView();
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return false;
+    // TODO: no step while a container's contents are edited on their own
+    // page, once the engine has edit-contents pages.
+    const bool previewing = CDrawPrevWnd::GetWindow() != nullptr;
+    const bool moved = document->GotoPageNumber(code);
+    if (previewing) {
+        if (moved) CDrawPrevWnd::Invalidate(nullptr, 1);
+        else MessageBeep(0);
+    } else if (moved) {
+        document->OnPagesChanged();
+    } else if (fallBack) {
+        if (code == kNextPage) document->GoToPageCode4();
+        else document->GoToPageCode3();
+    }
+    return moved;
+}
+
+QvoString WViewCommandsDS::GetCaption() {
+    return Framework::Resources::GetString(L"c818c33e-1b58-4fe9-88a5-7e50be7bd93d");
+}
+
+void WViewCommandsDS::OnRadialRotate(double delta) {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    if (!app || !app->GetActiveDocument()) return;
+    StepPage(delta > 0 ? kNextPage : kPreviousPage, false);
+}
+
+// ---- tools ----
+
+int WViewCommandsDS::GetIsTogglePickStateEnabled() { return SMGetActiveStateMachine() ? 1 : 0; }
+
+void WViewCommandsDS::OnTogglePickState() {
+    WQZView* view = GetActiveQZView();
+    if (!view || IsCurrentEditTextFrame(view->GetDrawlibDocument())) return;
+    view->GetStateMachine().TogglePickState();
+}
+
+void WViewCommandsDS::OnNavigatorPopUp() {
+    WQZView* view = GetActiveQZView();
+    if (!view) return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    view->ShowNavigator(cursor);
+}
+
+void WViewCommandsDS::Dispatch(unsigned code) { SMDispatchMessage(code, 0, 0); }
+
+// ---- states of the view ----
+
+int WViewCommandsDS::GetRollOverLivePreview() {
+    WQZView* view = GetActiveQZView();
+    WQZDoc* document = DocumentOf(view);
+    return document && document->GetSelectionInfo() && view->IsRollOverLivePreview() ? 1 : 0;
+}
+
+void WViewCommandsDS::SetRollOverLivePreview(int value) {
+    if ((value != 0) == (GetRollOverLivePreview() != 0)) return;
+    if (WQZView* view = GetActiveQZView()) view->SetRollOverLivePreview(!view->IsRollOverLivePreview());
+    NotifyPropertyChanged(L"RO_LivePreview");
+}
+
+// Kerning applies to a range of text; without the text attributes of the
+// toolbar items every view allows it.
+int WViewCommandsDS::GetIsTextRangeKernEnabled() { return GetActiveQZView() ? 1 : 0; }
+
+int WViewCommandsDS::GetIsCloseWindowEnabled() {
+    WQZView* view = GetActiveQZView();
+    WQZDoc* document = DocumentOf(view);
+    if (!document || view->HasInPlaceActiveItem()) return 0;
+    return QvoUtl::ITaskProgressMgr::GetInst().IsTaskRunning(document, 0, 3) ? 0 : 1;
+}
+
+// ---- drawing plane ----
+
+QvoString WViewCommandsDS::GetProjectPlane() {
+    WQZView* view = GetActiveQZView();
+    WQZDoc* document = DocumentOf(view);
+    if (!view) return QvoString();
+    const DrawingPlane* plane = view->GetDrawingPlane();
+    if (plane == &DrawingProfile::DefaultPlane()) return kDefaultPlane;
+    const DrawingProfile* profile = document ? document->GetDrawingProfile() : nullptr;
+    if (!profile) return QvoString();
+    const auto& planes = profile->GetPlanes();
+    if (plane == &planes[2]) return kThirdPlane;
+    if (plane == &planes[0]) return kFirstPlane;
+    if (plane == &planes[1]) return kSecondPlane;
+    return QvoString();
+}
+
+void WViewCommandsDS::SetProjectPlane(QvoString value) {
+    WQZView* view = GetActiveQZView();
+    if (!view) return;
+    const DrawingProfile* profile = DocumentOf(view) ? DocumentOf(view)->GetDrawingProfile() : nullptr;
+    if (value == kDefaultPlane) view->SetDrawingPlane(&DrawingProfile::DefaultPlane());
+    else if (profile && value == kThirdPlane) view->SetDrawingPlane(&profile->GetPlanes()[2]);
+    else if (profile && value == kFirstPlane) view->SetDrawingPlane(&profile->GetPlanes()[0]);
+    else if (profile && value == kSecondPlane) view->SetDrawingPlane(&profile->GetPlanes()[1]);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActiveDrawingPlaneChanged");
+}
+
+void WViewCommandsDS::OnActiveDrawingPlaneChanged() {
+    WQZView* view = GetActiveQZView();
+    WQZDoc* document = DocumentOf(view);
+    if (!document) return;
+    // What the views draw through the plane (grid, cross hair) follows it.
+    for (const auto& each : document->GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(each.get())) qzView->InvalidateRect(nullptr, true);
+    NotifyPropertyChanged(L"ProjectPlane");
 }

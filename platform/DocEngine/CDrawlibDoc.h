@@ -15,6 +15,7 @@
 #include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
 #include "DocEngine/TreeMgr.h"
+#include "Math/Units.h"
 #include "Win32/Guid.h"
 
 class CDrawModel;
@@ -26,6 +27,9 @@ class CDrawlibDoc : public IDrawDocComponent,
                     public ICommittedChangeObserver,
                     public IMavikCmn_BaseImpl {
 public:
+    // A tenth of an inch.
+    static constexpr int kDefaultNudgeOffset = static_cast<int>(DocUnits::FromInches(0.1));
+
     CDrawlibDoc();
     ~CDrawlibDoc() override;
     CDrawlibDoc(const CDrawlibDoc&) = delete;
@@ -153,6 +157,16 @@ public:
     // True when the document's style sheet holds any style (DrawStyles.h).
     bool GetStyleSheetContents() const;
 
+    // The nudge distance (document units) the arrow keys move the selection
+    // by; super nudges move by it times the multiple, micro nudges by it
+    // divided by the divisor (integer division; 0 turns either off).
+    int GetNudgeOffset() const noexcept { return m_nudgeOffset; }
+    void SetNudgeOffset(int units) noexcept { m_nudgeOffset = units; }
+    int GetSuperNudgeMultiple() const noexcept { return m_superNudgeMultiple; }
+    void SetSuperNudgeMultiple(int multiple) noexcept { m_superNudgeMultiple = multiple; }
+    int GetMicroNudgeDivisor() const noexcept { return m_microNudgeDivisor; }
+    void SetMicroNudgeDivisor(int divisor) noexcept { m_microNudgeDivisor = divisor; }
+
     // Views, owned by the document.
     CDrawlibView* AddView(std::unique_ptr<CDrawlibView> view);
     void RemoveView(CDrawlibView* view);
@@ -188,6 +202,9 @@ private:
     std::uint32_t m_saveVersion = 0;
     int m_formatVersion = 0;
     bool m_saveSelectionOnly = false;
+    int m_nudgeOffset = kDefaultNudgeOffset;
+    int m_superNudgeMultiple = 2;
+    int m_microNudgeDivisor = 2;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
     std::vector<int> m_stateStack;
     // The history names the model's nodes: it is declared after the model so

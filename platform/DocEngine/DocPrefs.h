@@ -36,6 +36,20 @@ public:
     int GetDrawingUnit() const noexcept { return m_drawingUnit; }
     void SetUnit(int unit) noexcept { m_unit = unit; }
     void SetDrawingUnit(int unit) noexcept { m_drawingUnit = unit; }
+    // The vertical ruler's unit: the unit above until one of its own is set.
+    int GetVerticalUnit() const noexcept { return m_verticalUnit != 0 ? m_verticalUnit : m_unit; }
+    void SetVerticalUnit(int unit) noexcept { m_verticalUnit = unit; }
+    // The rulers' further settings, kept as given: tick divisions across and
+    // up, and the page and world lengths of the drawing scale.
+    struct RulerValues {
+        int ticksHorizontal = 8;
+        int ticksVertical = 8;
+        double scalePageLength = 1.0;
+        double scaleWorldLength = 1.0;
+        friend bool operator==(const RulerValues&, const RulerValues&) = default;
+    };
+    const RulerValues& GetRulerValues() const noexcept { return m_rulerValues; }
+    void SetRulerValues(const RulerValues& values) noexcept { m_rulerValues = values; }
     // The 16-bit unit setting of the page and the nudge unit, which follows
     // the page unit when the document says so.
     short GetPageUnit16() const noexcept { return m_pageUnit16; }
@@ -96,6 +110,8 @@ private:
     bool m_landscape = false;
     int m_unit = UNIT_INCHES;
     int m_drawingUnit = UNIT_INCHES;
+    int m_verticalUnit = 0;  // none of its own
+    RulerValues m_rulerValues;
     short m_pageUnit16 = UNIT_INCHES;
     int m_outlineUnit = UNIT_POINTS;
     bool m_nudgeFollowsUnit = false;

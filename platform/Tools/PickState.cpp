@@ -62,16 +62,12 @@ void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, c
     CDrawModel& model = *document.GetDrawModel();
     const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
     if (dx == 0 && dy == 0) return;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
-    if (!transaction) return;
     // Dragging an unselected object selects it alone first; inside the move
     // the selection change is recorded, so one undo gives both back.
-    if (!model.IsSelected(grabbed)) SelectOnly(document, grabbed);
-    std::vector<WNodeHandle> movable;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const NodeData* data = model.GetData(node);
-        if (data && !(data->flags & NODE_LOCKED)) movable.push_back(node);
-    }
-    model.TransformMany(movable, MATRIX::Translation(dx, dy));
+    if (model.IsSelected(grabbed)) return MoveSelectedBy(document, dx, dy);
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
+    if (!transaction) return;
+    SelectOnly(document, grabbed);
+    MoveSelectedBy(document, dx, dy);
     TRALogTransaction(transaction);
 }

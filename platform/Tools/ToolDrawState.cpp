@@ -6,6 +6,9 @@
 #include "ToolBase/IStateMachineApp.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 
 CDrawlibDoc* ToolDrawState::DocumentOf(IDrawViewComponent* view) {
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
@@ -25,7 +28,51 @@ void ToolDrawState::Abandon() {
     if (view) view->InvalidateView();
 }
 
+void ToolDrawState::MoveSelectedBy(CDrawlibDoc& document, double dx, double dy) {
+    CDrawModel& model = *document.GetDrawModel();
+    std::vector<WNodeHandle> movable;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (data && !(data->flags & NODE_LOCKED)) movable.push_back(node);
+    }
+    if (movable.empty()) return;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
+    if (!transaction) return;
+    model.TransformMany(movable, MATRIX::Translation(dx, dy));
+    TRALogTransaction(transaction);
+}
+
+std::optional<DocumentPoint> ToolDrawState::NudgeOffset(uint32_t code, const CDrawlibDoc& document) {
+    if (code < kNudgeLeft || code > kMicroNudgeDown || code == kSuperNudgeLeft - 1) return std::nullopt;
+    long long n = document.GetNudgeOffset();
+    uint32_t direction = code - kNudgeLeft;
+    if (code >= kMicroNudgeLeft) {
+        if (document.GetMicroNudgeDivisor() == 0) return std::nullopt;
+        n /= document.GetMicroNudgeDivisor();
+        direction = code - kMicroNudgeLeft;
+    } else if (code >= kSuperNudgeLeft) {
+        if (document.GetSuperNudgeMultiple() == 0) return std::nullopt;
+        n *= document.GetSuperNudgeMultiple();
+        direction = code - kSuperNudgeLeft;
+    }
+    const double d = static_cast<double>(n);
+    switch (direction) {
+    case 0: return DocumentPoint{-d, 0};
+    case 1: return DocumentPoint{d, 0};
+    case 2: return DocumentPoint{0, d};  // y grows upwards
+    default: return DocumentPoint{0, -d};
+    }
+}
+
 bool ToolDrawState::OnMessage(const StateMessage& msg) {
+    if (msg.message >= kNudgeLeft && msg.message <= kMicroNudgeDown) {
+        CDrawlibDoc* document = DocumentOf(msg.view);
+        // A nudge while the button is down would fight the drag.
+        if (!document || m_drag.IsActive()) return true;
+        if (std::optional<DocumentPoint> offset = NudgeOffset(msg.message, *document))
+            MoveSelectedBy(*document, offset->x, offset->y);
+        return true;
+    }
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
     switch (msg.message) {
     case WM_LBUTTONDOWN: {

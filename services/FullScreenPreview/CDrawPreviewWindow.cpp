@@ -28,21 +28,7 @@ WQZApp* App() { return WQZApp::Get(); }
 }  // namespace
 
 bool GoToPageByCode(WQZDoc* document, int code) {
-    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return false;
-    const int count = model->GetPageCount();
-    const int current = model->GetPageIndex(model->GetActivePage());
-    int target = current;
-    switch (code) {
-    case -1: target = 1; break;
-    case -2: target = count; break;
-    case -3: target = current - 1; break;
-    case -4: target = current + 1; break;
-    default: return false;
-    }
-    if (target < 1 || target > count || target == current) return false;
-    const WNodeHandle layer = model->GetLastChild(model->GetPage(target));
-    return layer && model->SetActiveLayer(layer);
+    return code < 0 && WQZDoc::GoToPage(document, code);
 }
 
 CDrawPreviewWindow::KeyAction CDrawPreviewWindow::ActionOfKey(UINT key) {
