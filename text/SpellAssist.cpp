@@ -14,6 +14,7 @@ struct SpellAssistState {
     std::unique_ptr<Spelling::SpellChecker> speller;
     bool opened = false;
     std::set<QvoString> ignored;
+    bool markup = false;
 };
 
 SpellAssistState& State() {
@@ -42,16 +43,23 @@ TextEditSession* SessionOf(CDrawlibDoc& document) {
     return session && &session->Document() == &document && session->Content() ? session : nullptr;
 }
 
-// The word around the caret, or the one that ends at it.
-std::optional<SpellAssistWord> WordAtCaret(const TextEditSession& session) {
-    const std::wstring_view text = session.Content()->text.view();
-    size_t start = std::min(session.Selection().caret, text.size());
+// The word around `at`, or the one that ends there.
+std::optional<SpellAssistWord> WordAt(std::wstring_view text, size_t at) {
+    size_t start = std::min(at, text.size());
     if ((start == text.size() || !IsWordCharacter(text[start])) && start > 0 && IsWordCharacter(text[start - 1])) --start;
     if (start >= text.size() || !IsWordCharacter(text[start])) return std::nullopt;
     size_t end = start;
     while (start > 0 && IsWordCharacter(text[start - 1])) --start;
     while (end < text.size() && IsWordCharacter(text[end])) ++end;
     return SpellAssistWord{start, end, QvoString(text.substr(start, end - start))};
+}
+
+std::optional<SpellAssistWord> WordAtCaret(const TextEditSession& session) {
+    return WordAt(session.Content()->text.view(), session.Selection().caret);
+}
+
+bool IsMisspelt(Spelling::SpellChecker& speller, const SpellAssistWord& word) {
+    return !State().ignored.count(word.word) && !speller.IsCorrect(word.word.ToUtf8());
 }
 
 }  // namespace
@@ -63,9 +71,28 @@ std::optional<SpellAssistWord> CurrentSpellAssistWord(CDrawlibDoc& document) {
     Spelling::SpellChecker* speller = session ? Speller() : nullptr;
     if (!speller) return std::nullopt;
     std::optional<SpellAssistWord> word = WordAtCaret(*session);
-    if (!word || State().ignored.count(word->word) || speller->IsCorrect(word->word.ToUtf8())) return std::nullopt;
+    if (!word || !IsMisspelt(*speller, *word)) return std::nullopt;
     return word;
 }
+
+std::vector<SpellAssistWord> MisspeltWords(CDrawlibDoc& document) {
+    std::vector<SpellAssistWord> words;
+    TextEditSession* session = SessionOf(document);
+    Spelling::SpellChecker* speller = session ? Speller() : nullptr;
+    if (!speller) return words;
+    const std::wstring_view text = session->Content()->text.view();
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!IsWordCharacter(text[at])) continue;
+        const std::optional<SpellAssistWord> word = WordAt(text, at);
+        if (!word) continue;
+        if (IsMisspelt(*speller, *word)) words.push_back(*word);
+        at = word->end;
+    }
+    return words;
+}
+
+bool IsSpellAssistMarkupShown() { return State().markup; }
+void ShowSpellAssistMarkup(bool show) { State().markup = show; }
 
 std::vector<QvoString> SpellAssistSuggestions(CDrawlibDoc& document) {
     std::vector<QvoString> suggestions;

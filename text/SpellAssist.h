@@ -27,5 +27,11 @@ bool ApplySpellAssistSuggestion(CDrawlibDoc& document, unsigned index);
 bool DeleteSpellAssistWord(CDrawlibDoc& document);
 // Ignores the word at the caret (ignore) or stops ignoring it.
 bool SetSpellAssistIgnore(CDrawlibDoc& document, bool ignore);
+// The misspelt, not ignored words of the edited text, in order; none while
+// spell assist is not active.
+std::vector<SpellAssistWord> MisspeltWords(CDrawlibDoc& document);
+// Whether the edited text underlines its misspelt words (off until asked).
+bool IsSpellAssistMarkupShown();
+void ShowSpellAssistMarkup(bool show);
 // Forgets the dictionary and the ignored words (tests; a new data folder).
 void ResetSpellAssist();

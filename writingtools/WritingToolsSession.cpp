@@ -43,6 +43,10 @@ void WritingToolsSession::RestartOnCurrentText() {
     if (m_host && m_ready && m_host->RunningApp()) m_host->RunningApp()->CollectTextToCheck(0);
 }
 
+bool WritingToolsSession::IsActive() const {
+    return m_host && m_host->RunningApp() && m_host->RunningApp()->IsActive();
+}
+
 bool WritingToolsSession::IsToolAvailable(int tool) const {
     if (!m_host || !m_ready) return true;
     return m_host->FindTool(static_cast<uint16_t>(tool)) != nullptr;

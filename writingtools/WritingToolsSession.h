@@ -27,6 +27,8 @@ public:
     // Available until the host is ready (so that choosing it reports the
     // problem), then when the tool is installed.
     bool IsToolAvailable(int tool) const;
+    // True while a tool runs.
+    bool IsActive() const;
     // Deletes the host and the service (application exit; tests).
     void Shutdown();
 

@@ -5,6 +5,7 @@
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/TextLayout.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "text/SpellAssist.h"
 
 TextCaretShapes CaretShapesOf(const CDrawModel& model, const WNodeHandle& frame, size_t caret, size_t anchor) {
     TextCaretShapes shapes;
@@ -33,6 +34,14 @@ TextCaretShapes CaretShapesOf(const CDrawModel& model, const WNodeHandle& frame,
     return shapes;
 }
 
+std::vector<std::pair<Transient::LPoint, Transient::LPoint>> UnderlinesOf(const CDrawModel& model,
+                                                                        const WNodeHandle& frame, size_t start,
+                                                                        size_t end) {
+    std::vector<std::pair<Transient::LPoint, Transient::LPoint>> lines;
+    for (const auto& box : CaretShapesOf(model, frame, end, start).selection) lines.emplace_back(box[0], box[1]);
+    return lines;
+}
+
 TextCaretFeedback::TextCaretFeedback(const TextEditSession& session) : m_session(session) { SetZorder(100); }
 
 bool TextCaretFeedback::Display(Transient::ISurface* surface, int) {
@@ -46,6 +55,13 @@ bool TextCaretFeedback::Display(Transient::ISurface* surface, int) {
     if (shapes.caret.size() == 2 && selection.Empty()) {
         surface->SetPen(Transient::DefaultSurfaceStyle::kQZBlackPen);
         surface->DrawLine(shapes.caret[0], shapes.caret[1]);
+    }
+    if (IsSpellAssistMarkupShown()) {
+        surface->SetPen(Transient::CPenStyle(kMisspeltColour));
+        const CDrawModel& model = *m_session.Document().GetDrawModel();
+        for (const SpellAssistWord& word : MisspeltWords(m_session.Document()))
+            for (const auto& [from, to] : UnderlinesOf(model, m_session.Frame(), word.start, word.end))
+                surface->DrawLine(from, to);
     }
     return true;
 }

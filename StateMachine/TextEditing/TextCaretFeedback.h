@@ -15,6 +15,8 @@ public:
     // The selection's colour, drawn translucent over the glyphs.
     static constexpr COLORREF kSelectionColour = RGB(51, 153, 255);
     static constexpr uint8_t kSelectionAlpha = 110;
+    // The line under a misspelt word, while spell assist marks them.
+    static constexpr COLORREF kMisspeltColour = RGB(255, 0, 0);
 
     explicit TextCaretFeedback(const TextEditSession& session);
     bool Display(Transient::ISurface* surface, int displayType) override;
@@ -32,5 +34,9 @@ struct TextCaretShapes {
     std::vector<Transient::LPoint> caret;
 };
 TextCaretShapes CaretShapesOf(const CDrawModel& model, const WNodeHandle& frame, size_t caret, size_t anchor);
+// The lines under [start, end) of the frame's text, one per line part.
+std::vector<std::pair<Transient::LPoint, Transient::LPoint>> UnderlinesOf(const CDrawModel& model,
+                                                                        const WNodeHandle& frame, size_t start,
+                                                                        size_t end);
 // The caret position nearest a document point in the text frame.
 size_t CaretIndexAt(const CDrawModel& model, const WNodeHandle& frame, double x, double y);

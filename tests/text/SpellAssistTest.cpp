@@ -6,6 +6,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "platform/DocEngine/SampleDrawing.h"
 #include "platform/Spelling/SpellingTestData.h"
 #include "text/SpellAssist.h"
@@ -94,4 +95,29 @@ TEST_F(SpellAssistTest, WithoutEditingOrADictionaryItIsOff) {
     Edit(L"brwn", 2);
     EXPECT_FALSE(IsSpellAssistActive(*document));
     EXPECT_FALSE(ApplySpellAssistSuggestion(*document, 0));
+}
+
+// The markup lists every misspelt word of the edited text, not only the one
+// at the caret, and lies as one line under each; it is off until asked for.
+TEST_F(SpellAssistTest, TheMarkupUnderlinesEachMisspeltWord) {
+    EXPECT_FALSE(IsSpellAssistMarkupShown());
+    const WNodeHandle text = Edit(L"the brwn fox jumsp", 0);
+    auto words = [this] {
+        std::vector<std::pair<size_t, size_t>> found;
+        for (const SpellAssistWord& word : MisspeltWords(*document)) found.emplace_back(word.start, word.end);
+        return found;
+    };
+    EXPECT_EQ(words(), (std::vector<std::pair<size_t, size_t>>{{4, 8}, {13, 18}}));
+    TextEditSession::Current()->SetSelection({5, 5});
+    ASSERT_TRUE(SetSpellAssistIgnore(*document, true));
+    EXPECT_EQ(words(), (std::vector<std::pair<size_t, size_t>>{{13, 18}}));
+    const auto lines = UnderlinesOf(*model, text, 13, 18);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].first.y, lines[0].second.y);
+    EXPECT_LT(lines[0].first.x, lines[0].second.x);
+    const auto word = UnderlinesOf(*model, text, 4, 8);
+    ASSERT_EQ(word.size(), 1u);
+    EXPECT_LT(word[0].second.x, lines[0].first.x) << "an earlier word lies to the left";
+    TextEditSession::End();
+    EXPECT_TRUE(MisspeltWords(*document).empty());
 }

@@ -7,7 +7,15 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
+#include "StateMachine/States/CStateWritingTools.h"
+#include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "ToolBase/IDrawStateMachine.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "ToolBase/StateIdTable.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "Tools/ToolStateRegistration.h"
+#include "Win32/Messages.h"
 #include "platform/DocEngine/SampleDrawing.h"
 #include "platform/Spelling/SpellingTestData.h"
 #include "writingtools/CwtApp.h"
@@ -378,4 +386,46 @@ TEST_F(DocumentAdapterTest, ADocumentWithoutTextOpensAnEmptyRange) {
     EXPECT_EQ(block->length, 0u);
     EXPECT_EQ(status, 5u);
     WtFreeTextBlock(block);
+}
+
+TEST(WritingToolsStateTest, TheEnteringCommandChoosesTheToolAndASpaceIsSwallowed) {
+    const struct {
+        uint64_t command;
+        int kind;
+    } tools[] = {{CStateWritingTools::kThesaurusCommand, WritingToolsSession::kThesaurus},
+                 {CStateWritingTools::kGrammarCommand, WritingToolsSession::kGrammar},
+                 {CStateWritingTools::kSpellingCommand, WritingToolsSession::kSpelling},
+                 {0, WritingToolsSession::kSpelling}};
+    for (const auto& c : tools) EXPECT_EQ(CStateWritingTools::ToolForCommand(c.command), c.kind) << c.command;
+    const struct {
+        uint32_t message;
+        uint64_t wParam;
+        bool passed;
+    } messages[] = {{WM_CHAR, L' ', false}, {WM_CHAR, L'a', true}, {WM_KEYDOWN, 0, true},
+                    {WM_VSCROLL, 0, true},  {512, 0, true},        {518, 0, true},
+                    {519, 0, false},        {39210, 0, false},     {39216, 0, true}};
+    for (const auto& c : messages)
+        EXPECT_EQ(CStateWritingTools::PassesOn(c.message, c.wParam), c.passed) << c.message << " " << c.wParam;
+}
+
+// The view holds the writing-tools state while the tool runs; the modal
+// run over, the state leaves and the change is one step.
+TEST_F(WritingToolsRunTest, TheWritingToolsStateRunsItsToolAndLeaves) {
+    StateFactoryRegistry::Instance().Clear();
+    ASSERT_TRUE(RegisterToolStates());
+    RegisterDrawStateFactoriesWith(RegisterStateFactory);
+    InstallData();
+    const WNodeHandle text = AddText(L"quick fox");
+    manager->ClearHistory();
+    IDrawStateMachine* machine = view->GetDrawStateMachine();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(machine->EnterState(StateIds::kPick, 0, 0));
+    Answer({kOk});
+    ASSERT_TRUE(machine->PushState(CStateWritingTools::kStateId, CStateWritingTools::kThesaurusCommand, 0, SM_ENTER));
+    EXPECT_EQ(TextOf(text), L"fast fox");
+    EXPECT_EQ(Steps(), 1u);
+    ASSERT_NE(machine->GetState(0), nullptr);
+    EXPECT_NE(machine->GetState(0)->Identifier(), CStateWritingTools::kStateId);
+    EXPECT_FALSE(WritingToolsSession::Instance().IsActive());
+    StateFactoryRegistry::Instance().Clear();
 }

@@ -14,6 +14,9 @@
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
+#include "Binding/DataSourceAccess.h"
+#include "Framework/DataContext.h"
+#include "StateMachine/TextEditing/FindReplaceTextSource.h"
 
 TEST(FindInText, CaseAndBounds) {
     EXPECT_EQ(FindInText(L"The Fox and the fox", L"fox", 0, true), 16u);
@@ -169,4 +172,27 @@ TEST_F(TextFindReplace, APageListLimitsTheSearchInItsOrder) {
     r.pages = {1};
     FindReplaceTextInDocument(*view, r);
     EXPECT_EQ(r.current, one);
+}
+
+// The dialog's source keeps its texts and options between requests and runs
+// them on the active view: find goes on, replace changes the found one.
+TEST_F(TextFindReplace, TheDialogSourceRunsItsRequestsOnTheActiveView) {
+    const WNodeHandle a = Text(L"Cat cat", 0);
+    Framework::DataContext context(L"Frame", L"frame", nullptr);
+    IDataSource* source = context.GetOrCreateDataSource(L"WFindReplaceTextDialogDS");
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(Binding::SetProperty(*source, L"FindText", L"cat").ok);
+    ASSERT_TRUE(Binding::SetProperty(*source, L"ReplaceText", L"dog").ok);
+    ASSERT_TRUE(Binding::SetProperty(*source, L"MatchCase", L"1").ok);
+    ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnFindNext").ok);
+    EXPECT_EQ(Edited(), At(a, 4, 7)) << "the capital is passed over";
+    EXPECT_EQ(Binding::GetProperty(*source, L"Found").value, L"1");
+    ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnReplace").ok);
+    EXPECT_EQ(Chars(a), L"Cat dog");
+    ASSERT_TRUE(Binding::SetProperty(*source, L"MatchCase", L"0").ok);
+    ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnReplaceAll").ok);
+    EXPECT_EQ(Chars(a), L"dog dog");
+    EXPECT_EQ(Binding::GetProperty(*source, L"FindText").value, L"cat");
+    ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnFindNext").ok);
+    EXPECT_EQ(Binding::GetProperty(*source, L"Found").value, L"0");
 }
