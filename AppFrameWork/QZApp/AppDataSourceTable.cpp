@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -105,9 +106,27 @@ void AppDataSourceTable::OnOpenRecentFileEvent(QvoString path) {
     m_app.OpenDocumentFile(path);
 }
 
-void AppDataSourceTable::OnHelpEvent(unsigned helpId, QvoString topic) { HelpUtils::ShowHelp(helpId, topic); }
+// The help menu's three commands open the help at its start; other numbers
+// belong to other handlers.
+void AppDataSourceTable::OnHelpEvent(unsigned command, QvoString) {
+    if (command == 57666 || command == 57669 || command == 57670) HelpUtils::ShowHelp(0, QvoString());
+}
 void AppDataSourceTable::OnFontChange(QvoString) {}
-void AppDataSourceTable::OnEndSession(bool) { QvoUtils::JournalStep("OnEndSession"); }
+// The session ends: nobody can answer a question any more, so documents
+// with a file of their own are saved to it without asking (losing the work
+// would be worse), and untitled ones, which would need a file dialog, are
+// left to the automatic backup, recovered at the next start.
+void AppDataSourceTable::OnEndSession(bool ending) {
+    if (!ending) return;
+    QvoUtils::JournalStep("OnEndSession");
+    if (AutoBackupTask::CanRunAutoBackup()) AutoBackupTask::Run(false, true);
+    const std::vector<CDrawlibDoc*> documents = m_app.GetDocumentList();
+    for (CDrawlibDoc* document : documents)
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && m_app.HasDocument(qzDocument) &&
+                                                                 qzDocument->IsModified() && qzDocument->HasFile())
+            qzDocument->OnSaveDocument();
+    OnExit();
+}
 
 // ---- data listeners ----
 
