@@ -164,3 +164,18 @@ TEST_F(WQZAppDataSource, AMissingRecentFileIsReportedWithItsPathAsPlainText) {
     EXPECT_NE(shown.find(missing.ToUtf8()), std::string::npos) << shown;
     EXPECT_TRUE(app->GetDocumentList().empty());
 }
+
+TEST_F(WQZAppDataSource, OnlyTheHelpMenusThreeCommandsOpenTheHelp) {
+    CreateApp();
+    const struct {
+        unsigned command;
+        bool opens;
+    } cases[] = {{57666, true}, {57667, false}, {57669, true}, {57670, true}, {1, false}};
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStdout();
+        IAppEventBroadcaster::GetInstance().NotifyListeners<unsigned, QvoString>(L"OnHelp", c.command,
+                                                                                 QvoString(L"IDDH_TOPIC"));
+        const std::string shown = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(shown.find("Help:  (0)") != std::string::npos, c.opens) << c.command << ": " << shown;
+    }
+}
