@@ -56,6 +56,7 @@ TEST(OptionsPageTree, Pages83And84AreRecordsOfTheirOwn) {
 }
 
 TEST(OptionsPageTree, GroupNumbersBuildTheirGroupAndOthersBuildNothing) {
+    ForgetRememberedOptionsPages();
     EXPECT_EQ(OptionsPageTree::Build(86), BuildOptionsPageTree(82));
     EXPECT_EQ(OptionsPageTree::Build(88), BuildOptionsPageTree(40));
     EXPECT_EQ(OptionsPageTree::Build(87).groupId, kCustomization);
@@ -85,6 +86,7 @@ TEST(OptionsPageTree, GroupsListTheirPagesAndOnlyThePreselectedOneGetsTheSubPage
 }
 
 TEST(OptionsPageTree, RememberingKeysTheRecordByItsGroupIdAndRefusesOthers) {
+    ForgetRememberedOptionsPages();
     OptionItemRecord workspace = BuildOptionsPageTree(15);
     EXPECT_EQ(RememberOptionsPage(workspace), 1);
     EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), workspace);  // sub-page kept too

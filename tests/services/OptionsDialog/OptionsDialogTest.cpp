@@ -18,6 +18,10 @@ namespace {
 
 class OptionsDialogTest : public OptionalDocumentTest {
 protected:
+    void SetUp() override {
+        OptionalDocumentTest::SetUp();
+        ForgetRememberedOptionsPages();
+    }
     void TearDown() override {
         Settings::SetOptionsDialogUser({});
         ForgetRememberedOptionsPages();
