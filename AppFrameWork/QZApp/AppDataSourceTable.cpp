@@ -13,6 +13,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "Framework/IAppFramework.h"
+#include "CommonUtil/TaskProgress.h"
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -125,7 +126,8 @@ void AppDataSourceTable::OnEndSession(bool ending) {
         if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && m_app.HasDocument(qzDocument) &&
                                                                  qzDocument->IsModified() && qzDocument->HasFile())
             qzDocument->OnSaveDocument();
-    OnExit();
+    // The session ends even while the backup just started runs.
+    CloseMainWindow();
 }
 
 // ---- data listeners ----
@@ -324,6 +326,14 @@ void AppDataSourceTable::OnSaveAll() {
 }
 void AppDataSourceTable::OnToolsPropSheet() { OpenOptionsDialog(40); }
 void AppDataSourceTable::OnExit() {
+    // Not while a document's task runs: its work would be lost.
+    for (CDrawlibDoc* document : m_app.GetDocumentList())
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+            qzDocument && QvoUtl::ITaskProgressMgr::GetInst().IsTaskRunning(qzDocument, 0, 3))
+            return;
+    CloseMainWindow();
+}
+void AppDataSourceTable::CloseMainWindow() {
     // As the user closing the main window: the close query may keep it open.
     IAppFramework* framework = IAppFramework::GetInstance();
     if (framework && framework->IsRunning())

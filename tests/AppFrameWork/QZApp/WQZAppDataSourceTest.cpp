@@ -2,6 +2,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
+#include "CommonUtil/TaskProgress.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 
 class WQZAppDataSource : public AppTest {
@@ -135,10 +136,19 @@ TEST_F(WQZAppDataSource, SendToListHoldsTheEmptyMenuEntryAndReadsZero) {
     EXPECT_TRUE(Binding::SetProperty(*app, L"SendTo", L"3").ok);
 }
 
-TEST_F(WQZAppDataSource, ExitAsksTheFrameworkToClose) {
+TEST_F(WQZAppDataSource, ExitAsksTheFrameworkToCloseUnlessADocumentsTaskRuns) {
     CreateApp();
+    auto* document = new WQZDoc();
+    app->AddDocument(document);
+    QvoUtl::ITaskProgress* task = QvoUtl::ITaskProgressMgr::GetInst().Create(document, 3);
+    task->SetState(1);
+    ASSERT_TRUE(Binding::InvokeCommand(*app, L"Exit").ok);
+    EXPECT_FALSE(app->IsCloseRequested());
+    QvoUtl::ITaskProgressMgr::GetInst().Release(task);
     ASSERT_TRUE(Binding::InvokeCommand(*app, L"Exit").ok);
     EXPECT_TRUE(app->IsCloseRequested());
+    app->RemoveDocument(document);
+    delete document;
 }
 
 TEST_F(WQZAppDataSource, ShowTextFramesIsReadWrite) {
