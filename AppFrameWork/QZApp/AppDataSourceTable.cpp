@@ -257,7 +257,13 @@ bool AppDataSourceTable::IsFindSimilarObjEnabled() {
     return data && data->treeType == TREE_OBJECT && data->objectType != OBJ_GROUP;
 }
 bool AppDataSourceTable::IsReplaceEnabled() { return IsFindEnabled(); }
-bool AppDataSourceTable::IsSaveAllEnabled() { return !m_app.GetDocumentList().empty() && !IsInPageSorterView(); }
+// Only when "SaveAll" has something to save.
+bool AppDataSourceTable::IsSaveAllEnabled() {
+    if (m_app.GetFullScreenPreview() || IsInPageSorterView()) return false;
+    for (CDrawlibDoc* document : m_app.GetDocumentList())
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && qzDocument->IsModified()) return true;
+    return false;
+}
 bool AppDataSourceTable::IsNewEnabled() {
     return !m_app.IsActiveDocumentInPlaceActive() && !m_app.GetFullScreenPreview();
 }

@@ -69,6 +69,8 @@ TEST_F(WQZAppDataSource, ThePageSorterTurnsFindReplaceAndSaveAllOff) {
     WQZView view(document);
     app->SetActiveView(&view);
     EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"0");  // nothing to save
+    document->SetModifiedFlag(true);
     EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"1");
     view.SetPageSorter(true);
     for (const wchar_t* name : {L"FindEnabled", L"ReplaceEnabled", L"SaveAllEnabled"})
