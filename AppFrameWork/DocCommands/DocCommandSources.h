@@ -155,6 +155,7 @@ public:
     int IsThesaurusAvailable();
     void OnSpellAssist() { OpenOptionsAt(14); }
     void OnMacSpellAssist() { OpenOptionsAt(14); }
+    void OnTypeAssist() { OpenOptionsAt(15); }
     void OpenOptionsAt(int page);
     // Reads the document again from its file.
     void OnRevert();

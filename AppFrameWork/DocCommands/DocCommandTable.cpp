@@ -134,7 +134,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnConvertText", &D::NotBuilt),
     Command(L"OnSpellChecker", &D::OnSpellChecker),
     Command(L"OnEditText", &D::OnEditText),
-    Command(L"OnTypeAssist", &D::NotBuilt),
+    Command(L"OnTypeAssist", &D::OnTypeAssist),
     Command(L"OnThesaurus", &D::OnThesaurus),
     Command(L"OnSpellAssistDelete", &D::OnSpellAssistDelete),
     Command(L"OnSpellAssistIgnore", &D::OnSpellAssistIgnore),

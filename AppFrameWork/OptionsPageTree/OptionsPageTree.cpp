@@ -2,26 +2,18 @@
 
 #include <initializer_list>
 
+#include "AppFrameWork/OptionsPageTree/OptionsPageGroups.h"
+
 namespace {
 
 const wchar_t* const kParentId = L"e26b8897-363c-8c9c-4359-3e665d17cdb1";
-
-const wchar_t* GroupId(int group) {
-    switch (group) {
-        case kOptionsGroupWorkspace: return L"dacd5600-f34c-0aac-4fd8-e10559248393";
-        case kOptionsGroupDocument: return L"501cf9f4-bc30-75b6-4259-d97ea1deee04";
-        case kOptionsGroupCustomization: return L"29c1bc63-85d4-7f96-4131-59b1f86bb1b4";
-        case kOptionsGroupToolbox: return L"a5a9e78c-7185-839d-4046-d523fba67126";
-        case kOptionsGroupGlobal: return L"2c418ee1-beb1-2f83-4e63-9bd814186e34";
-        default: return L"";
-    }
-}
 
 // The page each number selects, and its group.
 struct PageRow {
     std::initializer_list<unsigned> numbers;
     int group;
     const wchar_t* pageId;
+    const wchar_t* subPage = L"";
 };
 const wchar_t* const kMiscellaneousPage = L"046ebc45-dfa2-f1ac-4431-649d22a9b6d0";
 const wchar_t* const kTextPage = L"1ad36c7b-2b68-86ae-49f0-a0217b8b699e";
@@ -30,7 +22,9 @@ const PageRow kPageRows[] = {
     {{0}, kOptionsGroupWorkspace, kMiscellaneousPage},
     {{1}, kOptionsGroupWorkspace, L"1221e5b6-7bdb-6d96-46f2-204e3f3fbd0e"},
     {{11}, kOptionsGroupWorkspace, L"f1f79229-9636-1fb6-43fc-e3d99bd299a8"},
-    {{12, 13, 14, 15}, kOptionsGroupWorkspace, kTextPage},
+    {{12, 13}, kOptionsGroupWorkspace, kTextPage},
+    {{14}, kOptionsGroupWorkspace, kTextPage, L"41e2e0cc-0883-4412-b8ad-4d6d36471a0c"},
+    {{15}, kOptionsGroupWorkspace, kTextPage, L"fb4970d3-3045-049b-46de-3b058eead889"},
     {{38}, kOptionsGroupWorkspace, L"ea2aa384-b5e5-e68d-4680-a9e0c2429ae5"},
     {{75}, kOptionsGroupWorkspace, L"644ed87b-0e98-06b1-4a3e-eebfed553697"},
     {{78}, kOptionsGroupWorkspace, L"56cc3f77-b94a-95a2-4088-f34b83dd4876"},
@@ -51,7 +45,8 @@ const PageRow kPageRows[] = {
     {{33}, kOptionsGroupDocument, kTextPage},
     {{34}, kOptionsGroupDocument, L"497f5a11-416a-42cc-854b-f0861947e1b9"},
     {{35}, kOptionsGroupDocument, L"5efe7ae3-bf43-413c-a446-bc79bd753aea"},
-    {{39, 79}, kOptionsGroupDocument, kGuidelinesPage},
+    {{39}, kOptionsGroupDocument, kGuidelinesPage, L"76853e70-686d-838e-4ddc-b305bf5369a6"},
+    {{79}, kOptionsGroupDocument, kGuidelinesPage},
     {{72}, kOptionsGroupDocument, L"1de16d34-c3e3-4138-9176-9da2b9c861da"},
     {{80}, kOptionsGroupDocument, L"137fb479-d468-417c-b562-e846585181e7"},
     {{82}, kOptionsGroupDocument, L"968880b5-2ddd-411d-bebe-fbd195c8e920"},
@@ -60,39 +55,33 @@ const PageRow kPageRows[] = {
     {{30}, kOptionsGroupCustomization, L"0b74320f-8805-00a9-46c8-4bf8f0173bdd"},
 };
 
-// TODO: the groups' pages (captions, help topics, tool ids, conditions),
-// the sub-pages of pages 14, 15 and 39, and the remembered page of each group.
-OptionItemRecord GroupRecord(int group, const QvoString& selectedPage) {
-    OptionItemRecord record;
-    record.parentId = kParentId;
-    record.groupId = GroupId(group);
-    record.selectedPageId = selectedPage;
-    return record;
-}
-
 }  // namespace
 
 OptionItemRecord BuildOptionsPageTree(unsigned int page) {
     if (page == 83) return {kParentId, L"c63e918a-74d9-cfb4-433a-fe8f18e28181", QvoString(), {}};
     if (page == 84) {
         const wchar_t* savedDefaults = L"73dfcd34-d849-9db5-4fa4-416af3f2e7e9";
-        return {savedDefaults, savedDefaults, GroupId(kOptionsGroupDocument), {}};
+        return {savedDefaults, savedDefaults, BuildOptionsGroup(kOptionsGroupDocument, {}).groupId, {}};
     }
     for (const PageRow& row : kPageRows)
         for (unsigned number : row.numbers)
-            if (number == page) return GroupRecord(row.group, row.pageId);
-    return GroupRecord(kOptionsGroupWorkspace, kMiscellaneousPage);
+            if (number == page) return BuildOptionsGroup(row.group, row.pageId, row.subPage);
+    return BuildOptionsGroup(kOptionsGroupWorkspace, kMiscellaneousPage);
 }
 
 OptionItemRecord BuildOptionsPageTreeFiltered(unsigned int group) {
+    unsigned fallbackPage = 0;
     switch (group) {
-        case kOptionsGroupWorkspace: return BuildOptionsPageTree(0);
-        case kOptionsGroupDocument: return BuildOptionsPageTree(82);
-        case kOptionsGroupCustomization: return BuildOptionsPageTree(27);
-        case kOptionsGroupToolbox: return BuildOptionsPageTree(40);
-        case kOptionsGroupGlobal: return BuildOptionsPageTree(81);
+        case kOptionsGroupWorkspace: fallbackPage = 0; break;
+        case kOptionsGroupDocument: fallbackPage = 82; break;
+        case kOptionsGroupCustomization: fallbackPage = 27; break;
+        case kOptionsGroupToolbox: fallbackPage = 40; break;
+        case kOptionsGroupGlobal: fallbackPage = 81; break;
         default: return {};
     }
+    const RememberedOptionsPage remembered = RememberedPageOfGroup(static_cast<int>(group));
+    if (remembered.pageId.IsEmpty()) return BuildOptionsPageTree(fallbackPage);
+    return BuildOptionsGroup(static_cast<int>(group), remembered.pageId, remembered.subPage);
 }
 
 OptionItemRecord OptionsPageTree::Build(int number) {

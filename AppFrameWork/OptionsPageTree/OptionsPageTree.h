@@ -18,7 +18,8 @@ inline constexpr int kOptionsGroupGlobal = 89;
 // without a page of their own open the workspace group's first page.
 OptionItemRecord BuildOptionsPageTree(unsigned int page);
 // The record of group 85 to 89 with its default page selected; an empty
-// record for any other number.
+// record for any other number. A page remembered for the group (see
+// OptionsPageGroups.h) is selected instead of the default.
 OptionItemRecord BuildOptionsPageTreeFiltered(unsigned int group);
 
 namespace OptionsPageTree {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewTools/AppDocumentStates.h"
 #include "Framework/IAppFramework.h"
+#include "CommonUtil/TaskProgress.h"
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -105,9 +107,28 @@ void AppDataSourceTable::OnOpenRecentFileEvent(QvoString path) {
     m_app.OpenDocumentFile(path);
 }
 
-void AppDataSourceTable::OnHelpEvent(unsigned helpId, QvoString topic) { HelpUtils::ShowHelp(helpId, topic); }
+// The help menu's three commands open the help at its start; other numbers
+// belong to other handlers.
+void AppDataSourceTable::OnHelpEvent(unsigned command, QvoString) {
+    if (command == 57666 || command == 57669 || command == 57670) HelpUtils::ShowHelp(0, QvoString());
+}
 void AppDataSourceTable::OnFontChange(QvoString) {}
-void AppDataSourceTable::OnEndSession(bool) { QvoUtils::JournalStep("OnEndSession"); }
+// The session ends: nobody can answer a question any more, so documents
+// with a file of their own are saved to it without asking (losing the work
+// would be worse), and untitled ones, which would need a file dialog, are
+// left to the automatic backup, recovered at the next start.
+void AppDataSourceTable::OnEndSession(bool ending) {
+    if (!ending) return;
+    QvoUtils::JournalStep("OnEndSession");
+    if (AutoBackupTask::CanRunAutoBackup()) AutoBackupTask::Run(false, true);
+    const std::vector<CDrawlibDoc*> documents = m_app.GetDocumentList();
+    for (CDrawlibDoc* document : documents)
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && m_app.HasDocument(qzDocument) &&
+                                                                 qzDocument->IsModified() && qzDocument->HasFile())
+            qzDocument->OnSaveDocument();
+    // The session ends even while the backup just started runs.
+    CloseMainWindow();
+}
 
 // ---- data listeners ----
 
@@ -236,7 +257,13 @@ bool AppDataSourceTable::IsFindSimilarObjEnabled() {
     return data && data->treeType == TREE_OBJECT && data->objectType != OBJ_GROUP;
 }
 bool AppDataSourceTable::IsReplaceEnabled() { return IsFindEnabled(); }
-bool AppDataSourceTable::IsSaveAllEnabled() { return !m_app.GetDocumentList().empty() && !IsInPageSorterView(); }
+// Only when "SaveAll" has something to save.
+bool AppDataSourceTable::IsSaveAllEnabled() {
+    if (m_app.GetFullScreenPreview() || IsInPageSorterView()) return false;
+    for (CDrawlibDoc* document : m_app.GetDocumentList())
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && qzDocument->IsModified()) return true;
+    return false;
+}
 bool AppDataSourceTable::IsNewEnabled() {
     return !m_app.IsActiveDocumentInPlaceActive() && !m_app.GetFullScreenPreview();
 }
@@ -305,6 +332,14 @@ void AppDataSourceTable::OnSaveAll() {
 }
 void AppDataSourceTable::OnToolsPropSheet() { OpenOptionsDialog(40); }
 void AppDataSourceTable::OnExit() {
+    // Not while a document's task runs: its work would be lost.
+    for (CDrawlibDoc* document : m_app.GetDocumentList())
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+            qzDocument && QvoUtl::ITaskProgressMgr::GetInst().IsTaskRunning(qzDocument, 0, 3))
+            return;
+    CloseMainWindow();
+}
+void AppDataSourceTable::CloseMainWindow() {
     // As the user closing the main window: the close query may keep it open.
     IAppFramework* framework = IAppFramework::GetInstance();
     if (framework && framework->IsRunning())

@@ -102,7 +102,9 @@ private:
     void OnCloseAllWindows();
     void OnSaveAll();
     void OnToolsPropSheet();
+    // Closes the main window, unless a document's task is running.
     void OnExit();
+    void CloseMainWindow();
     void OnWindowNew();
     void OnAbout();
     void OnPerpendicularGuide();

@@ -1,4 +1,5 @@
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
+#include "AppFrameWork/CloneSelection/CloneSelection.h"
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -117,6 +118,12 @@ int WViewCommandsDS::GetIsSelectMastersEnabled() {
         if (LNKIsClone(document, node)) return 1;
     return 0;
 }
+
+int WViewCommandsDS::GetIsSelectClonesEnabled() {
+    return HasCloneDependentsOnCurrentPage(DocumentOf(GetActiveQZView())) ? 1 : 0;
+}
+void WViewCommandsDS::OnSelectMasters() { SelectCloneMasters(GetActiveQZView()); }
+void WViewCommandsDS::OnSelectClones() { SelectCloneDependents(GetActiveQZView()); }
 
 // ---- pages ----
 

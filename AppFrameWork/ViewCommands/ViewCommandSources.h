@@ -58,6 +58,10 @@ public:
     // ---- clones ----
     // 1 when a selected object of the active view's document is a clone.
     int GetIsSelectMastersEnabled();
+    // 1 when a selected master has a clone on the current page.
+    int GetIsSelectClonesEnabled();
+    void OnSelectMasters();
+    void OnSelectClones();
 
     // ---- pages ----
     void OnPrevPage() { StepPage(kPreviousPage, true); }

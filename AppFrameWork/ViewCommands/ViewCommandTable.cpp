@@ -71,9 +71,9 @@ void WViewCommandsDS::BuildTable() {
     command(L"OnPreviewCurrent", &V::OnPreviewCurrent);
     command(L"OnRefreshScreen", &V::OnRefreshScreen);
     state(L"IsSelectMastersEnabled", &V::GetIsSelectMastersEnabled);
-    command(L"OnSelectMasters", &V::NotBuilt);
-    state(L"IsSelectClonesEnabled", &V::Zero);
-    command(L"OnSelectClones", &V::NotBuilt);
+    command(L"OnSelectMasters", &V::OnSelectMasters);
+    state(L"IsSelectClonesEnabled", &V::GetIsSelectClonesEnabled);
+    command(L"OnSelectClones", &V::OnSelectClones);
     command(L"OnPrevPage", &V::OnPrevPage);
     command(L"OnNextPage", &V::OnNextPage);
     state(L"IsTogglePickStateEnabled", &V::GetIsTogglePickStateEnabled);

@@ -19,7 +19,7 @@ int g_showCount = 0;
 
 bool IsOptionsDialogAvailable() { return !QvoUtils::FailurePoint("Settings.GetOptionsDialog"); }
 
-int ShowOptionsDialog(const OptionsDialogRequest& request) {
+int ShowOptionsDialog(OptionsDialogRequest& request) {
     if (!IsOptionsDialogAvailable()) return -1;
     QvoUtils::JournalStep("Settings.ShowOptionsDialog");
     if (request.subPage.IsEmpty())

@@ -32,12 +32,14 @@ struct OptionsDialogRequest {
 bool IsOptionsDialogAvailable();
 
 // Shows the dialog modally; the dialog's result (0 when closed with OK),
-// -1 when it could not be shown.
-int ShowOptionsDialog(const OptionsDialogRequest& request);
+// -1 when it could not be shown. The groups' selected pages are left as the
+// user last chose them.
+int ShowOptionsDialog(OptionsDialogRequest& request);
 
-// Who answers the dialog; without one it closes with OK at once. Returns
+// Who answers the dialog; without one it closes with OK at once. It may
+// choose another page in a group (the record's selected page id). Returns
 // the previous one.
-using OptionsDialogUser = std::function<int(const OptionsDialogRequest&)>;
+using OptionsDialogUser = std::function<int(OptionsDialogRequest&)>;
 OptionsDialogUser SetOptionsDialogUser(OptionsDialogUser user);
 
 // The last request shown (hooks cleared) and how many were shown.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "AppFrameWork/OptionsPageTree/OptionsPageGroups.h"
 #include "AppFrameWork/OptionsPageTree/OptionsPageTree.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
@@ -97,7 +98,12 @@ void ShowOptionsDialog(int page, int) {
     QZSupportPresetGuidelines guidelineHooks;
     request.coreHooks = &coreHooks;
     request.guidelineHooks = &guidelineHooks;
-    if (Settings::ShowOptionsDialog(request) < 0) return;
+    const int result = Settings::ShowOptionsDialog(request);
+    if (result < 0) return;
+    // Closed with OK: each group opens on its last page next time.
+    if (result == 0)
+        for (const auto& [group, record] : request.pageGroups)
+            if (!record.entries.empty()) RememberOptionsPage(record);
     g_last.page = request.page;
     g_last.subPage = request.subPage;
     ++g_last.count;

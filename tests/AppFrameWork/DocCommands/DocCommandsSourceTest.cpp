@@ -423,6 +423,7 @@ TEST_F(DocCommandsSourceTest, EachOptionsCommandOpensItsPage) {
     const std::pair<const wchar_t*, int> commands[] = {
         {L"OnDocumentOptions", 86}, {L"OnGridSetup", 32},      {L"OnSnappingSetup", 38},   {L"OnTextOptions", 12},
         {L"OnPageBackground", 72},  {L"OnPageLayoutSetup", 80}, {L"OnSpellAssist", 14}, {L"OnMacSpellAssist", 14},
+        {L"OnTypeAssist", 15},
     };
     for (const auto& [command, page] : commands) {
         const int before = LastOptionsDialogShowing().count;

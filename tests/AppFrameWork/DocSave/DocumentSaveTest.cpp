@@ -13,6 +13,7 @@
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "Filter/BitmapCodec.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "Utilities/File.h"
 #include "platform/DocEngine/SampleDrawing.h"
 
@@ -333,4 +334,27 @@ TEST_F(DocumentSave, FileVersionTableAnswersSaveabilityAndDefaults) {
     for (const FileVersionRow& row : FileVersionTable()) EXPECT_EQ(FindFileVersion(row.id), &row) << "ids are unique";
     EXPECT_EQ(KindOfFilter(1800), 4);
     EXPECT_EQ(FilterOfKind(4), 1800);
+}
+
+TEST_F(DocumentSave, TheEndOfTheSessionSavesDocumentsWithAFileWithoutAskingAndThenExits) {
+    QvoString path;
+    WQZDoc* titled = SavedDrawing("session.pxa", &path);
+    const std::string before = FileBytes(path);
+    TRANSACTION* t = TRACreateTransaction(titled, 1, L"Add");
+    titled->GetDrawModel()->CreateNode(titled->GetDrawModel()->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 5, 5));
+    TRALogTransaction(t);
+    titled->SetModifiedFlag(true);
+    WQZDoc* untitled = NewDrawing();
+
+    IAppEventBroadcaster::GetInstance().NotifyListeners<bool>(L"OnEndSession", false);
+    EXPECT_TRUE(titled->IsModified());  // the session goes on
+    EXPECT_FALSE(app->IsCloseRequested());
+
+    const size_t messages = ShownUserMessages().size();
+    IAppEventBroadcaster::GetInstance().NotifyListeners<bool>(L"OnEndSession", true);
+    EXPECT_FALSE(titled->IsModified());
+    EXPECT_NE(FileBytes(path), before);
+    EXPECT_TRUE(untitled->IsModified());  // no save dialog at the end of a session
+    EXPECT_EQ(ShownUserMessages().size(), messages);
+    EXPECT_TRUE(app->IsCloseRequested());
 }

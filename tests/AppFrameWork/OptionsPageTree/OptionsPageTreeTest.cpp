@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/OptionsPageTree/OptionsPageGroups.h"
 #include "AppFrameWork/OptionsPageTree/OptionsPageTree.h"
 
 namespace {
@@ -55,12 +56,50 @@ TEST(OptionsPageTree, Pages83And84AreRecordsOfTheirOwn) {
 }
 
 TEST(OptionsPageTree, GroupNumbersBuildTheirGroupAndOthersBuildNothing) {
+    ForgetRememberedOptionsPages();
     EXPECT_EQ(OptionsPageTree::Build(86), BuildOptionsPageTree(82));
     EXPECT_EQ(OptionsPageTree::Build(88), BuildOptionsPageTree(40));
     EXPECT_EQ(OptionsPageTree::Build(87).groupId, kCustomization);
     EXPECT_EQ(OptionsPageTree::Build(40), BuildOptionsPageTree(40));
     EXPECT_EQ(BuildOptionsPageTreeFiltered(40), OptionItemRecord{});
     for (int page : {21, 22, 23}) EXPECT_EQ(OptionsGroupOfPage(page), kOptionsGroupCustomization);
+}
+
+TEST(OptionsPageTree, GroupsListTheirPagesAndOnlyThePreselectedOneGetsTheSubPage) {
+    const wchar_t* const text = L"1ad36c7b-2b68-86ae-49f0-a0217b8b699e";
+    const OptionItemRecord record = BuildOptionsPageTree(14);
+    ASSERT_EQ(record.entries.size(), 14u);  // not sandboxed: the plug-in page is there
+    EXPECT_EQ(record.entries.front().helpId, L"IDDH_WSM_MISCELLANEOUS");
+    for (const OptionItemEntry& entry : record.entries)
+        EXPECT_EQ(entry.subPage, entry.pageId == text ? L"41e2e0cc-0883-4412-b8ad-4d6d36471a0c" : L"")
+            << entry.helpId.ToUtf8();
+    // A selected id the group does not hold gives no entry a sub-page.
+    for (const OptionItemEntry& entry : BuildOptionsPageTree(90).entries) EXPECT_TRUE(entry.subPage.IsEmpty());
+    const OptionItemRecord toolbox = BuildOptionsPageTree(40);
+    ASSERT_EQ(toolbox.entries.size(), 14u);
+    EXPECT_EQ(toolbox.entries[6].helpId, L"IDDH_ELIPSE_TOOL_PROP_PAGE");
+    EXPECT_EQ(toolbox.entries[6].toolId, L"1810af9f-140f-4b22-945a-7087ba60ee91");
+    EXPECT_EQ(BuildOptionsPageTree(81).entries.size(), 6u);
+    EXPECT_EQ(BuildOptionsPageTree(27).entries.size(), 4u);
+    // No document is active here: the document group has no pages.
+    EXPECT_TRUE(BuildOptionsPageTree(32).entries.empty());
+}
+
+TEST(OptionsPageTree, RememberingKeysTheRecordByItsGroupIdAndRefusesOthers) {
+    ForgetRememberedOptionsPages();
+    OptionItemRecord workspace = BuildOptionsPageTree(15);
+    EXPECT_EQ(RememberOptionsPage(workspace), 1);
+    EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), workspace);  // sub-page kept too
+    OptionItemRecord stranger = workspace;
+    stranger.groupId = L"00000000-0000-0000-0000-000000000000";
+    stranger.selectedPageId = kMiscellaneous;
+    EXPECT_EQ(RememberOptionsPage(stranger), 0);
+    EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), workspace);
+    OptionItemRecord document{kParent, L"38db1fe2-b46f-abaa-451d-c6a154693df3", L"x", {}};
+    EXPECT_EQ(RememberOptionsPage(document), 1);
+    EXPECT_EQ(BuildOptionsPageTreeFiltered(kOptionsGroupDocument).selectedPageId, L"x");
+    ForgetRememberedOptionsPages();
+    EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), BuildOptionsPageTree(0));
 }
 
 }  // namespace

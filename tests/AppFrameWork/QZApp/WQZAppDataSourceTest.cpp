@@ -2,6 +2,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
+#include "CommonUtil/TaskProgress.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 
 class WQZAppDataSource : public AppTest {
@@ -68,6 +69,8 @@ TEST_F(WQZAppDataSource, ThePageSorterTurnsFindReplaceAndSaveAllOff) {
     WQZView view(document);
     app->SetActiveView(&view);
     EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"1");
+    EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"0");  // nothing to save
+    document->SetModifiedFlag(true);
     EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"1");
     view.SetPageSorter(true);
     for (const wchar_t* name : {L"FindEnabled", L"ReplaceEnabled", L"SaveAllEnabled"})
@@ -135,10 +138,19 @@ TEST_F(WQZAppDataSource, SendToListHoldsTheEmptyMenuEntryAndReadsZero) {
     EXPECT_TRUE(Binding::SetProperty(*app, L"SendTo", L"3").ok);
 }
 
-TEST_F(WQZAppDataSource, ExitAsksTheFrameworkToClose) {
+TEST_F(WQZAppDataSource, ExitAsksTheFrameworkToCloseUnlessADocumentsTaskRuns) {
     CreateApp();
+    auto* document = new WQZDoc();
+    app->AddDocument(document);
+    QvoUtl::ITaskProgress* task = QvoUtl::ITaskProgressMgr::GetInst().Create(document, 3);
+    task->SetState(1);
+    ASSERT_TRUE(Binding::InvokeCommand(*app, L"Exit").ok);
+    EXPECT_FALSE(app->IsCloseRequested());
+    QvoUtl::ITaskProgressMgr::GetInst().Release(task);
     ASSERT_TRUE(Binding::InvokeCommand(*app, L"Exit").ok);
     EXPECT_TRUE(app->IsCloseRequested());
+    app->RemoveDocument(document);
+    delete document;
 }
 
 TEST_F(WQZAppDataSource, ShowTextFramesIsReadWrite) {
@@ -163,4 +175,19 @@ TEST_F(WQZAppDataSource, AMissingRecentFileIsReportedWithItsPathAsPlainText) {
     std::string shown = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(shown.find(missing.ToUtf8()), std::string::npos) << shown;
     EXPECT_TRUE(app->GetDocumentList().empty());
+}
+
+TEST_F(WQZAppDataSource, OnlyTheHelpMenusThreeCommandsOpenTheHelp) {
+    CreateApp();
+    const struct {
+        unsigned command;
+        bool opens;
+    } cases[] = {{57666, true}, {57667, false}, {57669, true}, {57670, true}, {1, false}};
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStdout();
+        IAppEventBroadcaster::GetInstance().NotifyListeners<unsigned, QvoString>(L"OnHelp", c.command,
+                                                                                 QvoString(L"IDDH_TOPIC"));
+        const std::string shown = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(shown.find("Help:  (0)") != std::string::npos, c.opens) << c.command << ": " << shown;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/OptionsPageTree/OptionsPageGroups.h"
 #include "AppFrameWork/OptionsPageTree/OptionsPageTree.h"
 #include "AppFrameWork/QZApp/AppPreferences.h"
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
@@ -17,8 +18,13 @@ namespace {
 
 class OptionsDialogTest : public OptionalDocumentTest {
 protected:
+    void SetUp() override {
+        OptionalDocumentTest::SetUp();
+        ForgetRememberedOptionsPages();
+    }
     void TearDown() override {
         Settings::SetOptionsDialogUser({});
+        ForgetRememberedOptionsPages();
         OptionalDocumentTest::TearDown();
     }
     // Opens the dialog at the page; `user` answers it while it shows.
@@ -166,3 +172,29 @@ TEST_F(OptionsDialogTest, AnUnchangedPageSetupChangesNothing) {
 }
 
 }  // namespace
+
+// The user moves to another page of a group, then closes with `result`.
+Settings::OptionsDialogUser ChoosePage(int group, const wchar_t* pageId, int result) {
+    return [=](Settings::OptionsDialogRequest& request) {
+        if (request.pageGroups.contains(group)) request.pageGroups.at(group).selectedPageId = pageId;
+        return result;
+    };
+}
+
+TEST_F(OptionsDialogTest, ThePageAGroupWasClosedOnOpensNextTimeButNotAfterACancel) {
+    const wchar_t* const grid = L"8e84b88c-205c-4a55-80b1-262d733231e3";
+    const wchar_t* const display = L"1221e5b6-7bdb-6d96-46f2-204e3f3fbd0e";
+    OpenDocument();
+    Open(kOptionsGroupDocument, ChoosePage(kOptionsGroupDocument, grid, 1));  // cancelled
+    EXPECT_EQ(Open(kOptionsGroupDocument).pageGroups.at(kOptionsGroupDocument), BuildOptionsPageTree(82));
+
+    Open(kOptionsGroupDocument, ChoosePage(kOptionsGroupDocument, grid, 0));
+    EXPECT_EQ(Open(kOptionsGroupDocument).pageGroups.at(kOptionsGroupDocument), BuildOptionsPageTree(32));
+    EXPECT_EQ(BuildOptionsPageTreeFiltered(kOptionsGroupDocument).selectedPageId, grid);
+
+    // Another group keeps its own page; asking for a page number still opens that page.
+    Open(1, ChoosePage(kOptionsGroupWorkspace, display, 0));
+    EXPECT_EQ(BuildOptionsPageTreeFiltered(kOptionsGroupWorkspace).selectedPageId, display);
+    EXPECT_EQ(BuildOptionsPageTreeFiltered(kOptionsGroupDocument).selectedPageId, grid);
+    EXPECT_EQ(Open(34).pageGroups.at(kOptionsGroupDocument), BuildOptionsPageTree(34));
+}
