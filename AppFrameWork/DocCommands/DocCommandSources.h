@@ -64,6 +64,14 @@ public:
     // The pick of the container the selection goes into.
     void OnPlaceInside();
     void OnExtractContents();
+    // Edit-contents levels and the roll-over commands (DocCommandRollOvers.cpp).
+    void OnStartEditContents();
+    void OnStopEditContents();
+    void OnCreateRollOver();
+    void OnExtractRollOver();
+    void OnStartEditRollOver();
+    void OnFinishEditRollOver();
+    void RollDeleteState();
     // The copy-style command of the active state (33558).
     void OnCopyStyle();
     // The pick of a target that the selection shapes.
@@ -202,6 +210,9 @@ public:
     int GetIsPasteTextNoFormattingEnabled();
     int GetPasteSpecialOLEEnabled() { return 1; }
     int GetGroupEnable();
+    int GetCreateRollOverEnable();
+    int GetRollStateEnable();
+    int GetRollDeleteStateEnabled();
     int GetCloneEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();
