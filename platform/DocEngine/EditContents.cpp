@@ -1,5 +1,6 @@
 #include "DocEngine/EditContents.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -38,7 +39,15 @@ int GetEditContentsLevel(const CDrawModel& model) { return int(EditContentsStack
 bool OpenEditContentsLevel(CDrawModel& model, const WNodeHandle& container) {
     const std::vector<WNodeHandle> stack = EditContentsStack(model);
     const NodeData* data = model.GetData(container);
-    if (!data || !IsContainer(*data) || LevelOf(*data) >= 0 || int(stack.size()) > kMaxEditContentsLevel) return false;
+    if (!data || !IsContainer(*data) || std::find(stack.begin(), stack.end(), container) != stack.end() ||
+        int(stack.size()) > kMaxEditContentsLevel)
+        return false;
+    // Marks past the stack's end (a damaged file's) would compete with the new level.
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root))
+        if (const NodeData* other = model.GetData(node); other && other->properties.get().count(kEditContentsProperty) &&
+                                                         std::find(stack.begin(), stack.end(), node) == stack.end())
+            if (!model.ModifyData(node, [](NodeData& d) { d.properties.edit().erase(kEditContentsProperty); })) return false;
     const QvoString level(std::to_wstring(stack.size()).c_str());
     return model.ModifyData(container, [&](NodeData& d) { d.properties.edit()[kEditContentsProperty] = level; });
 }

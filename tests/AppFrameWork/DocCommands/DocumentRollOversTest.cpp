@@ -6,6 +6,8 @@
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentRollOvers.h"
 #include "AppFrameWork/DocCommands/EditContentsLevels.h"
+#include "AppFrameWork/DocCommands/PlaceInsideTarget.h"
+#include "DocEngine/ObjectTraits.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DocFileIO.h"
@@ -205,6 +207,48 @@ TEST_F(EditContentsLevelsTest, WhatTheSelectionNames) {
         EXPECT_EQ(EditContentsStack(*model), std::vector<WNodeHandle>{container}) << c.name;
         EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{container}) << c.name;
         ASSERT_TRUE(TRAUndo(document));
+    }
+}
+
+TEST_F(EditContentsLevelsTest, PlaceInsideTargets) {
+    using namespace PlaceInsideResult;
+    const WNodeHandle container = AddContainer();
+    const WNodeHandle frame = model->GetChildren(container)[0], contents = model->GetChildren(container)[1];
+    const WNodeHandle locked = AddContainer();
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    model->ModifyData(locked, [](NodeData& d) { d.flags |= NODE_LOCKED; });
+    const WNodeHandle plain = Add(OBJ_RECTANGLE, 3_in, 0), mirrored = Add(OBJ_ELLIPSE, 5_in, 0);
+    model->ModifyData(mirrored, [](NodeData& d) { d.properties.edit()[ObjectTraits::kSymmetry] = L"1"; });
+    const WNodeHandle lens = Add(OBJ_ELLIPSE, 7_in, 0);
+    model->ModifyData(lens, [](NodeData& d) { d.properties.edit()[ObjectTraits::kLens] = L"1"; });
+    TRALogTransaction(t);
+    const WNodeHandle shape = Add(OBJ_RECTANGLE, 9_in, 0), other = Add(OBJ_RECTANGLE, 11_in, 0);
+    model->ReplaceSelection({shape, other});
+    ASSERT_TRUE(DocumentEdits::Group(*document));
+    struct Case {
+        const char* name;
+        WNodeHandle hit;
+        std::vector<WNodeHandle> objects;
+        bool refuseSymmetry;
+        int result;
+        WNodeHandle target;
+    };
+    const Case cases[] = {
+        {"nothing under the pointer", {}, {plain}, false, kNothingHit, {}},
+        {"a closed shape", plain, {lens}, false, kTarget, plain},
+        {"a container's frame", frame, {plain}, false, kTarget, container},
+        {"a container's contents", contents, {plain}, false, kTarget, container},
+        {"a locked container", model->GetChildren(locked)[0], {plain}, false, kRefused, {}},
+        {"one of the objects", plain, {plain}, false, kRefused, {}},
+        {"symmetry refused", mirrored, {plain}, true, kRefused, {}},
+        {"symmetry allowed", mirrored, {plain}, false, kTarget, mirrored},
+        {"a lens into a container group", frame, {lens}, false, kRefused, {}},
+        {"a group of plain shapes", shape, {plain}, false, kRefused, {}},
+    };
+    for (const Case& c : cases) {
+        WNodeHandle out = plain;
+        EXPECT_EQ(GetPlaceInsideTarget(*model, out, c.hit, c.objects, c.refuseSymmetry), c.result) << c.name;
+        EXPECT_EQ(out, c.target) << c.name;
     }
 }
 
