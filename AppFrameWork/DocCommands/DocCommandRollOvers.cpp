@@ -58,9 +58,22 @@ int WDocCommandsDS::GetRollStateEnable() {
     return RO_IsRollOver(*model, first) || DocumentRollOvers::EditedRollOver(*model) ? 1 : 0;
 }
 
+void WDocCommandsDS::RollDuplicateState() {
+    if (WQZDoc* document = GetDocument()) DocumentRollOvers::DuplicateActiveState(*document);
+}
+
 int WDocCommandsDS::GetRollDeleteStateEnabled() {
     WQZDoc* document = GetDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    const WNodeHandle edited = model ? DocumentRollOvers::EditedRollOver(*model) : WNodeHandle();
-    return edited && RO_GetActive_MouseState(*model, edited) != RO_STATE_NORMAL ? 1 : 0;
+    if (!model || !DocumentRollOvers::EditedStateHoldsObjects(*model)) return 0;
+    return RO_GetActive_MouseState(*model, DocumentRollOvers::EditedRollOver(*model)) != RO_STATE_NORMAL ? 1 : 0;
+}
+
+int WDocCommandsDS::GetRollDuplicateStateEnabled() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model && DocumentRollOvers::EditedStateHoldsObjects(*model) &&
+                   DocumentRollOvers::CanDuplicateActiveState(*model)
+               ? 1
+               : 0;
 }

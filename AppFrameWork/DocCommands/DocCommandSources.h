@@ -72,6 +72,7 @@ public:
     void OnStartEditRollOver();
     void OnFinishEditRollOver();
     void RollDeleteState();
+    void RollDuplicateState();
     // The copy-style command of the active state (33558).
     void OnCopyStyle();
     // The pick of a target that the selection shapes.
@@ -213,6 +214,7 @@ public:
     int GetCreateRollOverEnable();
     int GetRollStateEnable();
     int GetRollDeleteStateEnabled();
+    int GetRollDuplicateStateEnabled();
     int GetCloneEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();

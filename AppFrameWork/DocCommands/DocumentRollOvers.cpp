@@ -136,6 +136,11 @@ WNodeHandle EditedRollOver(const CDrawModel& model) {
     return !stack.empty() && RO_IsRollOver(model, stack.back()) ? stack.back() : WNodeHandle();
 }
 
+bool EditedStateHoldsObjects(const CDrawModel& model) {
+    const WNodeHandle edited = EditedRollOver(model);
+    return edited && !LooseObjects(model, edited).empty();
+}
+
 bool CanCreate(CDrawlibDoc& document) {
     const CDrawModel* model = document.GetDrawModel();
     if (!model || GetEditContentsLevel(*model) >= 0) return false;
@@ -259,6 +264,52 @@ bool DeleteActiveState(CDrawlibDoc& document) {
     for (const WNodeHandle& node : doomed)
         if (!model->DeleteNode(node)) return false;
     model->ReplaceSelection(edited ? std::vector<WNodeHandle>{} : std::vector<WNodeHandle>{rollover});
+    return step.Commit();
+}
+
+namespace {
+
+// The roll-over the state commands act on: the edited one, else the selected object's.
+WNodeHandle StateCommandRollOver(const CDrawModel& model) {
+    const WNodeHandle edited = EditedRollOver(model);
+    return edited ? edited : RO_GetContainer(model, FirstSelected(model));
+}
+
+}  // namespace
+
+bool CanDuplicateActiveState(const CDrawModel& model) {
+    const WNodeHandle rollover = StateCommandRollOver(model);
+    const int active = RO_GetActive_MouseState(model, rollover);
+    if (active == RO_STATE_NONE || !RO_GetNextAvailableEmptyState(model, rollover, active)) return false;
+    return rollover == EditedRollOver(model) ? !LooseObjects(model, rollover).empty()
+                                             : bool(RO_GetContents(model, rollover, active));
+}
+
+bool DuplicateActiveState(CDrawlibDoc& document) {
+    CDrawModel* model = document.GetDrawModel();
+    if (!model || !CanDuplicateActiveState(*model)) return false;
+    const WNodeHandle rollover = StateCommandRollOver(*model);
+    const bool editing = rollover == EditedRollOver(*model);
+    const int active = RO_GetActive_MouseState(*model, rollover);
+    const int free = RO_GetNextAvailableEmptyState(*model, rollover, active);
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    Step step(document, TransactionKind::kRollOverDuplicateState);
+    if (!step.IsOpen()) return false;
+    WNodeHandle copy;
+    if (editing) {
+        const std::vector<WNodeHandle> copies = CopyObjects(*model, LooseObjects(*model, rollover), *model, rollover);
+        copy = copies.empty() ? WNodeHandle() : MakeGroup(*model, copies, rollover, model->GetNext(copies.back()));
+    } else {
+        const std::vector<WNodeHandle> copies =
+            CopyObjects(*model, {RO_GetContents(*model, rollover, active)}, *model, rollover);
+        copy = copies.size() == 1 ? copies.front() : WNodeHandle();
+    }
+    if (!copy || !LogStep(document, {Op::kMarkState, rollover, copy, {}, 0, free})) return false;
+    if (!editing && (!OrderStates(*model, rollover) ||
+                     (active != RO_STATE_NORMAL &&
+                      !LogStep(document, {Op::kSetActiveState, rollover, {}, {}, active, RO_STATE_NORMAL}))))
+        return false;
+    model->ReplaceSelection(selection);
     return step.Commit();
 }
 

@@ -14,6 +14,8 @@ namespace DocumentRollOvers {
 
 // The roll-over being edited (the innermost edit-contents level's container); null when none.
 WNodeHandle EditedRollOver(const CDrawModel& model);
+// Whether the edited roll-over's shown state holds an object.
+bool EditedStateHoldsObjects(const CDrawModel& model);
 // The selection (objects not in a roll-over, no level open) as one roll-over of
 // three copies, one group per state, in a frame around them; state 1 shows.
 bool CanCreate(CDrawlibDoc& document);
@@ -27,6 +29,10 @@ bool FinishEdit(CDrawlibDoc& document);
 bool SetActiveState(CDrawlibDoc& document, int state);
 // Removes the active state's objects; the normal state is never removed.
 bool DeleteActiveState(CDrawlibDoc& document);
+// The active state's objects copied into the first empty state after it
+// (hidden); outside editing, state 1 shows after. False when none is free.
+bool CanDuplicateActiveState(const CDrawModel& model);
+bool DuplicateActiveState(CDrawlibDoc& document);
 // The state's group of the selected object's roll-over is named (at most 259 characters).
 bool SetStateText(CDrawlibDoc& document, int state, const QvoString& text);
 // The one selected roll-over gives every state's objects back, in place, and goes.

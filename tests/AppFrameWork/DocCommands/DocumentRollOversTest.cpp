@@ -155,6 +155,29 @@ TEST_F(RollOverTest, SwitchingStatesOutsideEditing) {
     EXPECT_EQ(DocumentRollOvers::MouseStateStringId(*model, rollover), 31244);
 }
 
+TEST_F(RollOverTest, DuplicatingAStateFillsTheNextFreeOne) {
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 0, 0)});
+    ASSERT_TRUE(DocumentRollOvers::Create(*document));
+    const WNodeHandle rollover = model->GetFirstSelected();
+    EXPECT_FALSE(DocumentRollOvers::DuplicateActiveState(*document));  // every state has its group
+    ASSERT_TRUE(DocumentRollOvers::StartEdit(*document));
+    ASSERT_TRUE(DocumentRollOvers::SetActiveState(*document, RO_STATE_OVER));
+    ASSERT_TRUE(DocumentRollOvers::DeleteActiveState(*document));
+    ASSERT_TRUE(DocumentRollOvers::FinishEdit(*document));
+    const std::string emptied = Xml();
+    const size_t before = manager->GetUndoNames().size();
+    ASSERT_TRUE(DocumentRollOvers::DuplicateActiveState(*document));  // outside editing: one step, no level left
+    EXPECT_EQ(manager->GetUndoNames().size(), before + 1);
+    EXPECT_EQ(manager->GetUndoType(), TransactionKind::kRollOverDuplicateState);
+    EXPECT_EQ(GetEditContentsLevel(*model), -1);
+    const WNodeHandle over = RO_GetContents(*model, rollover, RO_STATE_OVER);
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(Hidden(over));
+    EXPECT_EQ(ObjectDrawnBounds(*model, over), ObjectDrawnBounds(*model, RO_GetContents(*model, rollover, 1)));
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(Xml(), emptied);
+}
+
 using EditContentsLevelsTest = RollOverTest;
 
 TEST_F(EditContentsLevelsTest, SixLevelsAtMost) {
