@@ -77,3 +77,27 @@ int WDocCommandsDS::GetRollDuplicateStateEnabled() {
                ? 1
                : 0;
 }
+
+namespace {
+
+// The state shown by the edited roll-over, else by the first selected object's.
+int ShownRollState(const CDrawModel& model) {
+    const WNodeHandle edited = DocumentRollOvers::EditedRollOver(model);
+    return RO_GetActive_MouseState(model, edited ? edited : RO_GetContainer(model, model.GetFirstSelected()));
+}
+
+}  // namespace
+
+WXmlNode WDocCommandsDS::GetCurrentRollState() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model ? m_rollStates.ItemOf(ShownRollState(*model)) : WXmlNode();
+}
+
+void WDocCommandsDS::PutCurrentRollState(const WXmlNode& item) {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const int state = RollStateList::StateOf(item);
+    if (!model || !state || state == ShownRollState(*model)) return;
+    if (DocumentRollOvers::SetActiveState(*document, state)) NotifyPropertyChanged(L"CurrentRollState");
+}

@@ -11,6 +11,7 @@
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
+#include "AppFrameWork/DocCommands/RollStateList.h"
 #include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 #include "datasources/PropertyValueTypes.h"
@@ -215,6 +216,9 @@ public:
     int GetRollStateEnable();
     int GetRollDeleteStateEnabled();
     int GetRollDuplicateStateEnabled();
+    WXmlNode GetRollStateItems() { return m_rollStates.Items(); }
+    WXmlNode GetCurrentRollState();
+    void PutCurrentRollState(const WXmlNode& item);
     int GetCloneEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();
@@ -292,6 +296,7 @@ public:
 private:
     std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
     PasteSpecialState m_pasteSpecial;
+    RollStateList m_rollStates;
     WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
