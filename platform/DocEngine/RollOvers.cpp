@@ -8,15 +8,14 @@
 
 namespace {
 
+// A state number as the file holds it: one digit, nothing else.
 std::optional<int> IntProperty(const NodeData& data, const wchar_t* name) {
     const auto& properties = data.properties.get();
     const auto found = properties.find(name);
     if (found == properties.end()) return std::nullopt;
-    try {
-        return std::stoi(found->second.c_str());
-    } catch (...) {
-        return std::nullopt;
-    }
+    const std::wstring text(found->second.c_str());
+    if (text.size() != 1 || text[0] < L'0' || text[0] > L'9') return std::nullopt;
+    return text[0] - L'0';
 }
 
 bool IsState(int state) { return state >= RO_STATE_NORMAL && state <= RO_STATE_DOWN; }

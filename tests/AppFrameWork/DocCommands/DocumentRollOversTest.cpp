@@ -130,8 +130,14 @@ TEST_F(RollOverTest, StateTextIsCutAndExtractGivesTheStatesBack) {
     EXPECT_EQ(DocumentRollOvers::MouseStateStringId(*model, shape), -1);
 
     const std::string made = Xml();
-    model->ReplaceSelection({});
-    EXPECT_FALSE(DocumentRollOvers::Extract(*document));  // none selected: no step
+    const WNodeHandle other = Add(OBJ_RECTANGLE, 4_in, 1_in);
+    const std::string withOther = Xml();
+    for (const std::vector<WNodeHandle>& selection : {std::vector<WNodeHandle>{}, {rollover, other}}) {
+        model->ReplaceSelection(selection);
+        EXPECT_FALSE(DocumentRollOvers::Extract(*document));  // none or two selected: no step
+        EXPECT_EQ(Xml(), withOther);
+    }
+    ASSERT_TRUE(TRAUndo(document));  // the other rectangle goes
     model->ReplaceSelection({rollover});
     ASSERT_TRUE(DocumentRollOvers::Extract(*document));
     EXPECT_FALSE(model->Contains(rollover));
@@ -142,6 +148,18 @@ TEST_F(RollOverTest, StateTextIsCutAndExtractGivesTheStatesBack) {
     }
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(Xml(), made);
+}
+
+TEST_F(RollOverTest, MarksOutsideTheirRangesAreNoMarks) {
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 0, 0)});
+    ASSERT_TRUE(DocumentRollOvers::Create(*document));
+    const WNodeHandle rollover = model->GetFirstSelected();
+    for (const wchar_t* value : {L"4", L"1x", L"", L"-1", L"12"}) {
+        model->BeginChanges();
+        model->ModifyData(rollover, [&](NodeData& d) { d.properties.edit()[kRollOverProperty] = value; });
+        model->EndChanges();
+        EXPECT_EQ(RO_GetActive_MouseState(*model, rollover), RO_STATE_NONE) << QvoString(value).ToUtf8();
+    }
 }
 
 TEST_F(RollOverTest, SwitchingStatesOutsideEditing) {
