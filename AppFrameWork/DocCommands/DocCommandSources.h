@@ -11,6 +11,7 @@
 #include "Clipboard/ClipboardListener.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
+#include "AppFrameWork/DocCommands/RollStateList.h"
 #include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 #include "datasources/PropertyValueTypes.h"
@@ -64,6 +65,15 @@ public:
     // The pick of the container the selection goes into.
     void OnPlaceInside();
     void OnExtractContents();
+    // Edit-contents levels and the roll-over commands (DocCommandRollOvers.cpp).
+    void OnStartEditContents();
+    void OnStopEditContents();
+    void OnCreateRollOver();
+    void OnExtractRollOver();
+    void OnStartEditRollOver();
+    void OnFinishEditRollOver();
+    void RollDeleteState();
+    void RollDuplicateState();
     // The copy-style command of the active state (33558).
     void OnCopyStyle();
     // The pick of a target that the selection shapes.
@@ -203,6 +213,13 @@ public:
     int GetIsPasteTextNoFormattingEnabled();
     int GetPasteSpecialOLEEnabled() { return 1; }
     int GetGroupEnable();
+    int GetCreateRollOverEnable();
+    int GetRollStateEnable();
+    int GetRollDeleteStateEnabled();
+    int GetRollDuplicateStateEnabled();
+    WXmlNode GetRollStateItems() { return m_rollStates.Items(); }
+    WXmlNode GetCurrentRollState();
+    void PutCurrentRollState(const WXmlNode& item);
     int GetCloneEnable();
     int GetUnGroupEnable();
     int GetCanBreakApart();
@@ -280,6 +297,7 @@ public:
 private:
     std::shared_ptr<QvoClip::WClipboardListener> m_clipboardListener;
     PasteSpecialState m_pasteSpecial;
+    RollStateList m_rollStates;
     WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;

@@ -34,13 +34,6 @@ bool CanBeFrame(const NodeData& data) {
                        [](const Curves::Subpath& subpath) { return subpath.closed && !subpath.segments.empty(); });
 }
 
-bool IsValidTarget(const CDrawModel& model, const WNodeHandle& target) {
-    const NodeData* data = model.GetData(target);
-    if (!data) return false;
-    if (IsContainer(*data)) return !IsUserLocked(*data);
-    return CanBeFrame(*data);
-}
-
 bool Holds(const CDrawModel& model, const WNodeHandle& holder, WNodeHandle node) {
     for (; node; node = model.GetParent(node))
         if (node == holder) return true;
@@ -72,6 +65,13 @@ bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, 
 }
 
 }  // namespace
+
+bool IsValidTarget(const CDrawModel& model, const WNodeHandle& target) {
+    const NodeData* data = model.GetData(target);
+    if (!data) return false;
+    if (IsContainer(*data)) return !IsUserLocked(*data);
+    return CanBeFrame(*data);
+}
 
 WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit) {
     WNodeHandle top = hit;

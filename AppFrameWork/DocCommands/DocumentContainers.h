@@ -19,6 +19,8 @@ WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit);
 // closed outline becomes the frame of a new container in its place. The
 // container is selected.
 bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
+// A container no lock keeps, or a shape whose closed outline can be a frame.
+bool IsValidTarget(const CDrawModel& model, const WNodeHandle& target);
 bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 
 // Each selected container gives its contents back to its parent, just

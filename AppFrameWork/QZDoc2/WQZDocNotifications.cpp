@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 
 #include "AppFrameWork/PageSorter/ViewPageSorter.h"
 #include "AppFrameWork/PageSorter/WPageImageMgr.h"
@@ -137,6 +138,9 @@ void WQZDoc::InvalidateAreas(const std::vector<TouchedNode>& nodes, bool everywh
 
 void WQZDoc::OnCommittedChange(const CommittedChange& change) {
     InvalidateAreas(change.nodes, change.structural);
+    for (const auto& view : GetViews())
+        if (auto* qzView = dynamic_cast<WQZView*>(view.get()); qzView && qzView->GetFrameManager())
+            qzView->GetFrameManager()->SyncEditContentsTabs();
     // An undone or redone step changed objects in place, selected ones perhaps
     // (a committed one was counted when its transaction ended).
     if (change.kind != CommittedChange::Committed) {

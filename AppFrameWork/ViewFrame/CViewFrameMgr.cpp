@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 #include "AppFrameWork/Rulers/RulerBehaviors.h"
+#include "AppFrameWork/ViewFrame/EditContentsTabs.h"
 #include "AppFrameWork/ViewFrame/FrameBehaviors.h"
 
 namespace {
@@ -80,6 +81,7 @@ LRESULT CornerWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 CViewFrameMgr::CViewFrameMgr() = default;
 
 CViewFrameMgr::~CViewFrameMgr() {
+    m_editContentsTabs.reset();  // its sheet leaves the tab view while both are whole
     if (m_qzView) m_qzView->SetFrameManager(nullptr);
     m_qzView = nullptr;
     // The view's window goes with the frame's while this object is whole.
@@ -164,7 +166,22 @@ void CViewFrameMgr::SetTabText(const QvoString& title, const QvoString& tooltip)
 }
 
 void CViewFrameMgr::UpdateTabs() {
+    // While contents are edited the strip shows their tabs, not the pages'.
+    if (m_editContentsTabs && m_editContentsTabs->GetSheet()) return;
     if (m_tabBehavior) m_tabBehavior->Update();
+}
+
+void CViewFrameMgr::SyncEditContentsTabs() {
+    if (!m_hWnd) return;
+    if (!m_editContentsTabs) m_editContentsTabs = std::make_unique<EditContentsTabs>(*this);
+    m_editContentsTabs->Sync();
+}
+
+void CViewFrameMgr::RestoreTabBehaviors() {
+    if (Framework::WTabView* tabs = GetTabView()) {
+        tabs->SetStatusButtonBehavior(m_statusButton);
+        tabs->SetTabBehavior(m_tabBehavior);
+    }
 }
 
 void CViewFrameMgr::SubclassCorner() {

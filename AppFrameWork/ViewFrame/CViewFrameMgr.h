@@ -15,6 +15,7 @@ class CDrawTabBehavior;
 class WDrawInsertPageBeforeBehavior;
 class WDrawInsertPageAfterBehavior;
 class WDrawStatusButtonBehavior;
+class EditContentsTabs;
 
 class CViewFrameMgr : public Framework::WDesktopPageView {
 public:
@@ -63,6 +64,11 @@ public:
     // Brings the page tabs in step with the document's pages.
     void UpdateTabs();
     void RecalcLayout() override;
+    // The edit-contents strip follows the document's level (EditContentsTabs.h).
+    void SyncEditContentsTabs();
+    EditContentsTabs* GetEditContentsTabs() const { return m_editContentsTabs.get(); }
+    // The page tabs' own status button and tab behaviours, back in place.
+    void RestoreTabBehaviors();
 
 protected:
     // The program's rulers; the frame's behaviours give them their guideline
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<WDrawInsertPageBeforeBehavior> m_insertBefore;
     std::shared_ptr<WDrawInsertPageAfterBehavior> m_insertAfter;
     std::shared_ptr<WDrawStatusButtonBehavior> m_statusButton;
+    std::unique_ptr<EditContentsTabs> m_editContentsTabs;
     bool m_cornerInstalled = true;
     bool m_cornerSubclassed = false;
     bool m_rulersBeforeSorter = false;

@@ -7,6 +7,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/ObjectCopy.h"
+#include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
 
@@ -310,4 +311,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kPageSetup, TransactionIid::kPageSetup, SetUpPage);
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
+    add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
 }

@@ -1,7 +1,7 @@
 // The performers of the typed transactions whose change the engine makes
 // itself: locks, overprint, stacking order, internet links, replacement,
 // copies to a layer, clone reverts, layer edits, the page set-up, facing
-// pages and bitmap inflation. The parameter registry starts with them.
+// pages, bitmap inflation and roll-overs. The parameter registry starts with them.
 #pragma once
 
 #include <functional>

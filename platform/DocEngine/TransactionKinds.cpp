@@ -103,6 +103,17 @@ constexpr TransactionKindEntry kKinds[] = {
     {kTextColumns, L"TextColumns", L"Text Columns"},
     {kTextInsideShape, L"TextInsideShape", L"Text Inside Shape"},
     {kTextOnPath, L"TextOnPath", L"Text On Path"},
+    {kCradletStartEdit, L"CradletStartEdit", L"Edit Contents"},
+    {kCradletStopEdit, L"CradletStopEdit", L"Finish Editing Contents"},
+    {kRollOverCreate, L"RollOverCreate", L"Create Roll-Over"},
+    {kRollOverStartEdit, L"RollOverStartEdit", L"Edit Roll-Over"},
+    {kRollOverFinishEdit, L"RollOverFinishEdit", L"Finish Editing Roll-Over"},
+    {kRollOverSwitchState, L"RollOverSwitchState", L"Roll-Over State"},
+    {kRollOverDeleteState, L"RollOverDeleteState", L"Delete Roll-Over State"},
+    {kRollOverDuplicateState, L"RollOverDuplicateState", L"Duplicate Roll-Over State"},
+    {kRollOverStateText, L"RollOverStateText", L"Roll-Over State Text"},
+    {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
+    {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
 };
 
 struct UndoTextCodeEntry {

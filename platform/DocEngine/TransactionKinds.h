@@ -107,6 +107,18 @@ inline constexpr int kLinkTextFrames = 1160;
 inline constexpr int kTextColumns = 1161;
 inline constexpr int kTextInsideShape = 1162;
 inline constexpr int kTextOnPath = 1163;
+// Edit-contents levels and the roll-over commands (each one step).
+inline constexpr int kCradletStartEdit = 1270;
+inline constexpr int kCradletStopEdit = 1271;
+inline constexpr int kRollOverCreate = 1272;
+inline constexpr int kRollOverStartEdit = 1273;
+inline constexpr int kRollOverFinishEdit = 1274;
+inline constexpr int kRollOverSwitchState = 1275;
+inline constexpr int kRollOverDeleteState = 1276;
+inline constexpr int kRollOverDuplicateState = 1277;
+inline constexpr int kRollOverStateText = 1278;
+inline constexpr int kRollOverExtract = 1279;
+inline constexpr int kRollOverPlaceInState = 1280;
 // Link attributes and text on a path, set on the selection.
 inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;

@@ -5,6 +5,9 @@
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
+#include "DocEngine/EditContents.h"
+#include "DocEngine/RollOvers.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
@@ -893,6 +896,52 @@ TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
     model->ReplaceSelection({a});
     Run(L"OnUnLinkTextFrames");
     EXPECT_EQ(links(b), std::pair(0u, id(c)));  // the link from b to c stays
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocCommandsSourceTest, RollOverCommandsAndTheirStates) {
+    EXPECT_EQ(Get(L"CreateRollOverEnable"), QvoString(L"0"));  // nothing selected
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in)});
+    EXPECT_EQ(Get(L"CreateRollOverEnable"), QvoString(L"1"));
+    EXPECT_EQ(Get(L"RollStateEnable"), QvoString(L"0"));
+    Run(L"OnCreateRollOver");
+    const WNodeHandle rollover = model->GetFirstSelected();
+    ASSERT_TRUE(RO_IsRollOver(*model, rollover));
+    EXPECT_EQ(Get(L"RollStateEnable"), QvoString(L"1"));
+    EXPECT_EQ(Get(L"CreateRollOverEnable"), QvoString(L"0"));
+    ASSERT_EQ(source->GetRollStateItems().GetChildren(L"itemData").size(), 3u);
+    EXPECT_EQ(source->GetCurrentRollState().GetAttribute(L"guid"), QvoString(L"1"));
+    EXPECT_EQ(source->GetCurrentRollState().GetAttribute(L"type"), QvoString(L"statusText"));
+
+    // Writing the state in force changes nothing and announces nothing.
+    source->ClearPropertyChangeLog();
+    source->PutCurrentRollState(source->GetCurrentRollState());
+    EXPECT_TRUE(source->GetPropertyChangeLog().empty());
+    const WXmlNode down = source->GetRollStateItems().GetChildren(L"itemData")[2];
+    source->PutCurrentRollState(down);
+    EXPECT_EQ(RO_GetActive_MouseState(*model, rollover), RO_STATE_DOWN);
+
+    Run(L"OnStartEditRollOver");
+    EXPECT_EQ(Get(L"RollDeleteStateEnabled"), QvoString(L"1"));  // the down state holds its copy
+    EXPECT_EQ(Get(L"RollDuplicateStateEnabled"), QvoString(L"0"));  // no state after it is free
+    Run(L"OnFinishEditRollOver");
+    EXPECT_EQ(RO_GetActive_MouseState(*model, rollover), RO_STATE_NORMAL);
+    Run(L"OnExtractRollOver");
+    EXPECT_FALSE(model->Contains(rollover));
+    EXPECT_EQ(Objects().size(), 3u);
+}
+
+TEST_F(DocCommandsSourceTest, EditContentsLevelsOpenAndClose) {
+    const WNodeHandle frame = Add(OBJ_RECTANGLE, 1_in, 2_in), shape = Add(OBJ_ELLIPSE, 1_in, 1_in);
+    model->ReplaceSelection({shape});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, frame));
+    Run(L"OnStartEditContents");
+    EXPECT_EQ(GetEditContentsLevel(*model), 0);
+    Run(L"OnStopEditContents");
+    EXPECT_EQ(GetEditContentsLevel(*model), -1);
 }
 
 }  // namespace

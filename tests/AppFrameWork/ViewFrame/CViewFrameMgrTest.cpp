@@ -12,6 +12,12 @@
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "FramedViewTest.h"
 #include "AppFrameWork/ViewFrame/FrameBehaviors.h"
+#include "AppFrameWork/DocCommands/DocumentRollOvers.h"
+#include "AppFrameWork/DocCommands/EditContentsLevels.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/EditContents.h"
+#include "DocEngine/RollOvers.h"
+#include "DocEngine/TransactionKinds.h"
 #include "AppFrameWork/ViewImage/PageBackgroundGeometry.h"
 #include "AppFrameWork/ViewImage/ViewBackgroundColours.h"
 #include "Win32/Paint.h"
@@ -348,6 +354,61 @@ TEST_F(ViewFrameTest, ThePageSorterHidesTheTabsAndTheImageUntilItGoes) {
     view->HidePageSorter();
     EXPECT_FALSE(view->IsPageSorterShown());
     EXPECT_TRUE(frame->GetTabView()->TabsShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewFrameTest, EditingARollOverShowsItsStateTabsAndTheButtonFinishes) {
+    CDrawModel* model = document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_RECTANGLE;
+    data.geometry.w = data.geometry.h = 1_in;
+    const WNodeHandle shape = model->CreateNode(model->GetActiveLayer(), data);
+    TRALogTransaction(t);
+    model->ReplaceSelection({shape});
+    ASSERT_TRUE(DocumentRollOvers::Create(*document));
+    const WNodeHandle rollover = model->GetFirstSelected();
+    Framework::WSheetTabWnd* pages = Sheet();
+    ASSERT_TRUE(DocumentRollOvers::StartEdit(*document));
+    ASSERT_NE(Sheet(), pages);  // the strip's own sheet, a child of the tab view
+    EXPECT_EQ(::GetParent(Sheet()->GetSafeHwnd()), frame->GetTabView()->GetSafeHwnd());
+    ASSERT_EQ(Sheet()->GetItemCount(), 3);
+    EXPECT_EQ(Sheet()->GetItemText(1), L"Over");
+    EXPECT_EQ(Sheet()->GetCurSel(), 0);
+    // Picking the shown state's tab changes nothing; another switches.
+    const size_t steps = document->GetTransactionMgr()->GetUndoNames().size();
+    frame->GetTabView()->GetTabBehavior()->Update();
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), steps);
+    Sheet()->SetCurSel(2);
+    frame->GetTabView()->GetTabBehavior()->Update();
+    EXPECT_EQ(RO_GetActive_MouseState(*model, rollover), RO_STATE_DOWN);
+    EXPECT_EQ(Sheet()->GetCurSel(), 2);
+    // The status button finishes the roll-over's editing; the page tabs return.
+    frame->GetTabView()->ClickStatusButton();
+    EXPECT_EQ(GetEditContentsLevel(*model), -1);
+    EXPECT_EQ(Sheet(), pages);
+}
+
+TEST_F(ViewFrameTest, AContainerLevelShowsOnlyTheButton) {
+    CDrawModel* model = document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData group;
+    group.treeType = TREE_GROUP;
+    group.objectType = OBJ_GROUP;
+    group.properties.edit()[kContainerProperty] = L"1";
+    const WNodeHandle container = model->CreateNode(model->GetActiveLayer(), group);
+    NodeData frameData;
+    frameData.objectType = OBJ_RECTANGLE;
+    model->CreateNode(container, frameData);
+    TRALogTransaction(t);
+    model->ReplaceSelection({container});
+    ASSERT_TRUE(EditContentsLevels::StartEditContents(*document));
+    EXPECT_EQ(Sheet()->GetItemCount(), 0);
+    frame->GetTabView()->ClickStatusButton();
+    EXPECT_EQ(GetEditContentsLevel(*model), -1);
 }
 
 }  // namespace
