@@ -72,6 +72,7 @@ public:
     void OnIntersectTarget();
     // The revert-to-master dialog for the selected clones.
     void OnRevertToMaster();
+    void OnManualBitmapInflation();
     void OnResetTransforms();
     void OnOutlineToObject();
     // The browser at the address the document links to.

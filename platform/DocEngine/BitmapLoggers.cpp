@@ -10,3 +10,14 @@ int LogBitmapInflateTransaction(CDrawlibDoc* document, int horizontal, int verti
                ? 1
                : 0;
 }
+
+int LogBmpConvFxTransaction(CDrawlibDoc* document, const BitmapConvertValues& values) {
+    return LogTypedTransaction(document, TransactionKind::kBmpConvFx, 0, TransactionIid::kBmpConvFx, values) ? 1 : 0;
+}
+
+int LogBitmapResampleTransaction(CDrawlibDoc* document, const BitmapModes::ResampleRecord& record) {
+    return LogTypedTransaction(document, TransactionKind::kBitmapResample, 0, TransactionIid::kBitmapResample,
+                               BitmapResampleValues{record})
+               ? 1
+               : 0;
+}

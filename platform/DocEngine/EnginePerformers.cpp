@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocEngine/BitmapModePerformers.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
@@ -310,4 +311,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kPageSetup, TransactionIid::kPageSetup, SetUpPage);
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
+    AddBitmapModePerformers(add);
 }

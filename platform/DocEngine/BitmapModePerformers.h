@@ -1,0 +1,7 @@
+// The performers of the bitmap colour-mode conversion (kind 344), the
+// resample (kind 345) and the link resolution (kind 313) steps.
+#pragma once
+
+#include "DocEngine/EnginePerformers.h"
+
+void AddBitmapModePerformers(const PerformerSink& add);

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/ViewCommands/ViewCommandSources.h"
+#include "Binding/DataSourceAccess.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "Framework/Answers.h"
+#include "Framework/DataContext.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+using namespace unit_literals;
+using namespace BitmapModes;
+
+namespace {
+
+const wchar_t* const kModeStates[] = {
+    L"IsBitmapConvertToRGBEnabled",       L"IsBitmapConvertToCMYKEnabled", L"IsBitmapConvertToLABEnabled",
+    L"IsBitmapConvertToGrayScaleEnabled", L"IsBitmapDuotoneEnabled",       L"IsBitmapConvertToPALEnabled",
+    L"IsBitmapConvertToBWEnabled",
+};
+
+class BitmapCommandsTest : public ActiveViewTest {
+protected:
+    void SetUp() override {
+        ActiveViewTest::SetUp();
+        model = document->GetDrawModel();
+        context = std::make_unique<Framework::DataContext>(L"Frame", L"frame", nullptr);
+        IDataSource* found = context->GetOrCreateDataSource(L"WViewCommandsDS");
+        ASSERT_NE(found, nullptr);
+        source = dynamic_cast<WViewCommandsDS*>(found->GetDataSourceBase());
+        ASSERT_NE(source, nullptr);
+        Framework::AnswerQueue::Clear();
+    }
+    void TearDown() override {
+        Framework::AnswerQueue::Clear();
+        context.reset();
+        ActiveViewTest::TearDown();
+    }
+    // A 2 x 1 bitmap one inch wide in the mode, selected.
+    WNodeHandle AddBitmap(int mode = kRgb, bool duotone = false, const wchar_t* linkedFile = L"") {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData data;
+        data.objectType = OBJ_BITMAP_IMAGE;
+        data.geometry.w = 1_in, data.geometry.h = 0.5_in;
+        BitmapContent& b = data.geometry.bitmap.edit();
+        b.pixelWidth = 2, b.pixelHeight = 1;
+        b.pixels = {0xff0000ff, 0x2080c0ff};
+        b.dpiX = b.dpiY = 150;
+        b.colorMode = mode, b.duotone = duotone, b.linkedFile = linkedFile;
+        const WNodeHandle made = model->CreateNode(model->GetActiveLayer(), data);
+        TRALogTransaction(t);
+        model->ReplaceSelection({made});
+        document->GetTransactionMgr()->ClearHistory();
+        return made;
+    }
+    int State(const wchar_t* name) {
+        const Binding::AccessResult read = Binding::GetProperty(*source, name);
+        EXPECT_TRUE(read.ok);
+        return read.value == L"1" ? 1 : 0;
+    }
+    void Run(const wchar_t* command) { ASSERT_TRUE(Binding::InvokeCommand(*source, command).ok); }
+    void Answer(Framework::AnswerKind kind) { Framework::AnswerQueue::Push({kind, {}}); }
+    const BitmapContent& Bitmap(const WNodeHandle& node) { return model->GetData(node)->geometry.bitmap.get(); }
+    int UndoSteps() const { return int(document->GetTransactionMgr()->GetUndoNames().size()); }
+
+    CDrawModel* model = nullptr;
+    std::unique_ptr<Framework::DataContext> context;
+    WViewCommandsDS* source = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BitmapCommandsTest, TheModeStatesFollowTheSelectedBitmapsType) {
+    // The states in kModeStates' order: RGB, CMYK, Lab, grey, duotone, paletted, black and white.
+    struct Case {
+        const char* name;
+        int mode;
+        bool duotone;
+        std::array<int, 7> enabled;
+    };
+    for (const Case& c : {Case{"rgb", kRgb, false, {0, 1, 1, 1, 1, 1, 1}}, Case{"cmyk", kCmyk, false, {1, 0, 1, 1, 1, 1, 1}},
+                          Case{"lab", kLab, false, {1, 1, 0, 1, 1, 1, 1}}, Case{"grey", kGrey, false, {1, 1, 1, 0, 1, 1, 1}},
+                          Case{"black and white", kBlackWhite, false, {1, 1, 1, 1, 1, 1, 0}},
+                          Case{"paletted", kPaletted, false, {1, 1, 1, 1, 1, 0, 1}},
+                          Case{"paletted duotone", kPaletted, true, {1, 1, 1, 1, 1, 1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        AddBitmap(c.mode, c.duotone);
+        for (size_t i = 0; i < std::size(kModeStates); ++i) EXPECT_EQ(State(kModeStates[i]), c.enabled[i]) << i;
+        EXPECT_EQ(State(L"IsBitmapUpdateResolveLinkEnabled"), 0);
+    }
+}
+
+TEST_F(BitmapCommandsTest, LinkedOrTwoBitmapsDisableEveryMode) {
+    const WNodeHandle linked = AddBitmap(kRgb, false, L"/pictures/linked.png");
+    for (const wchar_t* state : kModeStates) EXPECT_EQ(State(state), 0);
+    EXPECT_EQ(State(L"IsBitmapUpdateResolveLinkEnabled"), 1);
+    const WNodeHandle other = AddBitmap();
+    model->ReplaceSelection({linked, other});
+    for (const wchar_t* state : kModeStates) EXPECT_EQ(State(state), 0);
+    EXPECT_EQ(State(L"IsBitmapUpdateResolveLinkEnabled"), 0);
+    Run(L"OnBitmapConvertToGrayScale");
+    Answer(Framework::AnswerKind::Ok);
+    Run(L"OnBitmapConvertToBW");
+    EXPECT_EQ(UndoSteps(), 0);
+
+    model->ReplaceSelection({linked});
+    Run(L"OnBitmapResolveLink");
+    EXPECT_TRUE(Bitmap(linked).linkedFile.IsEmpty());
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(BitmapCommandsTest, ConvertToGreyThenUndoGivesTheColoursBack) {
+    const WNodeHandle image = AddBitmap();
+    const BitmapContent before = Bitmap(image);
+    Run(L"OnBitmapConvertToGrayScale");
+    EXPECT_EQ(Bitmap(image).colorMode, kGrey);
+    for (std::uint32_t p : Bitmap(image).pixels.get())
+        EXPECT_TRUE((p >> 24) == ((p >> 16) & 0xFF) && (p >> 24) == ((p >> 8) & 0xFF));
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(State(L"IsBitmapConvertToGrayScaleEnabled"), 0);
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(Bitmap(image), before);
+}
+
+TEST_F(BitmapCommandsTest, DialogsChangeTheBitmapOnlyWhenConfirmed) {
+    const WNodeHandle image = AddBitmap();
+    const BitmapContent before = Bitmap(image);
+    struct Case {
+        const wchar_t* command;
+        int mode;
+    };
+    for (const Case& c : {Case{L"OnBitmapConvertToBW", kBlackWhite}, Case{L"OnBitmapConvertToPAL", kPaletted},
+                          Case{L"OnBitmapDuotone", kPaletted}}) {
+        SCOPED_TRACE(QvoString(c.command).ToUtf8());
+        Answer(Framework::AnswerKind::Cancel);
+        Run(c.command);
+        EXPECT_EQ(Bitmap(image), before);
+        EXPECT_EQ(UndoSteps(), 0);
+        Answer(Framework::AnswerKind::Ok);
+        Run(c.command);
+        EXPECT_EQ(Bitmap(image).colorMode, c.mode);
+        ASSERT_TRUE(TRAUndo(document));
+        document->GetTransactionMgr()->ClearHistory();
+    }
+}
+
+TEST_F(BitmapCommandsTest, ACancelledResampleKeepsTheResolutionAndAConfirmedOneTakesThePagesResolution) {
+    const WNodeHandle image = AddBitmap();
+    const BitmapContent before = Bitmap(image);
+    Answer(Framework::AnswerKind::Cancel);
+    Run(L"OnBitmapResample");
+    EXPECT_EQ(Bitmap(image), before);
+    EXPECT_EQ(Bitmap(image).dpiX, 150);
+    EXPECT_EQ(UndoSteps(), 0);
+
+    // Two pixels over one inch: 2 dots per inch as sized on the page.
+    const ResampleRecord record = WViewCommandsDS::ResampleRecordFor(*model->GetData(image));
+    EXPECT_EQ(record.width, 2);
+    EXPECT_EQ(record.dpiX, 2);
+    EXPECT_EQ(record.dpiY, 2);
+    Answer(Framework::AnswerKind::Ok);
+    Run(L"OnBitmapResample");
+    EXPECT_EQ(Bitmap(image).dpiX, 2);
+    EXPECT_EQ(Bitmap(image).pixels, before.pixels);
+    EXPECT_EQ(UndoSteps(), 1);
+}
