@@ -8,6 +8,7 @@
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
+#include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocCommands/WManualBMPInflationDS.h"
 #include "AppFrameWork/DocServices/UserMessages.h"

@@ -285,4 +285,3 @@ private:
     bool m_bleedVisible = false;
 };
 
-class WAddBmpColorsDataSource : public DataSource<WAddBmpColorsDataSource> {};

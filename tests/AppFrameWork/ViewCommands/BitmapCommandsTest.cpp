@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
+#include "AppFrameWork/DocCommands/WManualBMPInflationDS.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
 #include "Binding/DataSourceAccess.h"
@@ -167,4 +169,39 @@ TEST_F(BitmapCommandsTest, ACancelledResampleKeepsTheResolutionAndAConfirmedOneT
     EXPECT_EQ(Bitmap(image).dpiX, 2);
     EXPECT_EQ(Bitmap(image).pixels, before.pixels);
     EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(BitmapCommandsTest, AnInflationConfirmedWithTheSameSizeLogsNothing) {
+    AddBitmap();
+    Answer(Framework::AnswerKind::Ok);
+    EXPECT_FALSE(RunManualBitmapInflation(*document, context.get()));
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
+TEST_F(BitmapCommandsTest, TheColoursDialogTakesTheMostFrequentColoursOfEachBitmap) {
+    WAddBmpColorsDataSource empty;
+    empty.SetDocument(document);
+    empty.CollectUniqueBitmapColors();
+    EXPECT_EQ(empty.GetBitmapCount(), 0);
+    EXPECT_TRUE(empty.GetUniqueColors().empty());
+
+    AddBitmap();
+    AddBitmap();  // the same colours: listed once
+    const int kept = WAddBmpColorsDataSource::GetMaxColorsPerBitmap();
+    WAddBmpColorsDataSource::SetMaxColorsPerBitmap(1);
+    WAddBmpColorsDataSource source;
+    source.SetDocument(document);
+    source.Fill();
+    EXPECT_EQ(source.GetBitmapCount(), 2);
+    ASSERT_EQ(source.GetUniqueColors().size(), 1u);
+    EXPECT_EQ(source.GetSwatches().size(), 1u);
+    source.SetNumberOfColorsPerBitmap(2.9);  // truncated: two colours, collected again
+    EXPECT_EQ(WAddBmpColorsDataSource::GetMaxColorsPerBitmap(), 2);
+    ASSERT_EQ(source.GetUniqueColors().size(), 2u);
+    // Swatches newest first, each keyed by a new identifier.
+    const std::vector<WXmlNode> items = source.GetBitmapColorsSample().GetChildren(L"container").front().GetChildren(L"item");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(items[0].GetAttribute(L"guid"), items[1].GetAttribute(L"guid"));
+    EXPECT_EQ(source.GetSwatches().at(items[0].GetAttribute(L"guid")), ColorToRgb(source.GetUniqueColors()[1].color));
+    WAddBmpColorsDataSource::SetMaxColorsPerBitmap(kept);
 }
