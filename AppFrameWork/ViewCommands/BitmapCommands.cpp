@@ -14,6 +14,7 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TypedLoggers.h"
+#include "Filter/BitmapCodec.h"
 #include "Framework/MessageBox.h"
 #include "Math/Units.h"
 #include "UiLibs/InteractiveDialogs.h"
@@ -154,6 +155,20 @@ void WViewCommandsDS::OnBitmapResolveLink() {
     NotifyPropertyChanged(kBitmapStates);
 }
 
+void WViewCommandsDS::OnBitmapUpdateFromLink() {
+    WQZDoc* document = ActiveDocument();
+    const NodeData* data = SingleSelectedBitmap(document);
+    if (data && !data->geometry.bitmap->linkedFile.IsEmpty()) {
+        DecodedBitmap read;
+        std::string error;
+        if (DecodeBitmapFile(data->geometry.bitmap->linkedFile, read, error))
+            LogBitmapUpdateFromLinkTransaction(document, {read.width, read.height, std::move(read.pixels)});
+        else
+            Framework::MessageBoxW::Show(QvoString::FromUtf8(error), QvoString(), MB_OK | MB_ICONERROR);
+    }
+    NotifyPropertyChanged(kBitmapStates);
+}
+
 void WViewCommandsDS::AddBitmapNames() {
     using namespace DataSourcePropertyTable;
     using V = WViewCommandsDS;
@@ -186,5 +201,5 @@ void WViewCommandsDS::AddBitmapNames() {
     RegisterIntAccessors(table, L"IsBitmapUpdateResolveLinkEnabled",
                          Binding::Getter<int>::FromMember(this, &V::GetIsBitmapUpdateResolveLinkEnabled));
     RegisterCommand(table, L"OnBitmapResolveLink", this, &V::OnBitmapResolveLink);
-    RegisterCommand(table, L"OnBitmapUpdateFromLink", this, &V::NotBuilt);
+    RegisterCommand(table, L"OnBitmapUpdateFromLink", this, &V::OnBitmapUpdateFromLink);
 }

@@ -126,6 +126,9 @@ public:
     int GetIsBitmapUpdateResolveLinkEnabled();
     // Embeds the one selected linked bitmap (one undo step).
     void OnBitmapResolveLink();
+    // Reads the one selected linked bitmap from its file again (one undo
+    // step); a file that cannot be read is reported.
+    void OnBitmapUpdateFromLink();
 
     // A name of the table whose operation this program does not have.
     void NotBuilt() {}

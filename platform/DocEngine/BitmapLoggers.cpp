@@ -1,5 +1,7 @@
 #include "DocEngine/BitmapLoggers.h"
 
+#include <utility>
+
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
 #include "DocEngine/TypedLoggers.h"
@@ -18,6 +20,13 @@ int LogBmpConvFxTransaction(CDrawlibDoc* document, const BitmapConvertValues& va
 int LogBitmapResampleTransaction(CDrawlibDoc* document, const BitmapModes::ResampleRecord& record) {
     return LogTypedTransaction(document, TransactionKind::kBitmapResample, 0, TransactionIid::kBitmapResample,
                                BitmapResampleValues{record})
+               ? 1
+               : 0;
+}
+
+int LogBitmapUpdateFromLinkTransaction(CDrawlibDoc* document, BitmapLinkUpdateValues values) {
+    return LogTypedTransaction(document, TransactionKind::kBitmapUpdateFromLink, 0,
+                               TransactionIid::kBitmapUpdateFromLink, std::move(values))
                ? 1
                : 0;
 }

@@ -18,3 +18,6 @@ int LogBmpConvFxTransaction(CDrawlibDoc* document, const BitmapConvertValues& va
 // Resamples the one selected embedded bitmap to the record's size and
 // resolution (cairo's filter of its mode). 0 when nothing changed.
 int LogBitmapResampleTransaction(CDrawlibDoc* document, const BitmapModes::ResampleRecord& record);
+// Gives the one selected linked bitmap the pixels read from its file. 0
+// when they are what it holds.
+int LogBitmapUpdateFromLinkTransaction(CDrawlibDoc* document, BitmapLinkUpdateValues values);

@@ -157,10 +157,32 @@ bool ResolveLinks(TRANSACTION& transaction, QvoUtils::Any&&) {
     return any;
 }
 
+bool UpdateFromLink(TRANSACTION& transaction, QvoUtils::Any&& data) {
+    auto* values = QvoUtils::any_cast<BitmapLinkUpdateValues>(&data);
+    if (!values || values->width <= 0 || values->height <= 0 || values->width > kMaxSide ||
+        values->height > kMaxSide || size_t(values->width) * size_t(values->height) != values->pixels.size())
+        return false;
+    CDrawModel& model = *transaction.manager->GetModel();
+    const std::vector<WNodeHandle> selection = model.GetSelection();
+    if (selection.size() != 1) return false;
+    const NodeData* d = model.GetData(selection.front());
+    if (!d || d->objectType != OBJ_BITMAP_IMAGE || d->geometry.bitmap->linkedFile.IsEmpty()) return false;
+    const BitmapContent& old = d->geometry.bitmap.get();
+    if (old.pixelWidth == values->width && old.pixelHeight == values->height && old.pixels.get() == values->pixels)
+        return false;
+    return model.ModifyData(selection.front(), [&](NodeData& n) {
+        BitmapContent& b = n.geometry.bitmap.edit();
+        b.pixelWidth = values->width, b.pixelHeight = values->height;
+        b.pixels = std::move(values->pixels);
+        b.colorMode = BitmapModes::kRgb, b.duotone = false;
+    });
+}
+
 }  // namespace
 
 void AddBitmapModePerformers(const PerformerSink& add) {
     add(TransactionKind::kBmpConvFx, TransactionIid::kBmpConvFx, ConvertBitmaps);
     add(TransactionKind::kBitmapResample, TransactionIid::kBitmapResample, ResampleBitmap);
     add(TransactionKind::kBitmapResolveLink, GUID_NULL, ResolveLinks);
+    add(TransactionKind::kBitmapUpdateFromLink, TransactionIid::kBitmapUpdateFromLink, UpdateFromLink);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
@@ -8,6 +9,7 @@
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
+#include "Filter/BitmapCodec.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
@@ -204,4 +206,25 @@ TEST_F(BitmapCommandsTest, TheColoursDialogTakesTheMostFrequentColoursOfEachBitm
     EXPECT_NE(items[0].GetAttribute(L"guid"), items[1].GetAttribute(L"guid"));
     EXPECT_EQ(source.GetSwatches().at(items[0].GetAttribute(L"guid")), ColorToRgb(source.GetUniqueColors()[1].color));
     WAddBmpColorsDataSource::SetMaxColorsPerBitmap(kept);
+}
+
+TEST_F(BitmapCommandsTest, ALinkedBitmapIsReadAgainFromItsFile) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qz-bitmap-link-update.png";
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(QvoString::FromUtf8(file.string()), {1, 2, {0x00ff00ffu, 0x0000ffffu}}, error)) << error;
+    const WNodeHandle linked = AddBitmap(kGrey, false, QvoString::FromUtf8(file.string()).c_str());
+    const BitmapContent before = Bitmap(linked);
+    Run(L"OnBitmapUpdateFromLink");
+    EXPECT_EQ(Bitmap(linked).pixelWidth, 1);
+    EXPECT_EQ(Bitmap(linked).pixels.get(), (std::vector<std::uint32_t>{0x00ff00ffu, 0x0000ffffu}));
+    EXPECT_EQ(Bitmap(linked).colorMode, kRgb);
+    EXPECT_EQ(UndoSteps(), 1);
+    Run(L"OnBitmapUpdateFromLink");  // the same pixels: no second step
+    EXPECT_EQ(UndoSteps(), 1);
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(Bitmap(linked), before);
+    std::filesystem::remove(file);
+
+    Run(L"OnBitmapUpdateFromLink");  // the file is gone: reported, nothing changes
+    EXPECT_EQ(Bitmap(linked), before);
 }
