@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "AppFrameWork/Commands/CommandPreferences.h"
 #include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
 #include "AppFrameWork/DocCommands/WManualBMPInflationDS.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
@@ -227,4 +228,22 @@ TEST_F(BitmapCommandsTest, ALinkedBitmapIsReadAgainFromItsFile) {
 
     Run(L"OnBitmapUpdateFromLink");  // the file is gone: reported, nothing changes
     EXPECT_EQ(Bitmap(linked), before);
+}
+
+TEST_F(BitmapCommandsTest, TheResamplePreferencesReachTheDialogWithinTheirRanges) {
+    const WNodeHandle image = AddBitmap();
+    ASSERT_TRUE(QZPrefs::ImageResampleMode.IsAttached());
+    const int mode = QZPrefs::ImageResampleMode, noise = QZPrefs::ImageResampleNoiseReduction;
+    struct Case {
+        int storedMode, storedNoise, mode, noise;
+    };
+    for (const Case& c : {Case{1, 2, 1, 2}, Case{3, 7, 0, 3}, Case{-1, -5, 0, -1}}) {
+        QZPrefs::ImageResampleMode = c.storedMode;
+        QZPrefs::ImageResampleNoiseReduction = c.storedNoise;
+        const ResampleRecord record = WViewCommandsDS::ResampleRecordFor(*model->GetData(image));
+        EXPECT_EQ(record.mode, c.mode) << c.storedMode;
+        EXPECT_EQ(record.noiseReduction, c.noise) << c.storedNoise;
+    }
+    QZPrefs::ImageResampleMode = mode;
+    QZPrefs::ImageResampleNoiseReduction = noise;
 }
