@@ -8,7 +8,9 @@
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
+#include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
+#include "AppFrameWork/DocCommands/WManualBMPInflationDS.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
@@ -436,6 +438,10 @@ void WDocCommandsDS::OnExtractContents() {
 
 void WDocCommandsDS::OnRevertToMaster() {
     if (WQZDoc* document = GetDocument()) RunRevertToMaster(*document, GetDataContext());
+}
+
+void WDocCommandsDS::OnManualBitmapInflation() {
+    if (WQZDoc* document = GetDocument()) RunManualBitmapInflation(*document, GetDataContext());
 }
 
 void WDocCommandsDS::OnResetTransforms() {

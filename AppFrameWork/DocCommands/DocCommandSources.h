@@ -82,6 +82,7 @@ public:
     void OnIntersectTarget();
     // The revert-to-master dialog for the selected clones.
     void OnRevertToMaster();
+    void OnManualBitmapInflation();
     void OnResetTransforms();
     void OnOutlineToObject();
     // The browser at the address the document links to.
@@ -303,4 +304,3 @@ private:
     bool m_bleedVisible = false;
 };
 
-class WAddBmpColorsDataSource : public DataSource<WAddBmpColorsDataSource> {};

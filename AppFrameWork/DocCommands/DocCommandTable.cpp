@@ -201,7 +201,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnAlignVertCentreToPage", &D::OnAlignVertCentreToPage),
     Command(L"OnAlignCentreToPage", &D::OnAlignCentreToPage),
     Command(L"OnWebLaunchBrowser", &D::OnWebLaunchBrowser),
-    Command(L"OnManualBitmapInflation", &D::NotBuilt),
+    Command(L"OnManualBitmapInflation", &D::OnManualBitmapInflation),
     Command(L"OnCropBitmap", &D::NotBuilt),
     Command(L"OnSelectAllObjSensitive", &D::OnSelectAllObjSensitive),
     Command(L"OnSelectTextLanguage", &D::NotBuilt),

@@ -9,6 +9,8 @@
 #include "AppFrameWork/Radial/BaseRadialCtlItem.h"
 #include "AppFrameWork/ViewCommands/WViewDataSource.h"
 #include "Binding/DataSourceImpl.h"
+#include "DocEngine/DrawTypes.h"
+#include "Raster/BitmapModes.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
 
@@ -111,6 +113,27 @@ public:
     void SetProjectPlane(QvoString value);
     void OnActiveDrawingPlaneChanged();
 
+    // ---- bitmaps (BitmapCommands.cpp) ----
+    // 1 when one embedded bitmap is selected and it is not kept in the
+    // mode (BitmapModes number; 0: any mode). A duotone may become paletted.
+    int BitmapModeEnabled(int type);
+    // Takes the selected embedded bitmap to a mode without settings.
+    void ConvertBitmap(int mode);
+    // Ask their settings first; a cancel changes nothing.
+    void OnBitmapConvertToBW();
+    void OnBitmapConvertToPAL();
+    void OnBitmapDuotone();
+    void OnBitmapResample();
+    // The resample settings the dialog starts from: the pixel size, the
+    // resolution as sized on the page, the "ImageResample" preferences.
+    static BitmapModes::ResampleRecord ResampleRecordFor(const NodeData& data);
+    int GetIsBitmapUpdateResolveLinkEnabled();
+    // Embeds the one selected linked bitmap (one undo step).
+    void OnBitmapResolveLink();
+    // Reads the one selected linked bitmap from its file again (one undo
+    // step); a file that cannot be read is reported.
+    void OnBitmapUpdateFromLink();
+
     // A name of the table whose operation this program does not have.
     void NotBuilt() {}
     int Zero() { return 0; }
@@ -126,6 +149,7 @@ public:
 
 private:
     void BuildTable();
+    void AddBitmapNames();
     void OnActiveViewChange() { NotifyPropertyChanged(L"*"); }
     void OnSelectionChange();
     void OnBaseStateChange() { NotifyPropertyChanged(L"IsTogglePickStateEnabled"); }

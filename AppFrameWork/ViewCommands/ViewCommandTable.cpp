@@ -98,15 +98,7 @@ void WViewCommandsDS::BuildTable() {
     textCommand({L"OnTextRangeKernDecrease", 43039});
     state(L"IsCloseWindowEnabled", &V::GetIsCloseWindowEnabled);
     // The bitmap colour modes, resampling and link refresh.
-    for (const wchar_t* name : {L"ConvertToRGB", L"ConvertToCMYK", L"ConvertToLAB", L"ConvertToGrayScale", L"Duotone",
-                                L"ConvertToPAL", L"ConvertToBW"}) {
-        state(QvoString(L"IsBitmap") + name + L"Enabled", &V::Zero);
-        command(QvoString(L"OnBitmap") + name, &V::NotBuilt);
-    }
-    command(L"OnBitmapResample", &V::NotBuilt);
-    state(L"IsBitmapUpdateResolveLinkEnabled", &V::Zero);
-    command(L"OnBitmapResolveLink", &V::NotBuilt);
-    command(L"OnBitmapUpdateFromLink", &V::NotBuilt);
+    AddBitmapNames();
     state(L"IsBarCodeAppExist", &V::Zero);
     text(L"ProjectPlane", &V::GetProjectPlane, &V::SetProjectPlane);
     command(L"OnFinalizeEffects", &V::NotBuilt);

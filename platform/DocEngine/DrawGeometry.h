@@ -20,6 +20,10 @@ struct BitmapContent {
     PixelData pixels;            // 0xRRGGBBAA, row by row from the top
     double dpiX = 0, dpiY = 0;   // the image's own resolution; 0: unknown
     QvoString linkedFile;        // an externally linked image's file; empty: embedded
+    // The colour mode the image is kept in (BitmapModes.h numbers); the
+    // pixels always hold how it looks. A duotone is paletted with two inks.
+    int colorMode = 1;
+    bool duotone = false;
     friend bool operator==(const BitmapContent&, const BitmapContent&) = default;
 };
 

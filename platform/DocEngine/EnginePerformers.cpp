@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocEngine/BitmapModePerformers.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
@@ -312,4 +313,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
+    AddBitmapModePerformers(add);
 }

@@ -123,6 +123,8 @@ void ImageFields(V& v, B& b) {
         v.Integer("height", b.pixelHeight, d.pixelHeight, 0, 65535);
     v.Number("dpiX", b.dpiX, d.dpiX, kSize), v.Number("dpiY", b.dpiY, d.dpiY, kSize);
     v.Text("linkedFile", b.linkedFile, d.linkedFile);
+    v.Integer("colorMode", b.colorMode, d.colorMode, 1, 11);
+    v.Bool("duotone", b.duotone, d.duotone);
 }
 
 template <class V, class L>

@@ -103,6 +103,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kTextColumns, L"TextColumns", L"Text Columns"},
     {kTextInsideShape, L"TextInsideShape", L"Text Inside Shape"},
     {kTextOnPath, L"TextOnPath", L"Text On Path"},
+    {kBitmapUpdateFromLink, L"BitmapUpdateFromLink", L"Update From Link"},
     {kCradletStartEdit, L"CradletStartEdit", L"Edit Contents"},
     {kCradletStopEdit, L"CradletStopEdit", L"Finish Editing Contents"},
     {kRollOverCreate, L"RollOverCreate", L"Create Roll-Over"},
@@ -169,7 +170,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink,
 };
 
 template <size_t N>

@@ -122,6 +122,8 @@ inline constexpr int kRollOverPlaceInState = 1280;
 // Link attributes and text on a path, set on the selection.
 inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;
+// A linked bitmap read again from its file.
+inline constexpr int kBitmapUpdateFromLink = 1250;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

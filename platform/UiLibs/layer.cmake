@@ -1,1 +1,1 @@
-target_link_libraries(${target} PUBLIC qz_Utilities qz_Win32)
+target_link_libraries(${target} PUBLIC qz_Raster qz_Utilities qz_Win32)
