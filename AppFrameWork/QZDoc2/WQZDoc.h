@@ -430,5 +430,5 @@ public:
 
 private:
     std::shared_ptr<PrintDocument> m_printDocument;
-    QvoUtils::comlike_ptr<CSpNodeManager> m_presetObjects = CSpNodeManager::Create(this);
+    DocumentPresetUtils m_presetObjects{this};
 };

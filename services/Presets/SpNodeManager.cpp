@@ -92,3 +92,8 @@ WNodeHandle CSpNodeManager::CreatePresetObject(std::uint32_t kind) {
 }
 
 void CSpNodeManager::DeleteCachedPresetObjects() { m_cache.clear(); }
+
+void CSpNodeManager::ForgetDocument() noexcept {
+    m_document = nullptr;
+    m_cache.clear();
+}

@@ -50,6 +50,8 @@ public:
 
     // Forgets every cached sample.
     void DeleteCachedPresetObjects();
+    // The document goes: later requests answer null.
+    void ForgetDocument() noexcept;
     size_t GetCachedCount() const noexcept { return m_cache.size(); }
 
 private:
@@ -60,4 +62,18 @@ private:
     // Per kind, a private drawing holding the sample as its one object.
     std::map<std::uint32_t, std::unique_ptr<CDrawlibDoc>> m_cache;
     std::atomic<ULONG> m_references{0};
+};
+
+// The document's reference to its manager: when the document goes, the
+// manager forgets it, so a reference a tool still holds finds no document.
+class DocumentPresetUtils {
+public:
+    explicit DocumentPresetUtils(CDrawlibDoc* document) : m_manager(CSpNodeManager::Create(document)) {}
+    ~DocumentPresetUtils() { m_manager->ForgetDocument(); }
+    DocumentPresetUtils(const DocumentPresetUtils&) = delete;
+    DocumentPresetUtils& operator=(const DocumentPresetUtils&) = delete;
+    CSpNodeManager* get() const noexcept { return m_manager.get(); }
+
+private:
+    QvoUtils::comlike_ptr<CSpNodeManager> m_manager;
 };

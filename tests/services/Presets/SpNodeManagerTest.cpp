@@ -75,4 +75,19 @@ TEST_F(SpNodeManagerTest, MissingFilesUnsuitableObjectsAndOtherKindsGiveNothing)
     EXPECT_TRUE(document->GetPresetUtils()->CreatePresetObject(kEffectDropShadow).IsNull());
 }
 
+TEST(DocumentPresetUtilsTest, AReferenceKeptPastTheDocumentFindsNoDocument) {
+    CDrawlibDoc document;
+    document.OnNewDocument();
+    CSpNodeManager* kept = nullptr;
+    {
+        DocumentPresetUtils held(&document);
+        kept = held.get();
+        kept->AddRef();
+    }
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Preview");
+    EXPECT_TRUE(kept->CreatePresetObject(kEffectDropShadow).IsNull());
+    TRALogTransaction(t);
+    EXPECT_EQ(kept->Release(), 0u);
+}
+
 }  // namespace
