@@ -124,7 +124,10 @@ void LeavePickIncompatibleTool() {
 }  // namespace
 
 WDocCommandsDS::WDocCommandsDS() : AppEventListener(true) {
-    AddPostConstructCallback([this] { RegisterDocCommandTable(*this); });
+    AddPostConstructCallback([this] {
+        RegisterDocCommandTable(*this);
+        LoadPresetLists();
+    });
     m_clipboardListener = std::make_shared<QvoClip::WClipboardListener>([this] { OnClipboardChange(); });
 }
 

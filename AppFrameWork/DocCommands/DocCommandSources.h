@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AppFrameWork/DocCommands/PasteSpecialState.h"
+#include "AppFrameWork/DocCommands/PresetCommandLists.h"
 #include "AppFrameWork/Radial/BaseRadialCtlItem.h"
 #include "Binding/DataSourceImpl.h"
 #include "Clipboard/ClipboardListener.h"
@@ -251,6 +252,20 @@ public:
     unsigned OverprintState(bool fill);
     void SetOverprint(bool fill, bool on);
 
+    // The fill/outline and text presets (DocPresetCommands.cpp): listed
+    // when the source is made and after a removal.
+    void LoadPresetLists();
+    WCmnUI_List GetFillOutlinePresets() { return m_fillOutlinePresets.GetList(); }
+    WCmnUI_ListItem GetCurrentFillOutlinePreset();
+    void PutCurrentFillOutlinePreset(const WCmnUI_ListItem& item);
+    void OnRemoveFillOutlinePreset();
+    int GetRemoveFillOutlinePresetEnable() { return m_fillOutlinePresets.CanRemoveCurrent() ? 1 : 0; }
+    WCmnUI_List GetTextPresets() { return m_textPresets.GetList(); }
+    WCmnUI_ListItem GetCurrentTextPreset();
+    void PutCurrentTextPreset(const WCmnUI_ListItem& item);
+    void OnRemoveTextPreset();
+    int GetRemoveTextPresetEnable() { return m_textPresets.CanRemoveCurrent() ? 1 : 0; }
+
     // What the names of operations not built yet answer.
     int AnswerZero() { return 0; }
     void IgnoreInt(const int&) {}
@@ -302,5 +317,7 @@ private:
     WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
+    PresetCommandList m_fillOutlinePresets{L"FillOutline"};
+    PresetCommandList m_textPresets{L"Text"};
 };
 

@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZApp/AppComponents.h"
 #include "AppFrameWork/QZApp/AppDataSourceTable.h"
 #include "AppFrameWork/QZApp/AppDocuments.h"
+#include "AppFrameWork/QZApp/AppCommandObjects.h"
 #include "AppFrameWork/QZApp/AppLazyServices.h"
 #include "AppFrameWork/QZApp/AppManagers.h"
 #include "AppFrameWork/QZApp/AppStatusServices.h"
@@ -64,6 +65,7 @@ WQZApp::WQZApp() : AppEventListener(true), m_dataSourceTable(std::make_unique<Ap
     m_components = std::make_unique<AppComponents>();
     m_documents = std::make_unique<AppDocuments>(*this);
     m_services = std::make_unique<AppLazyServices>();
+    m_commandObjects = std::make_unique<AppCommandObjects>();
     m_managers = std::make_unique<AppManagers>();
     m_pluginCategory = std::make_unique<WVBAPluginCategory>();
     PxaVba::IVbaIntegration::GetInstance().RegisterAppServices(this);

@@ -26,6 +26,7 @@
 #include "Win32/Types.h"
 
 class AppClock;
+class AppCommandObjects;
 class AppComponents;
 class AppDataSourceTable;
 class AppDocuments;
@@ -33,6 +34,7 @@ class AppLazyServices;
 class AppManagers;
 class AppStatusServices;
 class CMRUStringList;
+class IQZToolbarCommands;
 class CComponentManager;
 class CCoreComponentManager;
 class COleTemplateServer2;
@@ -165,6 +167,9 @@ public:
     // Created on first request (the first lazily created service).
     WClipboardManager* GetClipboardManager();
     // ---- end of clipboard manager ----
+    // ---- the tool libraries' command objects ----
+    // Made on the first request, the same object on every later one.
+    IQZToolbarCommands* GetToolbarCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.
@@ -422,6 +427,8 @@ private:
     std::vector<std::vector<unsigned char>>* m_fixedSizeElements = nullptr;
     // The services made on their first request.
     std::unique_ptr<AppLazyServices> m_services;
+    // The command objects handed to the tool libraries.
+    std::unique_ptr<AppCommandObjects> m_commandObjects;
     // The property-bar items manager, the preset manager and the drag-and-drop handler.
     std::unique_ptr<AppManagers> m_managers;
     std::unique_ptr<PenTablet::IPenTablet> m_penTablet;

@@ -24,6 +24,7 @@
 #include "DocEngine/PageInfo.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Strings/QvoString.h"
+#include "services/Presets/SpNodeManager.h"
 
 class WQZView;
 class PrintDocument;
@@ -99,6 +100,8 @@ public:
     // ---- per-document services ----
     int GetSerialNumber() const noexcept { return m_serialNumber; }
     DrawingProfile* GetDrawingProfile() const noexcept { return m_drawingProfile.get(); }
+    // The effect tools' preset samples; the document holds one reference.
+    IDrawPresetUtils* GetPresetUtils() const noexcept { return m_presetObjects.get(); }
     // Copies the record into the profile and broadcasts "DrawingProfileChange".
     void SetDrawingProfile(const DrawingProfileRecord& record);
     WSelectionInfo* GetSelectionInfo() const noexcept { return m_selectionInfo.get(); }
@@ -427,4 +430,5 @@ public:
 
 private:
     std::shared_ptr<PrintDocument> m_printDocument;
+    DocumentPresetUtils m_presetObjects{this};
 };

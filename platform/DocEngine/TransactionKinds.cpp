@@ -134,6 +134,7 @@ constexpr UndoTextCodeEntry kUndoTextCodes[] = {
     {kRollOverState, UndoTextCode::kRollOverEdit, L"Edit Roll-Over"},
     {kRollOverState, UndoTextCode::kRollOverFinishEdit, L"Finish Editing Roll-Over"},
     {kRollOverState, UndoTextCode::kRollOverActiveState, L"Roll-Over State"},
+    {kImportStart, UndoTextCode::kPresetGuidelines, L"Preset Guidelines"},
 };
 
 struct DescriptionEntry {

@@ -139,6 +139,7 @@ inline constexpr int kUnlock = 268;
 inline constexpr int kRollOverEdit = 330;
 inline constexpr int kRollOverFinishEdit = 331;
 inline constexpr int kRollOverActiveState = 335;
+inline constexpr int kPresetGuidelines = 310;
 }  // namespace UndoTextCode
 
 struct TransactionKindEntry {

@@ -5,19 +5,10 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PresetGuidelines.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
-
-// The master page's first layer holds the guides.
-WNodeHandle GuidesLayer(const CDrawModel& model) {
-    const WNodeHandle master = model.GetMasterPage();
-    for (const WNodeHandle& layer : model.GetChildren(master)) {
-        const NodeData* data = model.GetData(layer);
-        if (data && data->treeType == TREE_LAYER) return layer;
-    }
-    return WNodeHandle();
-}
 
 NodeData GuidelineData(const GuidelineRecord& record) {
     NodeData data;
@@ -41,7 +32,7 @@ bool CreateGuideline(CDrawlibDoc* document, const WNodeHandle& parent, const Gui
     if (created) *created = WNodeHandle();
     if (!document || !document->GetDrawModel()) return false;
     CDrawModel& model = *document->GetDrawModel();
-    const WNodeHandle layer = parent.IsNull() ? GuidesLayer(model) : parent;
+    const WNodeHandle layer = parent.IsNull() ? GuidesLayerOf(model) : parent;
     if (!model.GetData(layer)) return false;
     TRANSACTION* transaction = TRACreateTransaction(document, kTransactionObjectCreation, L"Create Guideline");
     if (!transaction) return false;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFunctionalCore/PresetGuidelineCommands/PresetGuidelineCommands.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "Math/Units.h"
@@ -50,9 +51,9 @@ void ListUnder(const CDrawModel& model, const WNodeHandle& page, int unit, std::
 
 }  // namespace
 
-// TODO: the engine's guideline presets (replacing the guidelines an earlier
-// preset made) come with the guideline commands.
-void QZSupportPresetGuidelines::ApplyPreset(const PGINFO*) {}
+void QZSupportPresetGuidelines::ApplyPreset(const PGINFO* description) {
+    if (description) CDrawPresetGuidelines::Apply(*description, GetActiveDocument(), true);
+}
 
 bool QZSupportPresetGuidelines::BeginTempTransaction() {
     WQZDoc* document = GetActiveDocument();

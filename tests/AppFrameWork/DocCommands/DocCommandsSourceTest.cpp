@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
@@ -29,6 +31,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "services/Presets/DrawPresetManager.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace QZPrefs {
@@ -896,6 +899,22 @@ TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
     model->ReplaceSelection({a});
     Run(L"OnUnLinkTextFrames");
     EXPECT_EQ(links(b), std::pair(0u, id(c)));  // the link from b to c stays
+}
+
+TEST_F(DocCommandsSourceTest, TheUsersOwnFillOutlinePresetIsChosenAndRemovedByName) {
+    const std::filesystem::path folder = std::filesystem::path(GetUserPresetsRoot().ToUtf8()) / "FillOutline";
+    std::filesystem::create_directories(folder);
+    std::fclose(std::fopen((folder / "Mine.pst").c_str(), "w"));
+    source->LoadPresetLists();
+    const WCmnUI_List presets = source->GetFillOutlinePresets();
+    ASSERT_EQ(presets.items.size(), 1u);
+    EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"0");  // nothing chosen
+    source->PutCurrentFillOutlinePreset(presets.items[0]);
+    EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"1");
+    Run(L"RemoveFillOutlinePreset");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Mine.pst"));
+    EXPECT_TRUE(source->GetFillOutlinePresets().items.empty());
+    EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"0");
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+// The application's accessors of the tool libraries' command objects.
+#include "AppFrameWork/QZApp/AppCommandObjects.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
+
+IQZToolbarCommands* WQZApp::GetToolbarCommands() { return &m_commandObjects->ToolbarCommands(); }
