@@ -52,17 +52,6 @@ std::vector<WNodeHandle> Contents(const CDrawModel& model, const WNodeHandle& ta
     return DocumentEdits::InDrawingOrder(model, contents);
 }
 
-// Moves the nodes under `parent` before `before`, drawn where they were.
-bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, const WNodeHandle& parent,
-                      const WNodeHandle& before) {
-    const std::optional<MATRIX> intoParent = WorldMatrixOf(model, parent).Inverse();
-    if (!intoParent) return false;
-    for (const WNodeHandle& node : nodes) {
-        const MATRIX shift = WorldMatrixOf(model, model.GetParent(node)).Then(*intoParent);
-        if (!shift.IsIdentity() && !model.Transform(node, shift)) return false;
-    }
-    return model.MoveMany(nodes, parent, before) == int(nodes.size());
-}
 
 }  // namespace
 
@@ -104,7 +93,7 @@ bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {
         container = model.CreateNode(model.GetParent(target), data, model.GetNext(target));
         done = container && model.MoveNode(target, container);
     }
-    done = done && MoveKeepingPlace(model, contents, container, WNodeHandle());
+    done = done && DocumentEdits::MoveKeepingPlace(model, contents, container, WNodeHandle());
     if (!done) {
         TRACancelTransaction(transaction);
         return false;
@@ -141,7 +130,7 @@ bool ExtractContents(CDrawlibDoc& document) {
     for (const WNodeHandle& container : containers) {
         std::vector<WNodeHandle> contents = model->GetChildren(container);
         contents.erase(contents.begin());  // the frame stays, an empty container
-        if (!MoveKeepingPlace(*model, contents, model->GetParent(container), model->GetNext(container))) {
+        if (!DocumentEdits::MoveKeepingPlace(*model, contents, model->GetParent(container), model->GetNext(container))) {
             TRACancelTransaction(transaction);
             return false;
         }

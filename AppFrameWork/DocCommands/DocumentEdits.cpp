@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "AppFrameWork/DocServices/UserMessages.h"
+#include "AppFrameWork/DocCommands/CommandStep.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
@@ -25,24 +26,7 @@ namespace {
 
 constexpr const wchar_t* kLayerRefusesText = L"3c1e4d2a-8f6b-4a57-9e0d-6b2f7c91a4e5";
 
-// One undo step: cancelled unless committed.
-class Step {
-public:
-    Step(CDrawlibDoc& document, int kind) : m_transaction(TRACreateTransaction(&document, kind)) {}
-    ~Step() {
-        if (m_transaction) TRACancelTransaction(m_transaction);
-    }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-    bool IsOpen() const noexcept { return m_transaction != nullptr; }
-    bool Commit() {
-        TRANSACTION* transaction = std::exchange(m_transaction, nullptr);
-        return transaction && TRALogTransaction(transaction);
-    }
-
-private:
-    TRANSACTION* m_transaction;
-};
+using Step = CommandStep;
 
 CDrawModel* ModelOf(CDrawlibDoc& document) { return document.GetDrawModel(); }
 
@@ -543,5 +527,16 @@ const bool kRepeatable = [] {
     return true;
 }();
 }  // namespace
+
+bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, const WNodeHandle& parent,
+                      const WNodeHandle& before) {
+    const std::optional<MATRIX> intoParent = WorldMatrixOf(model, parent).Inverse();
+    if (!intoParent) return false;
+    for (const WNodeHandle& node : nodes) {
+        const MATRIX shift = WorldMatrixOf(model, model.GetParent(node)).Then(*intoParent);
+        if (!shift.IsIdentity() && !model.Transform(node, shift)) return false;
+    }
+    return model.MoveMany(nodes, parent, before) == int(nodes.size());
+}
 
 }  // namespace DocumentEdits

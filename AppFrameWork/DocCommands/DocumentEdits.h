@@ -16,6 +16,9 @@ namespace DocumentEdits {
 
 // The nodes in the order they are drawn (bottom first, pages in order).
 std::vector<WNodeHandle> InDrawingOrder(const CDrawModel& model, const std::vector<WNodeHandle>& nodes);
+// Moves the nodes under `parent` before `before`, drawn where they were.
+bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, const WNodeHandle& parent,
+                      const WNodeHandle& before);
 
 // Two or more selected objects into one group where the topmost of them
 // lay, on an active layer that takes objects; the group is selected.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
+#include "AppFrameWork/DocCommands/CommandStep.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/EditContents.h"
@@ -21,21 +22,7 @@ namespace {
 
 namespace Op = RollOverOperation;
 
-// One command's undo step: what it holds is given back unless committed.
-class Step {
-public:
-    Step(CDrawlibDoc& document, int kind) : m_transaction(TRACreateTransaction(&document, kind)) {}
-    ~Step() {
-        if (m_transaction) TRACancelTransaction(m_transaction);
-    }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-    bool IsOpen() const noexcept { return m_transaction != nullptr; }
-    bool Commit() { return TRALogTransaction(std::exchange(m_transaction, nullptr)); }
-
-private:
-    TRANSACTION* m_transaction;
-};
+using Step = CommandStep;
 
 bool IsUserLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind != LOCK_NONE; }
 
@@ -63,22 +50,11 @@ WNodeHandle MakeGroup(CDrawModel& model, const std::vector<WNodeHandle>& members
     return group;
 }
 
-// Moves the nodes under `parent` before `before`, drawn where they were.
-bool MoveKeepingPlace(CDrawModel& model, const std::vector<WNodeHandle>& nodes, const WNodeHandle& parent,
-                      const WNodeHandle& before) {
-    const std::optional<MATRIX> intoParent = WorldMatrixOf(model, parent).Inverse();
-    if (!intoParent) return false;
-    for (const WNodeHandle& node : nodes) {
-        const MATRIX shift = WorldMatrixOf(model, model.GetParent(node)).Then(*intoParent);
-        if (!shift.IsIdentity() && !model.Transform(node, shift)) return false;
-    }
-    return model.MoveMany(nodes, parent, before) == int(nodes.size());
-}
 
 // The group gives its members to its parent in its place and goes; the members.
 std::optional<std::vector<WNodeHandle>> Ungroup(CDrawModel& model, const WNodeHandle& group) {
     const std::vector<WNodeHandle> members = model.GetChildren(group);
-    if (!MoveKeepingPlace(model, members, model.GetParent(group), group) || !model.DeleteNode(group))
+    if (!DocumentEdits::MoveKeepingPlace(model, members, model.GetParent(group), group) || !model.DeleteNode(group))
         return std::nullopt;
     return members;
 }
@@ -342,7 +318,7 @@ bool Extract(CDrawlibDoc& document) {
         if (!LogStep(document, {Op::kUnmark, {}, {}, contents, RO_GetMouse_StateOfThisNode(*model, contents), 0}))
             return false;
         const std::vector<WNodeHandle> members = model->GetChildren(contents);
-        if (!MoveKeepingPlace(*model, members, model->GetParent(rollover), rollover) || !model->DeleteNode(contents))
+        if (!DocumentEdits::MoveKeepingPlace(*model, members, model->GetParent(rollover), rollover) || !model->DeleteNode(contents))
             return false;
         extracted.insert(extracted.end(), members.begin(), members.end());
     }
