@@ -7,6 +7,7 @@
 #include "Curves/Cubic.h"
 #include "Curves/Distance.h"
 #include "Curves/Flatten.h"
+#include "DocEngine/ChangeStep.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectPath.h"
@@ -23,18 +24,6 @@ const NodeData* ParagraphData(const CDrawModel& model, const WNodeHandle& node) 
     return data && data->objectType == OBJ_PARAGRAPH_TEXT && data->geometry.text.IsSet() && data->objectId ? data : nullptr;
 }
 
-// Runs `change` in one step of `kind`; cancelled when it answers false.
-bool InOneStep(CDrawlibDoc& document, int kind, const std::function<bool(CDrawModel&)>& change,
-               const QvoString& name = QvoString()) {
-    CDrawModel* model = document.GetDrawModel();
-    TRANSACTION* transaction = model ? TRACreateTransaction(&document, kind, name) : nullptr;
-    if (!transaction) return false;
-    if (!change(*model)) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    return TRALogTransaction(transaction);
-}
 
 // A new empty text on the layer, selected alone, in one step.
 WNodeHandle CreateTextOn(CDrawlibDoc& document, int kind, const WNodeHandle& layer, const NodeData& text,
@@ -89,7 +78,7 @@ bool LogLinkTextFrames(CDrawlibDoc& document, const WNodeHandle& before, const W
     for (WNodeHandle frame = TUSRGetFirstTextFrame(after); frame; frame = TUSRGetNextTextFrame(frame))
         if (frame == before) return false;
     const std::uint32_t fromId = from->objectId, toId = to->objectId;
-    return InOneStep(document, TransactionKind::kLinkTextFrames, [&](CDrawModel& m) {
+    return LogChangeInOneStep(document, TransactionKind::kLinkTextFrames, [&](CDrawModel& m) {
         return m.ModifyData(before, [&](NodeData& d) { d.geometry.text.edit().nextFrame = toId; }) &&
                m.ModifyData(after, [&](NodeData& d) { d.geometry.text.edit().previousFrame = fromId; });
     });
@@ -103,7 +92,7 @@ bool LogTextFrameColumns(CDrawlibDoc& document, const WNodeHandle& frame, int co
     if (columns > 1 && gutter * (columns - 1) >= width) return false;
     const TextContent& text = data->geometry.text.get();
     if (text.columns == columns && (columns == 1 || text.gutter == gutter)) return false;
-    return InOneStep(document, TransactionKind::kTextColumns, [&](CDrawModel& m) {
+    return LogChangeInOneStep(document, TransactionKind::kTextColumns, [&](CDrawModel& m) {
         return m.ModifyData(frame, [&](NodeData& d) {
             TextContent& t = d.geometry.text.edit();
             t.columns = columns;

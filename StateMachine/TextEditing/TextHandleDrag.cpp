@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ChangeStep.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -64,23 +65,13 @@ Drag s_drag;
 
 DocumentPoint At(WQZView& view, int x, int y) { return view.DeviceToDocument(x, y); }
 
-bool InOneStep(CDrawlibDoc& document, int kind, const wchar_t* name, const std::function<bool(CDrawModel&)>& change) {
-    CDrawModel* model = document.GetDrawModel();
-    TRANSACTION* transaction = model ? TRACreateTransaction(&document, kind, name) : nullptr;
-    if (!transaction) return false;
-    if (!change(*model)) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    return TRALogTransaction(transaction);
-}
 
 bool IsPlainPlacement(const MATRIX& m) { return m.d11 == 1 && m.d22 == 1 && m.d12 == 0 && m.d21 == 0; }
 
 // A paragraph frame takes the stretch as a new size (its text flows anew);
 // anything else is stretched as a whole.
 bool Stretch(CDrawlibDoc& document, const WNodeHandle& frame, StretchFactors f, Math::Point reference) {
-    return InOneStep(document, TransactionKind::kTransform, L"Stretch", [&](CDrawModel& model) {
+    const auto stretch = [&](CDrawModel& model) {
         const NodeData* data = model.GetData(frame);
         if (!data) return false;
         if (data->objectType != OBJ_PARAGRAPH_TEXT || !IsPlainPlacement(data->matrix))
@@ -94,7 +85,8 @@ bool Stretch(CDrawlibDoc& document, const WNodeHandle& frame, StretchFactors f, 
             g.x = std::min(x0, x1), g.w = std::abs(x1 - x0);
             g.y = std::min(y0, y1), g.h = std::abs(y1 - y0);
         });
-    });
+    };
+    return LogChangeInOneStep(document, TransactionKind::kTransform, stretch, L"Stretch");
 }
 
 void StartLinking(WQZView& view, const WNodeHandle& frame, int marker) {
@@ -228,8 +220,9 @@ bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, boo
         // A click on the centre places the caret there.
         if (d.x == 0 && d.y == 0) return false;
         if (!inside)
-            InOneStep(document, TransactionKind::kMove, L"Move",
-                      [&](CDrawModel& m) { return m.Transform(drag.frame, MATRIX::Translation(d.x, d.y)); });
+            LogChangeInOneStep(
+                document, TransactionKind::kMove,
+                [&](CDrawModel& m) { return m.Transform(drag.frame, MATRIX::Translation(d.x, d.y)); }, L"Move");
         return true;
     }
     const Math::Point handle = MarkerPoint(drag.box, drag.marker);
