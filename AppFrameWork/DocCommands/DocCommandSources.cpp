@@ -1,11 +1,14 @@
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 
+#include <algorithm>
+
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/ClearEffect.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
+#include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
@@ -559,7 +562,13 @@ void WDocCommandsDS::OnUnlockSelectedObjects() {
         AskUser(Framework::Resources::GetString(kUnlockQuestion), 1) != kAnswerOk)
         return;
     if (GetDeleteEnable()) RestartPickForLocking();
-    DocumentEdits::UnlockSelected(*document);
+    // Locks set by the user go first; without any, the locks of effect parts.
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    if (std::any_of(selection.begin(), selection.end(),
+                    [model](const WNodeHandle& node) { return IsUserLocked(*model->GetData(node)); }))
+        DocumentEdits::UnlockSelected(*document);
+    else
+        InternalLocks::ReleaseInternalLocks(*document);
 }
 
 void WDocCommandsDS::OnUnlockAllObjects() {

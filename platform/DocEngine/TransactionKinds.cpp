@@ -98,6 +98,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kClearEffect, L"ClearEffect", L"Clear Effect"},
     {kTargetFrameUpdate, L"TargetFrameUpdate", L"Target Frame"},
     {kTextFitToPath, L"TextFitToPath", L"Fit Text To Path"},
+    {kReleaseInternalLocks, L"ReleaseInternalLocks", L"Unlock Effect Parts"},
     {kArrowheadCreate, L"ArrowheadCreate", L"Create Arrowhead"},
     {kLinkTextFrames, L"LinkTextFrames", L"Link Text Frames"},
     {kTextColumns, L"TextColumns", L"Text Columns"},

@@ -102,6 +102,8 @@ inline constexpr int kPageFacing = 347;
 inline constexpr int kObjectStepRepeat = 360;
 inline constexpr int kDuplicatePage = 361;
 inline constexpr int kArrowheadCreate = 1140;
+// The locks that effects put on their parts, lifted from the selection.
+inline constexpr int kReleaseInternalLocks = 1120;
 // Text frames: links, columns, text inside a shape and on a path.
 inline constexpr int kLinkTextFrames = 1160;
 inline constexpr int kTextColumns = 1161;

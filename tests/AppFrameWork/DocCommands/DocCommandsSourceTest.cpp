@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
+#include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
@@ -811,6 +812,63 @@ TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWa
     model->ReplaceSelection({parts[0]});
     EXPECT_EQ(Get(L"CanBreakApart"), L"0");
     EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
+}
+
+TEST_F(DocCommandsEffectTest, ALockedEffectPartIsUnlockedAsACurveDrawnTheSameInOneStep) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Blend);
+    const WNodeHandle part = model->GetChildren(group).back();
+    const std::optional<DrawBox> drawn = ObjectWorldBounds(*model, part);
+    model->ReplaceSelection({part});
+    const std::string before = Xml();
+    EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 0);  // no link group separated
+    EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    EXPECT_EQ(model->GetData(part)->objectType, OBJ_CURVE);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{part});
+    const std::optional<DrawBox> now = ObjectWorldBounds(*model, part);
+    ASSERT_TRUE(now && drawn);
+    EXPECT_NEAR(now->minX, drawn->minX, 1e-6 * 1_in);
+    EXPECT_NEAR(now->maxY, drawn->maxY, 1e-6 * 1_in);
+    ExpectOneStep(before, L"Unlock Effect Parts");
+}
+
+TEST_F(DocCommandsEffectTest, ALockedLinkGroupInsideASelectedGroupIsSeparatedNeverTheGroup) {
+    const WNodeHandle inner = AddLinkGroup(LinkRecord::Contour);
+    Edit([&] {
+        model->ModifyData(inner, [](NodeData& data) { data.lockKind = LOCK_INTERNAL; });
+        NodeData groupData;
+        groupData.treeType = TREE_GROUP;
+        const WNodeHandle outer = model->CreateNode(model->GetActiveLayer(), groupData);
+        model->MoveMany({inner}, outer, WNodeHandle());
+    });
+    const WNodeHandle outer = Objects().front();
+    std::vector<WNodeHandle> locked;
+    InternalLocks::CollectInternallyLockedChildren(*model, outer, locked);
+    EXPECT_EQ(locked, std::vector<WNodeHandle>{inner});
+    model->ReplaceSelection({outer});
+    const std::string before = Xml();
+    EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 1);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{outer});
+    ASSERT_EQ(model->GetChildren(outer).size(), 2u);  // the parts, no link group
+    for (const WNodeHandle& part : model->GetChildren(outer)) {
+        EXPECT_EQ(model->GetData(part)->treeType, TREE_OBJECT);
+        EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    }
+    ExpectOneStep(before, L"Unlock Effect Parts");
+}
+
+TEST_F(DocCommandsEffectTest, ReleasingLocksWithoutLockedPartsChangesNothing) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Blend);
+    const WNodeHandle control = model->GetChildren(group).front();
+    for (const std::vector<WNodeHandle>& selection :
+         {std::vector<WNodeHandle>{}, std::vector<WNodeHandle>{control}, std::vector<WNodeHandle>{group}}) {
+        model->ReplaceSelection(selection);
+        const std::string before = Xml();
+        const size_t steps = manager->GetUndoNames().size();
+        EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 0);
+        EXPECT_EQ(Xml(), before);
+        EXPECT_EQ(manager->GetUndoNames().size(), steps);
+        EXPECT_EQ(model->GetSelection(), selection);
+    }
 }
 
 TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLockingLeavesThemAll) {
