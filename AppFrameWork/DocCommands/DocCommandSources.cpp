@@ -11,6 +11,7 @@
 #include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
+#include "AppFrameWork/DocCommands/TextPieces.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
@@ -401,7 +402,10 @@ int WDocCommandsDS::GetUnGroupEnable() { return 1; }
 // Curves break apart; link groups, when no curve can, separate into their parts.
 int WDocCommandsDS::GetCanBreakApart() {
     WQZDoc* document = GetDocument();
-    return document && (DocumentEdits::CanBreakApart(*document) || ClearEffect::CanSeparateLinks(*document)) ? 1 : 0;
+    return document && (TextPieces::CanBreakApart(*document) || DocumentEdits::CanBreakApart(*document) ||
+                        ClearEffect::CanSeparateLinks(*document))
+               ? 1
+               : 0;
 }
 
 QvoString WDocCommandsDS::GetBreakApartText() {
@@ -409,7 +413,8 @@ QvoString WDocCommandsDS::GetBreakApartText() {
     if (!document || !GetCanBreakApart()) return FormatText(kBreakApartFormat, QvoString());
     const CDrawModel* model = document->GetDrawModel();
     const NodeData* first = model ? model->GetData(model->GetFirstSelected()) : nullptr;
-    const wchar_t* what = DocumentEdits::CanBreakApart(*document)                 ? L"Curve"
+    const wchar_t* what = TextPieces::CanBreakApart(*document)                    ? L"Artistic Text"
+                          : DocumentEdits::CanBreakApart(*document)               ? L"Curve"
                           : first && first->objectType == OBJ_PARAGRAPH_TEXT ? L"Paragraph Text"
                                                                              : L"Group";
     return FormatText(kBreakApartFormat, what);
@@ -492,11 +497,15 @@ void WDocCommandsDS::OnUnLinkTextFrames() {
 void WDocCommandsDS::OnBreakApart() {
     WQZDoc* document = GetDocument();
     if (!document) return;
-    if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
+    if (TextPieces::CanBreakApart(*document)) TextPieces::BreakApart(*document);
+    else if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
     else ClearEffect::SeparateLinks(*document);
 }
 void WDocCommandsDS::OnCombine() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::Combine(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (TextPieces::CanCombine(*document)) TextPieces::Combine(*document);
+    else DocumentEdits::Combine(*document);
 }
 void WDocCommandsDS::OnConvertToCurves() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::ConvertToCurves(*document);

@@ -44,6 +44,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kObjectDataFieldDelete, L"ObjectDataFieldDelete", L"Delete Data Field"},
     {kObjectDataFieldRename, L"ObjectDataFieldRename", L"Rename Data Field"},
     {kReplaceFonts, L"ReplaceFonts", L"Replace Fonts"},
+    {kTextBreakApart, L"TextBreakApart", L"Break Text Apart"},
+    {kTextCombine, L"TextCombine", L"Combine Text"},
     {kTextConvert, L"TextConvert", L"Convert Text"},
     {kBitmapInflate, L"BitmapInflate", L"Inflate Bitmap"},
     {kTextHtmlCompatible, L"TextHtmlCompatible", L"Make Text Web Compatible"},

@@ -871,6 +871,94 @@ TEST_F(DocCommandsEffectTest, ReleasingLocksWithoutLockedPartsChangesNothing) {
     }
 }
 
+namespace {
+// An artistic text with its first baseline at (x, y), made as one step.
+WNodeHandle AddText(CDrawlibDoc* document, CDrawModel* model, const wchar_t* text, double x, double y) {
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_ARTISTIC_TEXT;
+    data.geometry.x = x;
+    data.geometry.y = y;
+    data.geometry.text.edit().text = text;
+    data.geometry.text.edit().base.size = 24;
+    const WNodeHandle made = model->CreateNode(model->GetActiveLayer(), data);
+    TRALogTransaction(t);
+    return made;
+}
+std::wstring TextOf(const CDrawModel& model, const WNodeHandle& node) {
+    return model.GetData(node)->geometry.text->text.wstr();
+}
+}  // namespace
+
+TEST_F(DocCommandsEffectTest, ArtisticTextBreaksIntoItsLinesOrElseItsWordsWhereTheyWereDrawn) {
+    struct Case {
+        const wchar_t* text;
+        std::vector<std::wstring> pieces;
+    };
+    const Case cases[] = {
+        {L"Lines of\n\nsome text", {L"Lines of", L"some text"}},
+        {L"three  spaced words", {L"three", L"spaced", L"words"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.text).ToUtf8());
+        Edit([&] {
+            for (const WNodeHandle& node : Objects()) model->DeleteNode(node);
+        });
+        const WNodeHandle text = AddText(document, model, c.text, 1_in, 5_in);
+        const std::optional<DrawBox> drawn = ObjectWorldBounds(*model, text);
+        ASSERT_TRUE(drawn);
+        model->ReplaceSelection({text});
+        EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+        const std::string before = Xml();
+        Run(L"OnBreakApart");
+        const std::vector<WNodeHandle> pieces = Objects();
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        EXPECT_EQ(model->GetSelection(), pieces);
+        DrawBox all = *ObjectWorldBounds(*model, pieces.front());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(TextOf(*model, pieces[i]), c.pieces[i]);
+            EXPECT_EQ(model->GetData(pieces[i])->objectType, OBJ_ARTISTIC_TEXT);
+            const DrawBox box = *ObjectWorldBounds(*model, pieces[i]);
+            all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
+                   std::max(all.maxY, box.maxY)};
+        }
+        // Together the pieces cover what the text drew.
+        const double tolerance = 0.02_in;
+        EXPECT_NEAR(all.minX, drawn->minX, tolerance);
+        EXPECT_NEAR(all.maxX, drawn->maxX, tolerance);
+        EXPECT_NEAR(all.minY, drawn->minY, tolerance);
+        EXPECT_NEAR(all.maxY, drawn->maxY, tolerance);
+        ExpectOneStep(before, L"Break Text Apart");
+    }
+    // A single word has nothing to break into.
+    Edit([&] {
+        for (const WNodeHandle& node : Objects()) model->DeleteNode(node);
+    });
+    model->ReplaceSelection({AddText(document, model, L"word", 1_in, 5_in)});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");
+}
+
+TEST_F(DocCommandsEffectTest, ArtisticTextsCombineIntoTheTopmostInReadingOrderUnlessOneIsAClone) {
+    const WNodeHandle lower = AddText(document, model, L"lower", 1_in, 3_in);
+    const WNodeHandle upper = AddText(document, model, L"upper", 2_in, 5_in);
+    model->ReplaceSelection({lower, upper});
+    const std::string before = Xml();
+    Run(L"OnCombine");
+    ASSERT_EQ(Objects(), std::vector<WNodeHandle>{upper});
+    EXPECT_EQ(TextOf(*model, upper), L"upper\nlower");
+    EXPECT_EQ(model->GetData(upper)->objectType, OBJ_ARTISTIC_TEXT);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{upper});
+    ExpectOneStep(before, L"Combine Text");
+
+    // A clone among them sends the selection through the curve combine.
+    ASSERT_TRUE(TRAUndo(document));
+    Edit([&] { model->ModifyData(lower, [&](NodeData& data) { data.geometry.cloneOf = model->GetData(upper)->objectId; }); });
+    model->ReplaceSelection({lower, upper});
+    Run(L"OnCombine");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(model->GetData(Objects().front())->objectType, OBJ_CURVE);
+}
+
 TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLockingLeavesThemAll) {
     const GUID rectangleTool = *GuidFromString(L"1A105015-994F-44CC-B29C-2E23D6765870");
     const GUID curveTool = sm_test::TestId(42);  // a tool that draws nodes, not in the list
