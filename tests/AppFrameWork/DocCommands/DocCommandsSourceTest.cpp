@@ -829,6 +829,12 @@ TEST_F(DocCommandsEffectTest, ALockedEffectPartIsUnlockedAsACurveDrawnTheSameInO
     EXPECT_NEAR(now->minX, drawn->minX, 1e-6 * 1_in);
     EXPECT_NEAR(now->maxY, drawn->maxY, 1e-6 * 1_in);
     ExpectOneStep(before, L"Unlock Effect Parts");
+    // The unlock command takes the same way when no user lock is selected.
+    ASSERT_TRUE(TRAUndo(document));
+    model->ReplaceSelection({part});
+    Run(L"OnUnlockSelectedObjects");
+    EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    EXPECT_EQ(manager->GetUndoNames().front(), QvoString(L"Unlock Effect Parts"));
 }
 
 TEST_F(DocCommandsEffectTest, ALockedLinkGroupInsideASelectedGroupIsSeparatedNeverTheGroup) {
