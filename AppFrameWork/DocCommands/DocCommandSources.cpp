@@ -1,14 +1,18 @@
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 
+#include <algorithm>
+
 #include "AppFrameWork/DocCommands/AlignDistribute.h"
 #include "AppFrameWork/DocCommands/ClearEffect.h"
 #include "AppFrameWork/DocCommands/DocCommandTable.h"
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
+#include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/OutlineToObject.h"
 #include "AppFrameWork/DocCommands/Overprint.h"
 #include "AppFrameWork/DocCommands/WAddBmpColorsDataSource.h"
+#include "AppFrameWork/DocCommands/TextPieces.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/DocCommands/WManualBMPInflationDS.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
@@ -403,7 +407,10 @@ int WDocCommandsDS::GetUnGroupEnable() { return 1; }
 // Curves break apart; link groups, when no curve can, separate into their parts.
 int WDocCommandsDS::GetCanBreakApart() {
     WQZDoc* document = GetDocument();
-    return document && (DocumentEdits::CanBreakApart(*document) || ClearEffect::CanSeparateLinks(*document)) ? 1 : 0;
+    return document && (TextPieces::CanBreakApart(*document) || DocumentEdits::CanBreakApart(*document) ||
+                        ClearEffect::CanSeparateLinks(*document))
+               ? 1
+               : 0;
 }
 
 QvoString WDocCommandsDS::GetBreakApartText() {
@@ -411,7 +418,8 @@ QvoString WDocCommandsDS::GetBreakApartText() {
     if (!document || !GetCanBreakApart()) return FormatText(kBreakApartFormat, QvoString());
     const CDrawModel* model = document->GetDrawModel();
     const NodeData* first = model ? model->GetData(model->GetFirstSelected()) : nullptr;
-    const wchar_t* what = DocumentEdits::CanBreakApart(*document)                 ? L"Curve"
+    const wchar_t* what = TextPieces::CanBreakApart(*document)                    ? L"Artistic Text"
+                          : DocumentEdits::CanBreakApart(*document)               ? L"Curve"
                           : first && first->objectType == OBJ_PARAGRAPH_TEXT ? L"Paragraph Text"
                                                                              : L"Group";
     return FormatText(kBreakApartFormat, what);
@@ -498,11 +506,15 @@ void WDocCommandsDS::OnUnLinkTextFrames() {
 void WDocCommandsDS::OnBreakApart() {
     WQZDoc* document = GetDocument();
     if (!document) return;
-    if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
+    if (TextPieces::CanBreakApart(*document)) TextPieces::BreakApart(*document);
+    else if (DocumentEdits::CanBreakApart(*document)) DocumentEdits::BreakApart(*document);
     else ClearEffect::SeparateLinks(*document);
 }
 void WDocCommandsDS::OnCombine() {
-    if (WQZDoc* document = GetDocument()) DocumentEdits::Combine(*document);
+    WQZDoc* document = GetDocument();
+    if (!document) return;
+    if (TextPieces::CanCombine(*document)) TextPieces::Combine(*document);
+    else DocumentEdits::Combine(*document);
 }
 void WDocCommandsDS::OnConvertToCurves() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::ConvertToCurves(*document);
@@ -568,7 +580,13 @@ void WDocCommandsDS::OnUnlockSelectedObjects() {
         AskUser(Framework::Resources::GetString(kUnlockQuestion), 1) != kAnswerOk)
         return;
     if (GetDeleteEnable()) RestartPickForLocking();
-    DocumentEdits::UnlockSelected(*document);
+    // Locks set by the user go first; without any, the locks of effect parts.
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    if (std::any_of(selection.begin(), selection.end(),
+                    [model](const WNodeHandle& node) { return IsUserLocked(*model->GetData(node)); }))
+        DocumentEdits::UnlockSelected(*document);
+    else
+        InternalLocks::ReleaseInternalLocks(*document);
 }
 
 void WDocCommandsDS::OnUnlockAllObjects() {

@@ -38,6 +38,8 @@ inline constexpr int kObjectDataFieldCreate = 185;
 inline constexpr int kObjectDataFieldDelete = 186;
 inline constexpr int kObjectDataFieldRename = 187;
 inline constexpr int kReplaceFonts = 192;
+inline constexpr int kTextBreakApart = 193;
+inline constexpr int kTextCombine = 194;
 inline constexpr int kTextConvert = 195;
 inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
@@ -102,6 +104,8 @@ inline constexpr int kPageFacing = 347;
 inline constexpr int kObjectStepRepeat = 360;
 inline constexpr int kDuplicatePage = 361;
 inline constexpr int kArrowheadCreate = 1140;
+// The locks that effects put on their parts, lifted from the selection.
+inline constexpr int kReleaseInternalLocks = 1120;
 // Text frames: links, columns, text inside a shape and on a path.
 inline constexpr int kLinkTextFrames = 1160;
 inline constexpr int kTextColumns = 1161;

@@ -10,6 +10,7 @@
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/RollOvers.h"
+#include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
@@ -817,6 +818,157 @@ TEST_F(DocCommandsEffectTest, BreakingALinkGroupApartSeparatesEveryPartWhereItWa
     model->ReplaceSelection({parts[0]});
     EXPECT_EQ(Get(L"CanBreakApart"), L"0");
     EXPECT_EQ(Get(L"BreakApartText"), L"Break  Apart");
+}
+
+TEST_F(DocCommandsEffectTest, ALockedEffectPartIsUnlockedAsACurveDrawnTheSameInOneStep) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Blend);
+    const WNodeHandle part = model->GetChildren(group).back();
+    const std::optional<DrawBox> drawn = ObjectWorldBounds(*model, part);
+    model->ReplaceSelection({part});
+    const std::string before = Xml();
+    EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 0);  // no link group separated
+    EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    EXPECT_EQ(model->GetData(part)->objectType, OBJ_CURVE);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{part});
+    const std::optional<DrawBox> now = ObjectWorldBounds(*model, part);
+    ASSERT_TRUE(now && drawn);
+    EXPECT_NEAR(now->minX, drawn->minX, 1e-6 * 1_in);
+    EXPECT_NEAR(now->maxY, drawn->maxY, 1e-6 * 1_in);
+    ExpectOneStep(before, L"Unlock Effect Parts");
+    // The unlock command takes the same way when no user lock is selected.
+    ASSERT_TRUE(TRAUndo(document));
+    model->ReplaceSelection({part});
+    Run(L"OnUnlockSelectedObjects");
+    EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    EXPECT_EQ(manager->GetUndoNames().front(), QvoString(L"Unlock Effect Parts"));
+}
+
+TEST_F(DocCommandsEffectTest, ALockedLinkGroupInsideASelectedGroupIsSeparatedNeverTheGroup) {
+    const WNodeHandle inner = AddLinkGroup(LinkRecord::Contour);
+    Edit([&] {
+        model->ModifyData(inner, [](NodeData& data) { data.lockKind = LOCK_INTERNAL; });
+        NodeData groupData;
+        groupData.treeType = TREE_GROUP;
+        const WNodeHandle outer = model->CreateNode(model->GetActiveLayer(), groupData);
+        model->MoveMany({inner}, outer, WNodeHandle());
+    });
+    const WNodeHandle outer = Objects().front();
+    std::vector<WNodeHandle> locked;
+    InternalLocks::CollectInternallyLockedChildren(*model, outer, locked);
+    EXPECT_EQ(locked, std::vector<WNodeHandle>{inner});
+    model->ReplaceSelection({outer});
+    const std::string before = Xml();
+    EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 1);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{outer});
+    ASSERT_EQ(model->GetChildren(outer).size(), 2u);  // the parts, no link group
+    for (const WNodeHandle& part : model->GetChildren(outer)) {
+        EXPECT_EQ(model->GetData(part)->treeType, TREE_OBJECT);
+        EXPECT_EQ(model->GetData(part)->lockKind, LOCK_NONE);
+    }
+    ExpectOneStep(before, L"Unlock Effect Parts");
+}
+
+TEST_F(DocCommandsEffectTest, ReleasingLocksWithoutLockedPartsChangesNothing) {
+    const WNodeHandle group = AddLinkGroup(LinkRecord::Blend);
+    const WNodeHandle control = model->GetChildren(group).front();
+    for (const std::vector<WNodeHandle>& selection :
+         {std::vector<WNodeHandle>{}, std::vector<WNodeHandle>{control}, std::vector<WNodeHandle>{group}}) {
+        model->ReplaceSelection(selection);
+        const std::string before = Xml();
+        const size_t steps = manager->GetUndoNames().size();
+        EXPECT_EQ(InternalLocks::ReleaseInternalLocks(*document), 0);
+        EXPECT_EQ(Xml(), before);
+        EXPECT_EQ(manager->GetUndoNames().size(), steps);
+        EXPECT_EQ(model->GetSelection(), selection);
+    }
+}
+
+namespace {
+// An artistic text with its first baseline at (x, y), made as one step.
+WNodeHandle AddText(CDrawlibDoc* document, CDrawModel* model, const wchar_t* text, double x, double y) {
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_ARTISTIC_TEXT;
+    data.geometry.x = x;
+    data.geometry.y = y;
+    data.geometry.text.edit().text = text;
+    data.geometry.text.edit().base.size = 24;
+    const WNodeHandle made = model->CreateNode(model->GetActiveLayer(), data);
+    TRALogTransaction(t);
+    return made;
+}
+std::wstring TextOf(const CDrawModel& model, const WNodeHandle& node) {
+    return model.GetData(node)->geometry.text->text.wstr();
+}
+}  // namespace
+
+TEST_F(DocCommandsEffectTest, ArtisticTextBreaksIntoItsLinesOrElseItsWordsWhereTheyWereDrawn) {
+    struct Case {
+        const wchar_t* text;
+        std::vector<std::wstring> pieces;
+    };
+    const Case cases[] = {
+        {L"Lines of\n\nsome text", {L"Lines of", L"some text"}},
+        {L"three  spaced words", {L"three", L"spaced", L"words"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.text).ToUtf8());
+        Edit([&] {
+            for (const WNodeHandle& node : Objects()) model->DeleteNode(node);
+        });
+        const WNodeHandle text = AddText(document, model, c.text, 1_in, 5_in);
+        const std::optional<DrawBox> drawn = ObjectWorldBounds(*model, text);
+        ASSERT_TRUE(drawn);
+        model->ReplaceSelection({text});
+        EXPECT_EQ(Get(L"CanBreakApart"), L"1");
+        const std::string before = Xml();
+        Run(L"OnBreakApart");
+        const std::vector<WNodeHandle> pieces = Objects();
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        EXPECT_EQ(model->GetSelection(), pieces);
+        DrawBox all = *ObjectWorldBounds(*model, pieces.front());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(TextOf(*model, pieces[i]), c.pieces[i]);
+            EXPECT_EQ(model->GetData(pieces[i])->objectType, OBJ_ARTISTIC_TEXT);
+            const DrawBox box = *ObjectWorldBounds(*model, pieces[i]);
+            all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
+                   std::max(all.maxY, box.maxY)};
+        }
+        // Together the pieces cover what the text drew.
+        const double tolerance = 0.02_in;
+        EXPECT_NEAR(all.minX, drawn->minX, tolerance);
+        EXPECT_NEAR(all.maxX, drawn->maxX, tolerance);
+        EXPECT_NEAR(all.minY, drawn->minY, tolerance);
+        EXPECT_NEAR(all.maxY, drawn->maxY, tolerance);
+        ExpectOneStep(before, L"Break Text Apart");
+    }
+    // A single word has nothing to break into.
+    Edit([&] {
+        for (const WNodeHandle& node : Objects()) model->DeleteNode(node);
+    });
+    model->ReplaceSelection({AddText(document, model, L"word", 1_in, 5_in)});
+    EXPECT_EQ(Get(L"CanBreakApart"), L"0");
+}
+
+TEST_F(DocCommandsEffectTest, ArtisticTextsCombineIntoTheTopmostInReadingOrderUnlessOneIsAClone) {
+    const WNodeHandle lower = AddText(document, model, L"lower", 1_in, 3_in);
+    const WNodeHandle upper = AddText(document, model, L"upper", 2_in, 5_in);
+    model->ReplaceSelection({lower, upper});
+    const std::string before = Xml();
+    Run(L"OnCombine");
+    ASSERT_EQ(Objects(), std::vector<WNodeHandle>{upper});
+    EXPECT_EQ(TextOf(*model, upper), L"upper\nlower");
+    EXPECT_EQ(model->GetData(upper)->objectType, OBJ_ARTISTIC_TEXT);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{upper});
+    ExpectOneStep(before, L"Combine Text");
+
+    // A clone among them sends the selection through the curve combine.
+    ASSERT_TRUE(TRAUndo(document));
+    Edit([&] { model->ModifyData(lower, [&](NodeData& data) { data.geometry.cloneOf = model->GetData(upper)->objectId; }); });
+    model->ReplaceSelection({lower, upper});
+    Run(L"OnCombine");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(model->GetData(Objects().front())->objectType, OBJ_CURVE);
 }
 
 TEST_F(DocCommandsEffectTest, SelectAllKeepsTheToolsThatWorkOnASelectionAndLockingLeavesThemAll) {
