@@ -134,6 +134,9 @@ public:
     void OnTxtFontComboDecrease();
     // The edit-text dialog on the first selected text object.
     void OnEditText();
+    // The encode-text dialog on the one selected text object.
+    void OnEncodeText();
+    int GetEncodeTextEnable();
     // The counts of the selected text (or all text) in a dialog.
     void OnTextStats();
     // Spell assist on the text edited on screen (TextCommands.cpp): the

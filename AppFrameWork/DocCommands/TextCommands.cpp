@@ -2,7 +2,11 @@
 // edit-text dialog, statistics, baseline shifts and spell assist.
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "StateMachine/States/TextSpacingStates.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "text/EditTextDialog.h"
+#include "text/EncodeTextDialog.h"
 #include "text/FontSizeSteps.h"
 #include "text/SelectionTextAttributes.h"
 #include "text/SpellAssist.h"
@@ -26,6 +30,22 @@ void WDocCommandsDS::OnEditText() {
     if (!document) return;
     const std::vector<WNodeHandle> texts = SelectedTextObjects(*document);
     if (!texts.empty()) OpenEditTextDialog(*document, texts.front(), false, false);
+}
+
+void WDocCommandsDS::OnEncodeText() {
+    if (!GetEncodeTextEnable()) return;
+    WQZDoc* document = GetDocument();
+    ShowEncodeTextDialog(*document, SelectedTextObjects(*document).front());
+}
+
+int WDocCommandsDS::GetEncodeTextEnable() {
+    WQZDoc* document = GetDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || model->GetSelectionCount() != 1 || SelectedTextObjects(*document).empty()) return 0;
+    // Not while the letters of a text are kerned by hand.
+    if (SMGetActiveStateMachine() && StateMachine::GetActiveStateIdentifier() == CStateTextManualKern::kStateId)
+        return 0;
+    return 1;
 }
 
 void WDocCommandsDS::OnTextStats() {

@@ -26,6 +26,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "text/EncodeTextDialog.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace QZPrefs {
@@ -896,3 +897,33 @@ TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
 }
 
 }  // namespace
+
+TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedText) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
+    NodeData data = *model->GetData(text);
+    data.geometry.text.edit().text = L"na\u00C3\u00AFve";
+    model->BeginChanges();
+    model->SetData(text, data);
+    model->EndChanges();
+    const struct {
+        std::vector<WNodeHandle> selection;
+        const wchar_t* enable;
+    } cases[] = {{{}, L"0"}, {{box}, L"0"}, {{text}, L"1"}, {{text, box}, L"0"}};
+    for (const auto& c : cases) {
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(Get(L"EncodeTextEnable"), c.enable) << c.selection.size();
+    }
+    manager->ClearHistory();
+    WEncodeTextDS::SetDialogRunner([](WEncodeTextDS&) { return true; });  // windows-1252 read as UTF-8
+    model->ReplaceSelection({text, box});
+    Run(L"OnEncodeText");  // not enabled: no dialog, no step
+    EXPECT_EQ(manager->GetUndoNames().size(), 0u);
+    model->ReplaceSelection({text});
+    Run(L"OnEncodeText");
+    WEncodeTextDS::SetDialogRunner({});
+    EXPECT_EQ(model->GetData(text)->geometry.text.get().text, L"na\u00EFve");
+    EXPECT_EQ(manager->GetUndoType(), TransactionKind::kTextEdit);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetData(text)->geometry.text.get().text, L"na\u00C3\u00AFve");
+}
