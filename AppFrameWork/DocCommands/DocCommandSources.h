@@ -146,8 +146,10 @@ public:
     void OnSpellAssistDelete();
     void OnSpellAssistIgnore();
     void OnSpellAssistUnIgnore();
-    // The characters of the selected text back on the baseline.
+    // The characters of the selected text back on the baseline (texts are
+    // not fitted to paths here, so any selected text enables it).
     void OnAlignToBaseline();
+    int GetAlignToBaselineEnable();
     void OnStraightentext();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();

@@ -249,7 +249,7 @@ const DocCommandEntry kTable[] = {
     IntGetter(L"PerspectiveEnable", &D::AnswerZero),
     StringGetter(L"ClearEffectText", &D::GetClearEffectText),
     IntGetter(L"ClearEffectEnable", &D::GetClearEffectEnable),
-    IntGetter(L"AlignToBaselineEnable", &D::AnswerZero),
+    IntGetter(L"AlignToBaselineEnable", &D::GetAlignToBaselineEnable),
     IntGetter(L"FitTextToFrameEnable", &D::AnswerZero),
     IntGetter(L"EncodeTextEnable", &D::GetEncodeTextEnable),
     IntGetter(L"WhatTheFontEnabled", &D::AnswerZero),

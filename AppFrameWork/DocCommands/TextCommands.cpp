@@ -55,6 +55,10 @@ void WDocCommandsDS::OnTextStats() {
 void WDocCommandsDS::OnAlignToBaseline() {
     if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, false);
 }
+int WDocCommandsDS::GetAlignToBaselineEnable() {
+    WQZDoc* document = GetDocument();
+    return document && !SelectedTextObjects(*document).empty() ? 1 : 0;
+}
 void WDocCommandsDS::OnStraightentext() {
     if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, true);
 }

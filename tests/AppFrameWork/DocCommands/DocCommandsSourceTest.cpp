@@ -898,7 +898,7 @@ TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
 
 }  // namespace
 
-TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedText) {
+TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedTextAndBaselineOnAny) {
     const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
     const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
     NodeData data = *model->GetData(text);
@@ -908,11 +908,13 @@ TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedText) {
     model->EndChanges();
     const struct {
         std::vector<WNodeHandle> selection;
-        const wchar_t* enable;
-    } cases[] = {{{}, L"0"}, {{box}, L"0"}, {{text}, L"1"}, {{text, box}, L"0"}};
+        const wchar_t* encode;
+        const wchar_t* baseline;
+    } cases[] = {{{}, L"0", L"0"}, {{box}, L"0", L"0"}, {{text}, L"1", L"1"}, {{text, box}, L"0", L"1"}};
     for (const auto& c : cases) {
         model->ReplaceSelection(c.selection);
-        EXPECT_EQ(Get(L"EncodeTextEnable"), c.enable) << c.selection.size();
+        EXPECT_EQ(Get(L"EncodeTextEnable"), c.encode) << c.selection.size();
+        EXPECT_EQ(Get(L"AlignToBaselineEnable"), c.baseline) << c.selection.size();
     }
     manager->ClearHistory();
     WEncodeTextDS::SetDialogRunner([](WEncodeTextDS&) { return true; });  // windows-1252 read as UTF-8
