@@ -61,6 +61,10 @@ public:
     void OnClone();
     // The selected text frames unlinked from the frames before and after.
     void OnUnLinkTextFrames();
+    // Links the selected paragraph frames into one chain in selection order,
+    // as one undo step (TextCommands.cpp); enabled for two or more of them.
+    void OnLinkTextFrames();
+    int GetLinkTextFramesEnable();
     // The pick of the container the selection goes into.
     void OnPlaceInside();
     void OnExtractContents();

@@ -3,6 +3,8 @@
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionMgr.h"
+#include "StateMachine/TextEditing/TextFrameSteps.h"
 #include "StateMachine/States/TextSpacingStates.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "text/EditTextDialog.h"
@@ -46,6 +48,45 @@ int WDocCommandsDS::GetEncodeTextEnable() {
     if (SMGetActiveStateMachine() && StateMachine::GetActiveStateIdentifier() == CStateTextManualKern::kStateId)
         return 0;
     return 1;
+}
+
+namespace {
+
+// The selected paragraph frames in selection order; empty unless every
+// selected object is one.
+std::vector<WNodeHandle> SelectedParagraphFrames(const CDrawModel& model) {
+    std::vector<WNodeHandle> frames;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (!data || data->objectType != OBJ_PARAGRAPH_TEXT) return {};
+        frames.push_back(node);
+    }
+    return frames;
+}
+
+}  // namespace
+
+int WDocCommandsDS::GetLinkTextFramesEnable() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model && SelectedParagraphFrames(*model).size() >= 2 ? 1 : 0;
+}
+
+void WDocCommandsDS::OnLinkTextFrames() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const std::vector<WNodeHandle> frames = SelectedParagraphFrames(*model);
+    if (frames.size() < 2) return;
+    // Every link or none: a refused one (a frame already linked) gives back the others.
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Link Text Frames");
+    if (!step.Start()) return;
+    for (size_t i = 1; i < frames.size(); ++i)
+        if (!LogLinkTextFrames(*document, frames[i - 1], frames[i])) {
+            step.Cancel();
+            return;
+        }
+    step.Commit();
 }
 
 void WDocCommandsDS::OnTextStats() {

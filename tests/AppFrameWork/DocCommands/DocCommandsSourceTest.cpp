@@ -929,3 +929,40 @@ TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedTextAndBaseline
     ASSERT_TRUE(manager->Undo());
     EXPECT_EQ(model->GetData(text)->geometry.text.get().text, L"na\u00C3\u00AFve");
 }
+
+TEST_F(DocCommandsSourceTest, LinkTextFramesChainsTheSelectedFramesInOneStep) {
+    const WNodeHandle a = Add(OBJ_PARAGRAPH_TEXT, 1_in, 1_in), b = Add(OBJ_PARAGRAPH_TEXT, 3_in, 1_in),
+                      c = Add(OBJ_PARAGRAPH_TEXT, 5_in, 1_in), box = Add(OBJ_RECTANGLE, 7_in, 1_in);
+    for (const WNodeHandle& frame : {a, b, c}) {
+        NodeData data = *model->GetData(frame);
+        data.geometry.text = TextContent{};
+        model->BeginChanges();
+        model->SetData(frame, data);
+        model->EndChanges();
+    }
+    manager->ClearHistory();
+    const auto next = [&](const WNodeHandle& frame) { return model->GetData(frame)->geometry.text.get().nextFrame; };
+    const struct {
+        std::vector<WNodeHandle> selection;
+        const wchar_t* enable;
+    } states[] = {{{a}, L"0"}, {{a, box}, L"0"}, {{a, b}, L"1"}};
+    for (const auto& s : states) {
+        model->ReplaceSelection(s.selection);
+        EXPECT_EQ(Get(L"LinkTextFramesEnable"), s.enable) << s.selection.size();
+    }
+    model->ReplaceSelection({a, b, box});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(manager->GetUndoNames().size(), 0u);
+    model->ReplaceSelection({c, a, b});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(next(c), model->GetData(a)->objectId);
+    EXPECT_EQ(next(a), model->GetData(b)->objectId);
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
+    // Linked already: refused whole, nothing more logged.
+    model->ReplaceSelection({b, c});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(next(c), 0u);
+    EXPECT_EQ(next(a), 0u);
+}
