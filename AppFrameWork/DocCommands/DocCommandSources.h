@@ -64,6 +64,12 @@ public:
     // Links the selected paragraph frames into one chain in selection order,
     // as one undo step (TextCommands.cpp); enabled for two or more of them.
     void OnLinkTextFrames();
+    // Web-compatible text among the selected paragraph texts: 1 when one is
+    // marked; enabled while one is not valid web text, which writing makes
+    // it (one step), the selection kept.
+    int GetMakeTextHTMLCompatible();
+    int GetMakeTextHTMLCompatibleEnable();
+    void PutMakeTextHTMLCompatible(const int& value);
     int GetLinkTextFramesEnable();
     // The pick of the container the selection goes into.
     void OnPlaceInside();

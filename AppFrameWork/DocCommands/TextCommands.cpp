@@ -5,6 +5,8 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/TextFrameSteps.h"
+#include "TextEngine/TextQueries.h"
+#include "services/TextOperations/TextOperations.h"
 #include "StateMachine/States/TextSpacingStates.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "text/EditTextDialog.h"
@@ -64,7 +66,48 @@ std::vector<WNodeHandle> SelectedParagraphFrames(const CDrawModel& model) {
     return frames;
 }
 
+// The selected paragraph texts that are not valid web text.
+std::vector<WNodeHandle> SelectedNonWebParagraphs(const CDrawModel& model) {
+    std::vector<WNodeHandle> found;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (data && data->objectType == OBJ_PARAGRAPH_TEXT && !TUSRIsValidHTMLTextNode(node)) found.push_back(node);
+    }
+    return found;
+}
+
 }  // namespace
+
+int WDocCommandsDS::GetMakeTextHTMLCompatible() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return 0;
+    for (const WNodeHandle& node : model->GetSelection()) {
+        const NodeData* data = model->GetData(node);
+        if (data && data->objectType == OBJ_PARAGRAPH_TEXT && TUSRIsHTMLText(node, 0)) return 1;
+    }
+    return 0;
+}
+
+int WDocCommandsDS::GetMakeTextHTMLCompatibleEnable() {
+    WQZDoc* document = GetDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model && !SelectedNonWebParagraphs(*model).empty() ? 1 : 0;
+}
+
+void WDocCommandsDS::PutMakeTextHTMLCompatible(const int&) {
+    WQZDoc* document = GetDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const std::vector<WNodeHandle> texts = SelectedNonWebParagraphs(*model);
+    if (!texts.empty()) {
+        const std::vector<WNodeHandle> saved = model->GetSelection();
+        model->ReplaceSelection(texts);  // only the paragraph texts change
+        MakeTextHTMLCompatible(document, true);
+        model->ReplaceSelection(saved);
+    }
+    NotifyPropertyChanged(L"MakeTextHTMLCompatible");
+}
 
 int WDocCommandsDS::GetLinkTextFramesEnable() {
     WQZDoc* document = GetDocument();

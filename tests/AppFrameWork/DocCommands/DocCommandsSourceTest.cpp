@@ -26,6 +26,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "TextEngine/TextQueries.h"
 #include "text/EncodeTextDialog.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
@@ -965,4 +966,30 @@ TEST_F(DocCommandsSourceTest, LinkTextFramesChainsTheSelectedFramesInOneStep) {
     ASSERT_TRUE(manager->Undo());
     EXPECT_EQ(next(c), 0u);
     EXPECT_EQ(next(a), 0u);
+}
+
+TEST_F(DocCommandsSourceTest, MakeTextHTMLCompatibleChangesOnlyTheSelectedParagraphTexts) {
+    const WNodeHandle frame = Add(OBJ_PARAGRAPH_TEXT, 1_in, 1_in), artistic = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
+    for (const WNodeHandle& text : {frame, artistic}) {
+        NodeData data = *model->GetData(text);
+        data.geometry.text = TextContent{};
+        model->BeginChanges();
+        model->SetData(text, data);
+        model->EndChanges();
+    }
+    manager->ClearHistory();
+    model->ReplaceSelection({artistic});
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"0");
+    model->ReplaceSelection({frame, artistic});
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatible"), L"0");
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"1");
+    ASSERT_TRUE(Binding::SetProperty(*source, L"MakeTextHTMLCompatible", L"1").ok);
+    EXPECT_TRUE(TUSRIsValidHTMLTextNode(frame));
+    EXPECT_FALSE(TUSRIsHTMLText(artistic, 0));
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{frame, artistic}));
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatible"), L"1");
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"0");
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_FALSE(TUSRIsHTMLText(frame, 0));
 }
