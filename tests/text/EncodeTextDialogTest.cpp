@@ -109,3 +109,13 @@ TEST_F(EncodeTextDialogTest, AnswersZeroForAnythingButText) {
     EXPECT_EQ(ShowEncodeTextDialog(*document, box), 0);
     EXPECT_EQ(ShowEncodeTextDialog(*document, WNodeHandle()), 0);
 }
+
+// Headless, a queued answer confirms the modal dialog with its defaults.
+TEST_F(EncodeTextDialogTest, AQueuedAnswerConfirmsTheModalDialog) {
+    const WNodeHandle text = AddText(OBJ_ARTISTIC_TEXT, L"\u00C3\u00A0 la");
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Ok, QvoString()});
+    EXPECT_NE(ShowEncodeTextDialog(*document, text), 0);
+    EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);
+    EXPECT_EQ(TextOf(text), L"\u00E0 la");
+    EXPECT_EQ(Steps(), 1u);
+}
