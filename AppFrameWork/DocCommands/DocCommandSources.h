@@ -63,6 +63,16 @@ public:
     void OnClone();
     // The selected text frames unlinked from the frames before and after.
     void OnUnLinkTextFrames();
+    // Links the selected paragraph frames into one chain in selection order,
+    // as one undo step (TextCommands.cpp); enabled for two or more of them.
+    void OnLinkTextFrames();
+    // Web-compatible text among the selected paragraph texts: 1 when one is
+    // marked; enabled while one is not valid web text, which writing makes
+    // it (one step), the selection kept.
+    int GetMakeTextHTMLCompatible();
+    int GetMakeTextHTMLCompatibleEnable();
+    void PutMakeTextHTMLCompatible(const int& value);
+    int GetLinkTextFramesEnable();
     // The pick of the container the selection goes into.
     void OnPlaceInside();
     void OnExtractContents();
@@ -146,6 +156,9 @@ public:
     void OnTxtFontComboDecrease();
     // The edit-text dialog on the first selected text object.
     void OnEditText();
+    // The encode-text dialog on the one selected text object.
+    void OnEncodeText();
+    int GetEncodeTextEnable();
     // The counts of the selected text (or all text) in a dialog.
     void OnTextStats();
     // Spell assist on the text edited on screen (TextCommands.cpp): the
@@ -155,8 +168,10 @@ public:
     void OnSpellAssistDelete();
     void OnSpellAssistIgnore();
     void OnSpellAssistUnIgnore();
-    // The characters of the selected text back on the baseline.
+    // The characters of the selected text back on the baseline (texts are
+    // not fitted to paths here, so any selected text enables it).
     void OnAlignToBaseline();
+    int GetAlignToBaselineEnable();
     void OnStraightentext();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();

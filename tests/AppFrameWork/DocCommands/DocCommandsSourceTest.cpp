@@ -33,6 +33,8 @@
 #include "Utilities/CallJournal.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/Presets/DrawPresetManager.h"
+#include "TextEngine/TextQueries.h"
+#include "text/EncodeTextDialog.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 namespace QZPrefs {
@@ -1116,3 +1118,98 @@ TEST_F(DocCommandsSourceTest, EditContentsLevelsOpenAndClose) {
 }
 
 }  // namespace
+
+TEST_F(DocCommandsSourceTest, EncodeTextWorksOnExactlyOneSelectedTextAndBaselineOnAny) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
+    NodeData data = *model->GetData(text);
+    data.geometry.text.edit().text = L"na\u00C3\u00AFve";
+    model->BeginChanges();
+    model->SetData(text, data);
+    model->EndChanges();
+    const struct {
+        std::vector<WNodeHandle> selection;
+        const wchar_t* encode;
+        const wchar_t* baseline;
+    } cases[] = {{{}, L"0", L"0"}, {{box}, L"0", L"0"}, {{text}, L"1", L"1"}, {{text, box}, L"0", L"1"}};
+    for (const auto& c : cases) {
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(Get(L"EncodeTextEnable"), c.encode) << c.selection.size();
+        EXPECT_EQ(Get(L"AlignToBaselineEnable"), c.baseline) << c.selection.size();
+    }
+    manager->ClearHistory();
+    WEncodeTextDS::SetDialogRunner([](WEncodeTextDS&) { return true; });  // windows-1252 read as UTF-8
+    model->ReplaceSelection({text, box});
+    Run(L"OnEncodeText");  // not enabled: no dialog, no step
+    EXPECT_EQ(manager->GetUndoNames().size(), 0u);
+    model->ReplaceSelection({text});
+    Run(L"OnEncodeText");
+    WEncodeTextDS::SetDialogRunner({});
+    EXPECT_EQ(model->GetData(text)->geometry.text.get().text, L"na\u00EFve");
+    EXPECT_EQ(manager->GetUndoType(), TransactionKind::kTextEdit);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetData(text)->geometry.text.get().text, L"na\u00C3\u00AFve");
+}
+
+TEST_F(DocCommandsSourceTest, LinkTextFramesChainsTheSelectedFramesInOneStep) {
+    const WNodeHandle a = Add(OBJ_PARAGRAPH_TEXT, 1_in, 1_in), b = Add(OBJ_PARAGRAPH_TEXT, 3_in, 1_in),
+                      c = Add(OBJ_PARAGRAPH_TEXT, 5_in, 1_in), box = Add(OBJ_RECTANGLE, 7_in, 1_in);
+    for (const WNodeHandle& frame : {a, b, c}) {
+        NodeData data = *model->GetData(frame);
+        data.geometry.text = TextContent{};
+        model->BeginChanges();
+        model->SetData(frame, data);
+        model->EndChanges();
+    }
+    manager->ClearHistory();
+    const auto next = [&](const WNodeHandle& frame) { return model->GetData(frame)->geometry.text.get().nextFrame; };
+    const struct {
+        std::vector<WNodeHandle> selection;
+        const wchar_t* enable;
+    } states[] = {{{a}, L"0"}, {{a, box}, L"0"}, {{a, b}, L"1"}};
+    for (const auto& s : states) {
+        model->ReplaceSelection(s.selection);
+        EXPECT_EQ(Get(L"LinkTextFramesEnable"), s.enable) << s.selection.size();
+    }
+    model->ReplaceSelection({a, b, box});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(manager->GetUndoNames().size(), 0u);
+    model->ReplaceSelection({c, a, b});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(next(c), model->GetData(a)->objectId);
+    EXPECT_EQ(next(a), model->GetData(b)->objectId);
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
+    // Linked already: refused whole, nothing more logged.
+    model->ReplaceSelection({b, c});
+    Run(L"OnLinkTextFrames");
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(next(c), 0u);
+    EXPECT_EQ(next(a), 0u);
+}
+
+TEST_F(DocCommandsSourceTest, MakeTextHTMLCompatibleChangesOnlyTheSelectedParagraphTexts) {
+    const WNodeHandle frame = Add(OBJ_PARAGRAPH_TEXT, 1_in, 1_in), artistic = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
+    for (const WNodeHandle& text : {frame, artistic}) {
+        NodeData data = *model->GetData(text);
+        data.geometry.text = TextContent{};
+        model->BeginChanges();
+        model->SetData(text, data);
+        model->EndChanges();
+    }
+    manager->ClearHistory();
+    model->ReplaceSelection({artistic});
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"0");
+    model->ReplaceSelection({frame, artistic});
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatible"), L"0");
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"1");
+    ASSERT_TRUE(Binding::SetProperty(*source, L"MakeTextHTMLCompatible", L"1").ok);
+    EXPECT_TRUE(TUSRIsValidHTMLTextNode(frame));
+    EXPECT_FALSE(TUSRIsHTMLText(artistic, 0));
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{frame, artistic}));
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatible"), L"1");
+    EXPECT_EQ(Get(L"MakeTextHTMLCompatibleEnable"), L"0");
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_FALSE(TUSRIsHTMLText(frame, 0));
+}
