@@ -305,7 +305,10 @@ bool WQZDoc::ReloadFromOpenImport(WQZDoc* document, int mode) {
     }
     document->SetModifiedFlag(false);
     document->UpdateViewFramesPageState();
-    document->DeselectAll();
+    // The read ran with events held, so the selection display still shows
+    // what was selected before; announce the selection the reload left.
+    if (document->GetSelectionCount() > 0) document->DeselectAll();
+    else document->SelectionChanged();
     for (const auto& view : document->GetViews())
         if (auto* qzView = dynamic_cast<WQZView*>(view.get())) qzView->InvalidateView();
     return true;

@@ -7,6 +7,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Framework/Events/AppEventListener.h"
 #include "Utilities/File.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
@@ -59,6 +60,17 @@ protected:
     int questions = 0;
 };
 
+// Counts the selection-change notices.
+class SelectionNotices : public AppEventListener {
+public:
+    SelectionNotices() : AppEventListener(false) { RegisterAppEventListeners(); }
+    void InitEventMap() override {
+        EventRegister0<SelectionNotices>::Create(*this, L"SelectionChange", this, &SelectionNotices::On);
+    }
+    void On() { ++count; }
+    int count = 0;
+};
+
 }  // namespace
 
 TEST_F(DocumentReload, ConfirmedItReadsTheFileAgainAndKeepsTheClipboard) {
@@ -69,6 +81,17 @@ TEST_F(DocumentReload, ConfirmedItReadsTheFileAgainAndKeepsTheClipboard) {
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetSelectionCount(), 0);
     EXPECT_TRUE(ClipboardKept());
+}
+
+TEST_F(DocumentReload, TheSelectionDisplayHearsThatTheSelectionWent) {
+    CDrawModel* model = document->GetDrawModel();
+    ASSERT_TRUE(document->SelectNode(model->GetChildren(model->GetActiveLayer()).back(), 2, 3));
+    ASSERT_EQ(document->GetSelectionCount(), 1);
+    SelectionNotices notices;
+    Answer(kAnswerYes);
+    ASSERT_TRUE(WQZDoc::ReloadFromOpenImport(document, 0));
+    EXPECT_EQ(document->GetSelectionCount(), 0);
+    EXPECT_EQ(notices.count, 1);
 }
 
 TEST_F(DocumentReload, DeclinedOrWithoutItsFileNothingChanges) {
