@@ -17,7 +17,8 @@ struct CharAttributes {
     CLR_COLORSPEC color = MakeRgbColorSpec(0, 0, 0);
     double charSpacing = 0;  // percent of a space
     double wordSpacing = 100;
-    double baselineShift = 0;  // points
+    double baselineShift = 0;    // points, upwards
+    double horizontalShift = 0;  // points, to the right; the characters after stay put
     friend bool operator==(const CharAttributes&, const CharAttributes&) = default;
 };
 

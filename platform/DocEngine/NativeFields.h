@@ -96,6 +96,7 @@ void CharFields(V& v, C& c) {
     v.Number("charSpacing", c.charSpacing, d.charSpacing);
     v.Number("wordSpacing", c.wordSpacing, d.wordSpacing);
     v.Number("baselineShift", c.baselineShift, d.baselineShift);
+    v.Number("horizontalShift", c.horizontalShift, d.horizontalShift);
 }
 
 template <class V, class P>

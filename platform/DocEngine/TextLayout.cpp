@@ -142,6 +142,28 @@ PangoAttrList* AttributesFor(const TextContent& text, const std::vector<Span>& s
     return list;
 }
 
+// Moves the glyphs of characters with a horizontal shift sideways after the
+// layout placed them; the characters after them keep their places.
+void ShiftGlyphs(PangoLayout* layout, const TextContent& text, const std::vector<Span>& spans,
+                 const std::vector<size_t>& bytes, size_t first, size_t last) {
+    const bool any = std::any_of(spans.begin(), spans.end(), [&](const Span& span) {
+        return span.begin < last && first < span.end && span.attributes->horizontalShift != 0;
+    });
+    if (!any) return;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run(iter);
+        if (!run) continue;
+        for (int g = 0; g < run->glyphs->num_glyphs; ++g) {
+            const size_t byte = bytes[first] + size_t(run->item->offset + run->glyphs->log_clusters[g]);
+            const size_t character = size_t(std::upper_bound(bytes.begin(), bytes.end(), byte) - bytes.begin()) - 1;
+            const double shift = text.AttributesAt(character).horizontalShift;
+            if (shift != 0) run->glyphs->glyphs[g].geometry.x_offset += ToPango(DocUnits::FromPoints(shift));
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+}
+
 // True when characters [first, last) lie in one span.
 bool InOneSpan(const std::vector<Span>& spans, size_t first, size_t last) {
     for (const Span& span : spans)
@@ -280,6 +302,7 @@ bool TextLayout::Lay(const NodeData& data, const ColorConverter* colours) {
         if (paragraph) pango_layout_set_indent(layout, ToPango(p.firstIndent - p.leftIndent));
         if (p.lineSpacing > 0 && p.lineSpacing != 100) pango_layout_set_line_spacing(layout, float(p.lineSpacing / 100));
         SetTabs(layout, p);
+        ShiftGlyphs(layout, text, spans, bytes, first, last);
 
         if (columnUsed || index > 0) cursor += DocUnits::FromPoints(p.spaceBefore);
         double offset = 0;  // layout space y of the paragraph's top

@@ -91,7 +91,7 @@ inline TextContent RichText(const wchar_t* characters) {
     text.base.bold = true, text.base.italic = true;
     text.base.underline = CharAttributes::DoubleUnderline;
     text.base.color = Spec(CLR_MODEL_CMYK255, {0, 255, 255, 20, 0});
-    text.base.charSpacing = 5, text.base.wordSpacing = 120, text.base.baselineShift = -2;
+    text.base.charSpacing = 5, text.base.wordSpacing = 120, text.base.baselineShift = -2, text.base.horizontalShift = 1.5;
     TextRun first{3, text.base};
     first.attributes.size = 24;
     first.attributes.underline = CharAttributes::SingleUnderline;

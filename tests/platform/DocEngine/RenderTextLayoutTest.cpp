@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "Curves/Bounds.h"
 #include "DocEngine/TextLayout.h"
+#include "Math/Units.h"
 #include "UnitLiterals.h"
 
 namespace {
@@ -125,6 +127,19 @@ TEST(TextLayout, RunsChangeTheCharactersTheyCover) {
     ASSERT_TRUE(empty) << "an empty line";
     EXPECT_LT(empty->logical.right - empty->logical.left, 0.5_px);
     EXPECT_FALSE(GetTextExtents(NodeData())) << "not text";
+}
+
+TEST(TextLayout, AShiftedCharacterMovesAloneAndTheOthersKeepTheirPlaces) {
+    const NodeData plain = Text(OBJ_ARTISTIC_TEXT, L"I  I");
+    NodeData shifted = plain;
+    CharAttributes moved;
+    moved.horizontalShift = 5, moved.baselineShift = 3;  // points
+    shifted.geometry.text.edit().runs = {TextRun{1, moved}};
+    const Math::Rect before = Curves::Bounds(TextOutlinePath(plain)), after = Curves::Bounds(TextOutlinePath(shifted));
+    EXPECT_NEAR(after.left - before.left, DocUnits::FromPoints(5), 0.5_px) << "the first glyph moved right";
+    EXPECT_NEAR(after.right, before.right, 0.5_px) << "the second glyph stayed";
+    EXPECT_NEAR(after.top - before.top, DocUnits::FromPoints(3), 0.5_px) << "and the first rose";
+    EXPECT_NEAR(GetTextExtents(shifted)->logical.right, GetTextExtents(plain)->logical.right, 0.5_px);
 }
 
 }  // namespace
