@@ -1,0 +1,3 @@
+#include "Ole/OleServerItem.h"
+
+bool OleCreateServerItem(const GUID&) { return false; }
