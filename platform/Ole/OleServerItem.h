@@ -7,3 +7,7 @@
 
 // Asks the server of the class to create a new object; true when it did.
 bool OleCreateServerItem(const GUID& clsid);
+
+// Asks the application's document service for a job on a document; true
+// when it prepared one. No such service runs here: it always declines.
+bool OlePrepareDocumentServiceJob();
