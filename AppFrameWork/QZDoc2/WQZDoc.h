@@ -268,6 +268,16 @@ public:
     virtual void OnSaveCompleted(const StringPairWithList& record, int versionTimes100);
     // The close-time question; false keeps the document open.
     bool SaveModified();
+
+    // ---- commands and services of an embedding client (AppFrameWork/QZDoc2/WQZDocOle.cpp) ----
+    // 4 and 5 (save as, save a copy as): the save-as flow; 6: print; 8: page
+    // setup; other commands do nothing.
+    void OnExecOleCmd(uint32_t command);
+    // Runs the application's document service on this document; false when
+    // the service declined (then nothing ran).
+    bool RunDocumentService();
+    // The service's progress report: 0 without a progress display.
+    static int ReportDocumentProgress(int value, int64_t ignored, WQZDoc* document);
     bool GetLastSaveSucceeded() const noexcept { return m_lastSaveSucceeded; }
     bool GetSavedThroughDialog() const noexcept { return m_savedThroughDialog; }
     void SetSavedThroughDialog(bool on) noexcept { m_savedThroughDialog = on; }

@@ -13,6 +13,7 @@
 #include "Raster/BitmapModes.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Strings/QvoString.h"
+#include "Win32/Guid.h"
 
 class WQZView;
 
@@ -133,6 +134,14 @@ public:
     // Reads the one selected linked bitmap from its file again (one undo
     // step); a file that cannot be read is reported.
     void OnBitmapUpdateFromLink();
+
+    // ---- objects of other programs' servers (InsertCommands.cpp) ----
+    // Without an active view nothing happens; a cancelled insert dialog
+    // ends the command; a declined creation is reported, nothing changes.
+    void OnInsertObject();
+    void OnInsertBarcode();
+    void OnInsertEquation();
+    void InsertServerObject(const GUID& clsid);
 
     // A name of the table whose operation this program does not have.
     void NotBuilt() {}

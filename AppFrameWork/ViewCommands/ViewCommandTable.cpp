@@ -60,10 +60,9 @@ void WViewCommandsDS::BuildTable() {
         RegisterCommand(table, entry.name, bound.get(), &CodeCommand::Run);
     };
 
-    // Inserting objects from other programs has no home on this system.
-    command(L"OnInsertObject", &V::NotBuilt);
-    command(L"OnInsertBarcode", &V::NotBuilt);
-    command(L"OnInsertEquation", &V::NotBuilt);
+    command(L"OnInsertObject", &V::OnInsertObject);
+    command(L"OnInsertBarcode", &V::OnInsertBarcode);
+    command(L"OnInsertEquation", &V::OnInsertEquation);
     number(L"ShowRulers", &V::GetShowRulers, &V::SetShowRulers);
     number(L"TogglePageSorterView", &V::GetTogglePageSorterView, &V::SetTogglePageSorterView);
     text(L"PageSorterView", &V::GetPageSorterView, &V::SetPageSorterView);

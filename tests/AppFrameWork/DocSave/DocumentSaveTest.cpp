@@ -358,3 +358,32 @@ TEST_F(DocumentSave, TheEndOfTheSessionSavesDocumentsWithAFileWithoutAskingAndTh
     EXPECT_EQ(ShownUserMessages().size(), messages);
     EXPECT_TRUE(app->IsCloseRequested());
 }
+
+namespace {
+
+TEST_F(DocumentSave, EmbeddingClientSaveCommandsRunTheSaveAsFlowAndOthersDoNothing) {
+    WQZDoc* document = NewDrawing();
+    for (uint32_t other : {2u, 7u, 99u}) {
+        QueueAnswer(Framework::AnswerKind::File, home.Wide("never.pxa"));
+        document->OnExecOleCmd(other);
+        EXPECT_EQ(Framework::AnswerQueue::Size(), 1u) << other;
+        Framework::AnswerQueue::Clear();
+    }
+    EXPECT_FALSE(SystemIO::File::Exists(home.Wide("never.pxa")));
+    for (uint32_t saveAs : {4u, 5u}) {
+        const QvoString path = home.Wide(saveAs == 4 ? "as.pxa" : "copy.pxa");
+        QueueAnswer(Framework::AnswerKind::File, path);
+        document->OnExecOleCmd(saveAs);
+        EXPECT_TRUE(SystemIO::File::Exists(path)) << saveAs;
+    }
+}
+
+TEST_F(DocumentSave, ADeclinedDocumentServiceIsNotTakenAsRunAndReportsNoProgress) {
+    WQZDoc* document = NewDrawing();
+    const bool modified = document->IsModified();
+    EXPECT_FALSE(document->RunDocumentService());
+    EXPECT_EQ(document->IsModified(), modified);
+    EXPECT_EQ(WQZDoc::ReportDocumentProgress(50, 0, document), 0);
+}
+
+}  // namespace

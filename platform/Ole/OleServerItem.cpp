@@ -1,0 +1,5 @@
+#include "Ole/OleServerItem.h"
+
+bool OleCreateServerItem(const GUID&) { return false; }
+
+bool OlePrepareDocumentServiceJob() { return false; }
