@@ -1,5 +1,6 @@
 // The tool manager: runs the spelling checker or the thesaurus on the
 // host's document, asking the host's tool window about each word.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,16 +168,24 @@ private:
         m_document->DeselectText(kSessionId);
     }
 
-    uint32_t RunSpelling(IWtToolWindow& window) {
-        std::unique_ptr<Spelling::SpellChecker> speller = Spelling::SpellChecker::Open(DataFolder(), m_language);
-        if (!speller || !OpenSession()) return WtResult::kFailed;
+    // Reads the open session's text chunk by chunk until its end or until
+    // `visit` answers false, then closes the session.
+    void WalkChunks(const std::function<bool(const std::u16string&)>& visit) {
         WtTextBlock* block = WtNewTextBlock(WtEncoding::kToolChars, kChunkBytes);
-        bool closed = false;
-        while (block && !closed) {
+        while (block) {
             uint32_t status = 0;
             int32_t next = 0;
             if (m_document->GetText(kSessionId, 0, block, &status, 0, &next) != WtResult::kOk) break;
-            const std::u16string chunk = TextOf(*block);
+            if (!visit(TextOf(*block)) || status == 5) break;
+        }
+        WtFreeTextBlock(block);
+        m_document->CloseSession(kSessionId);
+    }
+
+    uint32_t RunSpelling(IWtToolWindow& window) {
+        std::unique_ptr<Spelling::SpellChecker> speller = Spelling::SpellChecker::Open(DataFolder(), m_language);
+        if (!speller || !OpenSession()) return WtResult::kFailed;
+        WalkChunks([&](const std::u16string& chunk) {
             for (const Word& word : WordsOf(chunk)) {
                 const std::u16string text = chunk.substr(word.start, word.length);
                 const std::string utf8 = ToUtf8(text);
@@ -190,17 +199,12 @@ private:
                 uint32_t chosen = 0;
                 const uint32_t answer = window.Ask(L"Spelling", ToWide(text).c_str(), pointers.data(),
                                                    static_cast<uint32_t>(pointers.size()), &chosen);
-                if (answer == IWtToolWindow::kClose) {
-                    closed = true;
-                    break;
-                }
+                if (answer == IWtToolWindow::kClose) return false;
                 if (answer == IWtToolWindow::kTake && chosen < offers.size())
                     Replace(remaining, word.length, std::u16string(offers[chosen].begin(), offers[chosen].end()));
             }
-            if (status == 5) break;
-        }
-        WtFreeTextBlock(block);
-        m_document->CloseSession(kSessionId);
+            return true;
+        });
         return WtResult::kOk;
     }
 
@@ -208,13 +212,7 @@ private:
     uint32_t RunGrammar(IWtToolWindow& window) {
         std::unique_ptr<Spelling::GrammarChecker> grammar = Spelling::GrammarChecker::Open(DataFolder(), m_language);
         if (!grammar || !OpenSession()) return WtResult::kFailed;
-        WtTextBlock* block = WtNewTextBlock(WtEncoding::kToolChars, kChunkBytes);
-        bool closed = false;
-        while (block && !closed) {
-            uint32_t status = 0;
-            int32_t next = 0;
-            if (m_document->GetText(kSessionId, 0, block, &status, 0, &next) != WtResult::kOk) break;
-            const std::u16string chunk = TextOf(*block);
+        WalkChunks([&](const std::u16string& chunk) {
             for (const Word& sentence : SentencesOf(chunk)) {
                 const std::u16string text = chunk.substr(sentence.start, sentence.length);
                 if (grammar->IsGrammatical(ToUtf8(text))) continue;
@@ -224,15 +222,10 @@ private:
                 uint32_t chosen = 0;
                 const uint32_t answer = window.Ask(L"Grammar", ToWide(text).c_str(), nullptr, 0, &chosen);
                 m_document->DeselectText(kSessionId);
-                if (answer == IWtToolWindow::kClose) {
-                    closed = true;
-                    break;
-                }
+                if (answer == IWtToolWindow::kClose) return false;
             }
-            if (status == 5) break;
-        }
-        WtFreeTextBlock(block);
-        m_document->CloseSession(kSessionId);
+            return true;
+        });
         return WtResult::kOk;
     }
 
