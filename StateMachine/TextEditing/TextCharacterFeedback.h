@@ -13,7 +13,7 @@ class IDrawViewComponent;
 class CharacterNodesFeedback : public Transient::WBaseObject {
 public:
     // Half the side of a node's square, in pixels.
-    static constexpr int kNodeHalfPixels = 3;
+    static constexpr int kNodeHalfPixels = 2;
     CharacterNodesFeedback(IDrawViewComponent& view, const WNodeHandle& text);
     bool Display(Transient::ISurface* surface, int displayType) override;
     // The characters or their selection changed.
