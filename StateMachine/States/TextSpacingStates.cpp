@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawRenderer.h"
 #include "PickTool/Markers.h"
 #include "StateMachine/Preferences/TextOptionsPreferences.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
@@ -25,6 +26,7 @@
 #include "TransientDraw/ObjectMgr.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
+#include "services/OptionsDialog/OptionsDialog.h"
 #include "text/EditTextDialog.h"
 
 void CStateTextManualKern::InitEventMap() {
@@ -35,6 +37,7 @@ void CStateTextManualKern::InitEventMap() {
 namespace {
 
 constexpr uint32_t kEditTextCommand = 33636;
+constexpr int kTextOptionsPage = 19;
 // Selection notices: recount, and show the nodes anew.
 constexpr uint32_t kSelectionNotice = 16389, kRecountNotice = 16396;
 constexpr Transient::CPenStyle kBlueDottedPen{RGB(0, 0, 255), Transient::CPenStyle::kDotted};
@@ -177,6 +180,13 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
         return;
     }
     (void)self;
+    if (msg.message == WM_LBUTTONDBLCLK) {
+        // A double click on the empty page opens the text options.
+        const PageArea page = GetPageArea(model, model.GetActivePage());
+        const bool onPage = at.x >= page.left && at.x <= page.right && at.y >= page.bottom && at.y <= page.top;
+        if (onPage && !TopmostObjectAt(model, at, Tolerance(view, x, y))) OpenOptionsDialog(kTextOptionsPage);
+        return;
+    }
     s_edit.marquee = true;
     s_edit.marqueeAdds = (msg.wParam & MK_SHIFT) != 0;
     s_edit.pressX = x, s_edit.pressY = y;

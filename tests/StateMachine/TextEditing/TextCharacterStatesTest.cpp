@@ -18,10 +18,13 @@
 #include "StateMachine/TextEditing/TextSpacingDrag.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "ToolBase/EditCommands.h"
 #include "Tools/ToolDrawState.h"
+#include "services/OptionsDialog/OptionsDialog.h"
 #include "Tools/ToolStateIds.h"
 #include "Tools/ToolStateRegistration.h"
 #include "Win32/Environment.h"
+#include "Win32/Messages.h"
 
 TEST(TextCharacterNodes, APressOnANodeSelectsExtendsOrDrops) {
     struct Case {
@@ -91,7 +94,9 @@ TEST(TextSpacingDrag, HalfAPercentChangesNothing) {
     for (const Case& c : cases) {
         const std::optional<double> ratio = SpacingDragRatio(box, SpacingDragBox(box, c.mode, {10, 10}, c.to), c.mode);
         ASSERT_EQ(ratio.has_value(), c.ratio.has_value()) << c.mode << " " << c.to.x << " " << c.to.y;
-        if (ratio) EXPECT_NEAR(*ratio, *c.ratio, 1e-9);
+        if (ratio) {
+            EXPECT_NEAR(*ratio, *c.ratio, 1e-9);
+        }
     }
     EXPECT_FALSE(SpacingDragRatio(DocumentRect{5, 0, 5, 0}, DocumentRect{5, 0, 9, 0}, kSpacingLetters));
     const auto curve = SpacingCurvePoints(box);
@@ -259,6 +264,9 @@ TEST_F(TextCharacterStates, NudgesAndClicksOffTheNodes) {
     EXPECT_NE(TopState(), CStateTextManualKern::kStateId);
     EXPECT_EQ(TextEditSession::Current(), nullptr);
     EXPECT_EQ(Model().GetFirstSelected(), other);
+    // Without one selected text there are no characters to edit.
+    Model().DeselectAll();
+    EXPECT_EQ(RunTool(view, {L"characters"}), L"select one text to edit its characters");
 }
 
 TEST_F(TextCharacterStates, SpacingMarkersStretchLetterAndWordSpacing) {
@@ -327,4 +335,26 @@ TEST_F(TextCharacterStates, TheSpacingHandlesOfOnCanvasEditing) {
     const POINT lines = Marker(kSpacingMarkerLines);
     Drag(lines, POINT{lines.x, lines.y + 40});
     EXPECT_GT(Content().ParagraphAt(0).lineSpacing, 100);
+}
+
+TEST_F(TextCharacterStates, UndoKeepsTheCharactersEditedWhileTheTextStays) {
+    Drag(Node(0), Node(0));
+    view->GetStateMachine().SendStateMessage(ToolDrawState::kNudgeLeft + 1, 0, 0, nullptr);
+    ASSERT_EQ(Steps(), 1u);
+    // Delete would take the text from under its characters.
+    view->GetStateMachine().SendStateMessage(EditCommand::kDelete, 0, 0, nullptr);
+    EXPECT_TRUE(Model().GetData(text));
+    view->GetStateMachine().SendStateMessage(EditCommand::kUndo, 0, 0, nullptr);
+    EXPECT_EQ(Content().AttributesAt(0).horizontalShift, 0);
+    EXPECT_EQ(TopState(), CStateTextManualKern::kStateId);
+    view->GetStateMachine().SendStateMessage(EditCommand::kRedo, 0, 0, nullptr);
+    EXPECT_GT(Content().AttributesAt(0).horizontalShift, 0);
+    EXPECT_EQ(TopState(), CStateTextManualKern::kStateId);
+    // A double click on the empty page opens the text options.
+    const int shown = LastOptionsDialogShowing().count;
+    Mouse(L"down", POINT{300, 450});
+    Mouse(L"up", POINT{300, 450});
+    view->DispatchViewMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, int64_t(MAKELPARAM(300, 450)));
+    EXPECT_EQ(LastOptionsDialogShowing().count, shown + 1);
+    EXPECT_EQ(LastOptionsDialogShowing().page, 19);
 }
