@@ -9,6 +9,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/TransactionMgr.h"
+#include "StateMachine/States/TextSpacingStates.h"
 #include "StateMachine/States/TextStates.h"
 #include "Tools/ToolStateIds.h"
 #include "Win32/Environment.h"
@@ -171,9 +172,15 @@ std::optional<KeyInput> ParseKey(const std::vector<QvoString>& words, QvoString&
 }
 
 QvoString RunTool(WQZView* view, const std::vector<QvoString>& words) {
-    if (words.size() != 1) return L"needs one tool name (pick, rectangle, ellipse or text)";
+    if (words.size() != 1) return L"needs one tool name (pick, rectangle, ellipse, text or characters)";
+    if (words[0] == L"characters") {
+        // The characters of the one selected text, edited as nodes.
+        if (!view) return L"there is no view";
+        if (!CStateTextManualKern::EditSelectedTextCharacters(view)) return L"select one text to edit its characters";
+        return {};
+    }
     auto it = ToolStates().find(words[0]);
-    if (it == ToolStates().end()) return L"unknown tool \"" + words[0] + L"\" (pick, rectangle, ellipse or text)";
+    if (it == ToolStates().end()) return L"unknown tool \"" + words[0] + L"\" (pick, rectangle, ellipse, text or characters)";
     if (!view) return L"there is no view";
     if (!view->GetStateMachine().EnterState(it->second)) return L"the view cannot enter the tool \"" + words[0] + L"\"";
     return {};
@@ -272,7 +279,7 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
 namespace {
 const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); },
-                                   L"pick|rectangle|ellipse|text   choose a tool");
+                                   L"pick|rectangle|ellipse|text|characters   choose a tool (characters: of the selected text)");
     Framework::RegisterConsoleVerb(L"mouse", [](const std::vector<QvoString>& w) { return RunMouse(GetActiveQZView(), w); },
                                    L"down|move|up <x> <y> [left|right] [shift] [ctrl] [alt]   the mouse on the view");
     Framework::RegisterConsoleVerb(L"key", [](const std::vector<QvoString>& w) { return RunKey(GetActiveQZView(), w); },

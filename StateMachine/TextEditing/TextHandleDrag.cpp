@@ -12,8 +12,10 @@
 #include "Math/Rounding.h"
 #include "PickTool/Markers.h"
 #include "StateMachine/States/CStateTextLinkFrames.h"
+#include "StateMachine/TextEditing/TextCharacterNodes.h"
 #include "StateMachine/TextEditing/TextFrameHitTest.h"
 #include "StateMachine/TextEditing/TextFrameSteps.h"
+#include "StateMachine/TextEditing/TextSpacingDrag.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "Tools/ObjectGeometry.h"
 
@@ -168,7 +170,11 @@ int HandleAt(WQZView& view, const WNodeHandle& frame, int x, int y) {
         const Math::Point p = MarkerPoint(*box, marker);
         if (std::abs(p.x - at.x) <= graceX && std::abs(p.y - at.y) <= graceY) return marker;
     }
-    return 0;
+    switch (SpacingMarkerAt(view, frame, x, y)) {
+    case kSpacingMarkerLines: return kLineSpacingHandle;
+    case kSpacingMarkerLetters: return kLetterSpacingHandle;
+    default: return 0;
+    }
 }
 
 bool Press(WQZView& view, CDrawlibDoc& document, const WNodeHandle& frame, int x, int y, bool alt) {
@@ -210,6 +216,11 @@ bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, boo
         const double dx = back->ApplyX(end.x, end.y) - back->ApplyX(drag.start.x, drag.start.y);
         if (const std::optional<double> gutter = GutterForEdgeDrag(*frame, drag.part, drag.column, dx))
             LogTextFrameColumns(document, drag.frame, frame->columns, *gutter);
+        return true;
+    }
+    if (drag.marker == kLineSpacingHandle || drag.marker == kLetterSpacingHandle) {
+        const int mode = drag.marker == kLineSpacingHandle ? kSpacingLines : kSpacingLetters;
+        ApplySpacingDrag(document, drag.frame, drag.box, SpacingDragBox(drag.box, mode, drag.start, end), mode);
         return true;
     }
     if (drag.marker == PickTool::kCentreMarker) {

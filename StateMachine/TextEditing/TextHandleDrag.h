@@ -3,8 +3,10 @@
 // the centre handle moves it, the gutters of a paragraph frame's columns
 // change the gutter, and a flow handle with Alt (or a click on it without
 // a stretch) starts linking frames. Each change is one undoable step.
+// The two spacing handles (the spacing markers beside the box) stretch the
+// line spacing (10) or the letter spacing (11).
 // Handles are numbered as the selection box's markers: 1 to 8 from the
-// top-left corner clockwise, 9 the centre.
+// top-left corner clockwise, 9 the centre, 10 and 11 the spacing handles.
 #pragma once
 
 #include <optional>
@@ -15,6 +17,8 @@
 
 class CDrawlibDoc;
 class WQZView;
+
+inline constexpr int kLineSpacingHandle = 10, kLetterSpacingHandle = 11;
 
 // The factors of a stretch by a handle dragged to `to`, about `reference`,
 // from the handle's place `handle`: 1 on an axis that is not free. They

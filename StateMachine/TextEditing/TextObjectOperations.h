@@ -28,9 +28,13 @@ TextDistortReference TextDistortReferenceFor(const WNodeHandle& node, int handle
 // The same with the keys as they are held now.
 TextDistortReference GetTextDistortReference(const WNodeHandle& node, int handle, double factor, bool otherAxis);
 
-// Stretches the text as one text-edit step: a paragraph frame takes the
-// factors as its new size about the reference; artistic text scales its
-// characters by `factor`. 0 when nothing changed (no text, factor 1, or
+// Stretches the text by a spacing kind (`handle` 1 line, 2 paragraph, 3
+// letter, 4 word spacing) as one text-edit step: the mode the keys choose
+// says what changes: letter (4) or word (1) spacing so that the lines grow
+// by `factor`, line spacing (5) by `factor`, the space after paragraphs (2)
+// so that the text grows by `factor`, or with Ctrl (0, 3) the characters'
+// size. A paragraph frame also takes the factors' sizes as its new size,
+// its top-left corner staying. 0 when nothing changed (no text, factor 1, another handle, or
 // no step could be made), else 1.
 int StretchTextObject(CDrawlibDoc& document, const WNodeHandle& node, int handle, double factor, bool otherAxis);
 

@@ -41,7 +41,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 // The example types a line, selects "quick" with the keys, makes it bold,
-// undoes and redoes that, corrects the spelling and saves.
+// undoes and redoes that, corrects the spelling, lifts the characters and saves.
 TEST(TextEditingLauncher, TheExampleTypesSelectsBoldsUndoesAndRedoes) {
     TempHome home;
     const std::string folder = home.Path() + "/config/Workspaces/Default";
@@ -69,6 +69,21 @@ TEST(TextEditingLauncher, TheExampleTypesSelectsBoldsUndoesAndRedoes) {
     // Undo gives back the image before bold, redo the bold one.
     EXPECT_EQ(undone.Region(0, 0, 1024, 700), selected.Region(0, 0, 1024, 700));
     EXPECT_EQ(redone.Region(0, 0, 1024, 700), bold.Region(0, 0, 1024, 700));
+    // Its characters edited as nodes: all selected by a marquee and lifted by a nudge.
+    Snapshot spelled(path("text-spelled.png")), lifted(path("text-characters.png"));
+    ASSERT_TRUE(spelled.Loaded() && lifted.Loaded()) << output;
+    const auto inkAboveTheLine = [](const Snapshot& shot) {
+        long ink = 0;
+        for (int y = 288; y < 302; ++y)
+            for (int x = 345; x < 420; ++x) {
+                const COLORREF c = shot.At(x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 110) ++ink;
+            }
+        return ink;
+    };
+    EXPECT_EQ(inkAboveTheLine(spelled), 0);
+    EXPECT_GT(inkAboveTheLine(lifted), 20) << "the glyphs moved up";
+    EXPECT_NE(output.find("25 characters selected"), std::string::npos) << output;
     EXPECT_EQ(ReadFile(path("text.pxa")).rfind("PK", 0), 0u) << "saved";
     // The spelling checker's first suggestion took the misspelt word's place.
     EXPECT_NE(output.find("[dialog] Spelling: \"jumsp\""), std::string::npos) << output;

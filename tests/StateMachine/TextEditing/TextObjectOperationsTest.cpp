@@ -5,8 +5,10 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
+#include "DocEngine/TextLayout.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Win32/Environment.h"
 
 namespace {
 
@@ -64,13 +66,63 @@ TEST_F(TextObjectOperations, AStretchIsOneTextEditStep) {
     const std::string before = DrawModelToXml(*model, {});
     ASSERT_EQ(StretchTextObject(document, paragraph, 3, 2, false), 1);
     EXPECT_DOUBLE_EQ(model->GetData(paragraph)->geometry.w, 2000);
-    ASSERT_EQ(StretchTextObject(document, artistic, 1, 1.5, false), 1);
+    // With Ctrl the characters scale.
+    QvoWin32::SetKeyDown(VK_CONTROL, true);
+    const int scaled = StretchTextObject(document, artistic, 1, 1.5, false);
+    QvoWin32::SetKeyDown(VK_CONTROL, false);
+    ASSERT_EQ(scaled, 1);
     EXPECT_DOUBLE_EQ(model->GetData(artistic)->geometry.text.get().base.size, 18);
     EXPECT_EQ(StretchTextObject(document, artistic, 1, 1, false), 0);
     EXPECT_EQ(StretchTextObject(document, paragraph, 9, 2, false), 0) << "mode 0 moves no axis";
     ASSERT_TRUE(TRAUndo(&document));
     ASSERT_TRUE(TRAUndo(&document));
     EXPECT_EQ(DrawModelToXml(*model, {}), before);
+}
+
+TEST_F(TextObjectOperations, EachSpacingKindStretchesItsOwnSpacing) {
+    const auto width = [&](const WNodeHandle& node) {
+        const std::optional<TextExtents> e = GetTextExtents(*model->GetData(node));
+        return e ? e->logical.right - e->logical.left : 0.0;
+    };
+    const WNodeHandle letters = Text(OBJ_ARTISTIC_TEXT);
+    const double before = width(letters);
+    ASSERT_EQ(StretchTextObject(document, letters, 3, 1.5, false), 1);
+    EXPECT_GT(model->GetData(letters)->geometry.text.get().base.charSpacing, 0);
+    EXPECT_NEAR(width(letters), 1.5 * before, before / 100) << "the line grows by the factor";
+    EXPECT_DOUBLE_EQ(model->GetData(letters)->geometry.text.get().base.size, 12);
+
+    // Word spacing (Shift made the mode) needs spaces to act on.
+    const WNodeHandle words = Text(OBJ_ARTISTIC_TEXT);
+    QvoWin32::SetKeyDown(VK_SHIFT, true);
+    EXPECT_EQ(StretchTextObject(document, words, 4, 2, false), 0);
+    NodeData spaced = *model->GetData(words);
+    spaced.geometry.text.edit().text = L"a b c";
+    TRANSACTION* t = TRACreateTransaction(&document, TransactionKind::kTextEdit);
+    model->SetData(words, spaced);
+    TRALogTransaction(t);
+    const double narrow = width(words);
+    EXPECT_EQ(StretchTextObject(document, words, 4, 1.2, false), 1);
+    QvoWin32::SetKeyDown(VK_SHIFT, false);
+    EXPECT_GT(model->GetData(words)->geometry.text.get().base.wordSpacing, 100);
+    EXPECT_NEAR(width(words), 1.2 * narrow, narrow / 100);
+
+    // Line spacing by the factor, for every paragraph.
+    NodeData lines = *model->GetData(letters);
+    lines.geometry.text.edit().text = L"one\ntwo";
+    t = TRACreateTransaction(&document, TransactionKind::kTextEdit);
+    model->SetData(letters, lines);
+    TRALogTransaction(t);
+    ASSERT_EQ(StretchTextObject(document, letters, 1, 0.5, false), 1);
+    EXPECT_DOUBLE_EQ(model->GetData(letters)->geometry.text.get().ParagraphAt(1).lineSpacing, 50);
+
+    // Paragraph spacing (Shift) only between paragraphs, never below zero.
+    QvoWin32::SetKeyDown(VK_SHIFT, true);
+    EXPECT_EQ(StretchTextObject(document, words, 2, 2, false), 0) << "one paragraph";
+    ASSERT_EQ(StretchTextObject(document, letters, 2, 1.5, false), 1);
+    EXPECT_GT(model->GetData(letters)->geometry.text.get().ParagraphAt(0).spaceAfter, 0);
+    ASSERT_EQ(StretchTextObject(document, letters, 2, 0.01, false), 1);
+    QvoWin32::SetKeyDown(VK_SHIFT, false);
+    EXPECT_EQ(model->GetData(letters)->geometry.text.get().ParagraphAt(0).spaceAfter, 0);
 }
 
 TEST_F(TextObjectOperations, FontsAndTheFirstText) {
