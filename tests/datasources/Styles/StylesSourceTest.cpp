@@ -7,7 +7,9 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Warnings/WarningManager.h"
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "datasources/Styles/DocStylesSource.h"
+#include "datasources/Styles/StyleApplyCustomization.h"
 #include "datasources/Styles/StylesSources.h"
 
 using namespace Styles;
@@ -127,6 +129,30 @@ TEST_F(StylesSource, CreatingStylesFromTheSelectionIsOneStepTheSelectionThenFoll
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(FillOf(document, L"Box"), L"");
     EXPECT_EQ(model.GetData(box)->extras->styleName, L"");
+}
+
+TEST_F(StylesSource, EveryStyleIsACommandThatAppliesItToTheSelection) {
+    ASSERT_EQ(GetActiveDocument(), document);
+    ASSERT_TRUE(LogModifyStyles(document, {Filled(L"Salt & Pepper", L"808080")}, TransactionKind::kStyleModify));
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_ELLIPSE;
+    data.geometry.w = data.geometry.h = 10;
+    const WNodeHandle dot = model.CreateNode(model.GetActiveLayer(), data);
+    TRALogTransaction(t);
+    model.ReplaceSelection({dot});
+
+    StyleApplyCustomization category;
+    EXPECT_EQ(category.GetItemNames(), std::vector<QvoString>{L"Salt & Pepper"});
+    EXPECT_EQ(category.GetItemCaption(L"Salt & Pepper"), L"Salt && Pepper");
+    EXPECT_NE(category.GetItemDescription(L"Salt & Pepper").view().find(L"Salt & Pepper"), std::wstring_view::npos);
+    unsigned flags = 0;
+    category.GetItemState(L"Salt & Pepper", flags);
+    EXPECT_EQ(flags, StyleApplyCustomization::kCommandFlag);
+    EXPECT_EQ(category.InvokeItem(L"Salt & Pepper"), 0);
+    EXPECT_EQ(model.GetData(dot)->fill, Fill::Uniform(0x808080u));
+    EXPECT_NE(category.InvokeItem(L"No such style"), 0);
 }
 
 class ApplyToDefaultStyles : public StylesSource {
