@@ -34,11 +34,14 @@ bool CDrawStyleCommands::GetSelectionStyleNames(CDrawlibDoc* document, std::vect
     names = selection->GetAppliedStyleNames(true, false);
     if (!useDefaults && !includeDefaults) std::erase_if(names, [](const QvoString& name) { return IsDefaultStyle(name); });
     if (useDefaults) {
+        // The dialog's own source when the user interface holds one.
         IAppFramework* framework = IAppFramework::GetInstance();
-        auto* source = framework ? dynamic_cast<ApplyToDefaultStylesDS*>(
-                                       framework->FindDataSource(ApplyToDefaultStylesDS::GetRegisteredName()))
-                                 : nullptr;
-        if (source) names = source->OnStyleDefaultsChange(names, document, includeDefaults);
+        auto* bound = framework && framework->IsRunning()
+                          ? dynamic_cast<ApplyToDefaultStylesDS*>(
+                                framework->FindDataSource(ApplyToDefaultStylesDS::GetRegisteredName()))
+                          : nullptr;
+        ApplyToDefaultStylesDS own;
+        (bound ? *bound : own).OnStyleDefaultsChange(names, document, includeDefaults);
     }
     return !names.empty();
 }

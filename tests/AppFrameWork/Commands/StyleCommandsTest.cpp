@@ -2,6 +2,8 @@
 
 #include "AppFrameWork/Commands/StyleCommands.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/Registrations/WarningNames.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/FillOutlineHandles.h"
@@ -9,6 +11,7 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Styles/StyleDefinition.h"
+#include "Framework/Warnings/WarningManager.h"
 #include "Styles/StylePresets.h"
 
 using namespace Styles;
@@ -157,4 +160,29 @@ TEST_F(StyleCommands, StyleSetsAndTheirFollowersOutliveTheNativeFile) {
     const NodeData* object = model.GetData(model.GetFirstChild(model.GetActiveLayer()));
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->extras->styleName, L"Child");
+}
+
+TEST_F(StyleCommands, TheSelectionNamesItsStyleSetsAndTheDefaultsWhenAsked) {
+    std::vector<QvoString> names;
+    EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
+    EXPECT_EQ(names, std::vector<QvoString>{L"Child"});
+    Model().ReplaceSelection({});
+    EXPECT_FALSE(commands.GetSelectionStyleNames(document, names, false, false));
+    EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, true));
+    EXPECT_EQ(names, std::vector<QvoString>{kDefaultGraphicStyleName});
+
+    // With changes going into the default styles, the ones the document
+    // holds are chosen (the question switched off: those the selection follows).
+    ASSERT_TRUE(LogModifyStyles(document, {Set(kDefaultGraphicStyleName, L"fill.Fill_Color=FFFFFF")},
+                                TransactionKind::kStyleModify));
+    WAppPrefs& prefs = CDrawlibApp::GetDrawlibApp()->GetAppPrefs();
+    const QvoString warning = WarningNames::ApplyToDefaultStylesDialog;
+    const bool asked = Framework::WarningManager::GetWarningEnabled(warning);
+    Framework::WarningManager::SetWarningEnabled(warning, false);
+    prefs.SetApplyToDefaultStyles(true);
+    EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
+    EXPECT_EQ(names, std::vector<QvoString>{kDefaultGraphicStyleName});
+    EXPECT_FALSE(commands.GetSelectionStyleNames(document, names, true, false)) << "no defaults asked for";
+    prefs.SetApplyToDefaultStyles(false);
+    Framework::WarningManager::SetWarningEnabled(warning, asked);
 }

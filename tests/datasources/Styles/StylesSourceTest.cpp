@@ -74,6 +74,15 @@ TEST_F(StylesSource, BeginningAGroupOverAnOpenOneKeepsTheOpenOnesChanges) {
     EXPECT_EQ(FillOf(document, L"B"), L"");
 }
 
+TEST_F(StylesSource, ADocumentClosedWithAGroupOpenDropsTheGroup) {
+    WQZDoc* other = NewDocument();
+    ASSERT_NE(other, nullptr);
+    other->GetStylesSource().BeginGroup();
+    EXPECT_TRUE(other->GetStylesSource().ModifyStyle(Filled(L"A", L"FF0000")));
+    app->RemoveDocument(other);
+    delete other;  // cancels the group without touching what is gone
+}
+
 TEST_F(StylesSource, NestedBatchesWriteOneStepAtTheOutermostEnd) {
     QZMultipleStyleModifier& batch = document->GetStylesSource().GetMultipleStyleModifier();
     const size_t before = Steps(document);
