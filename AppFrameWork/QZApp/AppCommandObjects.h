@@ -6,6 +6,7 @@
 #include <memory>
 
 class IQZToolbarCommands;
+class IQZStyleCommands;
 
 class AppCommandObjects {
 public:
@@ -15,7 +16,9 @@ public:
     AppCommandObjects& operator=(const AppCommandObjects&) = delete;
 
     IQZToolbarCommands& ToolbarCommands();
+    IQZStyleCommands& StyleCommands();
 
 private:
     std::unique_ptr<IQZToolbarCommands> m_toolbar;
+    std::unique_ptr<IQZStyleCommands> m_style;
 };

@@ -63,8 +63,15 @@ namespace CommonStylesTool {
 class IStylesSourceApp {
 public:
     virtual ~IStylesSourceApp() = default;
+    virtual bool IsDefaultStyle(const QvoString& name) const = 0;
+    virtual QvoString ConvertStyleNameToUIName(const QvoString& name) const = 0;
 };
 }  // namespace CommonStylesTool
 
 // The styles tool's view of the application.
-class QZStylesApp : public CommonStylesTool::IStylesSourceApp {};
+// (datasources/Styles/DocStylesSource.cpp)
+class QZStylesApp : public CommonStylesTool::IStylesSourceApp {
+public:
+    bool IsDefaultStyle(const QvoString& name) const override;
+    QvoString ConvertStyleNameToUIName(const QvoString& name) const override;
+};

@@ -35,6 +35,7 @@ class AppManagers;
 class AppStatusServices;
 class CMRUStringList;
 class IQZToolbarCommands;
+class IQZStyleCommands;
 class CComponentManager;
 class CCoreComponentManager;
 class COleTemplateServer2;
@@ -170,6 +171,7 @@ public:
     // ---- the tool libraries' command objects ----
     // Made on the first request, the same object on every later one.
     IQZToolbarCommands* GetToolbarCommands();
+    IQZStyleCommands* GetStyleCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.

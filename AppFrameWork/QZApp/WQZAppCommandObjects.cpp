@@ -3,3 +3,4 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 IQZToolbarCommands* WQZApp::GetToolbarCommands() { return &m_commandObjects->ToolbarCommands(); }
+IQZStyleCommands* WQZApp::GetStyleCommands() { return &m_commandObjects->StyleCommands(); }

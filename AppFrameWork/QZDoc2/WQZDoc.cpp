@@ -94,6 +94,7 @@ WQZDoc::WQZDoc() {
 }
 
 WQZDoc::~WQZDoc() {
+    m_stylesSource.reset();  // an open style group goes while the document is whole
     m_selectionInfo.reset();
     m_drawingInfo.reset();
     QvoUtils::JournalStep("WQZDoc.~SelectionInfo");

@@ -39,6 +39,8 @@ struct StartupDocumentRequest {
     int kind = 0;
 };
 
+class QZDocStylesSource;
+
 // The document is also the data source "WQZDoc" of its own data context
 // (a child of the application's), which owns it once it is added there.
 class WQZDoc : public CDrawlibDoc, public DataSource<WQZDoc>, private ISelectionInfoDocument {
@@ -441,4 +443,12 @@ public:
 private:
     std::shared_ptr<PrintDocument> m_printDocument;
     DocumentPresetUtils m_presetObjects{this};
+
+    // ---- styles (datasources/Styles) ----
+public:
+    // What the style tools see of the document, made on first use.
+    QZDocStylesSource& GetStylesSource();
+
+private:
+    std::shared_ptr<QZDocStylesSource> m_stylesSource;  // goes before the engine's document parts
 };

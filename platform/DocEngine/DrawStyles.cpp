@@ -68,6 +68,11 @@ std::vector<DrawStyle> StylesOf(const CDrawModel& model) {
 
 }  // namespace
 
+bool STYWriteStyle(CDrawModel& model, const DrawStyle& style) {
+    if (style.name.IsEmpty() || style.kind < 0 || style.kind >= kStyleKindCount) return false;
+    return WriteStyle(model, style);
+}
+
 bool CDrawlibDoc::GetStyleSheetContents() const { return !STYGetStyles(this).empty(); }
 
 std::vector<DrawStyle> STYGetStyles(const CDrawlibDoc* document) {

@@ -13,6 +13,7 @@
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
+class CDrawModel;
 
 enum StyleKind : int { STYLE_OBJECT = 0, STYLE_PARAGRAPH = 1, STYLE_CHARACTER = 2, STYLE_COLOUR = 3 };
 inline constexpr int kStyleKindCount = 4;
@@ -30,6 +31,8 @@ std::vector<DrawStyle> STYGetStyles(const CDrawlibDoc* document);
 // Adds or replaces a style, as a transaction of its own (or inside the open
 // one). False for an empty name or a document without a drawing.
 bool STYSetStyle(CDrawlibDoc* document, const DrawStyle& style);
+// Adds or replaces a style inside the transaction open on the model.
+bool STYWriteStyle(CDrawModel& model, const DrawStyle& style);
 // The styles stored in a native file. False with the reason in `error` for
 // a missing or damaged file.
 bool STYReadStyleSheetFile(const QvoString& path, std::vector<DrawStyle>& styles, QvoString& error);

@@ -118,6 +118,11 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRollOverStateText, L"RollOverStateText", L"Roll-Over State Text"},
     {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
     {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
+    {kStyleApply, L"StyleApply", L"Apply Style"},
+    {kStyleModify, L"StyleModify", L"Modify Style"},
+    {kStyleReparent, L"StyleReparent", L"Change Parent Style"},
+    {kStyleCreateFrom, L"StyleCreateFrom", L"New Style From"},
+    {kStyleMultipleModify, L"StyleMultipleModify", L"Modify Styles"},
 };
 
 struct UndoTextCodeEntry {

@@ -128,6 +128,13 @@ inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;
 // A linked bitmap read again from its file.
 inline constexpr int kBitmapUpdateFromLink = 1250;
+// Styles: applied to objects, changed (one style or several at once),
+// given another parent, made from the selection.
+inline constexpr int kStyleApply = 1320;
+inline constexpr int kStyleModify = 1321;
+inline constexpr int kStyleReparent = 1322;
+inline constexpr int kStyleCreateFrom = 1323;
+inline constexpr int kStyleMultipleModify = 1324;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

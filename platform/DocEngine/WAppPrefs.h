@@ -25,7 +25,13 @@ public:
     int GetDecimalPlaces() const noexcept { return m_decimalPlaces; }
     void SetDecimalPlaces(int places) noexcept { m_decimalPlaces = places < 0 ? 0 : places > 10 ? 10 : places; }
 
+    // Changes of object properties may go into the default styles (the
+    // style commands then ask which).
+    bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
+    void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
+
 private:
+    bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;
     bool m_autoBackup = true;
