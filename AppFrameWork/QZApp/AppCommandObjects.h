@@ -6,6 +6,10 @@
 #include <memory>
 
 class IQZToolbarCommands;
+class IQZDockerCommands;
+class IQZCradletCommands;
+class IQZRollOverCommands;
+class IQZTextCommands;
 
 class AppCommandObjects {
 public:
@@ -15,7 +19,15 @@ public:
     AppCommandObjects& operator=(const AppCommandObjects&) = delete;
 
     IQZToolbarCommands& ToolbarCommands();
+    IQZDockerCommands& DockerCommands();
+    IQZCradletCommands& CradletCommands();
+    IQZRollOverCommands& RollOverCommands();
+    IQZTextCommands& TextCommands();
 
 private:
     std::unique_ptr<IQZToolbarCommands> m_toolbar;
+    std::unique_ptr<IQZDockerCommands> m_docker;
+    std::unique_ptr<IQZCradletCommands> m_cradlet;
+    std::unique_ptr<IQZRollOverCommands> m_rollOver;
+    std::unique_ptr<IQZTextCommands> m_text;
 };

@@ -35,6 +35,10 @@ class AppManagers;
 class AppStatusServices;
 class CMRUStringList;
 class IQZToolbarCommands;
+class IQZDockerCommands;
+class IQZCradletCommands;
+class IQZRollOverCommands;
+class IQZTextCommands;
 class CComponentManager;
 class CCoreComponentManager;
 class COleTemplateServer2;
@@ -170,6 +174,10 @@ public:
     // ---- the tool libraries' command objects ----
     // Made on the first request, the same object on every later one.
     IQZToolbarCommands* GetToolbarCommands();
+    IQZDockerCommands* GetDockerCommands();
+    IQZCradletCommands* GetCradletCommands();
+    IQZRollOverCommands* GetRollOverCommands();
+    IQZTextCommands* GetTextCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.

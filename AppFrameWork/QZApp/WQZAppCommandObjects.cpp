@@ -3,3 +3,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 IQZToolbarCommands* WQZApp::GetToolbarCommands() { return &m_commandObjects->ToolbarCommands(); }
+IQZDockerCommands* WQZApp::GetDockerCommands() { return &m_commandObjects->DockerCommands(); }
+IQZCradletCommands* WQZApp::GetCradletCommands() { return &m_commandObjects->CradletCommands(); }
+IQZRollOverCommands* WQZApp::GetRollOverCommands() { return &m_commandObjects->RollOverCommands(); }
+IQZTextCommands* WQZApp::GetTextCommands() { return &m_commandObjects->TextCommands(); }

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "AppFrameWork/Commands/CradletCommands.h"
+#include "AppFrameWork/Commands/DockerCommands.h"
+#include "AppFrameWork/Commands/TextCommandObject.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionMgr.h"
+#include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "datasources/Preferences/CradletPreferences.h"
+#include "platform/DocEngine/SampleDrawing.h"
+#include "platform/DocEngine/UnitLiterals.h"
+
+using namespace unit_literals;
+
+namespace {
+
+class CommandObjectsTest : public ActiveViewTest {
+protected:
+    void SetUp() override {
+        ActiveViewTest::SetUp();
+        model = document->GetDrawModel();
+        manager = document->GetTransactionMgr();
+    }
+    void TearDown() override {
+        TextEditSession::End();
+        ActiveViewTest::TearDown();
+    }
+    WNodeHandle Add(const NodeData& data, const WNodeHandle& parent = WNodeHandle()) {
+        model->BeginChanges();
+        const WNodeHandle node = model->CreateNode(parent.IsNull() ? model->GetActiveLayer() : parent, data);
+        model->EndChanges();
+        manager->ClearHistory();
+        return node;
+    }
+    WNodeHandle AddBox(double x) { return Add(SampleDrawing::Rectangle(x, 0, 1_in, 1_in)); }
+    size_t Steps() { return manager->GetUndoNames().size(); }
+
+    CDrawModel* model = nullptr;
+    CTransactionMgr* manager = nullptr;
+};
+
+using DropAction = IQZCradletCommands::EDropAction;
+
+TEST_F(CommandObjectsTest, StoredDropActionsReadAsTheThreeChoices) {
+    CDrawCradletCommands commands;
+    struct Case {
+        bool empty, symmetry;
+        int stored, read;
+    } cases[] = {
+        {true, false, 1, 2}, {true, false, 0, 0},  {true, true, 7, 2},   // empty: any choice but 0 is 2
+        {false, false, 2, 2}, {false, true, 1, 1}, {false, false, 5, 1}, {false, false, 0, 0},
+    };
+    const int saved[] = {QZPrefs::CradletDropActionEmptyContainer.GetValue(), QZPrefs::CradletDropAction.GetValue(),
+                         QZPrefs::SymmetryDropActionEmptyContainer.GetValue(), QZPrefs::SymmetryDropAction.GetValue()};
+    for (const Case& c : cases) {
+        commands.SetDefaultDropAction(c.empty, DropAction(c.stored), c.symmetry);
+        EXPECT_EQ(commands.GetDefaultDropAction(c.empty, c.symmetry), c.read) << c.stored;
+    }
+    QZPrefs::CradletDropActionEmptyContainer = DropAction(saved[0]);
+    QZPrefs::CradletDropAction = DropAction(saved[1]);
+    QZPrefs::SymmetryDropActionEmptyContainer = DropAction(saved[2]);
+    QZPrefs::SymmetryDropAction = DropAction(saved[3]);
+}
+
+TEST_F(CommandObjectsTest, ObjectsGoIntoTheContainerTheyAreDroppedOn) {
+    CDrawCradletCommands commands;
+    const WNodeHandle frame = AddBox(0), inside = AddBox(0.25_in), other = AddBox(3_in);
+    EXPECT_EQ(commands.GetDropAction(document, frame), 0);  // no container yet
+    WNodeHandle target;
+    EXPECT_EQ(commands.GetPlaceInsideTarget(document, target, nullptr, {inside}, false), -3);
+
+    // Without a target the first selected object takes them.
+    model->ReplaceSelection({frame});
+    commands.PlaceInside(document, {inside}, nullptr);
+    const WNodeHandle container = model->GetParent(frame);
+    ASSERT_TRUE(IsContainer(*model, container));
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, inside}));
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_EQ(commands.GetDropAction(document, container), commands.GetDefaultDropAction(false, false));
+
+    // The selection dropped on the frame goes into the container holding it.
+    model->ReplaceSelection({other});
+    EXPECT_FALSE(commands.PlaceSelectionInside(document, other));  // not into itself
+    ASSERT_TRUE(commands.PlaceSelectionInside(document, container));
+    EXPECT_EQ(model->GetParent(other), container);
+    EXPECT_EQ(Steps(), 2u);
+
+    model->ReplaceSelection({container});
+    ASSERT_TRUE(commands.StartEditContents(document));
+    EXPECT_TRUE(commands.FinishEditContents(document));
+    EXPECT_FALSE(commands.FinishEditContents(document));  // none open
+    EXPECT_FALSE(commands.StartEditContents(nullptr));
+}
+
+TEST_F(CommandObjectsTest, TheEffectControlIsTheObjectOrTheControlOfTheSelectedEffect) {
+    CDrawDockerCommands commands;
+    const WNodeHandle plain = AddBox(0), control = AddBox(2_in);
+    NodeData group = SampleDrawing::Object(OBJ_GROUP);
+    group.treeType = TREE_LINK_GROUP;
+    group.geometry.link.edit().kind = LinkRecord::DropShadow;
+    group.geometry.link.edit().controls = {model->GetData(control)->objectId};
+    const WNodeHandle shadow = Add(group);
+    const WNodeHandle part = Add(SampleDrawing::Rectangle(0, 0, 1, 1), shadow);
+    group.geometry.link.edit().kind = LinkRecord::Blend;
+    const WNodeHandle blend = Add(group);
+    struct Case {
+        const char* what;
+        std::vector<WNodeHandle> selection;
+        WNodeHandle control;
+    } cases[] = {
+        {"one object", {plain}, plain},
+        {"a part of an effect", {part}, WNodeHandle()},
+        {"an object and its shadow", {shadow, control}, control},
+        {"a blend is no such effect", {blend, control}, WNodeHandle()},
+        {"two plain objects", {plain, control}, WNodeHandle()},
+        {"nothing", {}, WNodeHandle()},
+    };
+    for (const Case& c : cases) {
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(commands.GetEffectControlObject(document), c.control) << c.what;
+    }
+    EXPECT_EQ(commands.OnSymbolsChanged(document, 1003, nullptr), 0);
+}
+
+TEST_F(CommandObjectsTest, FormattingIntoTheBufferCutsWhatDoesNotFit) {
+    wchar_t buffer[kFormatBufferSize];
+    EXPECT_EQ(FormatToBuffer4096(buffer, L"%ls %d", L"field", 7), 7);
+    EXPECT_EQ(std::wstring(buffer), L"field 7");
+    const std::wstring longer(5000, L'x');
+    EXPECT_EQ(FormatToBuffer4096(buffer, L"%ls", longer.c_str()), int(kFormatBufferSize - 1));
+    EXPECT_EQ(std::wstring(buffer), longer.substr(0, kFormatBufferSize - 1));
+    EXPECT_EQ(FormatToBuffer4096(buffer, nullptr), -1);
+    EXPECT_EQ(buffer[0], L'\0');
+}
+
+TEST_F(CommandObjectsTest, ParagraphFramesTakeTheirHorizontalCodesOnly) {
+    CDrawTextCommands commands;
+    NodeData paragraph = SampleDrawing::Object(OBJ_PARAGRAPH_TEXT);
+    paragraph.geometry.text.edit().text = L"frame";
+    paragraph.geometry.w = paragraph.geometry.h = 1_in;
+    const WNodeHandle frame = Add(paragraph);
+    NodeData artistic = paragraph;
+    artistic.objectType = OBJ_ARTISTIC_TEXT;
+    const WNodeHandle text = Add(artistic), box = AddBox(0);
+    for (const int code : {0, 2, 4, 6, 8}) {
+        EXPECT_EQ(commands.AcceptsParagraphFrameCode(document, &frame, code), code == 2 || code == 6) << code;
+        EXPECT_FALSE(commands.AcceptsParagraphFrameCode(document, &text, code));
+        EXPECT_FALSE(commands.AcceptsParagraphFrameCode(document, &box, code));
+    }
+    EXPECT_FALSE(commands.AcceptsParagraphFrameCode(nullptr, &frame, 2));
+    EXPECT_FALSE(commands.AcceptsParagraphFrameCode(document, nullptr, 2));
+}
+
+TEST_F(CommandObjectsTest, NewTextsNeedAPlaceAndEditingEndsOnlyForItsText) {
+    CDrawTextCommands commands;
+    const double nan = std::nan("");
+    EXPECT_TRUE(commands.CreateParagraphText(document, 0, 0, 0, 1_in).IsNull());
+    EXPECT_TRUE(commands.CreateParagraphText(document, 0, 0, 1_in, nan).IsNull());
+    EXPECT_TRUE(commands.CreateArtisticText(document, nan, 0).IsNull());
+    EXPECT_EQ(Steps(), 0u);
+    const WNodeHandle frame = commands.CreateParagraphText(document, 1_in, 1_in, 2_in, 1_in);
+    ASSERT_FALSE(frame.IsNull());
+    const Geometry& g = model->GetData(frame)->geometry;
+    EXPECT_EQ(std::abs(g.w), 2_in);
+    EXPECT_EQ(std::abs(g.h), 1_in);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{frame});
+    const WNodeHandle text = commands.CreateArtisticText(document, 1_in, 3_in);
+    ASSERT_FALSE(text.IsNull());
+
+    ASSERT_EQ(commands.BeginOnscreenEditing(document, text, 0), 1);
+    EXPECT_TRUE(IsCurrentEditTextFrame(document, &text));
+    EXPECT_EQ(commands.EndOnscreenEditing(&frame), 0);
+    EXPECT_EQ(commands.EndOnscreenEditing(&text), 1);
+    EXPECT_FALSE(IsCurrentEditTextFrame(document));
+    EXPECT_EQ(commands.EndOnscreenEditing(nullptr), 0);
+    EXPECT_EQ(commands.BeginOnscreenEditing(document, AddBox(0), 0), 0);
+    EXPECT_FALSE(commands.IsTextDragAndDropActive());
+}
+
+}  // namespace
