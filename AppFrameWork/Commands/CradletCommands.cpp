@@ -7,6 +7,7 @@
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectTraits.h"
+#include "DocEngine/TransactionMgr.h"
 #include "datasources/Preferences/CradletPreferences.h"
 
 namespace {
@@ -62,6 +63,39 @@ bool CDrawCradletCommands::PlaceSelectionInside(CDrawlibDoc* document, const WNo
     if (::GetPlaceInsideTarget(*model, meant, container, model->GetSelection(), false) != PlaceInsideResult::kTarget)
         return false;
     return DocumentContainers::PlaceInside(*document, meant);
+}
+
+bool CDrawCradletCommands::CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) {
+    return document && DocumentContainers::CreateEmptyFrame(*document, shape);
+}
+
+bool CDrawCradletCommands::RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) {
+    return document && DocumentContainers::RemoveFrame(*document, container);
+}
+
+bool CDrawCradletCommands::ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !IsContainer(*model, container)) return false;
+    const WNodeHandle frame = ContainerFrame(*model, container);
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Replace Contents");
+    if (!step.Start()) return false;
+    bool done = DocumentContainers::RemoveFrame(*document, container);
+    WNodeHandle emptied;
+    if (frame && DocumentContainers::CreateEmptyFrame(*document, frame)) {
+        done = true;
+        emptied = model->GetParent(frame);
+    }
+    std::vector<WNodeHandle> kept;  // the old container and its contents are gone
+    for (const WNodeHandle& node : selection)
+        if (model->Contains(node) && node != frame) kept.push_back(node);
+    model->ReplaceSelection(kept);
+    if (emptied && DocumentContainers::PlaceInside(*document, emptied)) done = true;
+    if (!done) {
+        step.Cancel();
+        return false;
+    }
+    return step.Commit();
 }
 
 bool CDrawCradletCommands::StartEditContents(CDrawlibDoc* document) {

@@ -31,6 +31,13 @@ public:
     // The selection goes into the container that `container` names for it;
     // false when `container` is no container or refuses them.
     virtual bool PlaceSelectionInside(CDrawlibDoc* document, const WNodeHandle& container) = 0;
+    // A shape with a closed outline becomes an empty container's frame.
+    virtual bool CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) = 0;
+    // The container goes with its contents; its frame stays as a shape.
+    virtual bool RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) = 0;
+    // The selection takes the place of the container's contents, as one
+    // undo step; true when a part of it was done.
+    virtual bool ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) = 0;
     // Open and close an edit-contents level; false when none opened or closed.
     virtual bool StartEditContents(CDrawlibDoc* document) = 0;
     virtual bool FinishEditContents(CDrawlibDoc* document) = 0;

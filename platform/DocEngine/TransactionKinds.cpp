@@ -119,6 +119,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
     {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
     {kFitTextToFrame, L"FitTextToFrame", L"Fit Text To Frame"},
+    {kCreateEmptyFrame, L"CreateEmptyFrame", L"Create Empty Frame"},
+    {kRemoveFrame, L"RemoveFrame", L"Remove Frame"},
 };
 
 struct UndoTextCodeEntry {

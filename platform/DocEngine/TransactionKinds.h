@@ -130,6 +130,9 @@ inline constexpr int kTextFitToPath = 1102;
 inline constexpr int kBitmapUpdateFromLink = 1250;
 // Paragraph text scaled to fill its frame.
 inline constexpr int kFitTextToFrame = 1340;
+// A shape made an empty container's frame, and a container taken back to its frame.
+inline constexpr int kCreateEmptyFrame = 1341;
+inline constexpr int kRemoveFrame = 1342;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -6,6 +6,7 @@
 #include "AppFrameWork/Commands/CradletCommands.h"
 #include "AppFrameWork/Commands/DockerCommands.h"
 #include "AppFrameWork/Commands/TextCommandObject.h"
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
@@ -180,6 +181,43 @@ TEST_F(CommandObjectsTest, NewTextsNeedAPlaceAndEditingEndsOnlyForItsText) {
     EXPECT_EQ(commands.EndOnscreenEditing(nullptr), 0);
     EXPECT_EQ(commands.BeginOnscreenEditing(document, AddBox(0), 0), 0);
     EXPECT_FALSE(commands.IsTextDragAndDropActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandObjectsTest, ContainerFramesAreMadeTakenBackAndRefilledInOneStepEach) {
+    CDrawCradletCommands commands;
+    const WNodeHandle frame = AddBox(0), old = AddBox(0.25_in), fresh = AddBox(0.5_in);
+    NodeData line = SampleDrawing::Object(OBJ_CURVE);
+    line.geometry.path = std::vector<CurveNode>{{0, 0, CurveNode::Move}, {1_in, 0, CurveNode::Line}};
+    EXPECT_FALSE(commands.CreateEmptyFrame(document, Add(line)));  // no closed outline
+    ASSERT_TRUE(commands.CreateEmptyFrame(document, frame));
+    const WNodeHandle container = model->GetParent(frame);
+    EXPECT_EQ(model->GetChildren(container), std::vector<WNodeHandle>{frame});
+    EXPECT_FALSE(commands.CreateEmptyFrame(document, frame));  // a frame already
+    EXPECT_EQ(commands.GetDropAction(document, container), commands.GetDefaultDropAction(true, false));
+
+    model->ReplaceSelection({old});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, container));
+    model->ReplaceSelection({fresh});
+    manager->ClearHistory();
+    ASSERT_TRUE(commands.ReplaceContents(document, container));
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Replace Contents"});
+    EXPECT_FALSE(model->Contains(old));
+    const WNodeHandle refilled = model->GetParent(frame);
+    ASSERT_TRUE(IsContainer(*model, refilled));
+    EXPECT_EQ(model->GetChildren(refilled), (std::vector<WNodeHandle>{frame, fresh}));
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, old}));
+
+    ASSERT_TRUE(commands.RemoveFrames(document, container));
+    EXPECT_FALSE(model->Contains(container));
+    EXPECT_FALSE(model->Contains(old));
+    EXPECT_EQ(model->GetParent(frame), model->GetActiveLayer());
+    EXPECT_FALSE(commands.RemoveFrames(document, frame));  // no container
+    EXPECT_FALSE(commands.ReplaceContents(document, frame));
 }
 
 }  // namespace
