@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "AppFrameWork/Commands/FittedTextGlyph.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
 #include "DocEngine/DrawModel.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/TextEditStateProc.h"
 #include "StateMachine/TextEditing/TextFrameHitTest.h"
@@ -106,4 +109,59 @@ TextDistortReference CDrawTextCommands::GetDistortReference(const WNodeHandle& t
 
 int CDrawTextCommands::IsSpellAssistMarkupShown(CDrawlibDoc* document) {
     return document && IsSpellAssistActive(*document) && ::IsSpellAssistMarkupShown() ? 1 : 0;
+}
+
+CDrawTextCommands::CDrawTextCommands() = default;
+CDrawTextCommands::~CDrawTextCommands() = default;
+
+WQZView* CDrawTextCommands::GlyphView() const {
+    // A view that goes takes its feedback manager along, which lets go of the glyph.
+    return m_glyph && m_glyph->GetManager() ? m_glyphView : nullptr;
+}
+
+void CDrawTextCommands::RemoveGlyph() {
+    if (m_glyph && m_glyph->GetManager()) m_glyph->GetManager()->UnregisterObject(m_glyph.get());
+    m_glyph.reset();
+    m_glyphView = nullptr;
+}
+
+bool CDrawTextCommands::ShowFittedTextGlyph(WQZView* view) {
+    WQZDoc* document = view ? view->GetQZDocument() : nullptr;
+    WSelectionInfo* info = document ? document->GetSelectionInfo() : nullptr;
+    if (!info || document->GetDrawModel()->GetSelectionCount() != 1 || !info->IsFittedTextSelection()) return false;
+    if (m_glyph && GlyphView() != view) RemoveGlyph();
+    if (!m_glyph) {
+        const std::shared_ptr<Transient::IObjectMgr> manager = view->GetTransientObjectMgr();
+        if (!manager) return false;
+        m_glyph = std::make_unique<FittedTextGlyph>();
+        m_glyph->SetShape(FittedTextGlyph::kOrdinary);
+        m_glyphView = view;
+        manager->RegisterObject(m_glyph.get());
+    }
+    const std::optional<Transient::LPoint> start =
+        FittedTextStart(*document->GetDrawModel(), info->GetFittedText(), info->GetFittedTextPath());
+    if (!start) return false;
+    m_glyph->SetPosition(*start);
+    m_glyph->SetForceDirty(true);
+    return true;
+}
+
+bool CDrawTextCommands::HideFittedTextGlyph(WQZView* view) {
+    if (!view || !m_glyph) return false;
+    const bool shown = GlyphView() != nullptr;
+    RemoveGlyph();
+    return shown;
+}
+
+bool CDrawTextCommands::IsPointOverFittedTextGlyph(DevicePoint point) {
+    WQZView* view = GlyphView();
+    if (!view) return false;
+    const Transient::LPoint at = m_glyph->GetPosition();
+    const DevicePoint centre = view->GetZoom().DocumentToDevice({at.x, at.y});
+    return std::abs(point.x - centre.x) <= FittedTextGlyph::kHalfSize &&
+           std::abs(point.y - centre.y) <= FittedTextGlyph::kHalfSize;
+}
+
+void CDrawTextCommands::SetFittedTextGlyphHot(bool hot) {
+    if (m_glyph) m_glyph->SetShape(hot ? FittedTextGlyph::kHot : FittedTextGlyph::kOrdinary);
 }

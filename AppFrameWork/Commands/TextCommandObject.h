@@ -3,6 +3,7 @@
 // texts and the text statistics through them.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "AppFrameWork/QZView/WQZZoomManager.h"
@@ -14,6 +15,7 @@
 #include "text/TextStatistics.h"
 
 class CDrawlibDoc;
+class FittedTextGlyph;
 class WQZView;
 
 class IQZTextCommands {
@@ -52,6 +54,14 @@ public:
                                                      bool otherAxis) = 0;
     // Whether misspelt words of the document's edited text are underlined.
     virtual int IsSpellAssistMarkupShown(CDrawlibDoc* document) = 0;
+    // The handle at the start of the one selected text fitted to a path,
+    // shown in one view at a time (showing it in another moves it there);
+    // false when it is not shown.
+    virtual bool ShowFittedTextGlyph(WQZView* view) = 0;
+    virtual bool HideFittedTextGlyph(WQZView* view) = 0;
+    // Whether the point of the glyph's view lies on it; false without one.
+    virtual bool IsPointOverFittedTextGlyph(DevicePoint point) = 0;
+    virtual void SetFittedTextGlyphHot(bool hot) = 0;
 };
 
 class CDrawTextCommands final : public IQZTextCommands {
@@ -74,4 +84,19 @@ public:
     TextDistortReference GetDistortReference(const WNodeHandle& text, int handle, double factor,
                                              bool otherAxis) override;
     int IsSpellAssistMarkupShown(CDrawlibDoc* document) override;
+    bool ShowFittedTextGlyph(WQZView* view) override;
+    bool HideFittedTextGlyph(WQZView* view) override;
+    bool IsPointOverFittedTextGlyph(DevicePoint point) override;
+    void SetFittedTextGlyphHot(bool hot) override;
+
+    CDrawTextCommands();
+    ~CDrawTextCommands() override;
+
+private:
+    // The glyph's view, or null once the view (and its feedback) went.
+    WQZView* GlyphView() const;
+    void RemoveGlyph();
+
+    std::unique_ptr<FittedTextGlyph> m_glyph;
+    WQZView* m_glyphView = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/Commands/CradletCommands.h"
 #include "AppFrameWork/Commands/DockerCommands.h"
+#include "AppFrameWork/Commands/FittedTextGlyph.h"
 #include "AppFrameWork/Commands/TextCommandObject.h"
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
@@ -12,6 +13,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "TransientDraw/ObjectMgr.h"
 #include "datasources/Preferences/CradletPreferences.h"
 #include "platform/DocEngine/SampleDrawing.h"
 #include "platform/DocEngine/UnitLiterals.h"
@@ -218,6 +220,80 @@ TEST_F(CommandObjectsTest, ContainerFramesAreMadeTakenBackAndRefilledInOneStepEa
     EXPECT_EQ(model->GetParent(frame), model->GetActiveLayer());
     EXPECT_FALSE(commands.RemoveFrames(document, frame));  // no container
     EXPECT_FALSE(commands.ReplaceContents(document, frame));
+}
+
+}  // namespace
+
+namespace {
+
+// A text fitted to a curve from (0, 0) to (2 in, 0), starting 1 in along it.
+struct FittedText {
+    WNodeHandle text, curve;
+};
+FittedText AddFittedText(CDrawModel& model) {
+    NodeData curve = SampleDrawing::Object(OBJ_CURVE);
+    curve.geometry.path = std::vector<CurveNode>{{0, 0, CurveNode::Move}, {2_in, 0, CurveNode::Line}};
+    model.BeginChanges();
+    FittedText made;
+    made.curve = model.CreateNode(model.GetActiveLayer(), curve);
+    NodeData text = SampleDrawing::Object(OBJ_ARTISTIC_TEXT);
+    text.geometry.text.edit().text = L"along";
+    text.geometry.text.edit().pathObject = model.GetData(made.curve)->objectId;
+    text.geometry.text.edit().pathOffset = 1_in;
+    made.text = model.CreateNode(model.GetActiveLayer(), text);
+    model.EndChanges();
+    return made;
+}
+
+TEST_F(CommandObjectsTest, TheFittedTextGlyphShowsAtTheTextsStartInOneViewAtATime) {
+    CDrawTextCommands commands;
+    const FittedText first = AddFittedText(*model), second = AddFittedText(*model);
+    const auto feedback = view->GetTransientObjectMgr();
+    model->ReplaceSelection({first.text, second.text});
+    const int withTwo = feedback->GetObjectCount();  // the selection's own feedback
+    EXPECT_FALSE(commands.ShowFittedTextGlyph(view));  // two fitted texts
+    EXPECT_EQ(feedback->GetObjectCount(), withTwo);
+    EXPECT_FALSE(commands.IsPointOverFittedTextGlyph({0, 0}));
+
+    model->ReplaceSelection({first.text});
+    const int before = feedback->GetObjectCount();
+    ASSERT_TRUE(commands.ShowFittedTextGlyph(view));
+    EXPECT_EQ(feedback->GetObjectCount(), before + 1);
+    const DevicePoint start = view->GetZoom().DocumentToDevice({1_in, 0});
+    EXPECT_TRUE(commands.IsPointOverFittedTextGlyph(start));
+    EXPECT_FALSE(commands.IsPointOverFittedTextGlyph({start.x + 20, start.y}));
+
+    // Another view takes it.
+    WQZDoc* other = app->CreateBlankDocument();
+    ASSERT_NE(other, nullptr);
+    WQZView* otherView = other->GetFirstQZView();
+    other->GetDrawModel()->ReplaceSelection({AddFittedText(*other->GetDrawModel()).text});
+    const int otherBefore = otherView->GetTransientObjectMgr()->GetObjectCount();
+    ASSERT_TRUE(commands.ShowFittedTextGlyph(otherView));
+    EXPECT_EQ(feedback->GetObjectCount(), before);
+    EXPECT_EQ(otherView->GetTransientObjectMgr()->GetObjectCount(), otherBefore + 1);
+    EXPECT_TRUE(commands.HideFittedTextGlyph(otherView));
+    EXPECT_EQ(otherView->GetTransientObjectMgr()->GetObjectCount(), otherBefore);
+    EXPECT_FALSE(commands.HideFittedTextGlyph(view));
+    commands.SetFittedTextGlyphHot(true);  // no glyph: nothing
+}
+
+TEST_F(CommandObjectsTest, TheFittedTextStartIsMeasuredAlongThePath) {
+    CDrawModel& model = *this->model;
+    const FittedText fitted = AddFittedText(model);
+    struct Case {
+        double offset, x;
+    } cases[] = {{1_in, 1_in}, {0, 0}, {-5, 0}, {9_in, 2_in}};
+    for (const Case& c : cases) {
+        model.BeginChanges();
+        model.ModifyData(fitted.text, [&](NodeData& d) { d.geometry.text.edit().pathOffset = c.offset; });
+        model.EndChanges();
+        const auto start = FittedTextStart(model, fitted.text, fitted.curve);
+        ASSERT_TRUE(start.has_value());
+        EXPECT_NEAR(start->x, c.x, 1e-6) << c.offset;
+        EXPECT_NEAR(start->y, 0, 1e-6);
+    }
+    EXPECT_FALSE(FittedTextStart(model, fitted.text, WNodeHandle()).has_value());
 }
 
 }  // namespace
