@@ -168,11 +168,27 @@ public:
     void OnSpellAssistDelete();
     void OnSpellAssistIgnore();
     void OnSpellAssistUnIgnore();
-    // The characters of the selected text back on the baseline (texts are
-    // not fitted to paths here, so any selected text enables it).
+    // The characters of the selected text back on the baseline; enabled
+    // while a selected text is not artistic text on a path.
     void OnAlignToBaseline();
     int GetAlignToBaselineEnable();
     void OnStraightentext();
+    // Case, conversion and fitting of the selected text, each one undo step
+    // (TextConversionCommands.cpp).
+    void OnChangeCase();
+    void OnSentenceCase();
+    void OnLowerCase();
+    void OnUpperCase();
+    void OnTitleCase();
+    void OnToggleCase();
+    int GetChangeCaseEnable();
+    void OnConvertText();
+    int GetConvertTextEnable();
+    QvoString GetConvertTextCaption();
+    void OnFitTextToFrame();
+    int GetFitTextToFrameEnable();
+    void OnFitTextToCurve();
+    int GetFitTextToCurveEnable();
     // The writing tools on the document's text (WritingToolsCommands.cpp).
     void OnSpellChecker();
     void OnThesaurus();

@@ -34,6 +34,17 @@ bool CanBeFrame(const NodeData& data) {
                        [](const Curves::Subpath& subpath) { return subpath.closed && !subpath.segments.empty(); });
 }
 
+// A new container in the shape's place with the shape as its frame; null
+// when it could not be made.
+WNodeHandle WrapAsFrame(CDrawModel& model, const WNodeHandle& shape) {
+    NodeData data;
+    data.treeType = TREE_GROUP;
+    data.objectType = OBJ_GROUP;
+    data.properties.edit()[kContainerProperty] = L"1";
+    const WNodeHandle container = model.CreateNode(model.GetParent(shape), data, model.GetNext(shape));
+    return container && model.MoveNode(shape, container) ? container : WNodeHandle();
+}
+
 bool Holds(const CDrawModel& model, const WNodeHandle& holder, WNodeHandle node) {
     for (; node; node = model.GetParent(node))
         if (node == holder) return true;
@@ -83,17 +94,8 @@ bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {
     const std::vector<WNodeHandle> contents = Contents(model, target);
     TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kContainerPlaceInside);
     if (!transaction) return false;
-    WNodeHandle container = target;
-    bool done = true;
-    if (!IsContainer(model, target)) {
-        NodeData data;
-        data.treeType = TREE_GROUP;
-        data.objectType = OBJ_GROUP;
-        data.properties.edit()[kContainerProperty] = L"1";
-        container = model.CreateNode(model.GetParent(target), data, model.GetNext(target));
-        done = container && model.MoveNode(target, container);
-    }
-    done = done && DocumentEdits::MoveKeepingPlace(model, contents, container, WNodeHandle());
+    const WNodeHandle container = IsContainer(model, target) ? target : WrapAsFrame(model, target);
+    const bool done = container && DocumentEdits::MoveKeepingPlace(model, contents, container, WNodeHandle());
     if (!done) {
         TRACancelTransaction(transaction);
         return false;
@@ -135,6 +137,43 @@ bool ExtractContents(CDrawlibDoc& document) {
             return false;
         }
     }
+    return TRALogTransaction(transaction);
+}
+
+bool IsFrame(const CDrawModel& model, const WNodeHandle& node) {
+    const WNodeHandle parent = model.GetParent(node);
+    return IsContainer(model, parent) && ContainerFrame(model, parent) == node;
+}
+
+bool CreateEmptyFrame(CDrawlibDoc& document, const WNodeHandle& shape) {
+    CDrawModel* model = document.GetDrawModel();
+    const NodeData* data = model ? model->GetData(shape) : nullptr;
+    if (!data || !CanBeFrame(*data) || IsFrame(*model, shape)) return false;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kCreateEmptyFrame);
+    if (!transaction) return false;
+    const WNodeHandle container = WrapAsFrame(*model, shape);
+    if (!container) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model->ReplaceSelection({container});
+    return TRALogTransaction(transaction);
+}
+
+bool RemoveFrame(CDrawlibDoc& document, const WNodeHandle& container) {
+    CDrawModel* model = document.GetDrawModel();
+    const NodeData* data = model ? model->GetData(container) : nullptr;
+    if (!data || !IsContainer(*data) || IsUserLocked(*data)) return false;
+    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kRemoveFrame);
+    if (!transaction) return false;
+    const WNodeHandle frame = ContainerFrame(*model, container);
+    bool done = !frame || DocumentEdits::MoveKeepingPlace(*model, {frame}, model->GetParent(container), container);
+    done = done && model->DeleteNode(container);  // the contents with it
+    if (!done) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model->ReplaceSelection(frame ? std::vector<WNodeHandle>{frame} : std::vector<WNodeHandle>{});
     return TRALogTransaction(transaction);
 }
 

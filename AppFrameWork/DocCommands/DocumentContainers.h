@@ -29,4 +29,14 @@ bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 bool CanExtractContents(CDrawlibDoc& document);
 bool ExtractContents(CDrawlibDoc& document);
 
+// Whether the node is the frame of the container holding it.
+bool IsFrame(const CDrawModel& model, const WNodeHandle& node);
+// A shape with a closed outline becomes the frame of a new, empty container
+// in its place (one step, the container selected); false for other objects
+// and for a frame already.
+bool CreateEmptyFrame(CDrawlibDoc& document, const WNodeHandle& shape);
+// The container goes with its contents, its frame left as a plain shape in
+// its place (one step, the frame selected).
+bool RemoveFrame(CDrawlibDoc& document, const WNodeHandle& container);
+
 }  // namespace DocumentContainers

@@ -141,7 +141,13 @@ void WDocCommandsDS::OnAlignToBaseline() {
 }
 int WDocCommandsDS::GetAlignToBaselineEnable() {
     WQZDoc* document = GetDocument();
-    return document && !SelectedTextObjects(*document).empty() ? 1 : 0;
+    if (!document) return 0;
+    // Artistic text on a path has its characters placed by the path.
+    for (const WNodeHandle& node : SelectedTextObjects(*document)) {
+        const NodeData* data = document->GetDrawModel()->GetData(node);
+        if (data->objectType != OBJ_ARTISTIC_TEXT || !data->geometry.text->pathObject) return 1;
+    }
+    return 0;
 }
 void WDocCommandsDS::OnStraightentext() {
     if (WQZDoc* document = GetDocument()) ClearCharacterShifts(*document, true);

@@ -7,6 +7,10 @@
 
 class IQZToolbarCommands;
 class IQZStyleCommands;
+class IQZDockerCommands;
+class IQZCradletCommands;
+class IQZRollOverCommands;
+class IQZTextCommands;
 
 class AppCommandObjects {
 public:
@@ -17,8 +21,16 @@ public:
 
     IQZToolbarCommands& ToolbarCommands();
     IQZStyleCommands& StyleCommands();
+    IQZDockerCommands& DockerCommands();
+    IQZCradletCommands& CradletCommands();
+    IQZRollOverCommands& RollOverCommands();
+    IQZTextCommands& TextCommands();
 
 private:
     std::unique_ptr<IQZToolbarCommands> m_toolbar;
+    std::unique_ptr<IQZDockerCommands> m_docker;
+    std::unique_ptr<IQZCradletCommands> m_cradlet;
+    std::unique_ptr<IQZRollOverCommands> m_rollOver;
+    std::unique_ptr<IQZTextCommands> m_text;
     std::unique_ptr<IQZStyleCommands> m_style;
 };

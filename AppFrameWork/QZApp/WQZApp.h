@@ -36,6 +36,10 @@ class AppStatusServices;
 class CMRUStringList;
 class IQZToolbarCommands;
 class IQZStyleCommands;
+class IQZDockerCommands;
+class IQZCradletCommands;
+class IQZRollOverCommands;
+class IQZTextCommands;
 class CComponentManager;
 class CCoreComponentManager;
 class COleTemplateServer2;
@@ -172,6 +176,10 @@ public:
     // Made on the first request, the same object on every later one.
     IQZToolbarCommands* GetToolbarCommands();
     IQZStyleCommands* GetStyleCommands();
+    IQZDockerCommands* GetDockerCommands();
+    IQZCradletCommands* GetCradletCommands();
+    IQZRollOverCommands* GetRollOverCommands();
+    IQZTextCommands* GetTextCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
     // engine's constraint mode has changed since the last call.

@@ -123,6 +123,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kStyleReparent, L"StyleReparent", L"Change Parent Style"},
     {kStyleCreateFrom, L"StyleCreateFrom", L"New Style From"},
     {kStyleMultipleModify, L"StyleMultipleModify", L"Modify Styles"},
+    {kFitTextToFrame, L"FitTextToFrame", L"Fit Text To Frame"},
+    {kCreateEmptyFrame, L"CreateEmptyFrame", L"Create Empty Frame"},
+    {kRemoveFrame, L"RemoveFrame", L"Remove Frame"},
 };
 
 struct UndoTextCodeEntry {

@@ -135,6 +135,11 @@ inline constexpr int kStyleModify = 1321;
 inline constexpr int kStyleReparent = 1322;
 inline constexpr int kStyleCreateFrom = 1323;
 inline constexpr int kStyleMultipleModify = 1324;
+// Paragraph text scaled to fill its frame.
+inline constexpr int kFitTextToFrame = 1340;
+// A shape made an empty container's frame, and a container taken back to its frame.
+inline constexpr int kCreateEmptyFrame = 1341;
+inline constexpr int kRemoveFrame = 1342;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

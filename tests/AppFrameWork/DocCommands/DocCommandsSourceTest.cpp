@@ -1213,3 +1213,45 @@ TEST_F(DocCommandsSourceTest, MakeTextHTMLCompatibleChangesOnlyTheSelectedParagr
     ASSERT_TRUE(manager->Undo());
     EXPECT_FALSE(TUSRIsHTMLText(frame, 0));
 }
+
+TEST_F(DocCommandsSourceTest, TextCaseConversionAndFittingAnswerForTheSelection) {
+    const WNodeHandle box = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, 3_in, 1_in);
+    const WNodeHandle frame = Add(OBJ_PARAGRAPH_TEXT, 5_in, 2_in);
+    model->BeginChanges();
+    for (const WNodeHandle& node : {text, frame})
+        model->ModifyData(node, [](NodeData& d) { d.geometry.text.edit().text = L"some text"; });
+    model->EndChanges();
+    const struct {
+        std::vector<WNodeHandle> selection;
+        const wchar_t *changeCase, *convert, *caption, *fitFrame, *fitCurve, *baseline;
+    } cases[] = {
+        {{}, L"0", L"0", L"Convert Text", L"0", L"0", L"0"},
+        {{box}, L"0", L"0", L"Convert Text", L"0", L"0", L"0"},
+        {{text}, L"1", L"1", L"Convert To Paragraph Text", L"0", L"0", L"1"},
+        {{frame}, L"1", L"1", L"Convert To Artistic Text", L"1", L"0", L"1"},
+        {{text, box}, L"1", L"0", L"Convert Text", L"0", L"1", L"1"},
+        {{frame, box}, L"1", L"0", L"Convert Text", L"1", L"0", L"1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selection.size());
+        model->ReplaceSelection(c.selection);
+        EXPECT_EQ(Get(L"ChangeCaseEnable"), c.changeCase);
+        EXPECT_EQ(Get(L"ConvertTextEnable"), c.convert);
+        EXPECT_EQ(Get(L"ConvertTextCaption"), c.caption);
+        EXPECT_EQ(Get(L"FitTextToFrameEnable"), c.fitFrame);
+        EXPECT_EQ(Get(L"FitTextToCurveEnable"), c.fitCurve);
+        EXPECT_EQ(Get(L"AlignToBaselineEnable"), c.baseline);
+    }
+    manager->ClearHistory();
+    model->ReplaceSelection({text, frame});
+    Run(L"OnUpperCase");
+    EXPECT_EQ(model->GetData(text)->geometry.text->text, L"SOME TEXT");
+    EXPECT_EQ(model->GetData(frame)->geometry.text->text, L"SOME TEXT");
+    model->ReplaceSelection({text, box});
+    Run(L"OnFitTextToCurve");
+    // A text on a path has its characters placed by the path, not the baseline.
+    model->ReplaceSelection({text});
+    EXPECT_EQ(Get(L"AlignToBaselineEnable"), L"0");
+    EXPECT_EQ(manager->GetUndoNames(), (std::vector<QvoString>{L"Fit Text To Path", L"Change Case"}));
+}

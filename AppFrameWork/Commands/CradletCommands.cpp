@@ -1,0 +1,107 @@
+#include "AppFrameWork/Commands/CradletCommands.h"
+
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
+#include "AppFrameWork/DocCommands/EditContentsLevels.h"
+#include "AppFrameWork/DocCommands/PlaceInsideTarget.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectTraits.h"
+#include "DocEngine/TransactionMgr.h"
+#include "datasources/Preferences/CradletPreferences.h"
+
+namespace {
+
+CAppPrefObject<IQZCradletCommands::EDropAction>& DropSetting(bool emptyContainer, bool symmetry) {
+    if (symmetry) return emptyContainer ? QZPrefs::SymmetryDropActionEmptyContainer : QZPrefs::SymmetryDropAction;
+    return emptyContainer ? QZPrefs::CradletDropActionEmptyContainer : QZPrefs::CradletDropAction;
+}
+
+IQZCradletCommands::EDropAction Action(int value) { return static_cast<IQZCradletCommands::EDropAction>(value); }
+
+}  // namespace
+
+void CDrawCradletCommands::PlaceInside(CDrawlibDoc* document, const std::vector<WNodeHandle>& objects,
+                                       const WNodeHandle* target) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return;
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    const WNodeHandle container = target ? *target : selection.empty() ? WNodeHandle() : selection.front();
+    model->ReplaceSelection(objects);
+    if (!DocumentContainers::PlaceInside(*document, container)) model->ReplaceSelection(selection);
+}
+
+int CDrawCradletCommands::GetPlaceInsideTarget(CDrawlibDoc* document, WNodeHandle& out, const WNodeHandle* hit,
+                                               const std::vector<WNodeHandle>& objects, bool refuseSymmetry) {
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !hit || hit->IsNull()) return PlaceInsideResult::kNothingHit;
+    return ::GetPlaceInsideTarget(*model, out, *hit, objects, refuseSymmetry);
+}
+
+IQZCradletCommands::EDropAction CDrawCradletCommands::GetDropAction(CDrawlibDoc* document, const WNodeHandle& object) {
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !IsContainer(*model, object)) return Action(0);
+    // The frame is the first member; anything after it is contents.
+    const bool empty = model->GetNext(ContainerFrame(*model, object)).IsNull();
+    return GetDefaultDropAction(empty, GetIsSymmetry(object));
+}
+
+IQZCradletCommands::EDropAction CDrawCradletCommands::GetDefaultDropAction(bool emptyContainer, bool symmetry) {
+    const int stored = DropSetting(emptyContainer, symmetry).GetValue();
+    if (emptyContainer) return Action(stored ? 2 : 0);
+    return Action(stored == 0 || stored == 2 ? stored : 1);
+}
+
+void CDrawCradletCommands::SetDefaultDropAction(bool emptyContainer, EDropAction value, bool symmetry) {
+    DropSetting(emptyContainer, symmetry) = value;
+}
+
+bool CDrawCradletCommands::PlaceSelectionInside(CDrawlibDoc* document, const WNodeHandle& container) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !DocumentContainers::IsValidTarget(*model, container)) return false;
+    WNodeHandle meant;
+    if (::GetPlaceInsideTarget(*model, meant, container, model->GetSelection(), false) != PlaceInsideResult::kTarget)
+        return false;
+    return DocumentContainers::PlaceInside(*document, meant);
+}
+
+bool CDrawCradletCommands::CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) {
+    return document && DocumentContainers::CreateEmptyFrame(*document, shape);
+}
+
+bool CDrawCradletCommands::RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) {
+    return document && DocumentContainers::RemoveFrame(*document, container);
+}
+
+bool CDrawCradletCommands::ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !IsContainer(*model, container)) return false;
+    const WNodeHandle frame = ContainerFrame(*model, container);
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Replace Contents");
+    if (!step.Start()) return false;
+    bool done = DocumentContainers::RemoveFrame(*document, container);
+    WNodeHandle emptied;
+    if (frame && DocumentContainers::CreateEmptyFrame(*document, frame)) {
+        done = true;
+        emptied = model->GetParent(frame);
+    }
+    std::vector<WNodeHandle> kept;  // the old container and its contents are gone
+    for (const WNodeHandle& node : selection)
+        if (model->Contains(node) && node != frame) kept.push_back(node);
+    model->ReplaceSelection(kept);
+    if (emptied && DocumentContainers::PlaceInside(*document, emptied)) done = true;
+    if (!done) {
+        step.Cancel();
+        return false;
+    }
+    return step.Commit();
+}
+
+bool CDrawCradletCommands::StartEditContents(CDrawlibDoc* document) {
+    return document && EditContentsLevels::StartEditContents(*document);
+}
+
+bool CDrawCradletCommands::FinishEditContents(CDrawlibDoc* document) {
+    return document && EditContentsLevels::FinishEditContents(*document);
+}

@@ -1,0 +1,20 @@
+// The roll-over commands handed to the tool libraries: editing the selected
+// roll-over state by state, each start and finish one undo step.
+#pragma once
+
+class CDrawlibDoc;
+
+class IQZRollOverCommands {
+public:
+    virtual ~IQZRollOverCommands() = default;
+    // The selected roll-over opens for editing.
+    virtual void StartEdit(CDrawlibDoc* document) = 0;
+    // The edited roll-over closes, fitted to its contents, showing state 1.
+    virtual void FinishEdit(CDrawlibDoc* document) = 0;
+};
+
+class CDrawRolloverCommands final : public IQZRollOverCommands {
+public:
+    void StartEdit(CDrawlibDoc* document) override;
+    void FinishEdit(CDrawlibDoc* document) override;
+};
