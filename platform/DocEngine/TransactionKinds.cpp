@@ -118,6 +118,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRollOverStateText, L"RollOverStateText", L"Roll-Over State Text"},
     {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
     {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
+    {kApplyFillOutlinePreset, L"ApplyFillOutlinePreset", L"Apply Fill and Outline Preset"},
+    {kApplyTextPreset, L"ApplyTextPreset", L"Apply Text Preset"},
 };
 
 struct UndoTextCodeEntry {
