@@ -162,6 +162,7 @@ void WDocCommandsDS::InitEventMap() {
 void WDocCommandsDS::OnRadialCtlMgrReady() { JoinRadialController(); }
 
 void WDocCommandsDS::OnSelectionChange() {
+    m_selectionChangedSinceFillOutlinePreset = true;
     for (const wchar_t* list : kSelectionLists) NotifyPropertyChanged(list);
 }
 

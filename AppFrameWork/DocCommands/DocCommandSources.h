@@ -291,11 +291,16 @@ public:
     void PutCurrentFillOutlinePreset(const WCmnUI_ListItem& item);
     void OnRemoveFillOutlinePreset();
     int GetRemoveFillOutlinePresetEnable() { return m_fillOutlinePresets.CanRemoveCurrent() ? 1 : 0; }
+    // A new preset file of the one selected object in the user's folder.
+    void OnAddFillOutlinePreset();
+    int GetAddFillOutlinePresetEnable();
     WCmnUI_List GetTextPresets() { return m_textPresets.GetList(); }
     WCmnUI_ListItem GetCurrentTextPreset();
     void PutCurrentTextPreset(const WCmnUI_ListItem& item);
     void OnRemoveTextPreset();
     int GetRemoveTextPresetEnable() { return m_textPresets.CanRemoveCurrent() ? 1 : 0; }
+    void OnAddTextPreset();
+    int GetAddTextPresetEnable();
 
     // What the names of operations not built yet answer.
     int AnswerZero() { return 0; }
@@ -348,7 +353,11 @@ private:
     WXmlDoc m_spellAssistSuggestions;
     bool m_gridVisible = false;
     bool m_bleedVisible = false;
-    PresetCommandList m_fillOutlinePresets{L"FillOutline"};
-    PresetCommandList m_textPresets{L"Text"};
+    PresetCommandList m_fillOutlinePresets{L"FillOutline", AttributePresetKind::FillOutline};
+    PresetCommandList m_textPresets{L"Text", AttributePresetKind::Text};
+    // Choosing the current preset again applies it again: fill/outline after
+    // a selection change, text for another first selected object.
+    bool m_selectionChangedSinceFillOutlinePreset = false;
+    WNodeHandle m_textPresetObject;
 };
 

@@ -26,8 +26,14 @@ void PresetCommandList::Load(const QvoString& userRoot, const QvoString& shipped
         if (root.IsEmpty()) continue;
         const QvoString folder = SystemIO::Path::Combine(root, m_subFolder);
         if (!SystemIO::Folder::Exists(folder)) continue;
-        for (const QvoString& path : SystemIO::File::Find(folder, kPresetPattern)) m_presets.push_back({Title(path), path});
+        for (const QvoString& path : SystemIO::File::Find(folder, kPresetPattern))
+            if (std::optional<AttributePreset> preset = ReadAttributePresetFile(m_kind, path))
+                m_presets.push_back({Title(path), path, *preset});
     }
+}
+
+QvoString PresetCommandList::GetUserFolder() const {
+    return m_userRoot.IsEmpty() ? QvoString() : SystemIO::Path::Combine(m_userRoot, m_subFolder);
 }
 
 WCmnUI_List PresetCommandList::GetList() const {
@@ -57,7 +63,7 @@ QvoString PresetCommandList::UserFileOf(const QvoString& name) const {
     // The item's text comes from outside (scripts, the user): only a plain
     // file name inside the user's folder may be removed, never a path.
     if (m_userRoot.IsEmpty() || !IsPlainPresetName(name)) return QvoString();
-    return SystemIO::Path::Combine(SystemIO::Path::Combine(m_userRoot, m_subFolder), name + kPresetExtension);
+    return SystemIO::Path::Combine(GetUserFolder(), name + kPresetExtension);
 }
 
 bool PresetCommandList::CanRemoveCurrent() const {
@@ -68,6 +74,6 @@ bool PresetCommandList::CanRemoveCurrent() const {
 
 bool PresetCommandList::RemoveCurrent() {
     if (!CanRemoveCurrent() || !SystemIO::File::Delete(UserFileOf(m_current.text))) return false;
-    Load(m_userRoot, m_shippedRoot);
+    Reload();
     return true;
 }

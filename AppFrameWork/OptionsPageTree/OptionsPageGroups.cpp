@@ -6,13 +6,16 @@
 #include "AppFrameWork/OptionsPageTree/OptionsPageTree.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "ResourceLib/Resources.h"
+#include "Utilities/ProductVariant.h"
 #include "Utilities/Sandbox.h"
 
 namespace {
 
 const wchar_t* const kParentId = L"e26b8897-363c-8c9c-4359-3e665d17cdb1";
 
-enum class Shown { Always, NotSandboxed };
+// Which processes show a page: the technical-illustration variant has pages
+// of its own and lacks some of the standard product's.
+enum class Shown { Always, NotSandboxed, NotTechnical, OnlyTechnical };
 
 struct PageRow {
     const wchar_t* helpId;
@@ -20,6 +23,7 @@ struct PageRow {
     const wchar_t* captionId;
     const wchar_t* toolId;
     Shown shown;
+    const wchar_t* technicalCaptionId = nullptr;  // the variant's caption, when it has its own
 };
 
 const PageRow kWorkspacePages[] = {
@@ -30,7 +34,7 @@ const PageRow kWorkspacePages[] = {
     {L"IDDH_WSM_NODE_EDIT", L"7592385c-6ceb-7f82-401f-f472839c679c", L"8af78913-ff2a-2683-4b9a-eaf6d42518a6", L"", Shown::Always},
     {L"IDDH_WSM_CRADLETFRAME", L"c6a079d8-05d3-7095-4b3f-5846e90f85ef", L"61edbd2c-b391-288b-48ba-705b75c3950c", L"", Shown::Always},
     {L"IDDH_WSM_BITMORPH", L"56cc3f77-b94a-95a2-4088-f34b83dd4876", L"5d63292e-90d5-c4b2-4118-3131d988cf88", L"", Shown::Always},
-    {L"IDDH_WSM_GRAVITYSNAPPING", L"ea2aa384-b5e5-e68d-4680-a9e0c2429ae5", L"5f8ac901-5656-e39f-449a-bdca981872d3", L"", Shown::Always},
+    {L"IDDH_WSM_GRAVITYSNAPPING", L"ea2aa384-b5e5-e68d-4680-a9e0c2429ae5", L"5f8ac901-5656-e39f-449a-bdca981872d3", L"", Shown::Always, L"52d682a8-d617-e3b1-4fbb-93b0a41b47f9"},
     {L"IDDH_WSM_AUTOBACKUP", L"644ed87b-0e98-06b1-4a3e-eebfed553697", L"b76d4744-a910-2d9f-4efa-d3fb9b1a3621", L"", Shown::Always},
     {L"IDDH_OPT_TEXT", L"1ad36c7b-2b68-86ae-49f0-a0217b8b699e", L"321f55eb-bb96-c0b1-48c8-d076c2955df7", L"", Shown::Always},
     {L"IDDH_PENTAB_INIT", L"8dc224cc-9a27-42ab-9eb0-0209f08d0c05", L"65af48ba-7a36-c293-4544-e07851453ac2", L"", Shown::Always},
@@ -48,10 +52,11 @@ const PageRow kToolboxPages[] = {
     {L"IDDH_RECT_TOOL_PROP_PAGE", L"ae4cc1a5-3865-d1bf-4047-de2c5be4d884", L"33cb6674-65b8-79ba-4a55-43a1744ec7d6", L"1a105015-994f-44cc-b29c-2e23d6765870", Shown::Always},
     {L"IDDH_ELIPSE_TOOL_PROP_PAGE", L"27226eac-cf15-16a6-486b-0d1aa788fc48", L"9b358532-9309-5a82-4faa-c3c201d187a4", L"1810af9f-140f-4b22-945a-7087ba60ee91", Shown::Always},
     {L"IDDH_GRID_TOOL_PROP_PAGE", L"38669e28-1d9a-ce8f-4fde-5971525f3fce", L"11932149-f93b-cbb5-4282-20d03a4a16e0", L"0cedd43c-d6c1-4613-9839-5d00676c8f08", Shown::Always},
-    {L"IDDH_SPIRAL_TOOL_PROP_PAGE", L"4011a633-8cfc-9bbd-4308-6cd0d972a509", L"55216fd5-0da2-62bf-4124-9c0565a74322", L"98987710-ab20-498b-8925-34373b2d9ddd", Shown::Always},
+    {L"IDDH_SPIRAL_TOOL_PROP_PAGE", L"4011a633-8cfc-9bbd-4308-6cd0d972a509", L"55216fd5-0da2-62bf-4124-9c0565a74322", L"98987710-ab20-498b-8925-34373b2d9ddd", Shown::NotTechnical},
     {L"IDDH_TABLE_PROP_PAGE", L"1ede0520-592a-6db9-4201-75f1438ff10d", L"e5b0e134-6308-56a5-4967-97f9fcaf2788", L"5507c778-4c9f-4933-b35f-9b6a15e084ec", Shown::Always},
     {L"IDDH_DIMENSION_TOOL_PROP_PAGE", L"a9a8b528-6152-08ae-46a7-01127736593e", L"14fb90ff-ed34-a6b5-485d-f39f842a09c0", L"804e9872-0084-8888-4cfa-fbb5684ddd3b", Shown::Always},
     {L"IDDH_ANGULARDIM_TOOL_PROP_PAGE", L"a5e50794-02f0-8a88-45bc-a7d856c64b8e", L"5b28ecb3-1e5d-1bab-4e0f-3c7a7ac55fc7", L"7e764ff0-62ae-ff98-42e3-229b4249403e", Shown::Always},
+    {L"IDDH_CALLOUTS_PROP_PAGE", L"698e0139-123e-4936-a082-235f759aae44", L"f4078c3a-0159-4eef-aa21-7c5540a4762e", L"71ed077c-c0ba-44ce-8969-6d868224249c", Shown::OnlyTechnical},
     {L"IDDH_CONNECTOROPTIONS_PROP_PAGE", L"6f9ee76e-fc27-3a89-4c8b-e7b3061bfbf3", L"35468b95-c0b6-5dbd-49a8-e50f987dbdd7", L"02c8f79f-fad0-cda4-4f96-11a69b37e8f2", Shown::Always},
     {L"IDDH_MESHFILL_TOOL_PROP_PAGE", L"f90368da-9c59-698b-436e-0f658993dd36", L"32ebafcf-eaf6-66bd-47f0-a7cb9ede6194", L"8f3b40f1-ced9-4efa-9295-0d048c88db58", Shown::Always},
 };
@@ -74,6 +79,7 @@ const PageRow kDocumentPages[] = {
     {L"IDDH_SETUP_GRID", L"8e84b88c-205c-4a55-80b1-262d733231e3", L"88ee0e79-a83e-ce8e-4b32-6b6b72fb530c", L"", Shown::Always},
     {L"IDDH_SETUP_RULER", L"497f5a11-416a-42cc-854b-f0861947e1b9", L"33a8ca8c-b689-62a3-46ac-70f2e39c30c2", L"", Shown::Always},
     {L"IDDH_WSM_ADVANCEDSAVEING", L"5efe7ae3-bf43-413c-a446-bc79bd753aea", L"afb68f4d-ef4b-45b1-471d-5f660663dc1f", L"", Shown::Always},
+    {L"IDDH_THICK_THIN_PROP_PAGE", L"107835e8-809a-4b4d-82f1-2f7b3c45e619", L"5b9d96a0-04b9-45a0-ba86-5738155891c2", L"", Shown::OnlyTechnical},
 };
 
 const PageRow kCustomizationPages[] = {
@@ -88,9 +94,11 @@ struct Group {
     const wchar_t* id;
     std::span<const PageRow> pages;
     bool takesSubPage;
+    const wchar_t* technicalId = nullptr;  // the variant's id, when it has its own
 };
 const Group kGroups[] = {
-    {kOptionsGroupWorkspace, L"dacd5600-f34c-0aac-4fd8-e10559248393", kWorkspacePages, true},
+    {kOptionsGroupWorkspace, L"dacd5600-f34c-0aac-4fd8-e10559248393", kWorkspacePages, true,
+     L"193a61b9-19e2-41a4-9e1b-25bda877255c"},
     {kOptionsGroupDocument, L"501cf9f4-bc30-75b6-4259-d97ea1deee04", kDocumentPages, true},
     {kOptionsGroupCustomization, L"29c1bc63-85d4-7f96-4131-59b1f86bb1b4", kCustomizationPages, false},
     {kOptionsGroupToolbox, L"a5a9e78c-7185-839d-4046-d523fba67126", kToolboxPages, false},
@@ -105,9 +113,24 @@ const Group* FindGroup(int number) {
     return nullptr;
 }
 
+bool IsTechnical() { return QvoUtils::ProductVariant::IsTechnicalIllustration(); }
+
 bool IsShown(const PageRow& row) {
-    return row.shown == Shown::Always || !QvoUtils::AppUtils::IsSandboxedApp();
+    switch (row.shown) {
+        case Shown::Always: return true;
+        case Shown::NotSandboxed: return !QvoUtils::AppUtils::IsSandboxedApp();
+        case Shown::NotTechnical: return !IsTechnical();
+        case Shown::OnlyTechnical: return IsTechnical();
+    }
+    return false;
 }
+
+const wchar_t* CaptionOf(const PageRow& row) {
+    return IsTechnical() && row.technicalCaptionId ? row.technicalCaptionId : row.captionId;
+}
+
+// The group's id in the variant this process runs as.
+const wchar_t* IdOf(const Group& group) { return IsTechnical() && group.technicalId ? group.technicalId : group.id; }
 
 // Lives for the process, keyed by group number.
 std::map<int, RememberedOptionsPage>& Remembered() {
@@ -122,12 +145,12 @@ std::map<int, RememberedOptionsPage>& Remembered() {
 OptionItemRecord BuildOptionsGroup(int number, const QvoString& selectedPage, const QvoString& subPage) {
     const Group* group = FindGroup(number);
     if (!group) return {};
-    OptionItemRecord record{kParentId, group->id, selectedPage, {}};
+    OptionItemRecord record{kParentId, IdOf(*group), selectedPage, {}};
     // The document's pages exist only while a document is active.
     if (number == kOptionsGroupDocument && !GetActiveDocument()) return record;
     for (const PageRow& row : group->pages)
         if (IsShown(row))
-            record.entries.push_back({Framework::Resources::GetString(row.captionId), row.pageId, row.helpId,
+            record.entries.push_back({Framework::Resources::GetString(CaptionOf(row)), row.pageId, row.helpId,
                                       row.toolId, QvoString()});
     if (group->takesSubPage)
         for (OptionItemEntry& entry : record.entries)
@@ -140,7 +163,7 @@ OptionItemRecord BuildOptionsGroup(int number, const QvoString& selectedPage, co
 
 int OptionsGroupOfId(const QvoString& groupId) {
     for (const Group& group : kGroups)
-        if (groupId == group.id) return group.number;
+        if (groupId == IdOf(group)) return group.number;
     return groupId == kDocumentGroupAltId ? kOptionsGroupDocument : 0;
 }
 

@@ -17,6 +17,7 @@
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EditContents.h"
 #include "Help/HelpUtils.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/CallJournal.h"
@@ -246,7 +247,13 @@ bool AppDataSourceTable::CanAddAllSelectedObjectsColors() {
 }
 bool AppDataSourceTable::GetShowTextFrames() { return m_showTextFrames; }
 void AppDataSourceTable::SetShowTextFrames(bool on) { m_showTextFrames = on; }
-bool AppDataSourceTable::IsFindEnabled() { return IsDocumentAvailable() && !IsInPageSorterView(); }
+// A drawing with something in it to find, outside the preview and the page sorter.
+bool AppDataSourceTable::IsFindEnabled() {
+    if (m_app.GetFullScreenPreview() || IsInPageSorterView()) return false;
+    const CDrawlibDoc* document = m_app.GetActiveDocument();
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return model && model->GetObjectCount() > 0;
+}
 // A single selected object that is not a group.
 bool AppDataSourceTable::IsFindSimilarObjEnabled() {
     if (!IsFindEnabled()) return false;
@@ -261,8 +268,14 @@ bool AppDataSourceTable::IsReplaceEnabled() { return IsFindEnabled(); }
 bool AppDataSourceTable::IsSaveAllEnabled() {
     if (m_app.GetFullScreenPreview() || IsInPageSorterView()) return false;
     for (CDrawlibDoc* document : m_app.GetDocumentList())
-        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && qzDocument->IsModified()) return true;
+        if (IsSavedBySaveAll(dynamic_cast<WQZDoc*>(document))) return true;
     return false;
+}
+
+// A modified document whose container contents are not being edited.
+bool AppDataSourceTable::IsSavedBySaveAll(WQZDoc* document) {
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    return document && document->IsModified() && (!model || GetEditContentsLevel(*model) < 0);
 }
 bool AppDataSourceTable::IsNewEnabled() {
     return !m_app.IsActiveDocumentInPlaceActive() && !m_app.GetFullScreenPreview();
@@ -326,8 +339,8 @@ void AppDataSourceTable::OnSaveAll() {
     // A copy: saving may open questions whose answers close documents.
     const std::vector<CDrawlibDoc*> documents = m_app.GetDocumentList();
     for (CDrawlibDoc* document : documents)
-        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document); qzDocument && m_app.HasDocument(qzDocument) &&
-                                                                 qzDocument->IsModified())
+        if (auto* qzDocument = dynamic_cast<WQZDoc*>(document);
+            qzDocument && m_app.HasDocument(qzDocument) && IsSavedBySaveAll(qzDocument))
             qzDocument->OnSaveDocument();
 }
 void AppDataSourceTable::OnToolsPropSheet() { OpenOptionsDialog(40); }

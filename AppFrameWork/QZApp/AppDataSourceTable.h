@@ -9,6 +9,7 @@
 class AppEventListener;
 class IDataSource;
 class WQZApp;
+class WQZDoc;
 class WXmlNode;
 template <typename Interface>
 class IReflectableImpl;
@@ -61,6 +62,7 @@ private:
     bool IsFindSimilarObjEnabled();
     bool IsReplaceEnabled();
     bool IsSaveAllEnabled();
+    static bool IsSavedBySaveAll(WQZDoc* document);
     bool IsNewEnabled();
     bool IsOpenEnabled();
     bool IsInFullScreenPreview();

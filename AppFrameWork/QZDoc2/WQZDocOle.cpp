@@ -2,6 +2,7 @@
 // application's document service.
 #include <cstdint>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Binding/DataSourceAccess.h"
 #include "Framework/DataContext.h"
@@ -20,6 +21,9 @@ void RunDocCommand(const wchar_t* command) {
 
 void WQZDoc::OnExecOleCmd(uint32_t command) {
     switch (command) {
+        case 1:  // open: the application's open dialog
+            if (WQZApp* app = WQZApp::Get()) app->OnFileOpen();
+            break;
         case 4:
         case 5: DoSaveAs(true); break;
         case 6: RunDocCommand(L"OnPrint"); break;

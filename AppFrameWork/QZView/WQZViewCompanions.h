@@ -1,7 +1,4 @@
 // The view's companion objects (see WQZView::GetCompanions).
-//
-// TODO: the view command "ShowNavigatorDialog" of the command tables calls
-// WQZView::ShowNavigator(screen point); the frame's corner button does today.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "AppFrameWork/ViewCommands/ViewCommandSources.h"
+#include "AppFrameWork/ViewTools/ShowNavigatorDialog.h"
 #include "AppFrameWork/CloneSelection/CloneSelection.h"
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -168,11 +169,9 @@ void WViewCommandsDS::OnTogglePickState() {
 }
 
 void WViewCommandsDS::OnNavigatorPopUp() {
-    WQZView* view = GetActiveQZView();
-    if (!view) return;
     POINT cursor{};
     GetCursorPos(&cursor);
-    view->ShowNavigator(cursor);
+    ShowNavigatorDialog(GetActiveQZView(), cursor);
 }
 
 void WViewCommandsDS::Dispatch(unsigned code) { SMDispatchMessage(code, 0, 0); }

@@ -1,4 +1,5 @@
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "AppFrameWork/ViewTools/ShowNavigatorDialog.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -68,7 +69,7 @@ LRESULT CornerWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         if (WQZView* view = frame->GetQZView()) {
             POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             ::ClientToScreen(hwnd, &at);
-            view->ShowNavigator(at);
+            ShowNavigatorDialog(view, at);
         }
         return 0;
     case WM_NCHITTEST:

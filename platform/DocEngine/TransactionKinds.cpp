@@ -126,6 +126,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kFitTextToFrame, L"FitTextToFrame", L"Fit Text To Frame"},
     {kCreateEmptyFrame, L"CreateEmptyFrame", L"Create Empty Frame"},
     {kRemoveFrame, L"RemoveFrame", L"Remove Frame"},
+    {kApplyFillOutlinePreset, L"ApplyFillOutlinePreset", L"Apply Fill and Outline Preset"},
+    {kApplyTextPreset, L"ApplyTextPreset", L"Apply Text Preset"},
 };
 
 struct UndoTextCodeEntry {

@@ -123,6 +123,9 @@ inline constexpr int kRollOverDuplicateState = 1277;
 inline constexpr int kRollOverStateText = 1278;
 inline constexpr int kRollOverExtract = 1279;
 inline constexpr int kRollOverPlaceInState = 1280;
+// A fill/outline or text preset given to an object.
+inline constexpr int kApplyFillOutlinePreset = 1360;
+inline constexpr int kApplyTextPreset = 1361;
 // Link attributes and text on a path, set on the selection.
 inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;

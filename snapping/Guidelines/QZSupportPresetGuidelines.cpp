@@ -6,7 +6,10 @@
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFunctionalCore/PresetGuidelineCommands/PresetGuidelineCommands.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectTraits.h"
+#include "DocEngine/PresetGuidelines.h"
 #include "Math/Units.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"
@@ -16,14 +19,20 @@ namespace {
 // The temporary transaction carries only the page's changes.
 int32_t Internal(double documentUnits) { return static_cast<int32_t>(std::lround(DocUnits::ToInternal(documentUnits))); }
 
-Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& node, const NodeData& data, int unit) {
+// The bit of the guideline flags the list shows.
+constexpr std::uint32_t kListedFlag = 2;
+
+// A guideline as the list shows it: its points relative to the ruler origin.
+Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& node, const NodeData& data, int unit,
+                                 DocumentPoint origin) {
     Settings::GUIDELINE g;
     const double radians = data.geometry.angle * std::numbers::pi / 180.0;
-    g.x1 = Internal(data.geometry.x);
-    g.y1 = Internal(data.geometry.y);
+    const double x = data.geometry.x - origin.x, y = data.geometry.y - origin.y;
+    g.x1 = Internal(x);
+    g.y1 = Internal(y);
     // The second point lies an inch along the line.
-    g.x2 = Internal(data.geometry.x + std::cos(radians) * DocUnits::FromInches(1));
-    g.y2 = Internal(data.geometry.y + std::sin(radians) * DocUnits::FromInches(1));
+    g.x2 = Internal(x + std::cos(radians) * DocUnits::FromInches(1));
+    g.y2 = Internal(y + std::sin(radians) * DocUnits::FromInches(1));
     g.angle = static_cast<int32_t>(std::lround(data.geometry.angle * 1e6));
     if (g.angle == 0) {
         g.kind = 1;
@@ -35,17 +44,21 @@ Settings::ListedGuideline Listed(const CDrawModel& model, const WNodeHandle& nod
         g.kind = 4;
     }
     g.unit = unit;
+    g.flag = (GetGuidelineFlags(data) & kListedFlag) ? 1 : 0;
     g.node = node;
     return {g, model.IsSelected(node)};
 }
 
-void ListUnder(const CDrawModel& model, const WNodeHandle& page, int unit, std::vector<Settings::ListedGuideline>& out) {
+// The unlocked guidelines under the page, symmetry lines left out.
+void ListUnder(const CDrawModel& model, const WNodeHandle& page, int unit, DocumentPoint origin,
+               std::vector<Settings::ListedGuideline>& out) {
     for (WNodeHandle node = model.GetFirstChild(page); node; node = model.GetNextInTree(node, page)) {
         const NodeData* data = model.GetData(node);
         if (!data || data->objectType != OBJ_GUIDELINE || (data->flags & NODE_LOCKED)) continue;
+        if (HasObjectTrait(*data, ObjectTraits::kSymmetry)) continue;
         const NodeData* layer = model.GetData(model.GetLayerOf(node));
         if (layer && (layer->flags & NODE_LOCKED)) continue;
-        out.push_back(Listed(model, node, *data, unit));
+        out.push_back(Listed(model, node, *data, unit, origin));
     }
 }
 
@@ -77,8 +90,10 @@ std::vector<Settings::ListedGuideline> QZSupportPresetGuidelines::GetGuidelines(
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return listed;
     const int unit = document->GetDocPrefs().GetUnit();
-    ListUnder(*model, model->GetActivePage(), unit, listed);
-    if (model->GetActivePage() != model->GetMasterPage()) ListUnder(*model, model->GetMasterPage(), unit, listed);
+    const DocumentPoint origin = QZRulers::GetRulerOrigin(document);
+    ListUnder(*model, model->GetActivePage(), unit, origin, listed);
+    if (model->GetActivePage() != model->GetMasterPage())
+        ListUnder(*model, model->GetMasterPage(), unit, origin, listed);
     return listed;
 }
 

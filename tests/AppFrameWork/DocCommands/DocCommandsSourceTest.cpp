@@ -20,6 +20,7 @@
 #include "DocEngine/ObjectWorldBounds.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
+#include "Framework/ConsoleOutput.h"
 #include "Framework/WebBrowser.h"
 #include "StateMachine/States/CStateCopyStyle.h"
 #include "StateMachine/States/DrawStateFactories.h"
@@ -32,6 +33,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Utilities/CallJournal.h"
 #include "services/OptionsDialog/OptionsDialog.h"
+#include "services/Presets/AttributePresets.h"
 #include "services/Presets/DrawPresetManager.h"
 #include "TextEngine/TextQueries.h"
 #include "text/EncodeTextDialog.h"
@@ -1058,7 +1060,8 @@ TEST_F(DocCommandsEffectTest, UnlinkingAFrameCutsItsLinksBothWays) {
 TEST_F(DocCommandsSourceTest, TheUsersOwnFillOutlinePresetIsChosenAndRemovedByName) {
     const std::filesystem::path folder = std::filesystem::path(GetUserPresetsRoot().ToUtf8()) / "FillOutline";
     std::filesystem::create_directories(folder);
-    std::fclose(std::fopen((folder / "Mine.pst").c_str(), "w"));
+    ASSERT_TRUE(WriteAttributePresetFile(AttributePreset(), QvoString::FromUtf8((folder / "Mine.pst").string())));
+    std::fclose(std::fopen((folder / "Damaged.pst").c_str(), "w"));  // does not load: left out
     source->LoadPresetLists();
     const WCmnUI_List presets = source->GetFillOutlinePresets();
     ASSERT_EQ(presets.items.size(), 1u);
@@ -1069,6 +1072,94 @@ TEST_F(DocCommandsSourceTest, TheUsersOwnFillOutlinePresetIsChosenAndRemovedByNa
     EXPECT_FALSE(std::filesystem::exists(folder / "Mine.pst"));
     EXPECT_TRUE(source->GetFillOutlinePresets().items.empty());
     EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"0");
+}
+
+class DocPresetCommandsTest : public DocCommandsSourceTest {
+protected:
+    void SetUp() override {
+        DocCommandsSourceTest::SetUp();
+        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { shown.push_back(line); });
+    }
+    void TearDown() override {
+        Framework::SetOutputSink(nullptr);
+        DocCommandsSourceTest::TearDown();
+    }
+    WNodeHandle AddText(double x) {
+        const WNodeHandle text = Add(OBJ_ARTISTIC_TEXT, x, 1_in);
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        model->ModifyData(text, [](NodeData& d) { d.geometry.text.edit().text = L"Text"; });
+        TRALogTransaction(t);
+        return text;
+    }
+    void Paint(const WNodeHandle& node, std::uint32_t rgb) {
+        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        model->ModifyData(node, [&](NodeData& d) { d.fill = Fill::Uniform(MakeRgbColorSpec(rgb)); });
+        TRALogTransaction(t);
+    }
+    CLR_COLORSPEC FillOf(const WNodeHandle& node) const { return model->GetData(node)->fill.color; }
+    size_t Steps() const { return manager->GetUndoNames().size(); }
+    std::string Xml() const { return DocumentToCanonicalXml(document); }
+    std::vector<QvoString> shown;
+};
+
+TEST_F(DocPresetCommandsTest, AnAddedFillOutlinePresetIsAppliedAsOneStepAndAgainAfterASelectionChange) {
+    const WNodeHandle red = Add(OBJ_RECTANGLE, 1_in, 1_in), plain = Add(OBJ_ELLIPSE, 3_in, 1_in);
+    Paint(red, 0xff0000);
+    EXPECT_EQ(Get(L"AddFillOutlinePresetEnable"), L"0");  // nothing selected
+    model->ReplaceSelection({red, plain});
+    EXPECT_EQ(Get(L"AddFillOutlinePresetEnable"), L"0");
+    model->ReplaceSelection({red});
+    EXPECT_EQ(Get(L"AddFillOutlinePresetEnable"), L"1");
+    Run(L"AddFillOutlinePreset");
+    const WCmnUI_List presets = source->GetFillOutlinePresets();
+    ASSERT_EQ(presets.items.size(), 1u);
+    EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"0");  // the list starts without a choice
+
+    model->ReplaceSelection({plain});
+    const std::string before = Xml();
+    source->PutCurrentFillOutlinePreset(presets.items[0]);
+    EXPECT_EQ(FillOf(plain), FillOf(red));
+    EXPECT_EQ(manager->GetUndoNames().front(), QvoString(L"Apply Fill and Outline Preset"));
+    EXPECT_EQ(Get(L"RemoveFillOutlinePresetEnable"), L"1");
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(Xml(), before);
+    ASSERT_TRUE(TRARedo(document));
+
+    Paint(plain, 0x00ff00);
+    source->PutCurrentFillOutlinePreset(presets.items[0]);  // no selection change: nothing
+    EXPECT_EQ(FillOf(plain), MakeRgbColorSpec(0x00ff00));
+    model->ReplaceSelection({});
+    model->ReplaceSelection({plain});
+    source->PutCurrentFillOutlinePreset(presets.items[0]);
+    EXPECT_EQ(FillOf(plain), FillOf(red));
+}
+
+TEST_F(DocPresetCommandsTest, ATextPresetIsAppliedAgainForAnotherTextAndRefusedForOtherSelections) {
+    const WNodeHandle first = AddText(1_in), second = AddText(3_in), box = Add(OBJ_RECTANGLE, 5_in, 1_in);
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    model->ModifyData(first, [](NodeData& d) { d.geometry.text.edit().base.size = 40; });
+    TRALogTransaction(t);
+    model->ReplaceSelection({first});
+    Run(L"AddTextPreset");
+    const WCmnUI_List presets = source->GetTextPresets();
+    ASSERT_EQ(presets.items.size(), 1u);
+
+    model->ReplaceSelection({second});
+    source->PutCurrentTextPreset(presets.items[0]);
+    EXPECT_EQ(model->GetData(second)->geometry.text->base.size, 40);
+    EXPECT_EQ(manager->GetUndoNames().front(), QvoString(L"Apply Text Preset"));
+
+    const size_t steps = Steps();
+    shown.clear();
+    model->ReplaceSelection({box});
+    source->PutCurrentTextPreset(presets.items[0]);  // another object, which takes no text preset
+    EXPECT_EQ(Steps(), steps);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].ToUtf8().find("cannot be applied"), std::string::npos);
+    model->ReplaceSelection({});
+    source->PutCurrentTextPreset(presets.items[0]);  // nothing selected: no default to set
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

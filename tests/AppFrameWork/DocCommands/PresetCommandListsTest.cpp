@@ -10,13 +10,20 @@ namespace {
 class PresetCommandListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        home.Touch("user/FillOutline/Blue.pst");
-        home.Touch("user/FillOutline/Red.pst");
+        Preset("user/FillOutline/Blue.pst", AttributePresetKind::FillOutline);
+        Preset("user/FillOutline/Red.pst", AttributePresetKind::FillOutline);
+        home.Touch("user/FillOutline/Damaged.pst");  // does not load: left out
         home.Touch("user/FillOutline/notes.txt");  // no preset
-        home.Touch("user/Text/Heading.pst");
-        home.Touch("shipped/FillOutline/Amber.pst");
-        home.Touch("outside.pst");  // beside the folders, where "../" would reach
+        Preset("user/Text/Heading.pst", AttributePresetKind::Text);
+        Preset("shipped/FillOutline/Amber.pst", AttributePresetKind::FillOutline);
+        Preset("outside.pst", AttributePresetKind::FillOutline);  // beside the folders, where "../" would reach
         list.Load(home.Wide("user"), home.Wide("shipped"));
+    }
+    void Preset(const char* file, AttributePresetKind kind) {
+        home.Touch(file);
+        AttributePreset preset;
+        preset.kind = kind;
+        ASSERT_TRUE(WriteAttributePresetFile(preset, home.Wide(file)));
     }
 
     std::vector<std::wstring> Names() const {
@@ -31,12 +38,12 @@ protected:
     }
 
     TempHome home;
-    PresetCommandList list{L"FillOutline"};
+    PresetCommandList list{L"FillOutline", AttributePresetKind::FillOutline};
 };
 
 TEST_F(PresetCommandListTest, TheUsersPresetsComeBeforeTheShippedOnes) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Blue", L"Red", L"Amber"}));
-    PresetCommandList text{L"Text"};
+    PresetCommandList text{L"Text", AttributePresetKind::Text};
     text.Load(home.Wide("user"), QvoString());  // no shipped folder
     ASSERT_EQ(text.GetPresets().size(), 1u);
     EXPECT_EQ(text.GetPresets()[0].name, L"Heading");

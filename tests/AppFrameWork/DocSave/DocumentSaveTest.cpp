@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -376,6 +378,14 @@ TEST_F(DocumentSave, EmbeddingClientSaveCommandsRunTheSaveAsFlowAndOthersDoNothi
         document->OnExecOleCmd(saveAs);
         EXPECT_TRUE(SystemIO::File::Exists(path)) << saveAs;
     }
+    // Open: the open dialog takes the answer and opens the file.
+    ASSERT_TRUE(std::filesystem::copy_file(home.Wide("copy.pxa").ToUtf8(), home.Wide("other.pxa").ToUtf8()));
+    QueueAnswer(Framework::AnswerKind::File, home.Wide("other.pxa"));
+    document->OnExecOleCmd(1);
+    EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);
+    WQZDoc* opened = app->FindOrActivateOpenDocument(home.Wide("other.pxa"));
+    EXPECT_NE(opened, nullptr);
+    EXPECT_NE(opened, document);
 }
 
 TEST_F(DocumentSave, ADeclinedDocumentServiceIsNotTakenAsRunAndReportsNoProgress) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppFrameWork/OptionsPageTree/OptionsPageGroups.h"
 #include "AppFrameWork/OptionsPageTree/OptionsPageTree.h"
+#include "Utilities/ProductVariant.h"
 
 namespace {
 
@@ -100,6 +103,32 @@ TEST(OptionsPageTree, RememberingKeysTheRecordByItsGroupIdAndRefusesOthers) {
     EXPECT_EQ(BuildOptionsPageTreeFiltered(kOptionsGroupDocument).selectedPageId, L"x");
     ForgetRememberedOptionsPages();
     EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), BuildOptionsPageTree(0));
+}
+
+TEST(OptionsPageTree, TheTechnicalIllustrationVariantHasItsOwnWorkspaceIdAndToolPages) {
+    struct VariantOn {
+        VariantOn() { QvoUtils::ProductVariant::SetTechnicalIllustration(true); }
+        ~VariantOn() { QvoUtils::ProductVariant::SetTechnicalIllustration(false); }
+    } on;
+    ForgetRememberedOptionsPages();
+    const OptionItemRecord workspace = BuildOptionsPageTree(38);
+    EXPECT_EQ(workspace.groupId, L"193a61b9-19e2-41a4-9e1b-25bda877255c");
+    ASSERT_EQ(workspace.entries.size(), 14u);
+    EXPECT_EQ(workspace.entries[7].helpId, L"IDDH_WSM_GRAVITYSNAPPING");
+    EXPECT_EQ(workspace.entries[7].caption, L"Snapping and Constraints");
+    std::vector<QvoString> tools;
+    for (const OptionItemEntry& entry : BuildOptionsPageTree(40).entries) tools.push_back(entry.helpId);
+    EXPECT_EQ(std::count(tools.begin(), tools.end(), QvoString(L"IDDH_SPIRAL_TOOL_PROP_PAGE")), 0);
+    ASSERT_EQ(tools.size(), 14u);
+    EXPECT_EQ(tools[10], L"IDDH_ANGULARDIM_TOOL_PROP_PAGE");
+    EXPECT_EQ(tools[11], L"IDDH_CALLOUTS_PROP_PAGE");
+    // Remembering keys the variant's workspace id as the workspace group.
+    EXPECT_EQ(RememberOptionsPage(workspace), 1);
+    EXPECT_EQ(OptionsPageTree::Build(kOptionsGroupWorkspace), workspace);
+    OptionItemRecord standard = workspace;
+    standard.groupId = kWorkspace;
+    EXPECT_EQ(RememberOptionsPage(standard), 0);
+    ForgetRememberedOptionsPages();
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
 #include "CommonUtil/TaskProgress.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/EditContents.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 
 class WQZAppDataSource : public AppTest {
@@ -66,9 +71,19 @@ TEST_F(WQZAppDataSource, ThePageSorterTurnsFindReplaceAndSaveAllOff) {
     CreateApp();
     auto* document = new WQZDoc();
     app->AddDocument(document);
+    ASSERT_TRUE(document->OnNewDocument());
     WQZView view(document);
     app->SetActiveView(&view);
+    EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"0");  // nothing to find
+    CDrawModel* model = document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_RECTANGLE;
+    data.geometry.w = data.geometry.h = 1000;
+    model->CreateNode(model->GetActiveLayer(), data);
+    TRALogTransaction(t);
     EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"1");
+    document->SetModifiedFlag(false);
     EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"0");  // nothing to save
     document->SetModifiedFlag(true);
     EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"1");
@@ -76,6 +91,19 @@ TEST_F(WQZAppDataSource, ThePageSorterTurnsFindReplaceAndSaveAllOff) {
     for (const wchar_t* name : {L"FindEnabled", L"ReplaceEnabled", L"SaveAllEnabled"})
         EXPECT_EQ(Binding::GetProperty(*app, name).value, L"0") << QvoString(name).ToUtf8();
     EXPECT_EQ(Binding::GetProperty(*app, L"IsInPageSorterView").value, L"1");
+    view.SetPageSorter(false);
+    // While container contents are edited, save all leaves the document alone.
+    t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData box;
+    box.treeType = TREE_GROUP;
+    box.objectType = OBJ_GROUP;
+    box.properties.edit()[kContainerProperty] = L"1";
+    ASSERT_TRUE(OpenEditContentsLevel(*model, model->CreateNode(model->GetActiveLayer(), box)));
+    TRALogTransaction(t);
+    EXPECT_EQ(Binding::GetProperty(*app, L"SaveAllEnabled").value, L"0");
+    app->SetFullScreenPreview(true);
+    EXPECT_EQ(Binding::GetProperty(*app, L"FindEnabled").value, L"0");
+    app->SetFullScreenPreview(false);
     app->SetActiveView(nullptr);
     app->RemoveDocument(document);
     delete document;

@@ -3,7 +3,10 @@
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectTraits.h"
+#include "DocEngine/PresetGuidelines.h"
 #include "DocEngine/TransactionMgr.h"
 #include "platform/DocEngine/UnitLiterals.h"
 #include "snapping/Guidelines/QZSupportPresetGuidelines.h"
@@ -14,13 +17,16 @@ using namespace unit_literals;
 
 class QZSupportPresetGuidelinesTest : public OptionalDocumentTest {
 protected:
-    WNodeHandle Guideline(double x, double y, double angle, bool locked = false) {
+    WNodeHandle Guideline(double x, double y, double angle, bool locked = false, std::uint32_t flags = 0,
+                          bool symmetry = false) {
         CDrawModel* model = document->GetDrawModel();
         TRANSACTION* t = TRACreateTransaction(document, 1, L"Guideline");
         NodeData data;
         data.objectType = OBJ_GUIDELINE;
         data.geometry.x = x, data.geometry.y = y, data.geometry.angle = angle;
         if (locked) data.flags |= NODE_LOCKED;
+        if (flags) SetGuidelineFlags(data, flags);
+        if (symmetry) data.properties.edit()[ObjectTraits::kSymmetry] = L"mirror";
         const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
         TRALogTransaction(t);
         return node;
@@ -37,6 +43,7 @@ TEST_F(QZSupportPresetGuidelinesTest, WithoutADocumentThereIsNothingToListOrOpen
 
 TEST_F(QZSupportPresetGuidelinesTest, ListsTheUnlockedGuidelinesWithTheirKind) {
     OpenDocument();
+    QZRulers::SetRulerOrigin(document, {0, 0});
     const WNodeHandle horizontal = Guideline(0, 1_in, 0), vertical = Guideline(0.5_in, 0, 90),
                       slanted = Guideline(0, 0, 180);
     Guideline(10, 10, 0, true);
@@ -54,6 +61,27 @@ TEST_F(QZSupportPresetGuidelinesTest, ListsTheUnlockedGuidelinesWithTheirKind) {
     EXPECT_EQ(listed[2].guideline.node, slanted);
     EXPECT_EQ(listed[2].guideline.kind, 4);
     EXPECT_EQ(listed[2].guideline.angle, 180000000);
+}
+
+TEST_F(QZSupportPresetGuidelinesTest, PointsCountFromTheRulerOriginAndSymmetryLinesAreLeftOut) {
+    OpenDocument();
+    QZRulers::SetRulerOrigin(document, {1_in, 2_in});
+    const WNodeHandle vertical = Guideline(3_in, 0, 90, false, 2 | kGuidelinePresetFlag);
+    const WNodeHandle horizontal = Guideline(0, 3_in, 0, false, kGuidelinePresetFlag);
+    Guideline(0, 0, 45, false, 0, true);  // a symmetry line
+    const auto listed = hooks.GetGuidelines();
+    ASSERT_EQ(listed.size(), 2u);
+    const Settings::GUIDELINE& v = listed[0].guideline;
+    EXPECT_EQ(v.node, vertical);
+    EXPECT_EQ(v.x1, 2 * kInternalUnitsPerInch);
+    EXPECT_EQ(v.y1, -2 * kInternalUnitsPerInch);
+    EXPECT_EQ(v.position, 2 * kInternalUnitsPerInch);  // x from the origin
+    EXPECT_EQ(v.flag, 1);
+    const Settings::GUIDELINE& h = listed[1].guideline;
+    EXPECT_EQ(h.node, horizontal);
+    EXPECT_EQ(h.position, kInternalUnitsPerInch);  // y from the origin
+    EXPECT_EQ(h.x2 - h.x1, kInternalUnitsPerInch);
+    EXPECT_EQ(h.flag, 0);  // only bit 2 shows
 }
 
 TEST_F(QZSupportPresetGuidelinesTest, TheTemporaryTransactionKeepsOrGivesBackThePagesChanges) {

@@ -1,0 +1,5 @@
+#include "AppFrameWork/ViewTools/ShowNavigatorDialog.h"
+
+#include "AppFrameWork/QZView/WQZView.h"
+
+bool ShowNavigatorDialog(WQZView* view, const POINT& point) { return view && view->ShowNavigator(point); }
