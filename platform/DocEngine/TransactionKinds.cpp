@@ -118,6 +118,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRollOverStateText, L"RollOverStateText", L"Roll-Over State Text"},
     {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
     {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
+    {kDragCopy, L"DragCopy", L"Copy Objects"},
+    {kCopyProperties, L"CopyProperties", L"Copy Properties"},
+    {kMoveCentre, L"MoveCentre", L"Move Centre"},
 };
 
 struct UndoTextCodeEntry {

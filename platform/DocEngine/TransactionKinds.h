@@ -128,6 +128,11 @@ inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;
 // A linked bitmap read again from its file.
 inline constexpr int kBitmapUpdateFromLink = 1250;
+// Interactive states: objects copied by a drag, properties copied from a
+// picked object, the rotation centre moved.
+inline constexpr int kDragCopy = 1380;
+inline constexpr int kCopyProperties = 1381;
+inline constexpr int kMoveCentre = 1382;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
