@@ -9,6 +9,7 @@
 #include "DocEngine/DrawModel.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "PickTool/Markers.h"
+#include "StateMachine/PropertyBar/PickDataSource.h"
 #include "Tools/PickState.h"
 #include "Win32/Messages.h"
 
@@ -97,6 +98,7 @@ void CStateMoveCenter::Track(const StateMessage& msg) {
     const DocumentPoint at = view->DeviceToDocument(x, y), aside = view->DeviceToDocument(x + kSnapPixels, y);
     m_centre = MoveCentre::Place(m_keyPoints, at, std::abs(aside.x - at.x), ShiftHeld(msg.wParam));
     GetSelectionBoxRecord(*m_document).centre = m_centre;
+    if (WPickDataSource* pick = GetPickDataSource()) pick->SetCenterOfRotationData(true, m_centre.x, m_centre.y);
     view->DisplaySelectionBox(true, true);
 }
 
@@ -110,6 +112,7 @@ void CStateMoveCenter::End(const StateMessage& msg) {
     if (document && !selection.empty() && m_centre != m_start) {
         moved = true;
         GetSelectionBoxRecord(*document).centre = m_centre;
+        if (WPickDataSource* pick = GetPickDataSource()) pick->SetCenterOfRotationData(true, m_centre.x, m_centre.y);
         if (selection.size() == 1) {
             LogObjectMoveCentre(*document, selection.front(), DocumentPoint{double(m_centre.x), double(m_centre.y)});
         } else {
