@@ -355,7 +355,9 @@ void WDocCommandsDS::OnPasteTextNoFormatting() {
 }
 
 void WDocCommandsDS::OnCopyStyle() {
-    if (GetDocument()) SMDispatchMessage(EditCommand::kCopyStyle, 0, 0);
+    // Copy properties: the copy-style state asks which, then picks the source.
+    IDrawStateMachine* machine = GetDocument() ? SMGetActiveStateMachine() : nullptr;
+    if (machine) machine->PushState(CStateCopyStyle::kStateId, EditCommand::kCopyStyle, 0, EditCommand::kCopyStyle);
 }
 
 void WDocCommandsDS::OnDelete() {

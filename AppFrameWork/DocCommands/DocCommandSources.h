@@ -85,7 +85,7 @@ public:
     void OnFinishEditRollOver();
     void RollDeleteState();
     void RollDuplicateState();
-    // The copy-style command of the active state (33558).
+    // Copy properties (33558): pushes the copy-style state with the command.
     void OnCopyStyle();
     // The pick of a target that the selection shapes.
     void OnWeldTarget();

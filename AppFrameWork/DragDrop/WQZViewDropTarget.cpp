@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "AppFrameWork/DragDrop/ObjectDrag.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
@@ -14,6 +15,7 @@
 #include "TransientDraw/ObjectMgr.h"
 #include "TransientDraw/Polyline.h"
 #include "Win32/Clipboard.h"
+#include "Win32/Messages.h"
 
 using namespace QvoClip;
 
@@ -43,6 +45,20 @@ QvoString FormatName(UINT format) {
 
 CDrawlibDoc* DocumentOf(WQZView* view) { return view ? view->GetDrawlibDocument() : nullptr; }
 
+// The program's own drag of objects, which the handler knows; null for
+// data from outside.
+const ObjectDragRecord* ObjectDrag() {
+    IDragDropHandler* handler = GetAppDragDropHandler();
+    return handler ? handler->CurrentObjectDrag() : nullptr;
+}
+
+// Dragged objects land in views of their own document only.
+bool TakesObjectDrag(WQZView* view, const ObjectDragRecord& drag) {
+    return view && drag.view && DocumentOf(view) && drag.view->GetDrawlibDocument() == DocumentOf(view);
+}
+
+uint32_t ObjectDragEffect(uint32_t keyState) { return keyState & MK_CONTROL ? DROPEFFECT_COPY : DROPEFFECT_MOVE; }
+
 }  // namespace
 
 WQZViewDropTarget::WQZViewDropTarget(WQZView* view) : m_view(view) {}
@@ -60,11 +76,16 @@ bool WQZViewDropTarget::IsAcceptable(const DataPtr& data) const {
     return CanPasteFromDataObject(data) || BuildPasteFormatList(data) != 0;
 }
 
-uint32_t WQZViewDropTarget::OnDragEnter(const DataPtr& data, uint32_t, POINT point) {
+uint32_t WQZViewDropTarget::OnDragEnter(const DataPtr& data, uint32_t keyState, POINT point) {
     if (!m_view || !DocumentOf(m_view)) return DROPEFFECT_NONE;
     if (!GetActiveQZView()) m_view->Activate();
     g_dragInProgress = true;
     g_scrollRefused = false;
+    if (const ObjectDragRecord* drag = ObjectDrag()) {
+        if (!TakesObjectDrag(m_view, *drag)) return DROPEFFECT_NONE;
+        ShowFeedback(point);
+        return ObjectDragEffect(keyState);
+    }
     // TODO: the application's drag-and-drop handler is offered the drag
     // first (objects dragged inside the program, dockers, colours, menus),
     // with the drop mode of the active state; and snapping of the point.
@@ -77,7 +98,12 @@ uint32_t WQZViewDropTarget::OnDragEnter(const DataPtr& data, uint32_t, POINT poi
     return DROPEFFECT_COPY;
 }
 
-uint32_t WQZViewDropTarget::OnDragOver(const DataPtr& data, uint32_t, POINT point) {
+uint32_t WQZViewDropTarget::OnDragOver(const DataPtr& data, uint32_t keyState, POINT point) {
+    if (const ObjectDragRecord* drag = ObjectDrag()) {
+        if (!TakesObjectDrag(m_view, *drag)) return DROPEFFECT_NONE;
+        ShowFeedback(point);
+        return ObjectDragEffect(keyState);
+    }
     if (!IsAcceptable(data)) return DROPEFFECT_NONE;
     ShowFeedback(point);
     return DROPEFFECT_COPY;
@@ -127,8 +153,17 @@ bool WQZViewDropTarget::PasteAt(const DataPtr& data, POINT point, UINT format) {
     return PasteClipboardDataByFormat(document, format, data, at);
 }
 
-bool WQZViewDropTarget::OnDrop(const DataPtr& data, uint32_t, POINT point) {
+bool WQZViewDropTarget::DropObjects(const ObjectDragRecord& drag, POINT point, bool copy) {
+    const bool taken = TakesObjectDrag(m_view, drag) &&
+                       DropDraggedObjects(m_view, drag, m_view->DeviceToDocument(point.x, point.y), copy);
+    if (taken) GetAppDragDropHandler()->MarkDropConsumed();
+    RemoveFeedback();
+    return taken;
+}
+
+bool WQZViewDropTarget::OnDrop(const DataPtr& data, uint32_t effect, POINT point) {
     g_dragInProgress = false;
+    if (const ObjectDragRecord* drag = ObjectDrag()) return DropObjects(*drag, point, effect == DROPEFFECT_COPY);
     bool taken = false;
     const DataObject* object = data.GetDataObject();
     if (m_view && DocumentOf(m_view) && object) {
@@ -181,8 +216,27 @@ std::vector<QvoComponent::MenuItem> WQZViewDropTarget::BuildDropMenu(const DataP
     return items;
 }
 
+std::vector<QvoComponent::MenuItem> WQZViewDropTarget::BuildObjectDropMenu() {
+    constexpr UINT kSeparator = 0x801;
+    // "Move %ls Here" names what moves: the objects.
+    const QvoString move = QvoString::Format(Text(L"d406d7dd-5a83-4aa0-8efa-7e3b9c19868e", L"Move %ls Here").c_str(), L"Objects");
+    return {{0, DropMenuCommand::kMove, move},
+            {0, DropMenuCommand::kCopy, Text(L"39761e79-21a2-4594-b488-e22edcccbf94", L"Copy Here")},
+            {kSeparator, 0, QvoString()},
+            {0, DropMenuCommand::kCancel, Text(L"69ce2120-8a45-4023-8587-9bddbb48e8c1", L"Cancel")}};
+}
+
 uint32_t WQZViewDropTarget::OnDropEx(const DataPtr& data, uint32_t, uint32_t, POINT point) {
     g_dragInProgress = false;
+    if (const ObjectDragRecord* drag = ObjectDrag()) {
+        const UINT chosen = QvoComponent::MenuMgr::TrackPopupMenu(BuildObjectDropMenu(), point, 0x102);
+        if (chosen != DropMenuCommand::kMove && chosen != DropMenuCommand::kCopy) {
+            RemoveFeedback();
+            return DROPEFFECT_NONE;
+        }
+        const bool copy = chosen == DropMenuCommand::kCopy;
+        return DropObjects(*drag, point, copy) ? (copy ? DROPEFFECT_COPY : DROPEFFECT_MOVE) : DROPEFFECT_NONE;
+    }
     std::vector<UINT> pasteFormats;
     const std::vector<QvoComponent::MenuItem> items = BuildDropMenu(data, pasteFormats);
     const UINT chosen = QvoComponent::MenuMgr::TrackPopupMenu(items, point, 0x102);

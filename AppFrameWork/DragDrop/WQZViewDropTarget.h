@@ -1,6 +1,7 @@
 // A view as a drop target: files dropped on it are imported at the drop
-// point, other data is pasted there in its best format; a right-button drop
-// asks first through a menu (import, move, copy, link, paste as a format).
+// point, other data is pasted there in its best format, objects the program
+// itself drags are moved (copied with Ctrl); a right-button drop asks first
+// through a menu (import, move, copy, link, paste as a format).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "Win32/Types.h"
 
 class CWnd;
+struct ObjectDragRecord;
 class WQZView;
 namespace Transient {
 class TransientPolygon;
@@ -54,6 +56,8 @@ public:
     // The right-button drop menu for the data, and the format each
     // paste-special command stands for.
     std::vector<QvoComponent::MenuItem> BuildDropMenu(const QvoClip::DataPtr& data, std::vector<UINT>& pasteFormats) const;
+    // The right-button drop menu of the program's own objects: move, copy, cancel.
+    static std::vector<QvoComponent::MenuItem> BuildObjectDropMenu();
 
     bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
     // The feedback rectangle in device pixels, and the dotted polygon that
@@ -67,6 +71,8 @@ private:
     // embedding; none when nothing can take it.
     bool IsAcceptable(const QvoClip::DataPtr& data) const;
     bool DropFiles(const std::vector<QvoString>& files, POINT point);
+    // The program's own dragged objects moved or copied to the point.
+    bool DropObjects(const ObjectDragRecord& drag, POINT point, bool copy);
     bool PasteAt(const QvoClip::DataPtr& data, POINT point, UINT format);
     void ShowFeedback(POINT point);
     void RemoveFeedback();

@@ -12,6 +12,7 @@
 #include "StateMachine/States/TextSpacingStates.h"
 #include "StateMachine/States/TextStates.h"
 #include "Tools/ToolStateIds.h"
+#include "Win32/DragDrop.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
 
@@ -199,6 +200,12 @@ QvoString RunMouse(WQZView* view, const std::vector<QvoString>& words) {
     // Keys held by "key hold" count as the line's own modifiers.
     if (::GetKeyState(VK_SHIFT) < 0) input->wParam |= MK_SHIFT;
     if (::GetKeyState(VK_CONTROL) < 0) input->wParam |= MK_CONTROL;
+    // While a drag runs the pointer is its own, as a captured pointer would be.
+    if (QvoWin32::IsDragLoopRunning()) {
+        const POINT at{GET_X_LPARAM(LPARAM(input->lParam)), GET_Y_LPARAM(LPARAM(input->lParam))};
+        QvoWin32::FeedDragPointer(view->GetViewHandle(), input->message, WPARAM(input->wParam), at);
+        return {};
+    }
     view->DispatchViewMessage(input->message, input->wParam, input->lParam);
     return {};
 }
@@ -222,6 +229,10 @@ QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
         view->DispatchViewMessage(WM_KEYUP, key->code, keyUp);
         return {};
     case KeyInput::Action::Press: break;
+    }
+    if (key->code == VK_ESCAPE && QvoWin32::IsDragLoopRunning()) {
+        QvoWin32::CancelDragLoop();
+        return {};
     }
     HeldForOneLine held(key->modifiers);
     view->DispatchViewMessage(WM_KEYDOWN, key->code, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppFunctionalCore/PickDisplay/PickHintKeys.h"
+#include "AppFunctionalCore/PickDisplay/RotationCentre.h"
 #include "DocEngine/DrawModel.h"
 #include "Tools/ObjectGeometry.h"
 
@@ -166,7 +167,8 @@ SelectionFacts FactsFromModel(const CDrawModel& model, const void* document) {
             facts.textObject = true;
             facts.singleParagraphFrame = true;
         }
-        if (std::optional<DocumentRect> own = ObjectBounds(model, first))
+        if (std::optional<BoxPoint> own = StoredRotationCentre(model, first)) facts.objectCentre = own;
+        else if (std::optional<DocumentRect> own = ObjectBounds(model, first))
             facts.objectCentre = BoxPoint{int(std::lround((own->left + own->right) / 2)),
                                           int(std::lround((own->top + own->bottom) / 2))};
     }

@@ -1,12 +1,33 @@
-// Picks the object whose style is copied onto the selection.
+// Picks the object whose style, effect or properties are copied onto the
+// selection. The command pushes the state with its number as the message
+// and the kind of copy as wParam; copy properties (33558) first asks in
+// the copy-properties dialog which properties, unless lParam 1 asks for
+// the fill alone. A click picks the object; Escape ends the mode.
 #pragma once
 
-#include "StateMachine/States/StateIdentifiers.h"
+#include <cstdint>
+
 #include "StateMachine/States/AuxiliaryDrawState.h"
+#include "StateMachine/States/StateIdentifiers.h"
 
 class CStateCopyStyle : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCAC);
+    static constexpr uint32_t kCopyProperties = 33558;
+    // Asks whether to go on; a "no" ends the mode (wParam: the question's legacy text number).
+    static constexpr uint32_t kConfirmCancel = 34712;
 
     void GetStateId(GUID& id) const override { id = kStateId; }
+    bool OnMessage(const StateMessage& msg) override;
+
+private:
+    void Start(const StateMessage& msg);
+    void BeginPicking(const StateMessage& msg);
+    void Pick(const StateMessage& msg);
+    void End(const StateMessage& msg);
+
+    uint32_t m_command = 0;  // the message that started the pick
+    uint64_t m_kind = 0;     // the kind of copy
+    uint32_t m_properties = 0;
+    bool m_picking = false;
 };

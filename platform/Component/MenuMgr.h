@@ -1,6 +1,7 @@
 // Pop-up menus of the component library: a list of items tracked at a
 // point, answering the chosen command. Headless, the choice comes from the
-// installed chooser (a test or the console); without one the menu is
+// installed chooser (a test), else from the console's queued "answer menu"
+// (the menu and the choice printed); without an answer the menu is
 // dismissed and answers 0.
 #pragma once
 

@@ -128,6 +128,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRemoveFrame, L"RemoveFrame", L"Remove Frame"},
     {kApplyFillOutlinePreset, L"ApplyFillOutlinePreset", L"Apply Fill and Outline Preset"},
     {kApplyTextPreset, L"ApplyTextPreset", L"Apply Text Preset"},
+    {kDragCopy, L"DragCopy", L"Copy Objects"},
+    {kCopyProperties, L"CopyProperties", L"Copy Properties"},
+    {kMoveCentre, L"MoveCentre", L"Move Centre"},
 };
 
 struct UndoTextCodeEntry {

@@ -143,6 +143,11 @@ inline constexpr int kFitTextToFrame = 1340;
 // A shape made an empty container's frame, and a container taken back to its frame.
 inline constexpr int kCreateEmptyFrame = 1341;
 inline constexpr int kRemoveFrame = 1342;
+// Interactive states: objects copied by a drag, properties copied from a
+// picked object, the rotation centre moved.
+inline constexpr int kDragCopy = 1380;
+inline constexpr int kCopyProperties = 1381;
+inline constexpr int kMoveCentre = 1382;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

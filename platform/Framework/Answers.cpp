@@ -62,6 +62,7 @@ const wchar_t* AnswerKindName(AnswerKind kind) {
     case AnswerKind::Cancel: return L"cancel";
     case AnswerKind::Ok: return L"ok";
     case AnswerKind::File: return L"file";
+    case AnswerKind::Menu: return L"menu";
     }
     return L"?";
 }

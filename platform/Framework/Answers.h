@@ -12,11 +12,11 @@
 
 namespace Framework {
 
-enum class AnswerKind { Yes, No, Cancel, Ok, File };
+enum class AnswerKind { Yes, No, Cancel, Ok, File, Menu };
 
 struct Answer {
     AnswerKind kind = AnswerKind::Cancel;
-    QvoString path;  // for AnswerKind::File
+    QvoString path;  // for AnswerKind::File; the chosen item for AnswerKind::Menu
 };
 
 class AnswerQueue {

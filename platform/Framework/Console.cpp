@@ -77,7 +77,7 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     if (line.kind != Kind::Nothing && line.kind != Kind::Answer) {
         for (const Answer& unused : AnswerQueue::BeginCommand()) {
             QvoString text = AnswerKindName(unused.kind);
-            if (unused.kind == AnswerKind::File) text += L" " + unused.path;
+            if (unused.kind == AnswerKind::File || unused.kind == AnswerKind::Menu) text += L" " + unused.path;
             PrintLine(QvoString::Format(L"qzcore: line %d: warning: the answer \"", m_lineNumber) + text +
                           L"\" was not asked for by the line it came before; dropped",
                       OutputStream::Error);
@@ -87,7 +87,8 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Nothing: return;
     case Kind::Invalid: ReportError(line.error); return;
     case Kind::Answer:
-        if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File) {
+        if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File &&
+            line.answer.kind != AnswerKind::Menu) {
             CloseDialog(line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Yes);
             return;
         }
@@ -214,6 +215,7 @@ void Console::Help(IConsoleHost& host, const QvoString& topic) {
         PrintLine(L"  <Source> get <Property>       print a property");
         PrintLine(L"  <Source> set <Property> <v>   set a property (the rest of the line, or one quoted word)");
         PrintLine(L"  answer yes|no|ok|cancel|file <path>   answer a question of the next line");
+        PrintLine(L"  answer menu <item>   choose a pop-up menu's item (its text or number) on the next line");
         PrintLine(L"  tick <ms>                     move the clock on");
         PrintLine(L"  wait <Source> <Property> <v> <ms>   run the loop until the property reads v; fails after ms");
         PrintLine(L"  quit                          close the main window");

@@ -154,11 +154,12 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         if (!word(kind)) return Invalid(L"\"answer\": " + error);
         QvoString rest = Rest(text, pos);
         line.kind = ConsoleLine::Kind::Answer;
-        if (kind == L"file") {
-            QvoString path;
-            if (rest.empty()) return Invalid(L"\"answer file\" needs a path");
-            if (!ParseValue(rest, path, error)) return Invalid(L"\"answer file\": " + error);
-            line.answer = {AnswerKind::File, path};
+        if (kind == L"file" || kind == L"menu") {
+            const bool file = kind == L"file";
+            QvoString value;
+            if (rest.empty()) return Invalid(file ? L"\"answer file\" needs a path" : L"\"answer menu\" needs an item");
+            if (!ParseValue(rest, value, error)) return Invalid(L"\"answer " + kind + L"\": " + error);
+            line.answer = {file ? AnswerKind::File : AnswerKind::Menu, value};
             return line;
         }
         if (!rest.empty()) return Invalid(L"\"answer " + kind + L"\" takes nothing more");
@@ -166,7 +167,7 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         else if (kind == L"no") line.answer.kind = AnswerKind::No;
         else if (kind == L"cancel") line.answer.kind = AnswerKind::Cancel;
         else if (kind == L"ok") line.answer.kind = AnswerKind::Ok;
-        else return Invalid(L"\"answer\" takes yes, no, cancel, ok or file <path>, not \"" + kind + L"\"");
+        else return Invalid(L"\"answer\" takes yes, no, cancel, ok, file <path> or menu <item>, not \"" + kind + L"\"");
         return line;
     }
 

@@ -7,6 +7,7 @@
 #include "Binding/DataSourceRegistrar.h"
 #include "Config/AppStartup.h"
 #include "Utilities/CallJournal.h"
+#include "Win32/DragDrop.h"
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
 #include "Win32/Timers.h"
@@ -294,7 +295,14 @@ int HeadlessFramework::Run(StartupRecord& record) {
                 m_frameShown = true;
                 QvoUtils::JournalStep("Framework.OnFrameShow");
                 m_app->OnFrameShow();
+                // A drag's nested loop follows the console's lines to the release.
+                QvoWin32::SetDragLoopPump([this] {
+                    if (!PumpMessages() || !m_console->HasInput()) return false;
+                    RunConsoleLine();
+                    return !m_closeRequested;
+                });
                 exitCode = MainLoop();
+                QvoWin32::SetDragLoopPump({});
                 QvoUtils::JournalStep("Framework.OnFrameHide");
                 m_app->OnFrameHide();
                 DestroyMainFrame();

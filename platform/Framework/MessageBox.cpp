@@ -30,7 +30,8 @@ int ButtonFor(AnswerKind kind, UINT type) {
         return buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_RETRYCANCEL ? IDCANCEL : 0;
     case AnswerKind::Yes: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : 0;
     case AnswerKind::No: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : 0;
-    case AnswerKind::File: return 0;
+    case AnswerKind::File:
+    case AnswerKind::Menu: return 0;
     }
     return 0;
 }

@@ -14,7 +14,23 @@ bool Step(const char* name) {
 }
 std::unique_ptr<CPaperTypeMgr> g_paperTypes;
 
-class DragDropHandler final : public IDragDropHandler {};
+class DragDropHandler final : public IDragDropHandler {
+public:
+    void BeginObjectDrag(const ObjectDragRecord& record) override {
+        m_drag = record;
+        m_running = true;
+        m_consumed = false;
+    }
+    const ObjectDragRecord* CurrentObjectDrag() const override { return m_running ? &m_drag : nullptr; }
+    void MarkDropConsumed() override { m_consumed = true; }
+    bool WasDropConsumed() const override { return m_consumed; }
+    void EndObjectDrag() override { m_running = false; }
+
+private:
+    ObjectDragRecord m_drag;
+    bool m_running = false;
+    bool m_consumed = false;
+};
 }  // namespace
 
 bool QVOUTLInitModule() { return Step("QVOUTLInitModule"); }

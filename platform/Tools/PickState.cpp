@@ -8,7 +8,16 @@
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"
 
+namespace {
+CPickState::MarkerPressHook g_markerPress = nullptr;
+CPickState::ReclickHook g_reclick = nullptr;
+}  // namespace
+
+void CPickState::SetMarkerPressHook(MarkerPressHook hook) noexcept { g_markerPress = hook; }
+void CPickState::SetReclickHook(ReclickHook hook) noexcept { g_reclick = hook; }
+
 bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
+    if (g_markerPress && g_markerPress(drag.View(), drag.StartX(), drag.StartY())) return false;
     const DocumentPoint at = drag.Start();
     const double tolerance = PixelsToDocument(drag.View(), 0, 0, kHitTolerancePixels);
     m_pressed = TopmostObjectAt(*document.GetDrawModel(), at, tolerance);
@@ -18,7 +27,10 @@ bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
 void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     const WNodeHandle pressed = m_pressed;
     m_pressed = WNodeHandle();
+    CDrawModel& model = *document.GetDrawModel();
+    const bool reclick = !pressed.IsNull() && model.IsSelected(pressed) && model.GetSelection().size() == 1;
     if (!drag.IsDrag() && drag.Extends()) ToggleSelected(document, pressed);
+    else if (!drag.IsDrag() && reclick && g_reclick) g_reclick(drag.View());
     else if (!drag.IsDrag()) SelectOnly(document, pressed);
     else if (!pressed.IsNull()) MoveSelection(document, drag, pressed);
     else SelectEnclosed(document, drag);

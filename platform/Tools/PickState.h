@@ -15,6 +15,15 @@ public:
 
     void GetStateId(GUID& id) const override { id = kStateId; }
 
+    // The selection box's own gestures, which the layers above the tools
+    // know: a press that a marker takes (true: it took the press, so no
+    // pick drag begins) and a click on the one selected object (which
+    // switches the box's mode). Null: none.
+    using MarkerPressHook = bool (*)(IDrawViewComponent* view, int x, int y);
+    using ReclickHook = void (*)(IDrawViewComponent* view);
+    static void SetMarkerPressHook(MarkerPressHook hook) noexcept;
+    static void SetReclickHook(ReclickHook hook) noexcept;
+
 protected:
     bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
+#include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Messages.h"
 #include "DocEngine/DrawModel.h"
@@ -103,6 +105,13 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
         else OnCancel();
         return true;
     }
+    case WM_RBUTTONDOWN:
+        // The right-button drag state decides between a drag of the object
+        // under the pointer and the context menu of the release.
+        if (!m_drag.IsActive() && DocumentOf(msg.view) && msg.view->GetDrawStateMachine() &&
+            msg.view->GetDrawStateMachine()->PushState(StateIds::kRightButtonDrag, msg.wParam, msg.lParam, SM_ENTER))
+            return true;
+        break;
     case WM_KEYDOWN:
         if (msg.wParam == VK_ESCAPE && m_drag.IsActive()) {
             Abandon();

@@ -1,0 +1,112 @@
+#include "StateMachine/States/CopyProperties.h"
+
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ChangeStep.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "Framework/MessageBox.h"
+#include "Help/HelpUtils.h"
+#include "Tools/NodeEditQuery.h"
+#include "datasources/DataSourcePropertyTable.h"
+
+bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint32_t properties) {
+    using namespace CopyPropertyBits;
+    CDrawModel* model = document.GetDrawModel();
+    const NodeData* from = model ? model->GetData(source) : nullptr;
+    if (!from || !(properties & (kOutlineColor | kOutlinePen | kFill))) return false;
+    const NodeData giving = *from;
+    return LogChangeInOneStep(document, TransactionKind::kCopyProperties, [&](CDrawModel& m) {
+        bool changed = false;
+        for (const WNodeHandle& node : m.GetSelection()) {
+            const NodeData* data = m.GetData(node);
+            if (node == source || !data || (data->flags & NODE_LOCKED)) continue;
+            NodeData after = *data;
+            if (properties & kFill) after.fill = giving.fill;
+            if (properties & kOutlineColor) after.outline.color = giving.outline.color;
+            if (properties & kOutlinePen) {
+                after.outline.width = giving.outline.width;
+                after.outline.style = giving.outline.style;
+            }
+            if (after.fill == data->fill && after.outline == data->outline) continue;
+            changed = m.ModifyData(node, [&](NodeData& d) {
+                d.fill = after.fill;
+                d.outline = after.outline;
+            }) || changed;
+        }
+        return changed;
+    });
+}
+
+uint16_t& WCopyStyleDS::DialogFlags() noexcept {
+    static uint16_t flags = 0;
+    return flags;
+}
+
+WCopyStyleDS::WCopyStyleDS() {
+    AddPostConstructCallback([this] {
+        namespace T = DataSourcePropertyTable;
+        auto& table = Table();
+        T::RegisterBoolAccessors(table, L"HasOutlinePen", this, &WCopyStyleDS::HasOutlinePen, &WCopyStyleDS::SetHasOutlinePen);
+        T::RegisterBoolAccessors(table, L"HasOutlineColor", this, &WCopyStyleDS::HasOutlineColor,
+                                 &WCopyStyleDS::SetHasOutlineColor);
+        T::RegisterBoolAccessors(table, L"HasFill", this, &WCopyStyleDS::HasFill, &WCopyStyleDS::SetHasFill);
+        T::RegisterBoolAccessors(table, L"HasTextProperties", this, &WCopyStyleDS::HasTextProperties,
+                                 &WCopyStyleDS::SetHasTextProperties);
+        T::RegisterBoolAccessors(table, L"OKButtonEnabled", this, &WCopyStyleDS::IsOKButtonEnabled);
+        T::RegisterBoolAccessors(table, L"TextPropertiesAvailable", this, &WCopyStyleDS::AreTextPropertiesAvailable);
+        T::RegisterCommand(table, L"OnOKPress", this, &WCopyStyleDS::OnOKPress);
+        T::RegisterCommand(table, L"OnHelp", this, &WCopyStyleDS::OnHelp);
+    });
+}
+
+void WCopyStyleDS::Set(uint32_t bit, bool on) {
+    uint16_t& flags = DialogFlags();
+    flags = uint16_t(on ? flags | bit : flags & ~bit);
+    NotifyPropertyChanged(L"OKButtonEnabled");
+}
+
+void WCopyStyleDS::OnOKPress() {
+    m_okPressed = DialogFlags() != 0;
+    if (m_okPressed) Framework::ModalDialog::End(kDialogName, true);
+}
+
+void WCopyStyleDS::OnHelp() {
+    UTLShowHelp(L"IDDH_COPYSTYLEDLG");
+}
+
+namespace {
+
+// Text properties can be copied onto one text object that is not being
+// node-edited and has no selected dependent.
+bool TextPropertiesAvailable(CDrawlibDoc& document) {
+    CDrawModel* model = document.GetDrawModel();
+    const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
+    if (selection.empty()) {
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(5006, L"StateMachine/States/CopyProperties", 1);
+        return false;
+    }
+    const NodeData* data = model->GetData(selection.front());
+    if (!data || (data->objectType != OBJ_ARTISTIC_TEXT && data->objectType != OBJ_PARAGRAPH_TEXT)) return false;
+    // TODO: a selected dependent (a text fitted to a selected path) also makes them unavailable.
+    return !CRVIsNodeEditEnabled(&document);
+}
+
+}  // namespace
+
+bool RunCopyPropertiesDialog(CDrawlibDoc& document, uint32_t& chosen) {
+    WCopyStyleDS source;
+    source.RunPostConstruct();
+    const bool textAvailable = TextPropertiesAvailable(document);
+    source.SetTextPropertiesAvailable(textAvailable);
+    const uint16_t saved = WCopyStyleDS::DialogFlags();
+    if (!textAvailable) WCopyStyleDS::DialogFlags() &= uint16_t(~CopyPropertyBits::kText);
+    // An "answer ok" confirms as the OK button would: only with something chosen.
+    const bool closedWithOk = Framework::ModalDialog::Run(WCopyStyleDS::kDialogName, &source);
+    if (closedWithOk && WCopyStyleDS::DialogFlags() != 0) {
+        chosen = WCopyStyleDS::DialogFlags();
+        return true;
+    }
+    WCopyStyleDS::DialogFlags() = saved;
+    return false;
+}
