@@ -85,6 +85,8 @@ public:
     void OnFinishEditRollOver();
     void RollDeleteState();
     void RollDuplicateState();
+    // Closes the roll-over state list when it is open.
+    void OnRollStateSelected();
     // The copy-style command of the active state (33558).
     void OnCopyStyle();
     // The pick of a target that the selection shapes.

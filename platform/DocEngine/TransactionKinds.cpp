@@ -118,6 +118,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kRollOverStateText, L"RollOverStateText", L"Roll-Over State Text"},
     {kRollOverExtract, L"RollOverExtract", L"Extract Roll-Over"},
     {kRollOverPlaceInState, L"RollOverPlaceInState", L"Place In Roll-Over State"},
+    {kBoundary, L"Boundary", L"Boundary"},
 };
 
 struct UndoTextCodeEntry {

@@ -128,6 +128,8 @@ inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;
 // A linked bitmap read again from its file.
 inline constexpr int kBitmapUpdateFromLink = 1250;
+// A curve round the region the selected objects cover.
+inline constexpr int kBoundary = 1400;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
