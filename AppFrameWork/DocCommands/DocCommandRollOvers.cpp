@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/RollOvers.h"
+#include "Framework/Dockers.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 
@@ -100,4 +101,11 @@ void WDocCommandsDS::PutCurrentRollState(const WXmlNode& item) {
     const int state = RollStateList::StateOf(item);
     if (!model || !state || state == ShownRollState(*model)) return;
     if (DocumentRollOvers::SetActiveState(*document, state)) NotifyPropertyChanged(L"CurrentRollState");
+}
+
+// The user-interface item of the roll-over state list.
+constexpr const wchar_t* kRollStateList = L"8a4b5eb6-4cde-4c32-a913-43c0dceb9338";
+
+void WDocCommandsDS::OnRollStateSelected() {
+    if (Framework::IsDockerShown(kRollStateList)) Framework::HideDocker(kRollStateList);
 }

@@ -523,14 +523,24 @@ void WDocCommandsDS::OnConvertToCurves() {
     if (WQZDoc* document = GetDocument()) DocumentEdits::ConvertToCurves(*document);
 }
 
+namespace {
+// Shapes a selection of two or more; a selection of one waits for a target
+// picked on the canvas.
+void ShapeOrPickTarget(WQZDoc* document, DocumentShaping::Operation operation, int64_t targetCommand) {
+    if (!document) return;
+    if (DocumentShaping::CanShape(*document)) DocumentShaping::Shape(*document, operation);
+    else if (DocumentShaping::SourcesForTargets(*document).size() == 1) ShapeTarget::Start(targetCommand);
+}
+}  // namespace
+
 void WDocCommandsDS::OnWeld() {
-    if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::Weld);
+    ShapeOrPickTarget(GetDocument(), DocumentShaping::Operation::Weld, ShapeTarget::kWeldTarget);
 }
 void WDocCommandsDS::OnIntersect() {
-    if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::Intersect);
+    ShapeOrPickTarget(GetDocument(), DocumentShaping::Operation::Intersect, ShapeTarget::kIntersectTarget);
 }
 void WDocCommandsDS::OnTrim() {
-    if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::Trim);
+    ShapeOrPickTarget(GetDocument(), DocumentShaping::Operation::Trim, ShapeTarget::kTrimTarget);
 }
 void WDocCommandsDS::OnSimplify() {
     if (WQZDoc* document = GetDocument()) DocumentShaping::Shape(*document, DocumentShaping::Operation::Simplify);

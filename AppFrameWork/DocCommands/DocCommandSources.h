@@ -85,6 +85,8 @@ public:
     void OnFinishEditRollOver();
     void RollDeleteState();
     void RollDuplicateState();
+    // Closes the roll-over state list when it is open.
+    void OnRollStateSelected();
     // Copy properties (33558): pushes the copy-style state with the command.
     void OnCopyStyle();
     // The pick of a target that the selection shapes.

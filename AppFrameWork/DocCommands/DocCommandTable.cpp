@@ -282,7 +282,7 @@ const DocCommandEntry kTable[] = {
     IntGetter(L"RollDeleteStateEnabled", &D::GetRollDeleteStateEnabled),
     XmlProperty(L"CurrentRollState", &D::GetCurrentRollState, &D::PutCurrentRollState),
     XmlGetter(L"RollStateItems", &D::GetRollStateItems),
-    Command(L"OnRollStateSelected", &D::NotBuilt),
+    Command(L"OnRollStateSelected", &D::OnRollStateSelected),
     IntGetter(L"RollStateEnable", &D::GetRollStateEnable),
     IntGetter(L"IsDocumentReady", &D::GetIsDocumentReady),
     IntProperty(L"OverprintOutline", &D::GetOverprintOutline, &D::PutOverprintOutline),

@@ -151,8 +151,11 @@ bool Create(CDrawlibDoc& document) {
     NodeData frameData;
     frameData.objectType = OBJ_RECTANGLE;
     const WNodeHandle frame = rollover ? model.CreateNode(rollover, frameData) : WNodeHandle();
-    if (!frame || model.MoveMany(groups, rollover) != int(groups.size()) || !FitFrame(model, rollover)) return false;
-    if (!LogStep(document, {Op::kMakeRollOver, {}, frame, {}, 0, 0}) || !OrderStates(model, rollover)) return false;
+    if (!frame || model.MoveMany(groups, rollover) != int(groups.size())) return false;
+    // The frame fits the states once they are marked as the roll-over's.
+    if (!LogStep(document, {Op::kMakeRollOver, {}, frame, {}, 0, 0}) || !OrderStates(model, rollover) ||
+        !FitFrame(model, rollover))
+        return false;
     model.ReplaceSelection({rollover});
     return step.Commit();
 }
@@ -338,6 +341,44 @@ int MouseStateStringId(const CDrawModel& model, const WNodeHandle& object) {
     case RO_STATE_DOWN: return 31244;
     default: return -1;
     }
+}
+
+}  // namespace DocumentRollOvers
+
+namespace DocumentRollOvers {
+
+WNodeHandle HitTestNormalState(const CDrawModel& model, const WNodeHandle& rollover, Math::Point p, double tolerance) {
+    if (!RO_IsRollOver(model, rollover)) return WNodeHandle();
+    const WNodeHandle normal = RO_GetContents(model, rollover, RO_STATE_NORMAL);
+    const std::vector<WNodeHandle> members = model.GetChildren(normal);
+    if (members.empty()) return rollover;
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (ObjectHitTest(model, *it, p, tolerance, true) != Curves::HitKind::None) return *it;
+    return WNodeHandle();
+}
+
+bool PlaceInState(CDrawlibDoc& document, const WNodeHandle& rollover, int state) {
+    CDrawModel* model = document.GetDrawModel();
+    if (!model || !RO_IsRollOver(*model, rollover) || state < RO_STATE_NORMAL || state > RO_STATE_DOWN) return false;
+    const std::vector<WNodeHandle> objects = SelectedObjects(*model);
+    if (objects.empty()) return false;
+    for (const WNodeHandle& node : objects)
+        if (RO_GetContainer(*model, node) || IsUserLocked(*model->GetData(node))) return false;
+    for (WNodeHandle at = rollover; at; at = model->GetParent(at))
+        if (std::find(objects.begin(), objects.end(), at) != objects.end()) return false;  // it holds the roll-over
+    Step step(document, TransactionKind::kRollOverPlaceInState);
+    if (!step.IsOpen()) return false;
+    WNodeHandle group = RO_GetContents(*model, rollover, state);
+    if (group) {
+        if (!DocumentEdits::MoveKeepingPlace(*model, objects, group, WNodeHandle())) return false;
+    } else {
+        group = MakeGroup(*model, {}, rollover, WNodeHandle());
+        if (!group || !DocumentEdits::MoveKeepingPlace(*model, objects, group, WNodeHandle()) ||
+            !LogStep(document, {Op::kPlaceInState, rollover, group, {}, 0, state}) || !OrderStates(*model, rollover))
+            return false;
+    }
+    model->ReplaceSelection({rollover});
+    return step.Commit();
 }
 
 }  // namespace DocumentRollOvers

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DocEngine/WNodeHandle.h"
+#include "Math/Point.h"
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
@@ -40,5 +41,14 @@ bool Extract(CDrawlibDoc& document);
 // The state shown by the edited roll-over or the object's: 31242 normal,
 // 31243 over, 31244 down; -1 for anything else.
 int MouseStateStringId(const CDrawModel& model, const WNodeHandle& object);
+
+// What the pointer at `p` hits of the roll-over's normal state: its topmost
+// object there (unfilled shapes count as filled), null when it misses them,
+// the roll-over itself when the normal state has no objects.
+WNodeHandle HitTestNormalState(const CDrawModel& model, const WNodeHandle& rollover, Math::Point p, double tolerance);
+// The selected objects (none inside the roll-over, none locked) go into the
+// roll-over's state where they are drawn: into the state's group on top,
+// or as its new group (hidden unless the state shows). One step.
+bool PlaceInState(CDrawlibDoc& document, const WNodeHandle& rollover, int state);
 
 }  // namespace DocumentRollOvers

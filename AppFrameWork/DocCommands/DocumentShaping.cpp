@@ -1,5 +1,6 @@
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
@@ -12,10 +13,14 @@
 #include "ToolBase/EditCommands.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Math/Units.h"
 
 namespace DocumentShaping {
 
 namespace {
+
+// The outline of a boundary: half a point, black.
+constexpr double kBoundaryOutlineWidth = DocUnits::FromPoints(0.5);
 
 bool IsShapeable(const NodeData* data) {
     return data && data->treeType == TREE_OBJECT &&
@@ -151,36 +156,67 @@ std::optional<std::vector<WNodeHandle>> Perform(CDrawModel& model, const std::ve
     return std::nullopt;
 }
 
-// Makes the change with a target inside the open step; the objects to select after.
-std::optional<std::vector<WNodeHandle>> PerformWithTarget(CDrawModel& model, const std::vector<WNodeHandle>& sources,
-                                                          Operation operation, const WNodeHandle& target) {
+// Makes the change onto the targets inside the open step; the objects to select after.
+std::optional<std::vector<WNodeHandle>> PerformWithTargets(CDrawModel& model, const std::vector<WNodeHandle>& sources,
+                                                           Operation operation, const std::vector<WNodeHandle>& targets) {
     const std::optional<Curves::Path> cover = UnionOf(model, sources, 0, sources.size());
     switch (operation) {
     case Operation::Weld: {
-        const std::optional<Curves::Path> region = Combine(WorldPath(model, target), cover, Curves::BooleanOp::Union);
-        if (!region || !Replace(model, target, *region)) return std::nullopt;
+        // Everything goes into the first target, in its place and with its attributes.
+        std::optional<Curves::Path> region = cover;
+        for (const WNodeHandle& target : targets) region = Combine(region, WorldPath(model, target), Curves::BooleanOp::Union);
+        if (!region || !Replace(model, targets.front(), *region)) return std::nullopt;
         for (const WNodeHandle& node : sources)
             if (!model.DeleteNode(node)) return std::nullopt;
-        return std::vector<WNodeHandle>{target};
+        for (size_t i = 1; i < targets.size(); ++i)
+            if (!model.DeleteNode(targets[i])) return std::nullopt;
+        return std::vector<WNodeHandle>{targets.front()};
     }
     case Operation::Trim: {
-        const std::optional<Curves::Path> region = Combine(WorldPath(model, target), cover, Curves::BooleanOp::AMinusB);
-        if (!region || !Replace(model, target, *region)) return std::nullopt;
-        return std::vector<WNodeHandle>{target};
+        for (const WNodeHandle& target : targets) {
+            const std::optional<Curves::Path> region = Combine(WorldPath(model, target), cover, Curves::BooleanOp::AMinusB);
+            if (!region || !Replace(model, target, *region)) return std::nullopt;
+        }
+        return targets;
     }
     case Operation::Intersect: {
-        const std::optional<Curves::Path> region =
-            Combine(WorldPath(model, target), cover, Curves::BooleanOp::Intersection);
-        if (!region || region->subpaths.empty()) return std::nullopt;
-        std::optional<NodeData> curve = CurveLike(model, target, *region);
-        if (!curve) return std::nullopt;
-        curve->objectId = 0;
-        const WNodeHandle made = model.CreateNode(model.GetParent(target), *curve, model.GetNext(target));
-        if (made.IsNull()) return std::nullopt;
-        return std::vector<WNodeHandle>{made};
+        std::vector<WNodeHandle> made;
+        for (const WNodeHandle& target : targets) {
+            const std::optional<Curves::Path> region =
+                Combine(WorldPath(model, target), cover, Curves::BooleanOp::Intersection);
+            if (!region) return std::nullopt;
+            if (region->subpaths.empty()) continue;
+            std::optional<NodeData> curve = CurveLike(model, target, *region);
+            if (!curve) return std::nullopt;
+            curve->objectId = 0;
+            const WNodeHandle node = model.CreateNode(model.GetParent(target), *curve, model.GetNext(target));
+            if (node.IsNull()) return std::nullopt;
+            made.push_back(node);
+        }
+        if (made.empty()) return std::nullopt;
+        return made;
     }
     default: return std::nullopt;
     }
+}
+
+// Runs `perform` in one step of `kind` and selects what it answers; false
+// (the document as it was) when it fails.
+template <typename Perform>
+bool InOneStep(CDrawlibDoc& document, CDrawModel& model, int kind, Perform perform) {
+    TRANSACTION* transaction = TRACreateTransaction(&document, kind);
+    if (!transaction) return false;
+    const std::optional<std::vector<WNodeHandle>> selected = perform();
+    if (!selected) {
+        TRACancelTransaction(transaction);
+        return false;
+    }
+    model.ReplaceSelection(*selected);
+    return TRALogTransaction(transaction);
+}
+
+bool TakesTargets(Operation operation) {
+    return operation == Operation::Weld || operation == Operation::Trim || operation == Operation::Intersect;
 }
 
 }  // namespace
@@ -191,19 +227,57 @@ bool CanShapeWithTarget(CDrawlibDoc& document, const WNodeHandle& target) {
 }
 
 bool ShapeWithTarget(CDrawlibDoc& document, Operation operation, const WNodeHandle& target) {
-    if (operation != Operation::Weld && operation != Operation::Trim && operation != Operation::Intersect) return false;
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return false;
+    return ShapeOntoTargets(document, operation, TargetSources(*model, target), {target});
+}
+
+std::vector<WNodeHandle> SourcesForTargets(CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    return model ? Sources(*model, 1) : std::vector<WNodeHandle>();
+}
+
+bool IsValidTarget(CDrawlibDoc& document, const WNodeHandle& target, const std::vector<WNodeHandle>& sources) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model || target.IsNull() || !IsShapeable(model->GetData(target))) return false;
+    return std::find(sources.begin(), sources.end(), target) == sources.end();
+}
+
+bool ShapeOntoTargets(CDrawlibDoc& document, Operation operation, const std::vector<WNodeHandle>& sources,
+                      const std::vector<WNodeHandle>& targets) {
     CDrawModel* model = document.GetDrawModel();
-    const std::vector<WNodeHandle> sources = model ? TargetSources(*model, target) : std::vector<WNodeHandle>();
-    if (sources.empty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(&document, KindOf(operation));
-    if (!transaction) return false;
-    const std::optional<std::vector<WNodeHandle>> selected = PerformWithTarget(*model, sources, operation, target);
-    if (!selected) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    model->ReplaceSelection(*selected);
-    return TRALogTransaction(transaction);
+    if (!model || !TakesTargets(operation) || sources.empty() || targets.empty()) return false;
+    for (const WNodeHandle& node : sources)
+        if (!model->Contains(node) || !IsShapeable(model->GetData(node))) return false;
+    for (const WNodeHandle& target : targets)
+        if (!model->Contains(target) || !IsValidTarget(document, target, sources) ||
+            std::count(targets.begin(), targets.end(), target) != 1)
+            return false;
+    const std::vector<WNodeHandle> ordered = DocumentEdits::InDrawingOrder(*model, sources);
+    return InOneStep(document, *model, KindOf(operation),
+                     [&] { return PerformWithTargets(*model, ordered, operation, targets); });
+}
+
+bool Boundary(CDrawlibDoc& document, const std::vector<WNodeHandle>& objects) {
+    CDrawModel* model = document.GetDrawModel();
+    if (!model || objects.empty()) return false;
+    for (const WNodeHandle& node : objects)
+        if (!model->Contains(node) || !IsShapeable(model->GetData(node))) return false;
+    const std::vector<WNodeHandle> ordered = DocumentEdits::InDrawingOrder(*model, objects);
+    return InOneStep(document, *model, TransactionKind::kBoundary, [&]() -> std::optional<std::vector<WNodeHandle>> {
+        const WNodeHandle top = ordered.back();
+        const std::optional<Curves::Path> region = UnionOf(*model, ordered, 0, ordered.size());
+        if (!region || region->subpaths.empty()) return std::nullopt;
+        std::optional<NodeData> curve = CurveLike(*model, top, *region);
+        if (!curve) return std::nullopt;
+        curve->objectId = 0;
+        curve->name = QvoString();
+        curve->fill = Fill();
+        curve->outline = Outline::Solid(kBoundaryOutlineWidth, 0x000000u);
+        const WNodeHandle made = model->CreateNode(model->GetParent(top), *curve, model->GetNext(top));
+        if (made.IsNull()) return std::nullopt;
+        return std::vector<WNodeHandle>{made};
+    });
 }
 
 bool CanShape(CDrawlibDoc& document) {
@@ -226,15 +300,7 @@ bool Shape(CDrawlibDoc& document, Operation operation) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> sources = model ? Sources(*model) : std::vector<WNodeHandle>();
     if (sources.empty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(&document, KindOf(operation));
-    if (!transaction) return false;
-    const std::optional<std::vector<WNodeHandle>> selected = Perform(*model, sources, operation);
-    if (!selected) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    model->ReplaceSelection(*selected);
-    return TRALogTransaction(transaction);
+    return InOneStep(document, *model, KindOf(operation), [&] { return Perform(*model, sources, operation); });
 }
 
 std::optional<Operation> OperationOfCommand(std::uint32_t command) {

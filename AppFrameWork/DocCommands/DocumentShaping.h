@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "DocEngine/WNodeHandle.h"
 
@@ -51,6 +52,7 @@ inline constexpr std::uint32_t kEqualDivide = 33895;
 inline constexpr std::uint32_t kWeldTarget = 33878;
 inline constexpr std::uint32_t kIntersectTarget = 33880;
 inline constexpr std::uint32_t kTrimTarget = 33882;
+inline constexpr std::uint32_t kBoundary = 33890;
 }  // namespace Command
 // The operation a shaping command runs; none for another number.
 std::optional<Operation> OperationOfCommand(std::uint32_t command);
@@ -60,5 +62,21 @@ std::optional<Operation> OperationOfCommand(std::uint32_t command);
 // is selected.
 bool CanShapeWithTarget(CDrawlibDoc& document, const WNodeHandle& target);
 bool ShapeWithTarget(CDrawlibDoc& document, Operation operation, const WNodeHandle& target);
+
+// The selected objects when each has a path (bottom first), to be shaped
+// onto targets picked afterwards; empty otherwise.
+std::vector<WNodeHandle> SourcesForTargets(CDrawlibDoc& document);
+// The target has a path, is unlocked and is not one of the sources.
+bool IsValidTarget(CDrawlibDoc& document, const WNodeHandle& target, const std::vector<WNodeHandle>& sources);
+// Weld, Trim or Intersect of the sources onto the targets, one undo step:
+//   Weld       all become one curve in the first target's place, with its attributes.
+//   Trim       each target loses what the sources cover.
+//   Intersect  a new curve above each target that the sources overlap.
+// The result is selected; false (the document as it was) otherwise.
+bool ShapeOntoTargets(CDrawlibDoc& document, Operation operation, const std::vector<WNodeHandle>& sources,
+                      const std::vector<WNodeHandle>& targets);
+// A new unfilled curve with a black outline round the region the objects
+// cover, above the topmost of them, selected; one undo step.
+bool Boundary(CDrawlibDoc& document, const std::vector<WNodeHandle>& objects);
 
 }  // namespace DocumentShaping

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <map>
 
+#include "Framework/ConsoleOutput.h"
 #include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -287,6 +288,14 @@ QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo)
     return {};
 }
 
+QvoString RunCursor(WQZView* view, const std::vector<QvoString>& words) {
+    if (!words.empty()) return L"takes no arguments";
+    if (!view) return L"there is no view";
+    const QvoString& key = view->GetCursorText();
+    Framework::PrintLine(L"cursor = " + (key.empty() ? QvoString(L"(default)") : key));
+    return {};
+}
+
 namespace {
 const bool kRegistered = [] {
     Framework::RegisterConsoleVerb(L"tool", [](const std::vector<QvoString>& w) { return RunTool(GetActiveQZView(), w); },
@@ -303,6 +312,8 @@ const bool kRegistered = [] {
                                    L"undo the last step");
     Framework::RegisterConsoleVerb(L"redo", [](const std::vector<QvoString>& w) { return RunUndo(GetActiveQZView(), w, true); },
                                    L"redo the step undone last");
+    Framework::RegisterConsoleVerb(L"cursor", [](const std::vector<QvoString>& w) { return RunCursor(GetActiveQZView(), w); },
+                                   L"  print the key of the cursor the active view shows");
     return true;
 }();
 }  // namespace

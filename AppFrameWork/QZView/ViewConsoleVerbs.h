@@ -49,5 +49,7 @@ QvoString RunChars(WQZView* view, const std::vector<QvoString>& words);
 QvoString RunZoom(WQZView* view, const std::vector<QvoString>& words);
 // `redo` false undoes.
 QvoString RunUndo(WQZView* view, const std::vector<QvoString>& words, bool redo);
+// Prints "cursor = <key>" ("(default)" for the default cursor).
+QvoString RunCursor(WQZView* view, const std::vector<QvoString>& words);
 
 }  // namespace ViewConsoleVerbs

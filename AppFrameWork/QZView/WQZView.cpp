@@ -16,6 +16,8 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"
+#include "StateMachine/States/CStateRollOver.h"
+#include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "ToolBase/WDrawStatBar.h"
 #include "Tools/ObjectGeometry.h"
@@ -390,6 +392,16 @@ QvoString WQZView::UpdateCursor() {
     // The tools do not set cursors of their own yet: the arrow.
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     return L"IDC_ARROW";
+}
+
+void WQZView::SetRollOverLivePreview(bool on) {
+    if (on == m_rollOverLivePreview) return;
+    m_rollOverLivePreview = on;
+    if (!on) {
+        GetStateMachine().EnterState(StateIds::kPick);  // the preview state leaves with the states above the tool
+        return;
+    }
+    GetStateMachine().PushState(CStateRollOver::kStateId, 0, 0, SM_ENTER);
 }
 
 int WQZView::SendStateMachineMessage(uint64_t argument) {

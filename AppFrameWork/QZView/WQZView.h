@@ -234,6 +234,7 @@ public:
     CDrawlibDoc* GetDrawlibDocument() const override { return CDrawlibView::GetDocument(); }
     DocumentPoint DeviceToDocument(int x, int y) const override { return GetZoom().DeviceToDocument(x, y); }
     void InvalidateView() override;
+    void SetCursorKey(const QvoString& key) override { SetCursorText(key); }
     // The import placement handed to the view (AppFrameWork/ImportPlacement).
     IImportPlaceState* GetImportPlaceState() override { return m_importPlacement.get(); }
     void SetImportPlaceState(std::shared_ptr<IImportPlaceState> placement) { m_importPlacement = std::move(placement); }
@@ -366,7 +367,11 @@ public:
     const DrawingPlane* GetDrawingPlane() const;
     void SetDrawingPlane(const DrawingPlane* plane) noexcept { m_drawingPlane = plane; }
     bool IsRollOverLivePreview() const noexcept { return m_rollOverLivePreview; }
-    void SetRollOverLivePreview(bool on) noexcept { m_rollOverLivePreview = on; }
+    // On: the roll-over preview state is pushed; off: it goes and the pick
+    // state starts again.
+    void SetRollOverLivePreview(bool on);
+    // The preview state left by itself.
+    void ForgetRollOverLivePreview() noexcept { m_rollOverLivePreview = false; }
     // View settings of the enhanced and pixel qualities.
     bool GetSimulateOverprints() const noexcept { return m_simulateOverprints; }
     void SetSimulateOverprints(bool on) noexcept { m_simulateOverprints = on; }

@@ -9,6 +9,7 @@
 #include "DocEngine/RenderFills.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
+#include "DocEngine/RollOverPreview.h"
 #include "DocEngine/TextLayout.h"
 
 namespace {
@@ -162,7 +163,10 @@ bool DrawRenderer::IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX
         if (world) *world = MATRIX();
         return true;
     }
-    if (data.flags & NODE_HIDDEN) return false;
+    // A roll-over previewed under the pointer shows the previewed state's group.
+    const std::optional<bool> previewed =
+        m_options.includeNonPrintables ? RollOverPreview::StateGroupShown(m_model, node) : std::nullopt;
+    if (previewed ? !*previewed : (data.flags & NODE_HIDDEN) != 0) return false;
     if (!m_options.includeNonPrintables && !(data.flags & NODE_PRINTABLE)) return false;
     if (data.treeType == TREE_LAYER && (data.layer->symbols || data.layer->grid)) return false;
     // Siblings come one after another: their parent's answer is kept.

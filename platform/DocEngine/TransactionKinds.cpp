@@ -131,6 +131,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kDragCopy, L"DragCopy", L"Copy Objects"},
     {kCopyProperties, L"CopyProperties", L"Copy Properties"},
     {kMoveCentre, L"MoveCentre", L"Move Centre"},
+    {kBoundary, L"Boundary", L"Boundary"},
 };
 
 struct UndoTextCodeEntry {

@@ -148,6 +148,8 @@ inline constexpr int kRemoveFrame = 1342;
 inline constexpr int kDragCopy = 1380;
 inline constexpr int kCopyProperties = 1381;
 inline constexpr int kMoveCentre = 1382;
+// A curve round the region the selected objects cover.
+inline constexpr int kBoundary = 1400;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -55,4 +55,6 @@ public:
     virtual DocumentPoint DeviceToDocument(int x, int y) const { return {double(x), double(y)}; }
     // Asks the view to redraw its whole area.
     virtual void InvalidateView() {}
+    // Shows the cursor named by a resource key at once (empty: the default cursor).
+    virtual void SetCursorKey(const QvoString& key) { (void)key; }
 };

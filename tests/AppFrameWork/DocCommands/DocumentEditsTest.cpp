@@ -26,6 +26,7 @@
 #include "platform/ToolBase/StateMachineTestSupport.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Framework/Answers.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
 using namespace unit_literals;
@@ -625,9 +626,11 @@ TEST_F(DocumentEditsTest, TheTargetPickShapesWithTheShapeReleasedOver) {
     const WNodeHandle source = Add(OBJ_ELLIPSE, 2_in, 2_in, 2_in, 2_in);
     model->ReplaceSelection({source});
     ShapeTargetPick pick;
-    pick.OnEnter(&view, 16384, ShapeTarget::kTrimTarget);
+    pick.OnEnter(&view, ShapeTarget::kTrimTarget, 0);
     const std::string before = Xml();
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Yes, {}});  // keep picking
     pick.OnButtonUp(&view, 0, MAKELPARAM(450, 450));  // over nothing
+    Framework::AnswerQueue::Clear();
     EXPECT_EQ(Xml(), before);
     pick.OnButtonUp(&view, 0, MAKELPARAM(150, 150));  // over the target
     EXPECT_EQ(Objects(), (std::vector<WNodeHandle>{target, source}));
