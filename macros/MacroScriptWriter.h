@@ -36,6 +36,7 @@ public:
     virtual void AssignResultTo(const QvoString& variable, const QvoString& type) = 0;
     virtual void MethodName(const QvoString& name) = 0;
     virtual void StringArgument(const QvoString& value) = 0;
+    virtual void IntegerArgument(std::int64_t value) = 0;
     virtual void EnumerationArgument(const QvoString& enumeration, std::int64_t value) = 0;
     virtual void VariableArgument(const QvoString& variable) = 0;
     // An argument left out (its default applies).

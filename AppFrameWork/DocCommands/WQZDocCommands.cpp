@@ -1,5 +1,6 @@
 // The document's edit commands: undo, redo, copy, cut and paste.
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
+#include "AppFrameWork/DocCommands/EditCommandDispatch.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -26,16 +27,6 @@ WQZView* ViewShowing(WQZDoc& document) {
     return view && view->GetDrawlibDocument() == &document ? view : nullptr;
 }
 
-// A state of the view's machine may own the command (text being edited, the
-// page sorter); without a view showing the document, the document runs it.
-void SendEditCommand(WQZDoc& document, uint32_t command) {
-    if (WQZView* view = ViewShowing(document); view && view->GetStateMachine().GetState(0)) {
-        view->GetStateMachine().SendStateMessage(command, 0, 0, nullptr);
-        return;
-    }
-    SMRunEditCommand(&document, command);
-}
-
 void RecordMethod(WQZDoc& document, const wchar_t* method) {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     IDrawMacroRecorder* recorder = app ? app->GetMacroRecorder() : nullptr;
@@ -47,6 +38,14 @@ void RecordMethod(WQZDoc& document, const wchar_t* method) {
 }
 
 }  // namespace
+
+void SendEditCommand(WQZDoc& document, uint32_t command) {
+    if (WQZView* view = ViewShowing(document); view && view->GetStateMachine().GetState(0)) {
+        view->GetStateMachine().SendStateMessage(command, 0, 0, nullptr);
+        return;
+    }
+    SMRunEditCommand(&document, command);
+}
 
 bool WQZDoc::IsPasting() { return g_pasting; }
 

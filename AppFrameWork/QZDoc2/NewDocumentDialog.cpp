@@ -8,6 +8,7 @@
 #include "AppFrameWork/NewDocument/NewDocumentSource.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/FeatureUse.h"
 #include "DocEngine/DrawRenderer.h"
 #include "Framework/ConsoleOutput.h"
 #include "Framework/Events/EventBroadcaster.h"
@@ -71,8 +72,6 @@ QvoString ScriptNumber(double value) {
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::round(value * 1e6) / 1e6);
     return QvoString::FromUtf8(std::string(buffer, result.ptr));
 }
-
-void TrackFeature(const QvoString& feature) { QvoUtils::JournalStep("TrackFeature " + feature.ToUtf8()); }
 
 }  // namespace
 

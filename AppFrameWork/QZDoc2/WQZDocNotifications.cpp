@@ -17,6 +17,7 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TreeFunctions.h"
+#include "macros/TransactionTranslators.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void WQZDoc::OnCommittedChange(const CommittedChange& change) {
     }
     if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp())
         if (IDrawMacroRecorder* recorder = app->GetMacroRecorder()) recorder->ChangeCommitted(this, change);
+    MacroRecorder::RecordCommittedChange(this, change);
     if (m_transactionUser && MayBroadcast()) m_transactionUser->OnCommittedChange(change);
 }
 

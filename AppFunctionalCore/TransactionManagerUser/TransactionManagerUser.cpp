@@ -9,6 +9,7 @@
 #include "DocEngine/CommittedChange.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "ToolBase/StateMachineFunctions.h"
+#include "datasources/UndoHistory/UndoHistorySource.h"
 
 namespace {
 
@@ -58,9 +59,11 @@ bool WTransactionManagerUser::HasEnoughMemory() {
 void WTransactionManagerUser::OnCommittedChange(const CommittedChange& change) {
     if (change.kind == CommittedChange::Committed) {
         AfterTransaction(change.type);
+        UpdateUndoRedoHistory(m_document, kHistoryLogged, change.type);
         return;
     }
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"TransactionChange");
+    UpdateUndoRedoHistory(m_document, change.kind == CommittedChange::Undone ? kHistoryUndone : kHistoryRedone, -1);
 }
 
 void WTransactionManagerUser::AfterTransaction(int kind) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "datasources/AppData/AppOrViewDataSource.h"
 
 class WAppDataSource : public DataSource<WAppDataSource> {};
-class AppOrViewDataSource : public DataSource<AppOrViewDataSource> {};
 class AppOrDocDataSource : public DataSource<AppOrDocDataSource> {};

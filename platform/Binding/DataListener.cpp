@@ -79,4 +79,9 @@ void DispatchPropertyChange(const QvoString& sourceName, const QvoString& proper
     for (const Watch& w : watches) w.handler();
 }
 
+bool HasPropertyListeners(const QvoString& sourceName, const QvoString& property) {
+    auto it = Watches().find(WatchKey{sourceName, property});
+    return it != Watches().end() && !it->second.empty();
+}
+
 }  // namespace Binding

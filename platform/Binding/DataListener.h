@@ -61,4 +61,6 @@ namespace Binding {
 // Delivers a property-change notice to the listeners of (source, property);
 // DataSourceImpl calls it for every name of a notice.
 void DispatchPropertyChange(const QvoString& sourceName, const QvoString& property);
+// True while a listener watches (source, property): the property is bound.
+bool HasPropertyListeners(const QvoString& sourceName, const QvoString& property);
 }  // namespace Binding

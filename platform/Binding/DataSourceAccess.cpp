@@ -11,6 +11,7 @@
 #include "Binding/PropertyDelegates.h"
 #include "Colour/ColourText.h"
 #include "Win32/Guid.h"
+#include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 
 namespace Binding {
@@ -90,6 +91,15 @@ std::optional<CLR_COLORSPEC> Parse<CLR_COLORSPEC>(const QvoString& text) {
     if (!ParseColourText(text, colour, error)) return std::nullopt;
     return colour;
 }
+// An element written as markup ("<itemData rowIndex='2'/>").
+template <>
+std::optional<WXmlNode> Parse<WXmlNode>(const QvoString& text) {
+    WXmlDoc doc;
+    if (!doc.LoadFromText(text.Trimmed())) return std::nullopt;
+    WXmlNode root = doc.GetRootElement();
+    if (root.IsNull()) return std::nullopt;
+    return root;
+}
 template <>
 std::optional<GUID> Parse<GUID>(const QvoString& text) {
     return GuidFromString(text.Trimmed().view());
@@ -142,7 +152,7 @@ const std::vector<ValueKind>& Kinds() {
         MakeKind<QvoString>(L"a text"),
         MakeKind<GUID>(L"a GUID"),
         MakeKind<CLR_COLORSPEC>(L"a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b or model,c1,c2,c3,c4,c5)"),
-        MakeKind<WXmlNode, false>(L"XML"),
+        MakeKind<WXmlNode>(L"XML"),
     };
     return kinds;
 }

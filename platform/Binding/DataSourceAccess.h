@@ -3,7 +3,8 @@
 //
 // Property names may carry an argument: "Name:arg". Value types understood:
 // int (and the bool states, registered as int), unsigned, long, double, bool,
-// QvoString, GUID (read/written in registry form) and WXmlNode (read as markup).
+// QvoString, GUID (read/written in registry form) and WXmlNode (read and
+// written as markup).
 #pragma once
 
 #include "Binding/IDataSource.h"

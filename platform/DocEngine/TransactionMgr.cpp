@@ -106,6 +106,14 @@ TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
 }
 
 bool CTransactionMgr::Log(TRANSACTION* transaction, unsigned, const std::vector<WNodeHandle>&) {
+    return LogStep(transaction, KeyJournalEntry::kKey);
+}
+
+bool CTransactionMgr::LogGroup(TRANSACTION* transaction) {
+    return LogStep(transaction, KeyJournalEntry::kGroupFirst | KeyJournalEntry::kGroupLast | KeyJournalEntry::kKey);
+}
+
+bool CTransactionMgr::LogStep(TRANSACTION* transaction, unsigned journalFlags) {
     if (!transaction || m_open.empty() || m_open.back().get() != transaction) {
         // Not the innermost open transaction (it may be gone already): refused
         // without touching it.
@@ -129,7 +137,8 @@ bool CTransactionMgr::Log(TRANSACTION* transaction, unsigned, const std::vector<
     }
     size_t touched = changes->GetNodeCount();
     m_redo.clear();
-    m_undo.push_back({closing->type, closing->name, std::move(changes)});
+    m_undo.push_back({closing->type, closing->name, std::move(changes), journalFlags});
+    m_lastOperation = LastOperation::NewTransaction;
     // Described before the limit may drop the step.
     const CommittedChange notice = m_observers.empty()
                                        ? CommittedChange{}
@@ -166,6 +175,7 @@ bool CTransactionMgr::Undo() {
     m_model->Undo(*step.changes);
     m_replaying = false;
     Journal(TransactionJournalEntry::Undone, step.type, step.name, step.changes->GetNodeCount());
+    m_lastOperation = LastOperation::Undo;
     const CommittedChange notice =
         m_observers.empty() ? CommittedChange{} : Describe(CommittedChange::Undone, step, std::move(before), structuralBefore);
     m_redo.push_back(std::move(step));
@@ -185,6 +195,7 @@ bool CTransactionMgr::Redo() {
     m_model->Redo(*step.changes);
     m_replaying = false;
     Journal(TransactionJournalEntry::Redone, step.type, step.name, step.changes->GetNodeCount());
+    m_lastOperation = LastOperation::Redo;
     const CommittedChange notice =
         m_observers.empty() ? CommittedChange{} : Describe(CommittedChange::Redone, step, std::move(before), structuralBefore);
     m_undo.push_back(std::move(step));
@@ -222,6 +233,34 @@ void CTransactionMgr::SetUndoLimit(size_t steps) {
 void CTransactionMgr::ClearHistory() {
     m_redo.clear();
     m_undo.clear();
+    m_lastOperation = LastOperation::None;
+}
+
+int CTransactionMgr::GetKeyJournalEntryIndices(std::vector<int>& indices) const {
+    indices.clear();
+    const size_t total = m_undo.size() + m_redo.size();
+    for (size_t i = 0; i < total; ++i) indices.push_back(static_cast<int>(i));
+    return static_cast<int>(m_undo.size());
+}
+
+std::optional<KeyJournalEntry> CTransactionMgr::GetJournalEntryAt(int index) const {
+    if (index < 0) return std::nullopt;
+    const size_t i = static_cast<size_t>(index);
+    if (i < m_undo.size()) return EntryOf(m_undo[i]);
+    const size_t redo = i - m_undo.size();
+    if (redo < m_redo.size()) return EntryOf(m_redo[m_redo.size() - 1 - redo]);
+    return std::nullopt;
+}
+
+std::optional<KeyJournalEntry> CTransactionMgr::GetCurrentKeyJournalEntry() const {
+    if (m_lastOperation != LastOperation::NewTransaction || m_undo.empty()) return std::nullopt;
+    return EntryOf(m_undo.back());
+}
+
+std::optional<KeyJournalEntry> CTransactionMgr::GetCurrentJournalEntry() const {
+    if (m_lastOperation == LastOperation::Undo && !m_redo.empty()) return EntryOf(m_redo.back());
+    if (m_lastOperation == LastOperation::Redo && !m_undo.empty()) return EntryOf(m_undo.back());
+    return std::nullopt;
 }
 
 // ---- grouper ----
@@ -241,7 +280,8 @@ bool CTransactionGrouper::Commit(unsigned flags) {
     if (!m_transaction) return false;
     TRANSACTION* transaction = m_transaction;
     m_transaction = nullptr;
-    return m_manager->Log(transaction, flags);
+    (void)flags;
+    return m_manager->LogGroup(transaction);
 }
 
 void CTransactionGrouper::Cancel() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DocEngine/CommittedChange.h"
@@ -43,6 +44,18 @@ struct TransactionJournalEntry {
     size_t nodeCount;  // nodes the step touched
 };
 
+// One step of the undo history as the history lists show it: a key entry
+// of the journal (one per undo step, however many transactions it grouped).
+struct KeyJournalEntry {
+    // Flags of an entry: the first and the last entry of a group, and the
+    // group's key entry (the one that stands for it). A step is one entry,
+    // so a grouped step carries all three and a plain step the key flag.
+    enum Flag : unsigned { kGroupFirst = 1, kGroupLast = 2, kKey = 4 };
+    int type = 0;
+    QvoString name;
+    unsigned flags = kKey;
+};
+
 class CTransactionMgr {
 public:
     static constexpr size_t kDefaultUndoLimit = 100;
@@ -62,6 +75,9 @@ public:
     // Closes the innermost open transaction (which must be `transaction`);
     // closing the outermost makes its changes one undo step named after it.
     bool Log(TRANSACTION* transaction, unsigned flags = 0, const std::vector<WNodeHandle>& nodes = {});
+    // Log for a group of transactions (CTransactionGrouper): its step's
+    // journal entry carries the group flags.
+    bool LogGroup(TRANSACTION* transaction);
     // Gives back every change made since the outermost open transaction
     // began and closes all open transactions: a part of one transaction
     // cannot be kept without the rest.
@@ -86,6 +102,23 @@ public:
 
     const std::vector<TransactionJournalEntry>& GetJournal() const noexcept { return m_journal; }
 
+    // The key journal: the undo steps (oldest first), then the redo steps
+    // (the next to redo first). Fills the indices of its entries and answers
+    // how many of them are done.
+    int GetKeyJournalEntryIndices(std::vector<int>& indices) const;
+    std::optional<KeyJournalEntry> GetJournalEntryAt(int index) const;
+    // What the history last did: a new step, an undo or a redo.
+    enum class LastOperation : int { None = -1, NewTransaction = 0, Undo = 1, Redo = 2 };
+    LastOperation GetLastTransOp() const noexcept { return m_lastOperation; }
+    // The entry of the step logged last (after a new step).
+    std::optional<KeyJournalEntry> GetCurrentKeyJournalEntry() const;
+    // The entry the last undo or redo went through.
+    std::optional<KeyJournalEntry> GetCurrentJournalEntry() const;
+    // True while transactions are open (a step, or a group of them, is being made).
+    bool IsInTransactionGroupMode() const noexcept { return IsOpen(); }
+    // Whether the step `stepsBack` places before the next to undo can be undone.
+    bool CanUndoTransaction(size_t stepsBack) const noexcept { return m_open.empty() && stepsBack < m_undo.size(); }
+
     // The step's own text: selector 4 the step undo would reverse, 5 the one
     // redo would, 6 the one repeat would run again; empty when there is none.
     enum DescriptionSelector : int { kDescribeUndo = 4, kDescribeRedo = 5, kDescribeRepeat = 6 };
@@ -106,7 +139,10 @@ private:
         int type;
         QvoString name;
         std::unique_ptr<CDrawChangeSet> changes;
+        unsigned flags = KeyJournalEntry::kKey;
     };
+    static KeyJournalEntry EntryOf(const Step& step) { return {step.type, step.name, step.flags}; }
+    bool LogStep(TRANSACTION* transaction, unsigned journalFlags);
     void Journal(TransactionJournalEntry::Event event, int type, const QvoString& name, size_t nodes);
     // Areas before the change are read as the model first touches each node.
     void WatchFirstTouches(bool on);
@@ -124,6 +160,7 @@ private:
     std::vector<Step> m_redo;  // next to redo last
     size_t m_undoLimit = kDefaultUndoLimit;
     bool m_replaying = false;
+    LastOperation m_lastOperation = LastOperation::None;
     std::vector<TransactionJournalEntry> m_journal;
     std::vector<ICommittedChangeObserver*> m_observers;
     ITransactionMgrUser* m_user = nullptr;

@@ -58,4 +58,7 @@ public:
     // The data context of the active view's document: names are looked up
     // there before the other documents' contexts. Null: none is active.
     virtual void SetActiveDocumentContext(IDataContext* context) { (void)context; }
+    // Whether each document has a data context of its own ("sdiDoc"); the
+    // headless frame always works so.
+    virtual bool IsSingleDocumentMode() const { return true; }
 };

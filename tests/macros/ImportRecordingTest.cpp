@@ -39,6 +39,7 @@ public:
     }
     void MethodName(const QvoString& name) override { Add("call " + name.ToUtf8()); }
     void StringArgument(const QvoString& value) override { Add("arg \"" + value.ToUtf8() + "\""); }
+    void IntegerArgument(std::int64_t value) override { Add("arg " + std::to_string(value)); }
     void EnumerationArgument(const QvoString& enumeration, std::int64_t value) override {
         Add("arg " + enumeration.ToUtf8() + ":" + std::to_string(value));
     }

@@ -28,6 +28,7 @@ public:
     CLR_COLORSPEC fill = MakeRgbColorSpec(1, 2, 3);
     int runs = 0;
     WXmlDoc xml = WXmlDoc::FromText(L"<?xml version='1.0'?><placeholderData/>");
+    WXmlNode row;
 
     int GetCount() { return count; }
     void SetCount(const int& v) { count = v; }
@@ -44,6 +45,8 @@ public:
     CLR_COLORSPEC GetFill() { return fill; }
     void SetFill(const CLR_COLORSPEC& c) { fill = c; }
     WXmlNode GetList() { return xml.GetRootElement(); }
+    WXmlNode GetRow() { return row; }
+    void SetRow(const WXmlNode& node) { row = node; }
     int GetItem(const QvoString& arg) { return arg.empty() ? -1 : static_cast<int>(arg.length()) * 10; }
     void Run() { ++runs; }
     void Fail() { throw std::runtime_error("no document"); }
@@ -65,6 +68,8 @@ private:
         Binding::AddProperty<CLR_COLORSPEC>(t, L"Fill", Binding::Getter<CLR_COLORSPEC>::FromMember(this, &SampleDS::GetFill),
                                             Binding::Setter<CLR_COLORSPEC>::FromMember(this, &SampleDS::SetFill));
         RegisterXmlNodeAccessors(t, L"List", Binding::Getter<WXmlNode>::FromMember(this, &SampleDS::GetList));
+        RegisterXmlNodeAccessors(t, L"Row", Binding::Getter<WXmlNode>::FromMember(this, &SampleDS::GetRow),
+                                 Binding::Setter<WXmlNode>::FromMember(this, &SampleDS::SetRow));
         Binding::AddArgedProperty<int>(t, L"Item", Binding::ArgedGetter<int>::FromMember(this, &SampleDS::GetItem));
         RegisterCommand(t, L"OnRun", this, &SampleDS::Run);
         RegisterCommand(t, L"OnFail", this, &SampleDS::Fail);
@@ -113,6 +118,9 @@ TEST_F(DataSourceAccessTest, WritesConvertedValues) {
     EXPECT_EQ(GuidToResourceText(source.tool), L"ff59044e-dfc5-411f-b4d1-758c4000457a");
     EXPECT_TRUE(Binding::SetProperty(source, L"Fill", L"cmyk 0 100 100 0").ok);
     EXPECT_EQ(source.fill, MakeCmykColorSpec(0, 100, 100, 0));
+    EXPECT_TRUE(Binding::SetProperty(source, L"Row", L" <itemData rowIndex='2'>Move</itemData> ").ok);
+    EXPECT_EQ(source.row.GetAttribute(L"rowIndex"), L"2");
+    EXPECT_EQ(source.row.GetText(), L"Move");
 }
 
 TEST_F(DataSourceAccessTest, RefusesBadWritesWithoutChangingTheValue) {
@@ -128,6 +136,8 @@ TEST_F(DataSourceAccessTest, RefusesBadWritesWithoutChangingTheValue) {
         {L"Title", L"New", L"read-only"},
         {L"Enabled", L"0", L"read-only"},
         {L"List", L"<a/>", L"read-only"},
+        {L"Row", L"<itemData rowIndex='2'", L"not a valid value"},
+        {L"Row", L"", L"not a valid value"},
         {L"Missing", L"1", L"unknown property"},
         {L"OnRun", L"1", L"is a command"},
     };
@@ -140,6 +150,7 @@ TEST_F(DataSourceAccessTest, RefusesBadWritesWithoutChangingTheValue) {
     EXPECT_EQ(source.index, 0u);
     EXPECT_TRUE(source.visible);
     EXPECT_EQ(source.title, L"Untitled");
+    EXPECT_TRUE(source.row.IsNull());
 }
 
 TEST_F(DataSourceAccessTest, InvokesCommandsAndReportsErrors) {
