@@ -8,7 +8,7 @@
 #include "AppFrameWork/Commands/FittedTextGlyph.h"
 #include "AppFrameWork/Commands/TextCommandObject.h"
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
@@ -22,29 +22,9 @@ using namespace unit_literals;
 
 namespace {
 
-class CommandObjectsTest : public ActiveViewTest {
+class CommandObjectsTest : public ActiveViewObjectsTest {
 protected:
-    void SetUp() override {
-        ActiveViewTest::SetUp();
-        model = document->GetDrawModel();
-        manager = document->GetTransactionMgr();
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-    }
-    WNodeHandle Add(const NodeData& data, const WNodeHandle& parent = WNodeHandle()) {
-        model->BeginChanges();
-        const WNodeHandle node = model->CreateNode(parent.IsNull() ? model->GetActiveLayer() : parent, data);
-        model->EndChanges();
-        manager->ClearHistory();
-        return node;
-    }
     WNodeHandle AddBox(double x) { return Add(SampleDrawing::Rectangle(x, 0, 1_in, 1_in)); }
-    size_t Steps() { return manager->GetUndoNames().size(); }
-
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
 };
 
 using DropAction = IQZCradletCommands::EDropAction;
