@@ -6,7 +6,10 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ChangeStep.h"
+#include "DocEngine/ObjectCopy.h"
 #include "DocEngine/ObjectTraits.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "datasources/Preferences/CradletPreferences.h"
 
@@ -63,6 +66,31 @@ bool CDrawCradletCommands::PlaceSelectionInside(CDrawlibDoc* document, const WNo
     if (::GetPlaceInsideTarget(*model, meant, container, model->GetSelection(), false) != PlaceInsideResult::kTarget)
         return false;
     return DocumentContainers::PlaceInside(*document, meant);
+}
+
+bool CDrawCradletCommands::CopyFrame(CDrawlibDoc* document, const WNodeHandle& target, const WNodeHandle& source) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !IsContainer(*model, source) || target == source) return false;
+    std::vector<WNodeHandle> contents = model->GetChildren(source);
+    if (!contents.empty()) contents.erase(contents.begin());  // the frame
+    if (contents.empty()) return DocumentContainers::CreateEmptyFrame(*document, target);
+    if (!DocumentContainers::IsValidTarget(*model, target)) return false;
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Copy Contents");
+    if (!step.Start()) return false;
+    // The copies start beside the originals, then move into the target where they are drawn.
+    std::vector<WNodeHandle> copies;
+    const bool copied = LogChangeInOneStep(*document, TransactionKind::kObjectCreate, [&](CDrawModel& m) {
+        copies = CopyObjects(m, contents, m, source);
+        return !copies.empty();
+    });
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    model->ReplaceSelection(copies);
+    if (!copied || !DocumentContainers::PlaceInside(*document, target)) {
+        model->ReplaceSelection(selection);
+        step.Cancel();
+        return false;
+    }
+    return step.Commit();
 }
 
 bool CDrawCradletCommands::CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) {

@@ -11,6 +11,7 @@
 #include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -274,6 +275,40 @@ TEST_F(CommandObjectsTest, TheFittedTextStartIsMeasuredAlongThePath) {
         EXPECT_NEAR(start->y, 0, 1e-6);
     }
     EXPECT_FALSE(FittedTextStart(model, fitted.text, WNodeHandle()).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandObjectsTest, CopyingAFrameCopiesItsContentsWhereTheyAreDrawn) {
+    CDrawCradletCommands commands;
+    const WNodeHandle sourceFrame = AddBox(0), content = AddBox(0.5_in), target = AddBox(3_in), emptyFrame = AddBox(6_in);
+    model->ReplaceSelection({content});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, sourceFrame));
+    const WNodeHandle source = model->GetParent(sourceFrame);
+    ASSERT_TRUE(commands.CreateEmptyFrame(document, emptyFrame));
+    const WNodeHandle empty = model->GetParent(emptyFrame);
+    manager->ClearHistory();
+
+    ASSERT_TRUE(commands.CopyFrame(document, target, source));
+    const WNodeHandle filled = model->GetParent(target);
+    ASSERT_TRUE(IsContainer(*model, filled));
+    const std::vector<WNodeHandle> members = model->GetChildren(filled);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], target);
+    EXPECT_NE(members[1], content);
+    EXPECT_EQ(ObjectDrawnBounds(*model, members[1]), ObjectDrawnBounds(*model, content));
+    EXPECT_EQ(model->GetChildren(source), (std::vector<WNodeHandle>{sourceFrame, content}));
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Copy Contents"});
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetParent(target), model->GetActiveLayer());
+
+    const WNodeHandle other = AddBox(8_in);
+    ASSERT_TRUE(commands.CopyFrame(document, other, empty));  // an empty frame makes one
+    EXPECT_EQ(model->GetChildren(model->GetParent(other)), std::vector<WNodeHandle>{other});
+    EXPECT_FALSE(commands.CopyFrame(document, target, content));  // no container to copy
+    EXPECT_FALSE(commands.CopyFrame(document, source, source));
 }
 
 }  // namespace
