@@ -104,21 +104,21 @@ bool CDrawCradletCommands::RemoveFrames(CDrawlibDoc* document, const WNodeHandle
 bool CDrawCradletCommands::ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || !IsContainer(*model, container)) return false;
-    const WNodeHandle frame = ContainerFrame(*model, container);
+    std::vector<WNodeHandle> old = model->GetChildren(container);
+    if (!old.empty()) old.erase(old.begin());  // the frame stays
     const std::vector<WNodeHandle> selection = model->GetSelection();
     CTransactionGrouper step(document->GetTransactionMgr(), L"Replace Contents");
     if (!step.Start()) return false;
-    bool done = DocumentContainers::RemoveFrame(*document, container);
-    WNodeHandle emptied;
-    if (frame && DocumentContainers::CreateEmptyFrame(*document, frame)) {
-        done = true;
-        emptied = model->GetParent(frame);
-    }
-    std::vector<WNodeHandle> kept;  // the old container and its contents are gone
+    bool done = !old.empty() && LogChangeInOneStep(*document, TransactionKind::kDelete, [&](CDrawModel& m) {
+        for (const WNodeHandle& node : old)
+            if (!m.DeleteNode(node)) return false;
+        return true;
+    });
+    std::vector<WNodeHandle> kept;  // what is left of the selection
     for (const WNodeHandle& node : selection)
-        if (model->Contains(node) && node != frame) kept.push_back(node);
+        if (model->Contains(node)) kept.push_back(node);
     model->ReplaceSelection(kept);
-    if (emptied && DocumentContainers::PlaceInside(*document, emptied)) done = true;
+    if (DocumentContainers::PlaceInside(*document, container)) done = true;
     if (!done) {
         step.Cancel();
         return false;

@@ -37,7 +37,7 @@ public:
     // originals are drawn; an empty source makes `target` an empty frame.
     // One undo step; false when nothing was copied.
     virtual bool CopyFrame(CDrawlibDoc* document, const WNodeHandle& target, const WNodeHandle& source) = 0;
-    // The container goes with its contents; its frame stays as a shape.
+    // The container goes; its frame and contents stay as plain objects.
     virtual bool RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) = 0;
     // The selection takes the place of the container's contents, as one
     // undo step; true when a part of it was done.

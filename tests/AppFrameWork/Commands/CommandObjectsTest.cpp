@@ -189,16 +189,17 @@ TEST_F(CommandObjectsTest, ContainerFramesAreMadeTakenBackAndRefilledInOneStepEa
     ASSERT_TRUE(commands.ReplaceContents(document, container));
     EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Replace Contents"});
     EXPECT_FALSE(model->Contains(old));
-    const WNodeHandle refilled = model->GetParent(frame);
-    ASSERT_TRUE(IsContainer(*model, refilled));
-    EXPECT_EQ(model->GetChildren(refilled), (std::vector<WNodeHandle>{frame, fresh}));
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, fresh}));
     ASSERT_TRUE(manager->Undo());
     EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, old}));
 
+    // Taking the container back loses nothing: frame and contents stay where they are drawn.
+    const std::optional<Math::Rect> oldBox = ObjectDrawnBounds(*model, old);
     ASSERT_TRUE(commands.RemoveFrames(document, container));
     EXPECT_FALSE(model->Contains(container));
-    EXPECT_FALSE(model->Contains(old));
     EXPECT_EQ(model->GetParent(frame), model->GetActiveLayer());
+    EXPECT_EQ(model->GetParent(old), model->GetActiveLayer());
+    EXPECT_EQ(ObjectDrawnBounds(*model, old), oldBox);
     EXPECT_FALSE(commands.RemoveFrames(document, frame));  // no container
     EXPECT_FALSE(commands.ReplaceContents(document, frame));
 }
