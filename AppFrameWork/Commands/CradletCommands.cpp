@@ -30,14 +30,17 @@ void CDrawCradletCommands::PlaceInside(CDrawlibDoc* document, const std::vector<
     if (!model) return;
     const std::vector<WNodeHandle> selection = model->GetSelection();
     const WNodeHandle container = target ? *target : selection.empty() ? WNodeHandle() : selection.front();
-    model->ReplaceSelection(objects);
+    std::vector<WNodeHandle> placed;  // objects of this document only
+    for (const WNodeHandle& node : objects)
+        if (model->Contains(node)) placed.push_back(node);
+    model->ReplaceSelection(placed);
     if (!DocumentContainers::PlaceInside(*document, container)) model->ReplaceSelection(selection);
 }
 
 int CDrawCradletCommands::GetPlaceInsideTarget(CDrawlibDoc* document, WNodeHandle& out, const WNodeHandle* hit,
                                                const std::vector<WNodeHandle>& objects, bool refuseSymmetry) {
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model || !hit || hit->IsNull()) return PlaceInsideResult::kNothingHit;
+    if (!model || !hit || !model->Contains(*hit)) return PlaceInsideResult::kNothingHit;
     return ::GetPlaceInsideTarget(*model, out, *hit, objects, refuseSymmetry);
 }
 
