@@ -3,7 +3,6 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
-#include "DocEngine/TransactionMgr.h"
 #include "Framework/MessageBox.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "datasources/DataSourcePropertyTable.h"
@@ -36,27 +35,10 @@ bool ChangeSelectedTextCase(CDrawlibDoc& document, TextCase textCase) {
             return ChangeCaseInRange(content.text, whole ? 0 : selection.Start(),
                                      whole ? content.text.length() : selection.End(), textCase);
         });
-    const std::vector<WNodeHandle> texts = SelectedTextObjects(document);
-    CDrawModel* model = document.GetDrawModel();
-    if (texts.empty() || !model) return false;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kTextEdit, kStepName);
-    if (!transaction) return false;
-    bool changed = false;
-    for (const WNodeHandle& node : texts) {
-        NodeData data = *model->GetData(node);
+    return ChangeSelectedTextObjects(document, TransactionKind::kTextEdit, kStepName, [textCase](NodeData& data) {
         TextContent& content = data.geometry.text.edit();
-        if (!ChangeCaseInRange(content.text, 0, content.text.length(), textCase)) continue;
-        if (!model->SetData(node, data)) {
-            TRACancelTransaction(transaction);
-            return false;
-        }
-        changed = true;
-    }
-    if (!changed) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    return TRALogTransaction(transaction);
+        return ChangeCaseInRange(content.text, 0, content.text.length(), textCase);
+    });
 }
 
 void WChangeCaseDS::SetDialogRunner(DialogRunner runner) { Runner() = std::move(runner); }

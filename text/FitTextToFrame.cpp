@@ -6,7 +6,6 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TextLayout.h"
 #include "DocEngine/TransactionKinds.h"
-#include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "text/FontSizeSteps.h"
 #include "text/SelectionTextAttributes.h"
@@ -83,24 +82,10 @@ bool CanFitTextToFrame(CDrawlibDoc& document) {
 
 bool FitSelectedTextToFrame(CDrawlibDoc& document) {
     if (!CanFitTextToFrame(document)) return false;
-    CDrawModel* model = document.GetDrawModel();
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kFitTextToFrame, L"Fit Text To Frame");
-    if (!transaction) return false;
-    bool changed = false;
-    for (const WNodeHandle& node : SelectedTextObjects(document)) {
-        NodeData data = *model->GetData(node);
+    return ChangeSelectedTextObjects(document, TransactionKind::kFitTextToFrame, L"Fit Text To Frame", [](NodeData& data) {
         const std::optional<double> factor = FitToFrameFactor(data);
-        if (!factor || *factor == 1) continue;
+        if (!factor || *factor == 1) return false;
         Scale(data.geometry.text.edit(), *factor);
-        if (!model->SetData(node, data)) {
-            TRACancelTransaction(transaction);
-            return false;
-        }
-        changed = true;
-    }
-    if (!changed) {
-        TRACancelTransaction(transaction);
-        return false;
-    }
-    return TRALogTransaction(transaction);
+        return true;
+    });
 }

@@ -84,15 +84,23 @@ namespace {
 bool ChangeWholeTexts(CDrawlibDoc& document, const wchar_t* name, const std::function<void(CharAttributes&)>& change) {
     if (TextEditSession* session = SessionOf(document))
         return session->Edit(name, [&change](TextContent& content, TextSelection&) { return ChangeAll(content, change); });
+    return ChangeSelectedTextObjects(document, TransactionKind::kTextEdit, name,
+                                     [&change](NodeData& data) { return ChangeAll(data.geometry.text.edit(), change); });
+}
+
+}  // namespace
+
+bool ChangeSelectedTextObjects(CDrawlibDoc& document, int kind, const wchar_t* name,
+                               const std::function<bool(NodeData&)>& change) {
     const std::vector<WNodeHandle> texts = SelectedTextObjects(document);
     CDrawModel* model = document.GetDrawModel();
     if (texts.empty() || !model) return false;
-    TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kTextEdit, name);
+    TRANSACTION* transaction = TRACreateTransaction(&document, kind, name);
     if (!transaction) return false;
     bool changed = false;
     for (const WNodeHandle& node : texts) {
         NodeData data = *model->GetData(node);
-        if (!ChangeAll(data.geometry.text.edit(), change)) continue;
+        if (!change(data)) continue;
         if (!model->SetData(node, data)) {
             TRACancelTransaction(transaction);
             return false;
@@ -105,8 +113,6 @@ bool ChangeWholeTexts(CDrawlibDoc& document, const wchar_t* name, const std::fun
     }
     return TRALogTransaction(transaction);
 }
-
-}  // namespace
 
 bool ClearCharacterShifts(CDrawlibDoc& document, bool) {
     return ChangeWholeTexts(document, L"Align to Baseline", [](CharAttributes& a) { a.baselineShift = 0; });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocEngine/DrawText.h"
+#include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;
@@ -27,6 +28,12 @@ SelectionTextAttributes GetSelectionTextAttributes(CDrawlibDoc& document);
 
 // The text objects of the selection, in selection order.
 std::vector<WNodeHandle> SelectedTextObjects(CDrawlibDoc& document);
+
+// Changes the selected text objects as one undo step of `kind` named
+// `name`: `change` edits a copy of each one's data and answers whether it
+// changed it. True when one changed; nothing is logged otherwise.
+bool ChangeSelectedTextObjects(CDrawlibDoc& document, int kind, const wchar_t* name,
+                               const std::function<bool(NodeData&)>& change);
 
 // Changes the selected characters of the text edited on screen, or every
 // character of the selected text objects, as one undo step named `name`;

@@ -6,7 +6,10 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ChangeStep.h"
+#include "DocEngine/ObjectCopy.h"
 #include "DocEngine/ObjectTraits.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "datasources/Preferences/CradletPreferences.h"
 
@@ -27,14 +30,17 @@ void CDrawCradletCommands::PlaceInside(CDrawlibDoc* document, const std::vector<
     if (!model) return;
     const std::vector<WNodeHandle> selection = model->GetSelection();
     const WNodeHandle container = target ? *target : selection.empty() ? WNodeHandle() : selection.front();
-    model->ReplaceSelection(objects);
+    std::vector<WNodeHandle> placed;  // objects of this document only
+    for (const WNodeHandle& node : objects)
+        if (model->Contains(node)) placed.push_back(node);
+    model->ReplaceSelection(placed);
     if (!DocumentContainers::PlaceInside(*document, container)) model->ReplaceSelection(selection);
 }
 
 int CDrawCradletCommands::GetPlaceInsideTarget(CDrawlibDoc* document, WNodeHandle& out, const WNodeHandle* hit,
                                                const std::vector<WNodeHandle>& objects, bool refuseSymmetry) {
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model || !hit || hit->IsNull()) return PlaceInsideResult::kNothingHit;
+    if (!model || !hit || !model->Contains(*hit)) return PlaceInsideResult::kNothingHit;
     return ::GetPlaceInsideTarget(*model, out, *hit, objects, refuseSymmetry);
 }
 
@@ -65,6 +71,31 @@ bool CDrawCradletCommands::PlaceSelectionInside(CDrawlibDoc* document, const WNo
     return DocumentContainers::PlaceInside(*document, meant);
 }
 
+bool CDrawCradletCommands::CopyFrame(CDrawlibDoc* document, const WNodeHandle& target, const WNodeHandle& source) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || !IsContainer(*model, source) || target == source) return false;
+    std::vector<WNodeHandle> contents = model->GetChildren(source);
+    if (!contents.empty()) contents.erase(contents.begin());  // the frame
+    if (contents.empty()) return DocumentContainers::CreateEmptyFrame(*document, target);
+    if (!DocumentContainers::IsValidTarget(*model, target)) return false;
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Copy Contents");
+    if (!step.Start()) return false;
+    // The copies start beside the originals, then move into the target where they are drawn.
+    std::vector<WNodeHandle> copies;
+    const bool copied = LogChangeInOneStep(*document, TransactionKind::kObjectCreate, [&](CDrawModel& m) {
+        copies = CopyObjects(m, contents, m, source);
+        return !copies.empty();
+    });
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    model->ReplaceSelection(copies);
+    if (!copied || !DocumentContainers::PlaceInside(*document, target)) {
+        model->ReplaceSelection(selection);
+        step.Cancel();
+        return false;
+    }
+    return step.Commit();
+}
+
 bool CDrawCradletCommands::CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) {
     return document && DocumentContainers::CreateEmptyFrame(*document, shape);
 }
@@ -76,21 +107,21 @@ bool CDrawCradletCommands::RemoveFrames(CDrawlibDoc* document, const WNodeHandle
 bool CDrawCradletCommands::ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || !IsContainer(*model, container)) return false;
-    const WNodeHandle frame = ContainerFrame(*model, container);
+    std::vector<WNodeHandle> old = model->GetChildren(container);
+    if (!old.empty()) old.erase(old.begin());  // the frame stays
     const std::vector<WNodeHandle> selection = model->GetSelection();
     CTransactionGrouper step(document->GetTransactionMgr(), L"Replace Contents");
     if (!step.Start()) return false;
-    bool done = DocumentContainers::RemoveFrame(*document, container);
-    WNodeHandle emptied;
-    if (frame && DocumentContainers::CreateEmptyFrame(*document, frame)) {
-        done = true;
-        emptied = model->GetParent(frame);
-    }
-    std::vector<WNodeHandle> kept;  // the old container and its contents are gone
+    bool done = !old.empty() && LogChangeInOneStep(*document, TransactionKind::kDelete, [&](CDrawModel& m) {
+        for (const WNodeHandle& node : old)
+            if (!m.DeleteNode(node)) return false;
+        return true;
+    });
+    std::vector<WNodeHandle> kept;  // what is left of the selection
     for (const WNodeHandle& node : selection)
-        if (model->Contains(node) && node != frame) kept.push_back(node);
+        if (model->Contains(node)) kept.push_back(node);
     model->ReplaceSelection(kept);
-    if (emptied && DocumentContainers::PlaceInside(*document, emptied)) done = true;
+    if (DocumentContainers::PlaceInside(*document, container)) done = true;
     if (!done) {
         step.Cancel();
         return false;

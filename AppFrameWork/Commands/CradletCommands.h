@@ -13,6 +13,7 @@ public:
     EDropAction GetDefaultDropAction(bool emptyContainer, bool symmetry) override;
     void SetDefaultDropAction(bool emptyContainer, EDropAction value, bool symmetry) override;
     bool PlaceSelectionInside(CDrawlibDoc* document, const WNodeHandle& container) override;
+    bool CopyFrame(CDrawlibDoc* document, const WNodeHandle& target, const WNodeHandle& source) override;
     bool CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) override;
     bool RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) override;
     bool ReplaceContents(CDrawlibDoc* document, const WNodeHandle& container) override;

@@ -33,7 +33,11 @@ public:
     virtual bool PlaceSelectionInside(CDrawlibDoc* document, const WNodeHandle& container) = 0;
     // A shape with a closed outline becomes an empty container's frame.
     virtual bool CreateEmptyFrame(CDrawlibDoc* document, const WNodeHandle& shape) = 0;
-    // The container goes with its contents; its frame stays as a shape.
+    // Copies of the source container's contents go into `target`, where the
+    // originals are drawn; an empty source makes `target` an empty frame.
+    // One undo step; false when nothing was copied.
+    virtual bool CopyFrame(CDrawlibDoc* document, const WNodeHandle& target, const WNodeHandle& source) = 0;
+    // The container goes; its frame and contents stay as plain objects.
     virtual bool RemoveFrames(CDrawlibDoc* document, const WNodeHandle& container) = 0;
     // The selection takes the place of the container's contents, as one
     // undo step; true when a part of it was done.

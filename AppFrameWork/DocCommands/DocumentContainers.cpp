@@ -167,8 +167,10 @@ bool RemoveFrame(CDrawlibDoc& document, const WNodeHandle& container) {
     TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kRemoveFrame);
     if (!transaction) return false;
     const WNodeHandle frame = ContainerFrame(*model, container);
-    bool done = !frame || DocumentEdits::MoveKeepingPlace(*model, {frame}, model->GetParent(container), container);
-    done = done && model->DeleteNode(container);  // the contents with it
+    // Frame and contents stay where they are drawn, no longer clipped.
+    const bool done = DocumentEdits::MoveKeepingPlace(*model, model->GetChildren(container), model->GetParent(container),
+                                                      container) &&
+                      model->DeleteNode(container);
     if (!done) {
         TRACancelTransaction(transaction);
         return false;

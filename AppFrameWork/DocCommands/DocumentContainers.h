@@ -35,8 +35,8 @@ bool IsFrame(const CDrawModel& model, const WNodeHandle& node);
 // in its place (one step, the container selected); false for other objects
 // and for a frame already.
 bool CreateEmptyFrame(CDrawlibDoc& document, const WNodeHandle& shape);
-// The container goes with its contents, its frame left as a plain shape in
-// its place (one step, the frame selected).
+// The container goes: its frame and contents stay in its place as plain
+// objects, where they are drawn (one step, the frame selected).
 bool RemoveFrame(CDrawlibDoc& document, const WNodeHandle& container);
 
 }  // namespace DocumentContainers

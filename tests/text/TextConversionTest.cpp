@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TextLayout.h"
@@ -18,24 +18,11 @@ using namespace unit_literals;
 
 namespace {
 
-class TextConversionTest : public ActiveViewTest {
+class TextConversionTest : public ActiveViewObjectsTest {
 protected:
-    void SetUp() override {
-        ActiveViewTest::SetUp();
-        model = document->GetDrawModel();
-        manager = document->GetTransactionMgr();
-    }
     void TearDown() override {
-        TextEditSession::End();
         WChangeCaseDS::SetDialogRunner({});
-        ActiveViewTest::TearDown();
-    }
-    WNodeHandle Add(const NodeData& data) {
-        model->BeginChanges();
-        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
-        model->EndChanges();
-        manager->ClearHistory();
-        return node;
+        ActiveViewObjectsTest::TearDown();
     }
     static NodeData Text(ObjectType type, const wchar_t* text, double size = 12) {
         NodeData data = SampleDrawing::Object(type);
@@ -54,14 +41,10 @@ protected:
     }
     const NodeData& Data(const WNodeHandle& node) { return *model->GetData(node); }
     QvoString TextOf(const WNodeHandle& node) { return Data(node).geometry.text->text; }
-    size_t Steps() { return manager->GetUndoNames().size(); }
     static bool AllShown(const NodeData& data) {
         const auto layout = TextLayout::Make(data, nullptr);
         return layout && layout->CaretAt(data.geometry.text->text.length()).has_value();
     }
-
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
 };
 
 TEST_F(TextConversionTest, ChangingCaseOfSelectedTextsIsOneStep) {

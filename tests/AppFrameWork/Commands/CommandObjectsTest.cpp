@@ -8,9 +8,10 @@
 #include "AppFrameWork/Commands/FittedTextGlyph.h"
 #include "AppFrameWork/Commands/TextCommandObject.h"
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -22,29 +23,9 @@ using namespace unit_literals;
 
 namespace {
 
-class CommandObjectsTest : public ActiveViewTest {
+class CommandObjectsTest : public ActiveViewObjectsTest {
 protected:
-    void SetUp() override {
-        ActiveViewTest::SetUp();
-        model = document->GetDrawModel();
-        manager = document->GetTransactionMgr();
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-    }
-    WNodeHandle Add(const NodeData& data, const WNodeHandle& parent = WNodeHandle()) {
-        model->BeginChanges();
-        const WNodeHandle node = model->CreateNode(parent.IsNull() ? model->GetActiveLayer() : parent, data);
-        model->EndChanges();
-        manager->ClearHistory();
-        return node;
-    }
     WNodeHandle AddBox(double x) { return Add(SampleDrawing::Rectangle(x, 0, 1_in, 1_in)); }
-    size_t Steps() { return manager->GetUndoNames().size(); }
-
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
 };
 
 using DropAction = IQZCradletCommands::EDropAction;
@@ -208,16 +189,17 @@ TEST_F(CommandObjectsTest, ContainerFramesAreMadeTakenBackAndRefilledInOneStepEa
     ASSERT_TRUE(commands.ReplaceContents(document, container));
     EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Replace Contents"});
     EXPECT_FALSE(model->Contains(old));
-    const WNodeHandle refilled = model->GetParent(frame);
-    ASSERT_TRUE(IsContainer(*model, refilled));
-    EXPECT_EQ(model->GetChildren(refilled), (std::vector<WNodeHandle>{frame, fresh}));
+    EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, fresh}));
     ASSERT_TRUE(manager->Undo());
     EXPECT_EQ(model->GetChildren(container), (std::vector<WNodeHandle>{frame, old}));
 
+    // Taking the container back loses nothing: frame and contents stay where they are drawn.
+    const std::optional<Math::Rect> oldBox = ObjectDrawnBounds(*model, old);
     ASSERT_TRUE(commands.RemoveFrames(document, container));
     EXPECT_FALSE(model->Contains(container));
-    EXPECT_FALSE(model->Contains(old));
     EXPECT_EQ(model->GetParent(frame), model->GetActiveLayer());
+    EXPECT_EQ(model->GetParent(old), model->GetActiveLayer());
+    EXPECT_EQ(ObjectDrawnBounds(*model, old), oldBox);
     EXPECT_FALSE(commands.RemoveFrames(document, frame));  // no container
     EXPECT_FALSE(commands.ReplaceContents(document, frame));
 }
@@ -294,6 +276,40 @@ TEST_F(CommandObjectsTest, TheFittedTextStartIsMeasuredAlongThePath) {
         EXPECT_NEAR(start->y, 0, 1e-6);
     }
     EXPECT_FALSE(FittedTextStart(model, fitted.text, WNodeHandle()).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandObjectsTest, CopyingAFrameCopiesItsContentsWhereTheyAreDrawn) {
+    CDrawCradletCommands commands;
+    const WNodeHandle sourceFrame = AddBox(0), content = AddBox(0.5_in), target = AddBox(3_in), emptyFrame = AddBox(6_in);
+    model->ReplaceSelection({content});
+    ASSERT_TRUE(DocumentContainers::PlaceInside(*document, sourceFrame));
+    const WNodeHandle source = model->GetParent(sourceFrame);
+    ASSERT_TRUE(commands.CreateEmptyFrame(document, emptyFrame));
+    const WNodeHandle empty = model->GetParent(emptyFrame);
+    manager->ClearHistory();
+
+    ASSERT_TRUE(commands.CopyFrame(document, target, source));
+    const WNodeHandle filled = model->GetParent(target);
+    ASSERT_TRUE(IsContainer(*model, filled));
+    const std::vector<WNodeHandle> members = model->GetChildren(filled);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], target);
+    EXPECT_NE(members[1], content);
+    EXPECT_EQ(ObjectDrawnBounds(*model, members[1]), ObjectDrawnBounds(*model, content));
+    EXPECT_EQ(model->GetChildren(source), (std::vector<WNodeHandle>{sourceFrame, content}));
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Copy Contents"});
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(model->GetParent(target), model->GetActiveLayer());
+
+    const WNodeHandle other = AddBox(8_in);
+    ASSERT_TRUE(commands.CopyFrame(document, other, empty));  // an empty frame makes one
+    EXPECT_EQ(model->GetChildren(model->GetParent(other)), std::vector<WNodeHandle>{other});
+    EXPECT_FALSE(commands.CopyFrame(document, target, content));  // no container to copy
+    EXPECT_FALSE(commands.CopyFrame(document, source, source));
 }
 
 }  // namespace
