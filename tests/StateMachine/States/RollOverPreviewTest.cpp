@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/Commands/RollOverCommands.h"
 #include "AppFrameWork/DocCommands/DocumentRollOvers.h"
+#include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/PageFunctions.h"
@@ -190,6 +192,15 @@ TEST_F(RollOverPreviewTest, SelectedObjectsArePlacedInAStateInOneStep) {
     EXPECT_FALSE(DocumentRollOvers::PlaceInState(*document, second, RO_STATE_DOWN));  // already in a roll-over
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(DocumentToCanonicalXml(document), before);
+
+    // The tool libraries' command object places given objects, keeping the
+    // selection when it cannot.
+    IQZRollOverCommands* commands = app->GetRollOverCommands();
+    model->ReplaceSelection({});
+    EXPECT_FALSE(commands->PlaceInState(document, {dot}, first, 0));
+    EXPECT_TRUE(model->GetSelection().empty());
+    ASSERT_TRUE(commands->PlaceInState(document, {dot}, first, RO_STATE_DOWN));
+    EXPECT_EQ(model->GetParent(dot), RO_GetContents(*model, first, RO_STATE_DOWN));
 }
 
 }  // namespace
