@@ -59,6 +59,7 @@ TEST_F(LensViewPointTest, NudgesMoveThePointByTheDocumentsDistances) {
     EXPECT_EQ(view.cursor, QvoString(CStateLensViewPoint::kCursorOnEnter));
     EXPECT_TRUE(lens->IsViewpointStateActive());
     EXPECT_TRUE(CStateLensViewPoint::IconShown());
+    EXPECT_GT(lens->GetDecimalPlaces(), 0);
     document->SetMicroNudgeDivisor(0);
     struct Case {
         uint32_t command;
