@@ -3,6 +3,7 @@
 #include "AppFrameWork/DocCommands/DocumentRollOvers.h"
 #include "AppFrameWork/DocCommands/EditContentsLevels.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/RollOvers.h"
 #include "Framework/Dockers.h"
@@ -46,15 +47,23 @@ void WDocCommandsDS::RollDeleteState() {
     if (WQZDoc* document = GetDocument()) DocumentRollOvers::DeleteActiveState(*document);
 }
 
+namespace {
+// The roll-overs' states are previewed in the active view: no roll-over command is offered.
+bool InLivePreview() {
+    const WQZView* view = GetActiveQZView();
+    return view && view->IsRollOverLivePreview();
+}
+}  // namespace
+
 int WDocCommandsDS::GetCreateRollOverEnable() {
     WQZDoc* document = GetDocument();
-    return document && DocumentRollOvers::CanCreate(*document) ? 1 : 0;
+    return document && !InLivePreview() && DocumentRollOvers::CanCreate(*document) ? 1 : 0;
 }
 
 int WDocCommandsDS::GetRollStateEnable() {
     WQZDoc* document = GetDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return 0;
+    if (!model || InLivePreview()) return 0;
     const WNodeHandle first = model->GetFirstSelected();
     return RO_IsRollOver(*model, first) || DocumentRollOvers::EditedRollOver(*model) ? 1 : 0;
 }
@@ -66,14 +75,14 @@ void WDocCommandsDS::RollDuplicateState() {
 int WDocCommandsDS::GetRollDeleteStateEnabled() {
     WQZDoc* document = GetDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model || !DocumentRollOvers::EditedStateHoldsObjects(*model)) return 0;
+    if (!model || InLivePreview() || !DocumentRollOvers::EditedStateHoldsObjects(*model)) return 0;
     return RO_GetActive_MouseState(*model, DocumentRollOvers::EditedRollOver(*model)) != RO_STATE_NORMAL ? 1 : 0;
 }
 
 int WDocCommandsDS::GetRollDuplicateStateEnabled() {
     WQZDoc* document = GetDocument();
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    return model && DocumentRollOvers::EditedStateHoldsObjects(*model) &&
+    return model && !InLivePreview() && DocumentRollOvers::EditedStateHoldsObjects(*model) &&
                    DocumentRollOvers::CanDuplicateActiveState(*model)
                ? 1
                : 0;

@@ -12,7 +12,11 @@
 
 namespace {
 
-CDrawModel* ModelOf(CDrawlibDoc* document) { return document ? document->GetDrawModel() : nullptr; }
+CDrawlibDoc* DocumentOf(IDrawViewComponent* view) { return view ? view->GetDrawlibDocument() : nullptr; }
+CDrawModel* ModelOf(IDrawViewComponent* view) {
+    CDrawlibDoc* document = DocumentOf(view);
+    return document ? document->GetDrawModel() : nullptr;
+}
 
 bool IsLocked(const NodeData& data) { return (data.flags & NODE_LOCKED) || data.lockKind != LOCK_NONE; }
 
@@ -37,7 +41,7 @@ bool CStateRollOver::OnMessage(const StateMessage& msg) {
         return AuxiliaryDrawState::OnMessage(msg);
     default: break;
     }
-    CDrawModel* model = ModelOf(m_document);
+    CDrawModel* model = m_entered ? ModelOf(msg.view) : nullptr;
     if (!model || DocumentRollOvers::EditedRollOver(*model)) return AuxiliaryDrawState::OnMessage(msg);
     switch (msg.message) {
     case WM_MOUSEMOVE:
@@ -60,7 +64,7 @@ bool CStateRollOver::OnMessage(const StateMessage& msg) {
 }
 
 void CStateRollOver::ShowCurrent(IDrawViewComponent* view, int state) {
-    if (CDrawModel* model = ModelOf(m_document)) RollOverPreview::Show(*model, m_current, state);
+    if (CDrawModel* model = ModelOf(view)) RollOverPreview::Show(*model, m_current, state);
     if (view) view->InvalidateView();
 }
 
@@ -68,43 +72,44 @@ void CStateRollOver::Enter(IDrawViewComponent* view) {
     m_current = WNodeHandle();
     m_buttonDown = false;
     m_locked.clear();
-    m_document = view ? view->GetDrawlibDocument() : nullptr;
-    CDrawModel* model = ModelOf(m_document);
+    CDrawlibDoc* document = DocumentOf(view);
+    CDrawModel* model = ModelOf(view);
+    m_entered = model != nullptr;
     if (!model) return;
     std::vector<WNodeHandle> toLock;
     for (const WNodeHandle& rollover : RollOversOf(*model, model->GetActivePage())) {
         if (IsLocked(*model->GetData(rollover))) continue;  // the user's lock stays the user's
         if (RO_GetActive_MouseState(*model, rollover) != RO_STATE_NORMAL) {
             model->ReplaceSelection({rollover});
-            DocumentRollOvers::SetActiveState(*m_document, RO_STATE_NORMAL);
+            DocumentRollOvers::SetActiveState(*document, RO_STATE_NORMAL);
         }
         toLock.push_back(rollover);
     }
     model->ReplaceSelection({});
-    if (!toLock.empty() && LogLockObjectsTransaction(m_document, toLock)) m_locked = toLock;
+    if (!toLock.empty() && LogLockObjectsTransaction(document, toLock)) m_locked = toLock;
 }
 
 void CStateRollOver::Exit(IDrawViewComponent* view) {
     if (auto* qzView = dynamic_cast<WQZView*>(view)) qzView->ForgetRollOverLivePreview();
-    CDrawModel* model = ModelOf(m_document);
+    CDrawModel* model = m_entered ? ModelOf(view) : nullptr;
     if (model) {
         RollOverPreview::Clear(*model);
         // Those locked on entering, wherever the view has gone since.
         std::vector<WNodeHandle> toUnlock;
         for (const WNodeHandle& rollover : m_locked)
             if (model->Contains(rollover) && IsLocked(*model->GetData(rollover))) toUnlock.push_back(rollover);
-        if (!toUnlock.empty()) LogObjectUnlockTransaction(m_document, toUnlock);
+        if (!toUnlock.empty()) LogObjectUnlockTransaction(DocumentOf(view), toUnlock);
         model->ReplaceSelection({});
         if (view) view->InvalidateView();
     }
     m_locked.clear();
     m_current = WNodeHandle();
     m_buttonDown = false;
-    m_document = nullptr;
+    m_entered = false;
 }
 
 void CStateRollOver::OnMove(IDrawViewComponent* view, int64_t lParam) {
-    CDrawModel* model = ModelOf(m_document);
+    CDrawModel* model = ModelOf(view);
     const DocumentPoint at = view->DeviceToDocument(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     const Math::Point p{at.x, at.y};
     const WNodeHandle hit = TopmostObjectAt(*model, p, CanvasPickTolerance(), true);

@@ -13,8 +13,6 @@
 #include "StateMachine/States/StateIdentifiers.h"
 #include "StateMachine/States/AuxiliaryDrawState.h"
 
-class CDrawlibDoc;
-
 class CStateRollOver : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = GUID{0xCDA96FF1, 0x22A9, 0x11D4, {0xB6, 0xEB, 0x00, 0x90, 0x27, 0x91, 0x2A, 0x42}};
@@ -34,7 +32,7 @@ private:
     // Shows the current roll-over's state (0: its own) and redraws.
     void ShowCurrent(IDrawViewComponent* view, int state);
 
-    CDrawlibDoc* m_document = nullptr;
+    bool m_entered = false;  // entered on a view with a document
     WNodeHandle m_current;
     bool m_buttonDown = false;
     std::vector<WNodeHandle> m_locked;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
@@ -67,6 +68,13 @@ void ShowPosition(IDrawViewComponent* view, DocumentPoint point) {
     if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager()) status->ShowCursorPosition(view, point);
 }
 
+// The application's decimal places for the read-out; 3 when it gives none.
+int ReadOutPlaces() {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    const int places = app ? app->GetAppPrefs().GetDecimalPlaces() : 0;
+    return places > 0 ? places : 3;
+}
+
 bool Near(DocumentPoint a, DocumentPoint b) {
     return std::abs(a.x - b.x) <= CanvasPickTolerance() && std::abs(a.y - b.y) <= CanvasPickTolerance();
 }
@@ -124,11 +132,16 @@ bool CStateLensViewPoint::OnMessage(const StateMessage& msg) {
     switch (msg.message) {
     case SM_ENTER:
         if (view) view->SetCursorKey(kCursorOnEnter);
-        if (lens) lens->SetViewpointStateActive(true);
+        if (lens) {
+            lens->SetDecimalPlaces(ReadOutPlaces());
+            lens->SetViewpointStateActive(true);
+        }
         ShowIcon(view, true);
         return true;
     case SM_EXIT:
         if (msg.wParam != uint64_t(-1)) HideIcon();
+        if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager())
+            status->ClearOperationStatus(view ? view->GetDrawlibDocument() : nullptr);
         if (view) view->SetCursorKey(QvoString());
         if (lens) lens->SetViewpointStateActive(false);
         return AuxiliaryDrawState::OnMessage(msg);

@@ -111,6 +111,8 @@ void ShapeTargetPick::OnExit(IDrawViewComponent* view, uint64_t, int64_t) {
     m_picking = false;
     view->SetCursorKey(QvoString());
     SetHint(QvoString());
+    if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager())
+        status->ClearOperationStatus(view->GetDrawlibDocument());
     if (CDrawModel* model = ModelOf(view)) {
         std::vector<WNodeHandle> still;
         for (const WNodeHandle& node : m_sources)

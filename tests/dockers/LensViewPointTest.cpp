@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AppFunctionalCore/DocumentInFrame.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ObjectBounds.h"
+#include "DocEngine/PageGeometry.h"
+#include "StateMachine/States/CanvasViewSupport.h"
 #include "StateMachine/States/LensStates.h"
 #include "Win32/Messages.h"
 #include "dockers/Lens/LensSource.h"
@@ -12,16 +17,7 @@ using namespace unit_literals;
 
 namespace {
 
-// One device pixel to a hundredth of an inch.
-struct LensView : sm_test::FakeView {
-    CDrawlibDoc* drawing = nullptr;
-    QvoString cursor;
-    CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
-    DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
-    void SetCursorKey(const QvoString& key) override { cursor = key; }
-};
-
-int64_t At(double xInches, double yInches) { return MAKELPARAM(int(xInches * 100), int(yInches * 100)); }
+using canvas_test::At;
 
 class LensViewPointTest : public DocumentInFrame {
 public:
@@ -52,7 +48,7 @@ public:
         EXPECT_NEAR(CStateLensViewPoint::IconPosition().y, y, 1);
     }
 
-    LensView view;
+    canvas_test::DocumentView view;
     WLensDS* lens = nullptr;
     CStateLensViewPoint point;
     CStateLensMoveViewPoint move;
@@ -63,6 +59,7 @@ TEST_F(LensViewPointTest, NudgesMoveThePointByTheDocumentsDistances) {
     EXPECT_EQ(view.cursor, QvoString(CStateLensViewPoint::kCursorOnEnter));
     EXPECT_TRUE(lens->IsViewpointStateActive());
     EXPECT_TRUE(CStateLensViewPoint::IconShown());
+    EXPECT_GT(lens->GetDecimalPlaces(), 0);
     document->SetMicroNudgeDivisor(0);
     struct Case {
         uint32_t command;
@@ -108,6 +105,23 @@ TEST_F(LensViewPointTest, APressAwayFromThePointPutsItBack) {
     EXPECT_FALSE(lens->IsViewpointStateActive());
     EXPECT_FALSE(CStateLensViewPoint::IconShown());
     EXPECT_EQ(view.cursor, QvoString());
+}
+
+TEST_F(LensViewPointTest, CentringTakesTheSelectionsCentreOrThePageOrigin) {
+    CDrawModel& model = *document->GetDrawModel();
+    const ZoomPoint origin = PageOrigin(model, model.GetActivePage());
+    model.ReplaceSelection({box});
+    EXPECT_EQ(CenterLensViewPoint(document, lens), 1);
+    const std::optional<Math::Rect> bounds = ObjectDrawnBounds(model, box);
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(lens->GetViewpoint().x, std::trunc((bounds->left + bounds->right) / 2));
+    EXPECT_EQ(lens->GetViewpoint().y, std::trunc((bounds->top + bounds->bottom) / 2));
+    model.ReplaceSelection({});
+    EXPECT_EQ(CenterLensViewPoint(document, lens), 1);
+    EXPECT_EQ(lens->GetViewpoint().x, origin.x);
+    EXPECT_EQ(lens->GetViewpoint().y, origin.y);
+    EXPECT_EQ(CenterLensViewPoint(nullptr, lens), 0);
+    EXPECT_EQ(CenterLensViewPoint(document, nullptr), 0);
 }
 
 TEST(LensTypeDefaults, EachTypeTakesItsRate) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "Win32/GdiPng.h"
 
@@ -75,4 +76,12 @@ std::string Snapshot::Region(int left, int top, int right, int bottom) const {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) bytes += std::to_string(At(x, y)) + ",";
     return bytes;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
 }

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Win32/Gdi.h"
+
+// The rest of each line of the output that starts with the prefix, in order.
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix);
 
 // Runs `program` (the built qzcore unless given) with the arguments in the
 // folder `home`, with QZCORE_HOME set to it, so that relative names land

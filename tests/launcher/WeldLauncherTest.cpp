@@ -19,14 +19,6 @@ namespace {
 // The script's view clicks land this far from the snapshot's corner.
 constexpr int kViewOffset = 20;
 
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
-
 struct Probe {
     const char* name;
     int x, y;  // in the view

@@ -13,6 +13,7 @@
 #include "AppFrameWork/DocCommands/InternalLocks.h"
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/DrawModel.h"
@@ -1196,6 +1197,27 @@ TEST_F(DocCommandsSourceTest, RollOverCommandsAndTheirStates) {
     Run(L"OnExtractRollOver");
     EXPECT_FALSE(model->Contains(rollover));
     EXPECT_EQ(Objects().size(), 3u);
+}
+
+TEST_F(DocCommandsSourceTest, NoRollOverCommandIsOfferedWhileTheActiveViewPreviewsThem) {
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    view->Activate();
+    const WNodeHandle loose = Add(OBJ_ELLIPSE, 4_in, 1_in);
+    model->ReplaceSelection({Add(OBJ_RECTANGLE, 1_in, 1_in)});
+    Run(L"OnCreateRollOver");
+    const WNodeHandle rollover = model->GetFirstSelected();
+    const wchar_t* states[] = {L"RollStateEnable", L"CreateRollOverEnable"};
+    const std::vector<WNodeHandle> selections[] = {{rollover}, {loose}};
+    for (bool preview : {false, true, false}) {
+        SCOPED_TRACE(preview);
+        view->SetRollOverLivePreview(preview);
+        EXPECT_EQ(view->IsRollOverLivePreview(), preview);
+        for (size_t i = 0; i < 2; ++i) {
+            model->ReplaceSelection(selections[i]);
+            EXPECT_EQ(Get(states[i]), QvoString(preview ? L"0" : L"1")) << QvoString(states[i]).ToUtf8();
+        }
+    }
 }
 
 TEST_F(DocCommandsSourceTest, EditContentsLevelsOpenAndClose) {

@@ -14,6 +14,7 @@
 #include "Framework/Answers.h"
 #include "StateMachine/States/CStateCradletPick.h"
 #include "StateMachine/States/ShapeTargetPick.h"
+#include "StateMachine/States/CanvasViewSupport.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
 #include "platform/DocEngine/UnitLiterals.h"
@@ -23,16 +24,7 @@ using namespace unit_literals;
 
 namespace {
 
-// One device pixel to a hundredth of an inch; remembers the cursor shown.
-struct PickView : sm_test::FakeView {
-    CDrawlibDoc* drawing = nullptr;
-    QvoString cursor = L"(unset)";
-    CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
-    DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
-    void SetCursorKey(const QvoString& key) override { cursor = key; }
-};
-
-int64_t At(double xInches, double yInches) { return MAKELPARAM(int(xInches * 100), int(yInches * 100)); }
+using canvas_test::At;
 
 class ShapeTargetPickTest : public DocsTest {
 public:
@@ -57,17 +49,7 @@ public:
     }
 
     WNodeHandle Add(ObjectType type, double x, double y, double w, double h) {
-        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
-        NodeData data;
-        data.objectType = type;
-        data.geometry.x = x;
-        data.geometry.y = y;
-        data.geometry.w = w;
-        data.geometry.h = h;
-        data.fill.kind = FILL_UNIFORM;
-        const WNodeHandle made = model->CreateNode(model->GetActiveLayer(), data);
-        TRALogTransaction(t);
-        return made;
+        return canvas_test::AddShape(*document, type, x, y, w, h);
     }
     Curves::Path WorldPath(const WNodeHandle& node) const {
         return ObjectWorldPath(*model->GetData(node), WorldMatrixOf(*model, node));
@@ -109,7 +91,7 @@ public:
 
     CDrawlibDoc* document = nullptr;
     CDrawModel* model = nullptr;
-    PickView view;
+    canvas_test::DocumentView view;
     WNodeHandle a, b, c;
     std::vector<Curves::Path> original;
     ShapeTargetPick pick;

@@ -12,6 +12,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TypedLoggers.h"
 #include "StateMachine/States/CStateRollOver.h"
+#include "StateMachine/States/CanvasViewSupport.h"
 #include "Win32/Messages.h"
 #include "DocEngine/ObjectBounds.h"
 #include "platform/DocEngine/UnitLiterals.h"
@@ -21,16 +22,7 @@ using namespace unit_literals;
 
 namespace {
 
-// One device pixel to a hundredth of an inch.
-struct PreviewView : sm_test::FakeView {
-    CDrawlibDoc* drawing = nullptr;
-    int redraws = 0;
-    CDrawlibDoc* GetDrawlibDocument() const override { return drawing; }
-    DocumentPoint DeviceToDocument(int x, int y) const override { return {x * 0.01_in, y * 0.01_in}; }
-    void InvalidateView() override { ++redraws; }
-};
-
-int64_t At(double xInches, double yInches) { return MAKELPARAM(int(xInches * 100), int(yInches * 100)); }
+using canvas_test::At;
 
 class RollOverPreviewTest : public DocsTest {
 public:
@@ -51,16 +43,7 @@ public:
 
     // A roll-over of a 1-inch square at (x, y), each state a copy of it.
     WNodeHandle MakeRollOver(double x, double y) {
-        TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
-        NodeData data;
-        data.objectType = OBJ_RECTANGLE;
-        data.geometry.x = x;
-        data.geometry.y = y;
-        data.geometry.w = 1_in;
-        data.geometry.h = 1_in;
-        data.fill.kind = FILL_UNIFORM;
-        const WNodeHandle shape = model->CreateNode(model->GetActiveLayer(), data);
-        TRALogTransaction(t);
+        const WNodeHandle shape = canvas_test::AddShape(*document, OBJ_RECTANGLE, x, y, 1_in, 1_in);
         model->ReplaceSelection({shape});
         EXPECT_TRUE(DocumentRollOvers::Create(*document));
         const WNodeHandle rollover = model->GetFirstSelected();
@@ -95,7 +78,7 @@ public:
 
     CDrawlibDoc* document = nullptr;
     CDrawModel* model = nullptr;
-    PreviewView view;
+    canvas_test::DocumentView view;
     CStateRollOver state;
     WNodeHandle first, second;
 };
@@ -173,12 +156,7 @@ TEST_F(RollOverPreviewTest, TheNormalStateIsWhatThePointerMustHit) {
 }
 
 TEST_F(RollOverPreviewTest, SelectedObjectsArePlacedInAStateInOneStep) {
-    TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectCreate);
-    NodeData data;
-    data.objectType = OBJ_ELLIPSE;
-    data.geometry.w = data.geometry.h = 0.5_in;
-    const WNodeHandle dot = model->CreateNode(model->GetActiveLayer(), data);
-    TRALogTransaction(t);
+    const WNodeHandle dot = canvas_test::AddShape(*document, OBJ_ELLIPSE, 0, 0, 0.5_in, 0.5_in);
     document->GetTransactionMgr()->ClearHistory();
     const std::string before = DocumentToCanonicalXml(document);
     model->ReplaceSelection({dot});
