@@ -40,8 +40,6 @@ constexpr uint32_t kEditTextCommand = 33636;
 constexpr int kTextOptionsPage = 19;
 // Selection notices: recount, and show the nodes anew.
 constexpr uint32_t kSelectionNotice = 16389, kRecountNotice = 16396;
-constexpr Transient::CPenStyle kBlueDottedPen{RGB(0, 0, 255), Transient::CPenStyle::kDotted};
-constexpr Transient::CPenStyle kLightBlueDottedPen{RGB(0, 160, 255), Transient::CPenStyle::kDotted};
 
 int X(const IDrawState::StateMessage& msg) { return GET_X_LPARAM(LPARAM(msg.lParam)); }
 int Y(const IDrawState::StateMessage& msg) { return GET_Y_LPARAM(LPARAM(msg.lParam)); }
@@ -80,27 +78,13 @@ void ShowStatus(const QvoString& text) {
     if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager()) status->SetCategoryText(text, STATUSBAR_DETAILS);
 }
 
-// A feedback object registered with the view's transient object manager
-// while it lives.
-template <class Object>
-class Registered {
-public:
-    template <class... Args>
-    Registered(IDrawViewComponent* view, Args&&... args) : m_object(std::forward<Args>(args)...) {
-        if (auto* zoomed = dynamic_cast<WQZView*>(view)) m_manager = zoomed->GetTransientObjectMgr();
-        if (m_manager) m_manager->RegisterObject(&m_object);
-    }
-    ~Registered() {
-        if (m_manager) m_manager->UnregisterObject(&m_object);
-    }
-    Registered(const Registered&) = delete;
-    Registered& operator=(const Registered&) = delete;
-    Object* operator->() { return &m_object; }
+std::shared_ptr<Transient::IObjectMgr> ManagerOf(IDrawViewComponent* view) {
+    auto* zoomed = dynamic_cast<WQZView*>(view);
+    return zoomed ? zoomed->GetTransientObjectMgr() : nullptr;
+}
 
-private:
-    Object m_object;
-    std::shared_ptr<Transient::IObjectMgr> m_manager;
-};
+template <class Object>
+using Registered = RegisteredFeedback<Object>;
 
 // ---- character editing ----
 
@@ -156,7 +140,7 @@ bool EnterCharacterEditing(const IDrawState::StateMessage& msg) {
     view->SetCursorText(CStateTextManualKern::kCursor);
     model->ReplaceSelection({node});
     if (!TextEditSession::Begin(*view, *document, node, 0, false)) return false;
-    s_edit.nodes = std::make_unique<Registered<CharacterNodesFeedback>>(msg.view, *msg.view, node);
+    s_edit.nodes = std::make_unique<Registered<CharacterNodesFeedback>>(ManagerOf(msg.view), *msg.view, node);
     ShowCharacterStatus(msg.view);
     return true;
 }
@@ -190,7 +174,7 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
     s_edit.marquee = true;
     s_edit.marqueeAdds = (msg.wParam & MK_SHIFT) != 0;
     s_edit.pressX = x, s_edit.pressY = y;
-    s_edit.band = std::make_unique<Registered<DragPreview>>(view, kBlueDottedPen);
+    s_edit.band = std::make_unique<Registered<DragPreview>>(ManagerOf(view), kDragPreviewPen);
 }
 
 void OnMarqueeMove(const IDrawState::StateMessage& msg) {
@@ -376,7 +360,7 @@ bool EnterLetterMove(const IDrawState::StateMessage& msg) {
     s_move.live = counts.Sum() <= size_t(std::max(0, QZPrefs::LiveMoveCharacterLimit.GetValue()));
     s_move.pressX = X(msg), s_move.pressY = Y(msg);
     s_move.start = s_move.last = msg.view->DeviceToDocument(s_move.pressX, s_move.pressY);
-    s_move.preview = std::make_unique<Registered<DragPreview>>(msg.view, kBlueDottedPen);
+    s_move.preview = std::make_unique<Registered<DragPreview>>(ManagerOf(msg.view), kDragPreviewPen);
     (*s_move.preview)
         ->SetShapes(CaretShapesOf(*session->Document().GetDrawModel(), session->Frame(), selection.caret, selection.anchor)
                         .selection,
@@ -499,7 +483,7 @@ bool EnterSpacing(const IDrawState::StateMessage& msg) {
     if (!box) return false;
     s_spacing = SpacingDrag{mode, session->Frame(), *box, msg.view->DeviceToDocument(X(msg), Y(msg)), nullptr};
     SetCursor(msg.view, SpacingCursor(mode, false));
-    s_spacing.curve = std::make_unique<Registered<DragPreview>>(msg.view, kLightBlueDottedPen);
+    s_spacing.curve = std::make_unique<Registered<DragPreview>>(ManagerOf(msg.view), kSpacingPreviewPen);
     (*s_spacing.curve)->SetShapes({SpacingCurvePoints(*box)}, false);
     return true;
 }

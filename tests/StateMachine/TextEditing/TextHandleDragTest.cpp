@@ -124,6 +124,22 @@ TEST_F(TextHandleDragView, HandlesStretchAndMoveTheEditedFrameAsOneStepEach) {
     EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
 }
 
+TEST_F(TextHandleDragView, ADotOutlineShowsTheDragBeforeTheRelease) {
+    const std::string before = Saved();
+    // The right-middle handle dragged 200 pixels on: the outline is twice as wide.
+    ASSERT_EQ(RunMouse(view, {L"down", L"302", L"150"}), L"");
+    EXPECT_TRUE(TextHandleDrag::Outline().empty()) << "nothing before the pointer moves";
+    ASSERT_EQ(RunMouse(view, {L"move", L"502", L"150", L"left"}), L"");
+    const std::vector<Transient::LPoint> outline = TextHandleDrag::Outline();
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_NEAR(outline[1].x - outline[0].x, 2 * G().w, Units(1));
+    EXPECT_NEAR(outline[2].y - outline[1].y, G().h, Units(1));
+    EXPECT_EQ(Saved(), before) << "nothing changes before the release";
+    ASSERT_EQ(RunMouse(view, {L"up", L"502", L"150"}), L"");
+    EXPECT_TRUE(TextHandleDrag::Outline().empty());
+    EXPECT_NEAR(G().w, outline[1].x - outline[0].x, Units(1)) << "the release makes what the outline showed";
+}
+
 TEST_F(TextHandleDragView, AGutterDragChangesTheGutter) {
     ASSERT_TRUE(LogTextFrameColumns(*document, frame, 2, Units(20)));
     // Columns of 90 pixels: the gutter runs from 190 to 210.
