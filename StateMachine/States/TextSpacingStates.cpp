@@ -69,10 +69,6 @@ void Leave(const IDrawState& self, IDrawViewComponent* view) {
 void SetCursor(IDrawViewComponent* view, const QvoString& cursor) {
     if (auto* zoomed = dynamic_cast<WQZView*>(view)) zoomed->SetCursorText(cursor);
 }
-QvoString CursorOf(IDrawViewComponent* view) {
-    auto* zoomed = dynamic_cast<WQZView*>(view);
-    return zoomed ? zoomed->GetCursorText() : QvoString();
-}
 
 void ShowStatus(const QvoString& text) {
     if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager()) status->SetCategoryText(text, STATUSBAR_DETAILS);
@@ -83,9 +79,6 @@ std::shared_ptr<Transient::IObjectMgr> ManagerOf(IDrawViewComponent* view) {
     return zoomed ? zoomed->GetTransientObjectMgr() : nullptr;
 }
 
-template <class Object>
-using Registered = RegisteredFeedback<Object>;
-
 // ---- character editing ----
 
 struct CharacterEdit {
@@ -93,11 +86,11 @@ struct CharacterEdit {
     QvoString savedCursor;
     // The spacing mode a press on a marker leaves for the spacing state.
     int spacingMode = 0;
-    std::unique_ptr<Registered<CharacterNodesFeedback>> nodes;
+    std::unique_ptr<RegisteredFeedback<CharacterNodesFeedback>> nodes;
     // A press off the nodes drags a marquee.
     bool marquee = false, marqueeAdds = false;
     int pressX = 0, pressY = 0;
-    std::unique_ptr<Registered<DragPreview>> band;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> band;
 };
 CharacterEdit s_edit;
 
@@ -140,12 +133,12 @@ bool EnterCharacterEditing(const IDrawState::StateMessage& msg) {
     view->SetCursorText(CStateTextManualKern::kCursor);
     model->ReplaceSelection({node});
     if (!TextEditSession::Begin(*view, *document, node, 0, false)) return false;
-    s_edit.nodes = std::make_unique<Registered<CharacterNodesFeedback>>(ManagerOf(msg.view), *msg.view, node);
+    s_edit.nodes = std::make_unique<RegisteredFeedback<CharacterNodesFeedback>>(ManagerOf(msg.view), *msg.view, node);
     ShowCharacterStatus(msg.view);
     return true;
 }
 
-void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
+void OnCharacterPress(const IDrawState::StateMessage& msg, TextEditSession& session) {
     IDrawViewComponent* view = msg.view;
     const int x = X(msg), y = Y(msg);
     if (const int marker = SpacingMarkerAt(*view, s_edit.node, x, y)) {
@@ -163,7 +156,6 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
             view->GetDrawStateMachine()->PushState(CStateTextMoveLetter::kStateId, msg.wParam, msg.lParam, SM_ENTER);
         return;
     }
-    (void)self;
     if (msg.message == WM_LBUTTONDBLCLK) {
         // A double click on the empty page opens the text options.
         const PageArea page = GetPageArea(model, model.GetActivePage());
@@ -174,7 +166,7 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
     s_edit.marquee = true;
     s_edit.marqueeAdds = (msg.wParam & MK_SHIFT) != 0;
     s_edit.pressX = x, s_edit.pressY = y;
-    s_edit.band = std::make_unique<Registered<DragPreview>>(ManagerOf(view), kDragPreviewPen);
+    s_edit.band = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(view), kDragPreviewPen);
 }
 
 void OnMarqueeMove(const IDrawState::StateMessage& msg) {
@@ -285,7 +277,7 @@ bool CStateTextManualKern::OnMessage(const StateMessage& msg) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (TextEditSession* session = SessionOf(msg.view)) OnCharacterPress(*this, msg, *session);
+        if (TextEditSession* session = SessionOf(msg.view)) OnCharacterPress(msg, *session);
         return true;
     case WM_MOUSEMOVE:
         if (s_edit.marquee) {
@@ -314,7 +306,7 @@ struct LetterMove {
     bool dragging = false, live = false, shown = false, ended = false, xLocked = false;
     int pressX = 0, pressY = 0;
     DocumentPoint start, last;
-    std::unique_ptr<Registered<DragPreview>> preview;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> preview;
 };
 LetterMove s_move;
 
@@ -360,7 +352,7 @@ bool EnterLetterMove(const IDrawState::StateMessage& msg) {
     s_move.live = counts.Sum() <= size_t(std::max(0, QZPrefs::LiveMoveCharacterLimit.GetValue()));
     s_move.pressX = X(msg), s_move.pressY = Y(msg);
     s_move.start = s_move.last = msg.view->DeviceToDocument(s_move.pressX, s_move.pressY);
-    s_move.preview = std::make_unique<Registered<DragPreview>>(ManagerOf(msg.view), kDragPreviewPen);
+    s_move.preview = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(msg.view), kDragPreviewPen);
     (*s_move.preview)
         ->SetShapes(CaretShapesOf(*session->Document().GetDrawModel(), session->Frame(), selection.caret, selection.anchor)
                         .selection,
@@ -463,7 +455,7 @@ struct SpacingDrag {
     WNodeHandle text;
     DocumentRect box;
     DocumentPoint start;
-    std::unique_ptr<Registered<DragPreview>> curve;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> curve;
 };
 SpacingDrag s_spacing;
 
@@ -483,7 +475,7 @@ bool EnterSpacing(const IDrawState::StateMessage& msg) {
     if (!box) return false;
     s_spacing = SpacingDrag{mode, session->Frame(), *box, msg.view->DeviceToDocument(X(msg), Y(msg)), nullptr};
     SetCursor(msg.view, SpacingCursor(mode, false));
-    s_spacing.curve = std::make_unique<Registered<DragPreview>>(ManagerOf(msg.view), kSpacingPreviewPen);
+    s_spacing.curve = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(msg.view), kSpacingPreviewPen);
     (*s_spacing.curve)->SetShapes({SpacingCurvePoints(*box)}, false);
     return true;
 }
