@@ -115,8 +115,10 @@ void EndCharacterEditing(IDrawViewComponent* view) {
     s_edit.nodes.reset();
     if (TextEditSession* session = TextEditSession::Current(); session && session->Frame() == s_edit.node)
         TextEditSession::End();
-    SetCursor(view, s_edit.savedCursor);
-    ShowStatus(QvoString());
+    if (s_edit.node) {
+        SetCursor(view, s_edit.savedCursor);
+        ShowStatus(QvoString());
+    }
     s_edit = CharacterEdit{};
 }
 
