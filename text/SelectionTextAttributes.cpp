@@ -43,6 +43,17 @@ std::vector<WNodeHandle> SelectedTextObjects(CDrawlibDoc& document) {
     return texts;
 }
 
+std::vector<WNodeHandle> SelectedParagraphFrames(CDrawlibDoc& document) {
+    std::vector<WNodeHandle> frames;
+    if (TextEditSession* session = SessionOf(document)) {
+        if (session->Frame().GetObjectType() == OBJ_PARAGRAPH_TEXT) frames.push_back(session->Frame());
+        return frames;
+    }
+    for (const WNodeHandle& node : SelectedTextObjects(document))
+        if (node.GetObjectType() == OBJ_PARAGRAPH_TEXT) frames.push_back(node);
+    return frames;
+}
+
 SelectionTextAttributes GetSelectionTextAttributes(CDrawlibDoc& document) {
     SelectionTextAttributes result;
     const CDrawModel* model = document.GetDrawModel();

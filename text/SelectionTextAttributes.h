@@ -41,6 +41,10 @@ bool ChangeSelectedTextObjects(CDrawlibDoc& document, int kind, const wchar_t* n
 bool ApplyTextAttributes(CDrawlibDoc& document, const wchar_t* name,
                          const std::function<void(CharAttributes&)>& change);
 
+// The paragraph frames whose columns the selection's attributes show and
+// set: the frame edited on screen, else the selected paragraph texts.
+std::vector<WNodeHandle> SelectedParagraphFrames(CDrawlibDoc& document);
+
 // Puts every character of the edited text, or of the selected text objects,
 // back on the baseline as one undo step; true when one was shifted. Texts
 // keep no horizontal shifts or angles here, so straightening (`straighten`)

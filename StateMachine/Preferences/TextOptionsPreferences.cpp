@@ -3,6 +3,6 @@
 namespace QZPrefs {
 CAppPrefObject<bool> LinkFrameShowCorners(L"Text Options", L"LinkFrameShowCorners", false);
 CAppPrefObject<bool> LinkFrameShowExtendedFrame(L"Text Options", L"LinkFrameShowExtendedFrame", true);
-CAppPrefObject<int> LiveMoveCharacterLimit(L"Text Options", L"LiveMoveCharacterLimit", 100);
-CAppPrefObject<int> MoveTimerDelay(L"Text Options", L"MoveTimerDelay", 250);
+CAppPrefObject<int> LiveMoveCharacterLimit(L"Text", L"LiveMoveCharacterLimit", 100);
+CAppPrefObject<int> MoveTimerDelay(L"Text", L"MoveTimerDelay", 250);
 }  // namespace QZPrefs

@@ -7,9 +7,9 @@ namespace QZPrefs {
 // "Text Options/LinkFrameShowCorners" and "Text Options/LinkFrameShowExtendedFrame".
 extern CAppPrefObject<bool> LinkFrameShowCorners;
 extern CAppPrefObject<bool> LinkFrameShowExtendedFrame;
-// "Text Options/LiveMoveCharacterLimit": up to this many selected characters
-// a letter drag shows their outlines at once; beyond, only once the pointer
-// has rested "Text Options/MoveTimerDelay" milliseconds.
+// The program's own "Text/LiveMoveCharacterLimit": up to this many selected
+// characters a letter drag shows their outlines at once; beyond, only once
+// the pointer has rested "Text/MoveTimerDelay" milliseconds.
 extern CAppPrefObject<int> LiveMoveCharacterLimit;
 extern CAppPrefObject<int> MoveTimerDelay;
 }  // namespace QZPrefs

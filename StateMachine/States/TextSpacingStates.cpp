@@ -40,8 +40,6 @@ constexpr uint32_t kEditTextCommand = 33636;
 constexpr int kTextOptionsPage = 19;
 // Selection notices: recount, and show the nodes anew.
 constexpr uint32_t kSelectionNotice = 16389, kRecountNotice = 16396;
-constexpr Transient::CPenStyle kBlueDottedPen{RGB(0, 0, 255), Transient::CPenStyle::kDotted};
-constexpr Transient::CPenStyle kLightBlueDottedPen{RGB(0, 160, 255), Transient::CPenStyle::kDotted};
 
 int X(const IDrawState::StateMessage& msg) { return GET_X_LPARAM(LPARAM(msg.lParam)); }
 int Y(const IDrawState::StateMessage& msg) { return GET_Y_LPARAM(LPARAM(msg.lParam)); }
@@ -71,36 +69,15 @@ void Leave(const IDrawState& self, IDrawViewComponent* view) {
 void SetCursor(IDrawViewComponent* view, const QvoString& cursor) {
     if (auto* zoomed = dynamic_cast<WQZView*>(view)) zoomed->SetCursorText(cursor);
 }
-QvoString CursorOf(IDrawViewComponent* view) {
-    auto* zoomed = dynamic_cast<WQZView*>(view);
-    return zoomed ? zoomed->GetCursorText() : QvoString();
-}
 
 void ShowStatus(const QvoString& text) {
     if (IQZStatusManager* status = GetStateMachineApp().GetStatusManager()) status->SetCategoryText(text, STATUSBAR_DETAILS);
 }
 
-// A feedback object registered with the view's transient object manager
-// while it lives.
-template <class Object>
-class Registered {
-public:
-    template <class... Args>
-    Registered(IDrawViewComponent* view, Args&&... args) : m_object(std::forward<Args>(args)...) {
-        if (auto* zoomed = dynamic_cast<WQZView*>(view)) m_manager = zoomed->GetTransientObjectMgr();
-        if (m_manager) m_manager->RegisterObject(&m_object);
-    }
-    ~Registered() {
-        if (m_manager) m_manager->UnregisterObject(&m_object);
-    }
-    Registered(const Registered&) = delete;
-    Registered& operator=(const Registered&) = delete;
-    Object* operator->() { return &m_object; }
-
-private:
-    Object m_object;
-    std::shared_ptr<Transient::IObjectMgr> m_manager;
-};
+std::shared_ptr<Transient::IObjectMgr> ManagerOf(IDrawViewComponent* view) {
+    auto* zoomed = dynamic_cast<WQZView*>(view);
+    return zoomed ? zoomed->GetTransientObjectMgr() : nullptr;
+}
 
 // ---- character editing ----
 
@@ -109,11 +86,11 @@ struct CharacterEdit {
     QvoString savedCursor;
     // The spacing mode a press on a marker leaves for the spacing state.
     int spacingMode = 0;
-    std::unique_ptr<Registered<CharacterNodesFeedback>> nodes;
+    std::unique_ptr<RegisteredFeedback<CharacterNodesFeedback>> nodes;
     // A press off the nodes drags a marquee.
     bool marquee = false, marqueeAdds = false;
     int pressX = 0, pressY = 0;
-    std::unique_ptr<Registered<DragPreview>> band;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> band;
 };
 CharacterEdit s_edit;
 
@@ -138,8 +115,10 @@ void EndCharacterEditing(IDrawViewComponent* view) {
     s_edit.nodes.reset();
     if (TextEditSession* session = TextEditSession::Current(); session && session->Frame() == s_edit.node)
         TextEditSession::End();
-    SetCursor(view, s_edit.savedCursor);
-    ShowStatus(QvoString());
+    if (s_edit.node) {
+        SetCursor(view, s_edit.savedCursor);
+        ShowStatus(QvoString());
+    }
     s_edit = CharacterEdit{};
 }
 
@@ -156,12 +135,12 @@ bool EnterCharacterEditing(const IDrawState::StateMessage& msg) {
     view->SetCursorText(CStateTextManualKern::kCursor);
     model->ReplaceSelection({node});
     if (!TextEditSession::Begin(*view, *document, node, 0, false)) return false;
-    s_edit.nodes = std::make_unique<Registered<CharacterNodesFeedback>>(msg.view, *msg.view, node);
+    s_edit.nodes = std::make_unique<RegisteredFeedback<CharacterNodesFeedback>>(ManagerOf(msg.view), *msg.view, node);
     ShowCharacterStatus(msg.view);
     return true;
 }
 
-void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& msg, TextEditSession& session) {
+void OnCharacterPress(const IDrawState::StateMessage& msg, TextEditSession& session) {
     IDrawViewComponent* view = msg.view;
     const int x = X(msg), y = Y(msg);
     if (const int marker = SpacingMarkerAt(*view, s_edit.node, x, y)) {
@@ -179,7 +158,6 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
             view->GetDrawStateMachine()->PushState(CStateTextMoveLetter::kStateId, msg.wParam, msg.lParam, SM_ENTER);
         return;
     }
-    (void)self;
     if (msg.message == WM_LBUTTONDBLCLK) {
         // A double click on the empty page opens the text options.
         const PageArea page = GetPageArea(model, model.GetActivePage());
@@ -190,7 +168,7 @@ void OnCharacterPress(const IDrawState& self, const IDrawState::StateMessage& ms
     s_edit.marquee = true;
     s_edit.marqueeAdds = (msg.wParam & MK_SHIFT) != 0;
     s_edit.pressX = x, s_edit.pressY = y;
-    s_edit.band = std::make_unique<Registered<DragPreview>>(view, kBlueDottedPen);
+    s_edit.band = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(view), kDragPreviewPen);
 }
 
 void OnMarqueeMove(const IDrawState::StateMessage& msg) {
@@ -301,7 +279,7 @@ bool CStateTextManualKern::OnMessage(const StateMessage& msg) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (TextEditSession* session = SessionOf(msg.view)) OnCharacterPress(*this, msg, *session);
+        if (TextEditSession* session = SessionOf(msg.view)) OnCharacterPress(msg, *session);
         return true;
     case WM_MOUSEMOVE:
         if (s_edit.marquee) {
@@ -330,7 +308,7 @@ struct LetterMove {
     bool dragging = false, live = false, shown = false, ended = false, xLocked = false;
     int pressX = 0, pressY = 0;
     DocumentPoint start, last;
-    std::unique_ptr<Registered<DragPreview>> preview;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> preview;
 };
 LetterMove s_move;
 
@@ -376,7 +354,7 @@ bool EnterLetterMove(const IDrawState::StateMessage& msg) {
     s_move.live = counts.Sum() <= size_t(std::max(0, QZPrefs::LiveMoveCharacterLimit.GetValue()));
     s_move.pressX = X(msg), s_move.pressY = Y(msg);
     s_move.start = s_move.last = msg.view->DeviceToDocument(s_move.pressX, s_move.pressY);
-    s_move.preview = std::make_unique<Registered<DragPreview>>(msg.view, kBlueDottedPen);
+    s_move.preview = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(msg.view), kDragPreviewPen);
     (*s_move.preview)
         ->SetShapes(CaretShapesOf(*session->Document().GetDrawModel(), session->Frame(), selection.caret, selection.anchor)
                         .selection,
@@ -479,7 +457,7 @@ struct SpacingDrag {
     WNodeHandle text;
     DocumentRect box;
     DocumentPoint start;
-    std::unique_ptr<Registered<DragPreview>> curve;
+    std::unique_ptr<RegisteredFeedback<DragPreview>> curve;
 };
 SpacingDrag s_spacing;
 
@@ -499,7 +477,7 @@ bool EnterSpacing(const IDrawState::StateMessage& msg) {
     if (!box) return false;
     s_spacing = SpacingDrag{mode, session->Frame(), *box, msg.view->DeviceToDocument(X(msg), Y(msg)), nullptr};
     SetCursor(msg.view, SpacingCursor(mode, false));
-    s_spacing.curve = std::make_unique<Registered<DragPreview>>(msg.view, kLightBlueDottedPen);
+    s_spacing.curve = std::make_unique<RegisteredFeedback<DragPreview>>(ManagerOf(msg.view), kSpacingPreviewPen);
     (*s_spacing.curve)->SetShapes({SpacingCurvePoints(*box)}, false);
     return true;
 }

@@ -4,7 +4,10 @@
 #include "Binding/DataSourceFactory.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "Math/Units.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextFrameSteps.h"
 #include "text/FontSizeSteps.h"
 #include "text/SelectionTextAttributes.h"
 #include "datasources/DataSourcePropertyTable.h"
@@ -30,6 +33,10 @@ void WTxtAttributeDS::BuildTable() {
                             Binding::Setter<QvoString>::FromMember(this, &WTxtAttributeDS::SetFont));
     RegisterDoubleAccessors(table, L"Size", Binding::Getter<double>::FromMember(this, &WTxtAttributeDS::GetSize),
                             Binding::Setter<double>::FromMember(this, &WTxtAttributeDS::SetSize));
+    RegisterIntAccessors(table, L"Columns", Binding::Getter<int>::FromMember(this, &WTxtAttributeDS::GetColumns),
+                         Binding::Setter<int>::FromMember(this, &WTxtAttributeDS::SetColumns));
+    RegisterDoubleAccessors(table, L"Gutter", Binding::Getter<double>::FromMember(this, &WTxtAttributeDS::GetGutter),
+                            Binding::Setter<double>::FromMember(this, &WTxtAttributeDS::SetGutter));
 }
 
 int WTxtAttributeDS::Read(bool (*of)(const CharAttributes&)) {
@@ -84,4 +91,33 @@ void WTxtAttributeDS::SetSize(const double& points) {
     WQZDoc* document = GetActiveDocument();
     if (!document || !(points >= kMinFontSize && points <= kMaxFontSize)) return;
     if (ApplyTextAttributes(*document, L"Font Size", [points](CharAttributes& a) { a.size = points; })) Changed();
+}
+
+namespace {
+// The text of the first paragraph frame the selection's columns come from.
+const TextContent* FirstFrameText(WQZDoc* document) {
+    if (!document) return nullptr;
+    const std::vector<WNodeHandle> frames = SelectedParagraphFrames(*document);
+    const NodeData* data = frames.empty() ? nullptr : document->GetDrawModel()->GetData(frames.front());
+    return data ? &data->geometry.text.get() : nullptr;
+}
+}  // namespace
+
+int WTxtAttributeDS::GetColumns() {
+    const TextContent* text = FirstFrameText(GetActiveDocument());
+    return text ? text->columns : 0;
+}
+void WTxtAttributeDS::SetColumns(const int& columns) {
+    WQZDoc* document = GetActiveDocument();
+    if (document && LogTextFramesColumns(*document, SelectedParagraphFrames(*document), columns, std::nullopt)) Changed();
+}
+double WTxtAttributeDS::GetGutter() {
+    const TextContent* text = FirstFrameText(GetActiveDocument());
+    return text ? DocUnits::ToPoints(text->gutter) : 0;
+}
+void WTxtAttributeDS::SetGutter(const double& points) {
+    WQZDoc* document = GetActiveDocument();
+    if (!document || !(points >= 0)) return;
+    if (LogTextFramesColumns(*document, SelectedParagraphFrames(*document), std::nullopt, DocUnits::FromPoints(points)))
+        Changed();
 }

@@ -26,10 +26,17 @@ public:
     void SetFont(const QvoString& font);
     double GetSize();
     void SetSize(const double& points);
+    // Columns and the gutter between them (points) of the paragraph frame
+    // edited on screen, else of the selected paragraph texts (read from the
+    // first); 0 without one. Setting changes them all as one step.
+    int GetColumns();
+    void SetColumns(const int& columns);
+    double GetGutter();
+    void SetGutter(const double& points);
 
 private:
     void BuildTable();
     static int Read(bool (*of)(const CharAttributes&));
     void Apply(const std::function<void(CharAttributes&)>& change);
-    void Changed() { NotifyPropertyChanged(L"Bold,Italic,Underline,Font,Size"); }
+    void Changed() { NotifyPropertyChanged(L"Bold,Italic,Underline,Font,Size,Columns,Gutter"); }
 };

@@ -253,6 +253,12 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         }
         return true;
     case WM_MOUSEMOVE:
+        if (TextHandleDrag::Active()) {
+            if (TextEditSession* session = SessionFor(self, msg))
+                TextHandleDrag::Move(session->View(), GET_X_LPARAM(LPARAM(msg.lParam)), GET_Y_LPARAM(LPARAM(msg.lParam)),
+                                     Held(VK_SHIFT), Held(VK_CONTROL));
+            return true;
+        }
         if (s_pointerSelecting && (msg.wParam & MK_LBUTTON))
             if (TextEditSession* session = SessionFor(self, msg)) OnDrag(msg, *session);
         return true;

@@ -84,21 +84,40 @@ bool LogLinkTextFrames(CDrawlibDoc& document, const WNodeHandle& before, const W
     });
 }
 
-bool LogTextFrameColumns(CDrawlibDoc& document, const WNodeHandle& frame, int columns, double gutter) {
+bool LogTextFramesColumns(CDrawlibDoc& document, const std::vector<WNodeHandle>& frames, std::optional<int> columns,
+                          std::optional<double> gutter) {
     const CDrawModel* model = document.GetDrawModel();
-    const NodeData* data = model ? ParagraphData(*model, frame) : nullptr;
-    if (!data || columns < 1 || gutter < 0) return false;
-    const double width = std::abs(data->geometry.w);
-    if (columns > 1 && gutter * (columns - 1) >= width) return false;
-    const TextContent& text = data->geometry.text.get();
-    if (text.columns == columns && (columns == 1 || text.gutter == gutter)) return false;
+    if (!model || (columns && *columns < 1) || (gutter && *gutter < 0)) return false;
+    // A gutter given with one column is no gutter; given alone it is kept for later columns.
+    const bool setsGutter = gutter && (!columns || *columns > 1);
+    std::vector<WNodeHandle> changing;
+    for (const WNodeHandle& frame : frames) {
+        const NodeData* data = ParagraphData(*model, frame);
+        if (!data) continue;
+        const TextContent& text = data->geometry.text.get();
+        const int c = columns.value_or(text.columns);
+        const double g = setsGutter ? *gutter : text.gutter;
+        // One frame too narrow for the gutters refuses the whole change.
+        if (c > 1 && g * (c - 1) >= std::abs(data->geometry.w)) return false;
+        if (text.columns == c && text.gutter == g) continue;
+        if (text.columns == c && c == 1 && !setsGutter) continue;
+        changing.push_back(frame);
+    }
+    if (changing.empty()) return false;
     return LogChangeInOneStep(document, TransactionKind::kTextColumns, [&](CDrawModel& m) {
-        return m.ModifyData(frame, [&](NodeData& d) {
-            TextContent& t = d.geometry.text.edit();
-            t.columns = columns;
-            if (columns > 1) t.gutter = gutter;
-        });
+        bool changed = true;
+        for (const WNodeHandle& frame : changing)
+            changed = m.ModifyData(frame, [&](NodeData& d) {
+                TextContent& t = d.geometry.text.edit();
+                if (columns) t.columns = *columns;
+                if (setsGutter) t.gutter = *gutter;
+            }) && changed;
+        return changed;
     });
+}
+
+bool LogTextFrameColumns(CDrawlibDoc& document, const WNodeHandle& frame, int columns, double gutter) {
+    return LogTextFramesColumns(document, {frame}, columns, gutter);
 }
 
 WNodeHandle CreateTextInsideShape(CDrawlibDoc& document, const WNodeHandle& shape) {

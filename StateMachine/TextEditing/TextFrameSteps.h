@@ -4,6 +4,9 @@
 // document's undo list; a refused step logs nothing.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "DocEngine/WNodeHandle.h"
 #include "DocEngine/DrawTypes.h"
 #include "Tools/ObjectGeometry.h"
@@ -20,6 +23,12 @@ bool LogLinkTextFrames(CDrawlibDoc& document, const WNodeHandle& before, const W
 // Sets the frame's columns (at least 1) and the gutter between them (not
 // negative, and leaving every column a width); false when nothing changes.
 bool LogTextFrameColumns(CDrawlibDoc& document, const WNodeHandle& frame, int columns, double gutter);
+// The same for several paragraph frames as one step (other objects are
+// passed over); without columns or a gutter each frame keeps its own (a
+// gutter alone is kept for frames of one column too). Nothing changes when
+// a gutter leaves one of them no column width.
+bool LogTextFramesColumns(CDrawlibDoc& document, const std::vector<WNodeHandle>& frames, std::optional<int> columns,
+                          std::optional<double> gutter);
 // A new, empty paragraph text filling the closed shape's box, on the
 // shape's layer and naming the shape as the one it lies in; selected.
 WNodeHandle CreateTextInsideShape(CDrawlibDoc& document, const WNodeHandle& shape);

@@ -12,6 +12,7 @@
 #include "Math/Rounding.h"
 #include "PickTool/Markers.h"
 #include "StateMachine/States/CStateTextLinkFrames.h"
+#include "StateMachine/TextEditing/TextCharacterFeedback.h"
 #include "StateMachine/TextEditing/TextCharacterNodes.h"
 #include "StateMachine/TextEditing/TextFrameHitTest.h"
 #include "StateMachine/TextEditing/TextFrameSteps.h"
@@ -58,15 +59,58 @@ int MarkerOfEdge(int part) {
 struct Drag {
     bool active = false;
     WNodeHandle frame;
-    int marker = 0;     // 1 to 9, or 0 for a gutter
+    int marker = 0;     // 1 to 11, or 0 for a gutter
     int part = kColumnEdgeNone, column = 0;
     DocumentPoint start;
     DocumentRect box;
+    // The dotted outline of what the drag would make, once the pointer moved.
+    std::shared_ptr<RegisteredFeedback<DragPreview>> preview;
 };
 Drag s_drag;
 
 DocumentPoint At(WQZView& view, int x, int y) { return view.DeviceToDocument(x, y); }
 
+
+int SpacingModeOfHandle(int marker) { return marker == kLineSpacingHandle ? kSpacingLines : kSpacingLetters; }
+
+// The stretch of a frame-handle drag to `end`: about the opposite handle,
+// or the centre with Shift; the press's offset from the handle stays with
+// the pointer.
+struct HandleStretch {
+    StretchFactors factors;
+    Math::Point reference;
+};
+HandleStretch StretchOf(const Drag& drag, DocumentPoint end, bool shift, bool ctrl) {
+    const Math::Point handle = MarkerPoint(drag.box, drag.marker);
+    const Math::Point reference = MarkerPoint(drag.box, shift ? PickTool::kCentreMarker : OppositeMarker(drag.marker));
+    const bool xFree = drag.marker != 2 && drag.marker != 6, yFree = drag.marker != 4 && drag.marker != 8;
+    const Math::Point to{end.x - (drag.start.x - handle.x), end.y - (drag.start.y - handle.y)};
+    return {HandleStretchFactors(to, reference, handle, xFree, yFree, ctrl), reference};
+}
+
+std::vector<Transient::LPoint> Corners(const DocumentRect& r) {
+    return {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+}
+
+// The outline the drag to `end` shows: the box moved or stretched, or the
+// spacing curve; none for a gutter (its columns show once changed).
+std::vector<Transient::LPoint> OutlineOf(const Drag& drag, DocumentPoint end, bool shift, bool ctrl) {
+    if (drag.part != kColumnEdgeNone) return {};
+    if (drag.marker == kLineSpacingHandle || drag.marker == kLetterSpacingHandle) {
+        const int mode = SpacingModeOfHandle(drag.marker);
+        return SpacingCurvePoints(SpacingDragBox(drag.box, mode, drag.start, end));
+    }
+    std::vector<Transient::LPoint> corners = Corners(drag.box);
+    if (drag.marker == PickTool::kCentreMarker) {
+        const Math::Point d = HandleMove({drag.start.x, drag.start.y}, {end.x, end.y}, ctrl);
+        for (Transient::LPoint& p : corners) p.x += d.x, p.y += d.y;
+        return corners;
+    }
+    const HandleStretch s = StretchOf(drag, end, shift, ctrl);
+    for (Transient::LPoint& p : corners)
+        p = {s.reference.x + (p.x - s.reference.x) * s.factors.sx, s.reference.y + (p.y - s.reference.y) * s.factors.sy};
+    return corners;
+}
 
 bool IsPlainPlacement(const MATRIX& m) { return m.d11 == 1 && m.d22 == 1 && m.d12 == 0 && m.d21 == 0; }
 
@@ -199,6 +243,20 @@ bool Press(WQZView& view, CDrawlibDoc& document, const WNodeHandle& frame, int x
 }
 
 bool Active() { return s_drag.active; }
+
+void Move(WQZView& view, int x, int y, bool shift, bool ctrl) {
+    if (!s_drag.active) return;
+    std::vector<Transient::LPoint> outline = OutlineOf(s_drag, At(view, x, y), shift, ctrl);
+    if (outline.empty()) return;
+    if (!s_drag.preview) s_drag.preview = std::make_shared<RegisteredFeedback<DragPreview>>(view.GetTransientObjectMgr(), kDragPreviewPen);
+    const bool spacing = s_drag.marker == kLineSpacingHandle || s_drag.marker == kLetterSpacingHandle;
+    (*s_drag.preview)->SetShapes({std::move(outline)}, !spacing);
+}
+
+std::vector<Transient::LPoint> Outline() {
+    return s_drag.preview && !(**s_drag.preview).Shapes().empty() ? (**s_drag.preview).Shapes().front()
+                                                                  : std::vector<Transient::LPoint>{};
+}
 void Cancel() { s_drag = Drag{}; }
 
 bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, bool ctrl) {
@@ -219,7 +277,7 @@ bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, boo
         return true;
     }
     if (drag.marker == kLineSpacingHandle || drag.marker == kLetterSpacingHandle) {
-        const int mode = drag.marker == kLineSpacingHandle ? kSpacingLines : kSpacingLetters;
+        const int mode = SpacingModeOfHandle(drag.marker);
         ApplySpacingDrag(document, drag.frame, drag.box, SpacingDragBox(drag.box, mode, drag.start, end), mode);
         return true;
     }
@@ -236,13 +294,8 @@ bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, boo
                 [&](CDrawModel& m) { return m.Transform(drag.frame, MATRIX::Translation(d.x, d.y)); }, L"Move");
         return true;
     }
-    const Math::Point handle = MarkerPoint(drag.box, drag.marker);
-    const Math::Point reference = MarkerPoint(drag.box, shift ? PickTool::kCentreMarker : OppositeMarker(drag.marker));
-    const bool xFree = drag.marker != 2 && drag.marker != 6, yFree = drag.marker != 4 && drag.marker != 8;
-    // The press's offset from the handle stays with the pointer.
-    const Math::Point to{end.x - (drag.start.x - handle.x), end.y - (drag.start.y - handle.y)};
-    const StretchFactors factors = HandleStretchFactors(to, reference, handle, xFree, yFree, ctrl);
-    if (!factors.IsNone()) Stretch(document, drag.frame, factors, reference);
+    const HandleStretch s = StretchOf(drag, end, shift, ctrl);
+    if (!s.factors.IsNone()) Stretch(document, drag.frame, s.factors, s.reference);
     else if (IsFrameFlowHandle(&document, drag.frame, FrameHandleOfMarker(drag.marker))) StartLinking(view, drag.frame, drag.marker);
     return true;
 }

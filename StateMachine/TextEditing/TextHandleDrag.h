@@ -2,18 +2,20 @@
 // handles stretch it (about the opposite handle, or the centre with Shift),
 // the centre handle moves it, the gutters of a paragraph frame's columns
 // change the gutter, and a flow handle with Alt (or a click on it without
-// a stretch) starts linking frames. Each change is one undoable step.
-// The two spacing handles (the spacing markers beside the box) stretch the
+// a stretch) starts linking frames. Each change is one undoable step; while
+// the pointer moves a dotted outline shows it. The two spacing handles (the spacing markers beside the box) stretch the
 // line spacing (10) or the letter spacing (11).
 // Handles are numbered as the selection box's markers: 1 to 8 from the
 // top-left corner clockwise, 9 the centre, 10 and 11 the spacing handles.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "DocEngine/WNodeHandle.h"
 #include "Math/Point.h"
 #include "TextEngine/TextFrameGeometry.h"
+#include "TransientDraw/Geometry.h"
 
 class CDrawlibDoc;
 class WQZView;
@@ -51,6 +53,11 @@ int HandleAt(WQZView& view, const WNodeHandle& frame, int x, int y);
 bool Press(WQZView& view, CDrawlibDoc& document, const WNodeHandle& frame, int x, int y, bool alt);
 // True while a handle is dragged.
 bool Active();
+// The pointer moved during the drag: a dotted outline shows what the
+// release would make (the box moved or stretched, or the spacing curve).
+void Move(WQZView& view, int x, int y, bool shift, bool ctrl);
+// That outline in document coordinates; empty before the pointer moved or for a gutter.
+std::vector<Transient::LPoint> Outline();
 // Ends the drag (its change, if any, as one step); false when none was
 // active or the press on the centre handle was a click (it places the caret).
 bool Release(WQZView& view, CDrawlibDoc& document, int x, int y, bool shift, bool ctrl);

@@ -4,6 +4,7 @@
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
 #include "Framework/DataContext.h"
+#include "Math/Units.h"
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "platform/DocEngine/SampleDrawing.h"
@@ -153,4 +154,52 @@ TEST_F(FontSizeDocumentTest, ShiftedCharactersGoBackOnTheBaselineInOneStep) {
     EXPECT_EQ(manager->GetUndoNames().size(), 1u);
     ASSERT_TRUE(manager->Undo());
     EXPECT_EQ(model->GetData(first)->geometry.text.get().AttributesAt(1).baselineShift, 4);
+}
+
+// Columns and Gutter act on the selected paragraph frames, or on the one edited on screen.
+TEST_F(FontSizeDocumentTest, TheAttributeSourceSetsColumnsOfTheParagraphFrames) {
+    const auto frame = [&](double width) {
+        NodeData data = SampleDrawing::Object(OBJ_PARAGRAPH_TEXT);
+        data.geometry.w = width, data.geometry.h = DocUnits::FromPoints(100);
+        data.geometry.text.edit().text = L"columns";
+        model->BeginChanges();
+        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
+        model->EndChanges();
+        return node;
+    };
+    const WNodeHandle wide = frame(DocUnits::FromPoints(300)), narrow = frame(DocUnits::FromPoints(50));
+    const WNodeHandle artistic = AddText(L"none", 12);
+    model->ReplaceSelection({wide, narrow, artistic});
+    manager->ClearHistory();
+    Framework::DataContext context(L"Frame", L"frame", nullptr);
+    IDataSource* source = context.GetOrCreateDataSource(L"WTxtAttributeDS");
+    ASSERT_NE(source, nullptr);
+    const auto text = [&](const WNodeHandle& node) -> const TextContent& { return model->GetData(node)->geometry.text.get(); };
+    EXPECT_EQ(Binding::GetProperty(*source, L"Columns").value, L"1");
+    ASSERT_TRUE(Binding::SetProperty(*source, L"Columns", L"2").ok);
+    EXPECT_EQ(text(wide).columns, 2);
+    EXPECT_EQ(text(narrow).columns, 2);
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u) << "one step for both frames";
+    ASSERT_TRUE(Binding::SetProperty(*source, L"Gutter", L"12").ok);
+    EXPECT_DOUBLE_EQ(text(narrow).gutter, DocUnits::FromPoints(12));
+    EXPECT_EQ(Binding::GetProperty(*source, L"Gutter").value.ToUtf8().substr(0, 2), "12");
+    // A gutter that leaves the narrow frame no column refuses the change, as do no columns.
+    Binding::SetProperty(*source, L"Gutter", L"60");
+    Binding::SetProperty(*source, L"Columns", L"0");
+    EXPECT_DOUBLE_EQ(text(wide).gutter, DocUnits::FromPoints(12));
+    EXPECT_EQ(text(wide).columns, 2);
+    EXPECT_EQ(manager->GetUndoNames().size(), 2u);
+    // On screen only the edited frame.
+    TextEditSession::Begin(*view, *document, narrow, 0, false);
+    ASSERT_TRUE(Binding::SetProperty(*source, L"Columns", L"3").ok);
+    EXPECT_EQ(text(narrow).columns, 3);
+    EXPECT_EQ(text(wide).columns, 2);
+    TextEditSession::Begin(*view, *document, artistic, 0, false);
+    EXPECT_EQ(Binding::GetProperty(*source, L"Columns").value, L"0") << "artistic text has no columns";
+    TextEditSession::End();
+    ASSERT_TRUE(manager->Undo());
+    ASSERT_TRUE(manager->Undo());
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_EQ(text(wide).columns, 1);
+    EXPECT_EQ(text(narrow).columns, 1);
 }

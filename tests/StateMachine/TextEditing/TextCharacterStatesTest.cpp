@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
@@ -16,6 +15,7 @@
 #include "StateMachine/TextEditing/TextCharacterNodes.h"
 #include "StateMachine/TextEditing/TextFrameSteps.h"
 #include "StateMachine/TextEditing/TextSpacingDrag.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "ToolBase/EditCommands.h"
@@ -114,27 +114,19 @@ using ViewConsoleVerbs::RunMouse;
 using ViewConsoleVerbs::RunTool;
 
 // A large artistic text "abcd" whose characters are edited as nodes.
-class TextCharacterStates : public ActiveViewTest {
+class TextCharacterStates : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(RunTool(view, {L"pick"}), L"");
         text = MakeText(OBJ_ARTISTIC_TEXT, L"abcd");
         ASSERT_EQ(RunTool(view, {L"characters"}), L"");
         ASSERT_EQ(TopState(), CStateTextManualKern::kStateId);
     }
     void TearDown() override {
-        QvoWin32::SetKeyDown(VK_SHIFT, false);
         QvoPrefsReset();
         RunTool(view, {L"pick"});
-        TextEditSession::End();
-        ClearLinkIndicators();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
+        TextStatesViewTest::TearDown();
     }
     static void QvoPrefsReset() { QZPrefs::LiveMoveCharacterLimit.SetValue(100); }
     WNodeHandle MakeText(ObjectType type, const wchar_t* characters) {
@@ -156,7 +148,6 @@ protected:
     CDrawModel& Model() { return *document->GetDrawModel(); }
     const TextContent& Content() { return Model().GetData(text)->geometry.text.get(); }
     double Units(int pixels) { return view->DeviceToDocument(pixels, 0).x - view->DeviceToDocument(0, 0).x; }
-    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
     std::string Saved() { return DrawModelToXml(Model(), {}); }
     size_t Steps() { return document->GetTransactionMgr()->GetUndoNames().size(); }
     TextSelection Selection() { return TextEditSession::Current()->Selection(); }

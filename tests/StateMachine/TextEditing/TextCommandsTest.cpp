@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
@@ -9,6 +8,7 @@
 #include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/TextCommands.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -102,13 +102,10 @@ TEST(TextCommandsTest, RangeKerningSpacesOnlyTheSelectedCharacters) {
 
 namespace {
 
-class TextCommandsViewTest : public ActiveViewTest {
+class TextCommandsViewTest : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(ViewConsoleVerbs::RunTool(view, {L"text"}), L"");
         ASSERT_EQ(ViewConsoleVerbs::RunMouse(view, {L"down", L"200", L"200"}), L"");
         ASSERT_EQ(ViewConsoleVerbs::RunMouse(view, {L"up", L"200", L"200"}), L"");
@@ -119,10 +116,7 @@ protected:
     }
     void TearDown() override {
         context.reset();
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
+        TextStatesViewTest::TearDown();
     }
     TextEditSession& Session() { return *TextEditSession::Current(); }
     std::unique_ptr<Framework::DataContext> context;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
 #include "DocEngine/TransactionKinds.h"
@@ -10,6 +9,7 @@
 #include "Framework/ConsoleOutput.h"
 #include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -29,22 +29,16 @@ TEST(FindInText, CaseAndBounds) {
 
 namespace {
 
-class TextFindReplace : public ActiveViewTest {
+class TextFindReplace : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(ViewConsoleVerbs::RunTool(view, {L"text"}), L"");
         Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
     }
     void TearDown() override {
         Framework::SetOutputSink(nullptr);
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
+        TextStatesViewTest::TearDown();
     }
     CDrawModel& Model() { return *document->GetDrawModel(); }
     WNodeHandle Text(const wchar_t* chars, double x, WNodeHandle layer = WNodeHandle()) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "TextEngine/TextFrameGeometry.h"
 #include "StateMachine/States/CStateTextLinkFrames.h"
 #include "StateMachine/States/DrawStateFactories.h"
@@ -28,21 +28,11 @@ using ViewConsoleVerbs::RunTool;
 
 // Paragraph frames placed in device pixels of the view; the link-frames
 // state pushed over the text tool.
-class TextFrameLink : public ActiveViewTest {
+class TextFrameLink : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(RunTool(view, {L"text"}), L"");
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ClearLinkIndicators();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
     }
     CDrawModel& Model() { return *document->GetDrawModel(); }
     DocumentRect Box(int x0, int y0, int x1, int y1) {
@@ -74,7 +64,6 @@ protected:
         ASSERT_EQ(RunMouse(view, {L"up", std::to_wstring(x1), std::to_wstring(y1)}), L"");
     }
     void Click(int x, int y) { Drag(x, y, x, y); }
-    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
     std::string Saved() { return DrawModelToXml(Model(), {}); }
     std::vector<WNodeHandle> Chain(const WNodeHandle& frame) {
         std::vector<WNodeHandle> chain;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NativeXml.h"
@@ -13,6 +12,7 @@
 #include "StateMachine/TextEditing/LinkIndicators.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "StateMachine/TextEditing/TextFrameSteps.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "TextEngine/TextQueries.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -74,26 +74,14 @@ using ViewConsoleVerbs::RunMouse;
 using ViewConsoleVerbs::RunTool;
 
 // A paragraph frame edited on the canvas; drags in device pixels.
-class TextHandleDragView : public ActiveViewTest {
+class TextHandleDragView : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(RunTool(view, {L"text"}), L"");
         Drag(100, 100, 300, 200);  // a frame of 200 by 100 pixels, edited
         ASSERT_NE(TextEditSession::Current(), nullptr);
         frame = TextEditSession::Current()->Frame();
-    }
-    void TearDown() override {
-        QvoWin32::SetKeyDown(VK_MENU, false);
-        QvoWin32::SetKeyDown(VK_CONTROL, false);
-        TextEditSession::End();
-        ClearLinkIndicators();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
     }
     void Drag(int x0, int y0, int x1, int y1) {
         ASSERT_EQ(RunMouse(view, {L"down", std::to_wstring(x0), std::to_wstring(y0)}), L"");
@@ -103,7 +91,6 @@ protected:
     CDrawModel& Model() { return *document->GetDrawModel(); }
     const Geometry& G() { return Model().GetData(frame)->geometry; }
     double Units(int pixels) { return view->DeviceToDocument(pixels, 0).x - view->DeviceToDocument(0, 0).x; }
-    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
     std::string Saved() { return DrawModelToXml(Model(), {}); }
     WNodeHandle frame;
 };
@@ -135,6 +122,22 @@ TEST_F(TextHandleDragView, HandlesStretchAndMoveTheEditedFrameAsOneStepEach) {
     Drag(502, 150, 503, 150);
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(TopState(), CStateTextEditBulkText::kStateId);
+}
+
+TEST_F(TextHandleDragView, ADotOutlineShowsTheDragBeforeTheRelease) {
+    const std::string before = Saved();
+    // The right-middle handle dragged 200 pixels on: the outline is twice as wide.
+    ASSERT_EQ(RunMouse(view, {L"down", L"302", L"150"}), L"");
+    EXPECT_TRUE(TextHandleDrag::Outline().empty()) << "nothing before the pointer moves";
+    ASSERT_EQ(RunMouse(view, {L"move", L"502", L"150", L"left"}), L"");
+    const std::vector<Transient::LPoint> outline = TextHandleDrag::Outline();
+    ASSERT_EQ(outline.size(), 4u);
+    EXPECT_NEAR(outline[1].x - outline[0].x, 2 * G().w, Units(1));
+    EXPECT_NEAR(outline[2].y - outline[1].y, G().h, Units(1));
+    EXPECT_EQ(Saved(), before) << "nothing changes before the release";
+    ASSERT_EQ(RunMouse(view, {L"up", L"502", L"150"}), L"");
+    EXPECT_TRUE(TextHandleDrag::Outline().empty());
+    EXPECT_NEAR(G().w, outline[1].x - outline[0].x, Units(1)) << "the release makes what the outline showed";
 }
 
 TEST_F(TextHandleDragView, AGutterDragChangesTheGutter) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "AppFrameWork/Rulers/CDrawRulers.h"
 #include "DocEngine/DrawModel.h"
@@ -10,6 +9,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -21,13 +21,10 @@ using ViewConsoleVerbs::RunMouse;
 using ViewConsoleVerbs::RunTool;
 
 // A paragraph frame of two paragraphs edited with the caret in the second.
-class TextRulerEdits : public ActiveViewTest {
+class TextRulerEdits : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(RunTool(view, {L"text"}), L"");
         ASSERT_EQ(RunMouse(view, {L"down", L"100", L"100"}), L"");
         ASSERT_EQ(RunMouse(view, {L"move", L"400", L"300", L"left"}), L"");
@@ -39,12 +36,6 @@ protected:
             s = {6, 6};
             return true;
         });
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
     }
     const TextContent& Text() { return *TextEditSession::Current()->Content(); }
     std::string Saved() { return DrawModelToXml(*document->GetDrawModel(), {}); }

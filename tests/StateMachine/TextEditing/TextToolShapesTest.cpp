@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
@@ -8,6 +7,7 @@
 #include "StateMachine/States/DrawStateFactories.h"
 #include "StateMachine/States/TextStates.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ObjectGeometry.h"
@@ -21,20 +21,10 @@ using ViewConsoleVerbs::RunKey;
 using ViewConsoleVerbs::RunMouse;
 using ViewConsoleVerbs::RunTool;
 
-class TextToolShapes : public ActiveViewTest {
+class TextToolShapes : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
-    }
-    void TearDown() override {
-        QvoWin32::SetKeyDown(VK_MENU, false);
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
+        TextStatesViewTest::SetUp();
     }
     CDrawModel& Model() { return *document->GetDrawModel(); }
     // A rectangle (closed) or an open three-point curve over the device box.
@@ -56,7 +46,6 @@ protected:
         ASSERT_EQ(RunMouse(view, {L"down", std::to_wstring(x), std::to_wstring(y)}), L"");
         ASSERT_EQ(RunMouse(view, {L"up", std::to_wstring(x), std::to_wstring(y)}), L"");
     }
-    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
     const NodeData* Edited() {
         const TextEditSession* session = TextEditSession::Current();
         return session ? Model().GetData(session->Frame()) : nullptr;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "DocEngine/DrawModel.h"
 #include "StateMachine/States/DrawStateFactories.h"
@@ -10,6 +9,7 @@
 #include "StateMachine/TextEditing/TextAttributeSource.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
+#include "StateMachine/TextEditing/TextStatesViewTest.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateRegistration.h"
@@ -24,20 +24,11 @@ using ViewConsoleVerbs::RunKey;
 using ViewConsoleVerbs::RunMouse;
 using ViewConsoleVerbs::RunTool;
 
-class TextToolTest : public ActiveViewTest {
+class TextToolTest : public TextStatesViewTest {
 protected:
     void SetUp() override {
-        ActiveViewTest::SetUp();
-        StateFactoryRegistry::Instance().Clear();
-        ASSERT_TRUE(RegisterToolStates());
-        RegisterDrawStateFactoriesWith(RegisterStateFactory);
+        TextStatesViewTest::SetUp();
         ASSERT_EQ(RunTool(view, {L"text"}), L"");
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-        SMSetActiveStateMachine(nullptr);
-        StateFactoryRegistry::Instance().Clear();
     }
     CDrawModel& Model() { return *document->GetDrawModel(); }
     void Drag(int x0, int y0, int x1, int y1) {
@@ -46,7 +37,6 @@ protected:
         ASSERT_EQ(RunMouse(view, {L"up", std::to_wstring(x1), std::to_wstring(y1)}), L"");
     }
     void Click(int x, int y) { Drag(x, y, x, y); }
-    GUID TopState() { return view->GetStateMachine().GetState(0)->Identifier(); }
     const NodeData* Edited() {
         const TextEditSession* session = TextEditSession::Current();
         return session ? Model().GetData(session->Frame()) : nullptr;
