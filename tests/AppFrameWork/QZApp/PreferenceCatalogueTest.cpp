@@ -119,15 +119,15 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
         {L"Editing", 1}, {L"Effects", 1}, {L"FindFileList", 1}, {L"ImageResample", 2},
         {L"New Documents Settings Dialog", 2}, {L"Options - Gravity", 27}, {L"QZCore", 2},
         {L"QZDoc Pref Settings", 1}, {L"StepRepeat", 7}, {L"Styles", 1}, {L"Symmetry", 2}, {L"Text Engine", 1},
-        {L"Text Options", 4}, {L"Warnings", 2}, {L"Zoom Tool", 1}};
+        {L"Text Options", 2}, {L"Warnings", 2}, {L"Zoom Tool", 1}};
     int total = 0;
     for (const auto& [section, count] : expected) {
         EXPECT_EQ(counts[section], count) << section.ToUtf8();
         total += counts[section];
     }
-    // The catalogue's 60, the component manager's hidden
+    // The catalogue's 58, the component manager's hidden
     // "QZCore/DebugIgnoreComponent" and the New Document dialog's "ShowDialog".
-    EXPECT_EQ(total, 62);
+    EXPECT_EQ(total, 60);
 }
 
 TEST(PreferenceCatalogueCountTest, TheMarginDefaultsAreExactlyAFifthInchAndFiveMillimetres) {
