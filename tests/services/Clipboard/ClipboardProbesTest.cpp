@@ -32,6 +32,8 @@ TEST(OleItemExtents, GrowsOnEverySideWhicheverWayUpAndSaturates) {
 
 class ClipboardProbes : public ::testing::Test {
 protected:
+    // Tests of other suites in the same process may leave the clipboard full.
+    void SetUp() override { EmptyClipboard(); }
     void TearDown() override { EmptyClipboard(); }
     static void Offer(const std::vector<std::pair<UINT, Bytes>>& blocks) {
         auto data = std::make_shared<DataObject>(true);
