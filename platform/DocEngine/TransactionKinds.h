@@ -44,7 +44,7 @@ inline constexpr int kTextConvert = 195;
 inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
-inline constexpr int kPageReorder = 249;
+inline constexpr int kPageNumbering = 249;
 inline constexpr int kObjectLock = 267;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kOutlineToObject = 277;
@@ -123,6 +123,7 @@ inline constexpr int kRollOverDuplicateState = 1277;
 inline constexpr int kRollOverStateText = 1278;
 inline constexpr int kRollOverExtract = 1279;
 inline constexpr int kRollOverPlaceInState = 1280;
+inline constexpr int kPageMove = 1420;
 // Link attributes and text on a path, set on the selection.
 inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;
