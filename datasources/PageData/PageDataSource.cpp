@@ -24,7 +24,7 @@
 #include "ResourceLib/Resources.h"
 #include "datasources/MemberProperties.h"
 #include "datasources/ServedDocument.h"
-#include "datasources/PageData/PageOrientation.h"
+#include "datasources/PageData/PageOperations.h"
 #include "datasources/Preferences/PagePreferences.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "CommonUtil/PaperTypeMgr.h"
 #include "datasources/MemberProperties.h"
 #include "datasources/ServedDocument.h"
-#include "datasources/PageData/PageOrientation.h"
+#include "datasources/PageData/PageOperations.h"
 #include "services/OptionsDialog/OptionsDialog.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "Framework/DataContext.h"
 #include "Framework/Answers.h"
 #include "Framework/MessageBox.h"
+#include "datasources/PageData/PageOperations.h"
 #include "datasources/PageData/PageSources.h"
 #include "platform/DocEngine/UnitLiterals.h"
 
@@ -243,6 +244,47 @@ TEST_F(PageSourcesTest, FacingPagesAreOnePageSetupStepAndAnEqualValueLogsNothing
     ASSERT_TRUE(TRAUndo(document));
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_FALSE(CDocPrefs(*document).GetFacingPages());
+}
+
+TEST_F(PageSourcesTest, APageSetupIsOneStepOfItsDifferenceAndEqualRecordsLogNothing) {
+    WPageInfo current;
+    WQZDoc::GetPageInfo(document, current);
+    WQZDoc::SetPageInfo(document, current, current, 0, 0);
+    EXPECT_FALSE(manager->CanUndo());
+    WPageInfo changed = current;
+    changed.pageWidth = 1000000, changed.pageHeight = 2000000;  // taller than wide: stays upright
+    WQZDoc::SetPageInfo(document, changed, current, 0, 0);
+    const CDocPrefs prefs(*document);
+    EXPECT_EQ(prefs.GetPageWidth(), 1000000);
+    EXPECT_FALSE(prefs.GetLandscape());
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Page Setup"});
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(prefs.GetPageWidth(), current.pageWidth);
+}
+
+TEST_F(PageSourcesTest, ACopiedPageGoesBeforeItsTargetAndFacingPagesStayOn) {
+    AddPages(2);
+    for (int page = 1; page <= 3; ++page) ASSERT_TRUE(RenamePage(document, page, QvoString::Format(L"%d", page)));
+    WPageInfo current;
+    WQZDoc::GetPageInfo(document, current);
+    WPageInfo facing = current;
+    facing.facingPages = 1;
+    WQZDoc::SetPageInfo(document, facing, current, 0, 0);
+    manager->ClearHistory();
+    auto names = [&] {
+        QvoString all;
+        for (int page = 1; page <= model->GetPageCount(); ++page) all += PAGE_GetName(document, page);
+        return all;
+    };
+    ASSERT_TRUE(CopyPageTo(document, 1, 3));
+    EXPECT_EQ(names(), L"1213");
+    EXPECT_TRUE(CDocPrefs(*document).GetFacingPages());
+    EXPECT_EQ(manager->GetUndoNames(), std::vector<QvoString>{L"Copy Page"});
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(names(), L"123");
+    ASSERT_TRUE(CopyPageTo(document, 3, 1));
+    EXPECT_EQ(names(), L"3123");
+    EXPECT_FALSE(CopyPageTo(document, 0, 1));
 }
 
 }  // namespace
