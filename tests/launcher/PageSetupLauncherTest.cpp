@@ -3,6 +3,7 @@
 // checked through the pixels of the snapshots.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,33 @@ TEST(PageSetupLauncherTest, LandscapeThenA5ThenFourBoxesAnInchApart) {
     ASSERT_EQ(boxes.size(), 4u) << output;
     EXPECT_EQ(boxes[0].first, Runs(a5, kRow, kRed)[0].first);
     for (size_t i = 1; i < boxes.size(); ++i) EXPECT_NEAR(boxes[i].first - boxes[i - 1].first, 96, 1) << i;
+}
+
+// A page dialog that the script's lines fill: "set" and its own OK command;
+// one answered by a queued answer runs its bound command.
+TEST(PageSetupLauncherTest, TheLinesAfterAPageDialogFillItUntilItsOk) {
+    TempHome home;
+    std::ofstream(home.Path() + "/dialogs.qzs") << "answer ok\n"
+                                                   "AppDS New\n"
+                                                   "WPageDataSource OnAppendPage\n"
+                                                   "WPageDataSource OnAppendPage\n"
+                                                   "WPageDataSource OnGoToPage\n"
+                                                   "WPageDataSource set GoToPage 3\n"
+                                                   "WPageDataSource OnGoToPageOk\n"
+                                                   "answer ok\n"
+                                                   "WPageDataSource OnPageDuplicate\n"
+                                                   "answer cancel\n"
+                                                   "WPageDataSource OnGoToPage\n"
+                                                   "WPageDataSource get GoToPage\n"
+                                                   "WPageDataSource get GoToPageMax\n"
+                                                   "answer no\n"
+                                                   "quit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "--strict --script dialogs.qzs", &exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("[dialog] GoToPageDialog is open"), std::string::npos) << output;
+    EXPECT_NE(output.find("[dialog] GoToPageDialog -> OK"), std::string::npos) << output;
+    // The duplicate of page 3 came after it, and the dialog opened again on page 3.
+    EXPECT_NE(output.find("WPageDataSource.GoToPage = 3"), std::string::npos) << output;
+    EXPECT_NE(output.find("WPageDataSource.GoToPageMax = 4"), std::string::npos) << output;
 }
