@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "datasources/PageData/PageOperations.h"
 #include "DocEngine/PageOrder.h"
 #include "DocEngine/PageSetupLoggers.h"
 #include "DocEngine/TransactionKinds.h"
@@ -52,5 +53,9 @@ void WQZDoc::SetPageInfo(WQZDoc* document, const WPageInfo& changed, const WPage
     record.extra1 = extra1, record.extra2 = extra2;
     CTransactionGrouper group(document->GetTransactionMgr(), TransactionUndoName(TransactionKind::kPageSetup));
     const bool opened = group.Start();
-    if (LogPageSetupTransaction(document, record) && opened) group.Commit();
+    if (!LogPageSetupTransaction(document, record)) return;
+    // The frame goes round the page of the new size, in the same step.
+    if (changed.addPageFrame && !AddPageFrame(document, record.width + 2, record.height + 2, changed.facingPages != 0))
+        return;
+    if (opened) group.Commit();
 }

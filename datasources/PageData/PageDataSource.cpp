@@ -32,8 +32,8 @@ namespace {
 constexpr int kMaxPages = CDrawModel::kMaxPages;
 constexpr unsigned kSorterInsertAfter = 34010, kSorterInsertBefore = 34011, kSorterDelete = 34012, kSorterTurn = 34017;
 
-int Low(int spread) { return spread & 0xffff; }
-int High(int spread) { return (spread >> 16) & 0xffff; }
+int Low(int spread) { return SpreadLeft(spread); }
+int High(int spread) { return SpreadRight(spread); }
 
 // A whole number from a dialog's double: halves away from zero, within the
 // bounds (a value that is not a number keeps `current`).
@@ -165,10 +165,7 @@ int WPageDataSource::PageCount() const {
     return document ? PAGE_GetNumPages(document) : 0;
 }
 
-int WPageDataSource::CurrentSpread() const {
-    WQZDoc* document = Document();
-    return document ? PAGE_GetPageNums(document, WNodeHandle()) : 0;
-}
+int WPageDataSource::CurrentSpread() const { return ::CurrentSpread(Document()); }
 
 int WPageDataSource::GetPageNumberOfNode(CDrawlibDoc* document, const WNodeHandle& page) {
     if (!document) return 0;

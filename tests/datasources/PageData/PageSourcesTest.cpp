@@ -287,4 +287,29 @@ TEST_F(PageSourcesTest, ACopiedPageGoesBeforeItsTargetAndFacingPagesStayOn) {
     EXPECT_FALSE(CopyPageTo(document, 0, 1));
 }
 
+TEST_F(PageSourcesTest, APageFrameGoesRoundEachPageOfTheSpreadAtTheBack) {
+    AddPages(1);
+    WPageInfo current;
+    WQZDoc::GetPageInfo(document, current);
+    WPageInfo facing = current;
+    facing.facingPages = 1, facing.facingStartOn = 1;  // pages 1 and 2 side by side
+    WQZDoc::SetPageInfo(document, facing, current, 0, 0);
+    EXPECT_EQ(CurrentSpread(document), 1 | (2 << 16));
+    manager->ClearHistory();
+    ASSERT_TRUE(AddPageFrame(document, 100, 50, true));
+    const std::vector<WNodeHandle> frames = model->GetChildren(model->GetActiveLayer());
+    ASSERT_EQ(frames.size(), 2u);
+    auto box = [&](const WNodeHandle& node) {
+        const auto& g = model->GetData(node)->geometry;
+        return std::vector<double>{g.x, g.y + g.h, g.x + g.w, g.y};  // left, top, right, bottom
+    };
+    EXPECT_EQ(box(frames[1]), (std::vector<double>{1, 24, 99, -24}));  // the right-hand page, one unit inside
+    EXPECT_EQ(box(frames[0]), (std::vector<double>{-100, 25, 0, -25}));
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{frames[0]});
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+    ASSERT_TRUE(TRAUndo(document));
+    ASSERT_TRUE(AddPageFrame(document, 100, 50, false));
+    EXPECT_EQ(box(model->GetChildren(model->GetActiveLayer()).at(0)), (std::vector<double>{-50, 25, 50, -25}));
+}
+
 }  // namespace
