@@ -22,6 +22,7 @@
 #include "Help/HelpUtils.h"
 #include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
+#include "datasources/ListItems.h"
 #include "datasources/MemberProperties.h"
 #include "datasources/ServedDocument.h"
 #include "datasources/PageData/PageOperations.h"
@@ -309,16 +310,10 @@ QvoString WPageDataSource::GetSourcePage() {
     return QvoString::Format(L"%d: %s", m_sourcePage, name.c_str());
 }
 
-WCmnUI_ListItem WPageDataSource::GetPageNumberStyle() {
-    for (const WCmnUI_ListItem& item : m_styles.items)
-        if (item.data == m_style) return item;
-    return {};
-}
+WCmnUI_ListItem WPageDataSource::GetPageNumberStyle() { return ItemWithData(m_styles, m_style); }
 
 void WPageDataSource::SetPageNumberStyle(const WCmnUI_ListItem& item) {
-    const bool listed = std::any_of(m_styles.items.begin(), m_styles.items.end(),
-                                    [&](const WCmnUI_ListItem& i) { return i.data == item.data; });
-    if (!listed || item.data == m_style) return;
+    if (!HasItemWithData(m_styles, item.data) || item.data == m_style) return;
     m_style = item.data;
     NotifyPropertyChanged(L"PageNumberStyle");
 }
@@ -454,11 +449,7 @@ void WPageDataSource::SetExistingPage(const double& value) {
     m_referencePage = Whole(value, 1, std::max(1, PageCount()), m_referencePage);
 }
 
-WCmnUI_ListItem WPageDataSource::GetSelectedPageSize() {
-    for (const WCmnUI_ListItem& item : m_papers.items)
-        if (item.data == m_paperType) return item;
-    return {};
-}
+WCmnUI_ListItem WPageDataSource::GetSelectedPageSize() { return ItemWithData(m_papers, m_paperType); }
 
 void WPageDataSource::SetSelectedPageSize(const WCmnUI_ListItem& item) {
     m_paperType = item.data;
@@ -480,14 +471,10 @@ void WPageDataSource::SetInsertPageHeight(const double& value) {
     MatchPaperToSize();
 }
 
-WCmnUI_ListItem WPageDataSource::GetUnit() {
-    for (const WCmnUI_ListItem& item : m_units.items)
-        if (item.data == m_unit) return item;
-    return {};
-}
+WCmnUI_ListItem WPageDataSource::GetUnit() { return ItemWithData(m_units, m_unit); }
 
 void WPageDataSource::SetUnit(const WCmnUI_ListItem& item) {
-    if (item.data == m_unit) return;
+    if (!HasItemWithData(m_units, item.data) || item.data == m_unit) return;
     m_unit = item.data;
     NotifyPropertyChanged(L"Unit");
 }

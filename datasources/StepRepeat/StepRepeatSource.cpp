@@ -133,35 +133,25 @@ void WStepRepeatDataSource::SetDistanceY(const double& value) {
     if (!std::isnan(value)) m_distanceY = ClampDistance(Math::RoundHalfAway(value));
 }
 
-bool WStepRepeatDataSource::Lists(const WCmnUI_List& list, int data) {
-    return std::any_of(list.items.begin(), list.items.end(), [&](const WCmnUI_ListItem& i) { return i.data == data; });
-}
-
-WCmnUI_ListItem WStepRepeatDataSource::ItemOf(const WCmnUI_List& list, int data) {
-    for (const WCmnUI_ListItem& item : list.items)
-        if (item.data == data) return item;
-    return {};
-}
-
 // Only the items of the lists are taken.
 void WStepRepeatDataSource::SetModeX(const WCmnUI_ListItem& item) {
-    if (!Lists(m_modeItems, item.data)) return;
+    if (!HasItemWithData(m_modeItems, item.data)) return;
     m_modeX = item.data;
     NotifyPropertyChanged(L"DirectionXEnabled,DistanceXEnabled");
 }
 
 void WStepRepeatDataSource::SetModeY(const WCmnUI_ListItem& item) {
-    if (!Lists(m_modeItems, item.data)) return;
+    if (!HasItemWithData(m_modeItems, item.data)) return;
     m_modeY = item.data;
     NotifyPropertyChanged(L"DirectionYEnabled,DistanceYEnabled");
 }
 
 void WStepRepeatDataSource::SetDirectionX(const WCmnUI_ListItem& item) {
-    if (Lists(m_directionXItems, item.data)) m_directionX = item.data;
+    if (HasItemWithData(m_directionXItems, item.data)) m_directionX = item.data;
 }
 
 void WStepRepeatDataSource::SetDirectionY(const WCmnUI_ListItem& item) {
-    if (Lists(m_directionYItems, item.data)) m_directionY = item.data;
+    if (HasItemWithData(m_directionYItems, item.data)) m_directionY = item.data;
 }
 
 StepRepeatValues WStepRepeatDataSource::ValuesToSend() const {

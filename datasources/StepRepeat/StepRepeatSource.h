@@ -9,7 +9,7 @@
 #include "DocEngine/StepRepeat.h"
 #include "DocEngine/TransactionRecords.h"
 #include "Framework/Events/AppEventListener.h"
-#include "datasources/PropertyValueTypes.h"
+#include "datasources/ListItems.h"
 
 class WStepRepeatDataSource : public DataSource<WStepRepeatDataSource>, public AppEventListener {
 public:
@@ -34,13 +34,13 @@ private:
     void SetDistanceX(const double& value);
     double GetDistanceY() { return m_distanceY; }
     void SetDistanceY(const double& value);
-    WCmnUI_ListItem GetModeX() { return ItemOf(m_modeItems, m_modeX); }
+    WCmnUI_ListItem GetModeX() { return ItemWithData(m_modeItems, m_modeX); }
     void SetModeX(const WCmnUI_ListItem& item);
-    WCmnUI_ListItem GetModeY() { return ItemOf(m_modeItems, m_modeY); }
+    WCmnUI_ListItem GetModeY() { return ItemWithData(m_modeItems, m_modeY); }
     void SetModeY(const WCmnUI_ListItem& item);
-    WCmnUI_ListItem GetDirectionX() { return ItemOf(m_directionXItems, m_directionX); }
+    WCmnUI_ListItem GetDirectionX() { return ItemWithData(m_directionXItems, m_directionX); }
     void SetDirectionX(const WCmnUI_ListItem& item);
-    WCmnUI_ListItem GetDirectionY() { return ItemOf(m_directionYItems, m_directionY); }
+    WCmnUI_ListItem GetDirectionY() { return ItemWithData(m_directionYItems, m_directionY); }
     void SetDirectionY(const WCmnUI_ListItem& item);
     int GetApplyEnabled() { return IsApplyEnabled() ? 1 : 0; }
     int GetDistanceXEnabled() { return m_modeX != TransactionStepRepeat::kNoOffset ? 1 : 0; }
@@ -54,9 +54,6 @@ private:
     WCmnUI_List GetModeItems() { return m_modeItems; }
     WCmnUI_List GetDirectionXItems() { return m_directionXItems; }
     WCmnUI_List GetDirectionYItems() { return m_directionYItems; }
-    // An empty item when no item carries the value.
-    static WCmnUI_ListItem ItemOf(const WCmnUI_List& list, int data);
-    static bool Lists(const WCmnUI_List& list, int data);
 
     int m_copies = 2;
     int m_modeX = TransactionStepRepeat::kOffset;
