@@ -312,4 +312,20 @@ TEST_F(PageSourcesTest, APageFrameGoesRoundEachPageOfTheSpreadAtTheBack) {
     EXPECT_EQ(box(model->GetChildren(model->GetActiveLayer()).at(0)), (std::vector<double>{-50, 25, 50, -25}));
 }
 
+TEST_F(PageSourcesTest, TheCurrentPaperIsTheOneOfThePagesSize) {
+    CPaperTypeMgr& papers = CPaperTypeMgr::GetInstance();
+    const int postcard = papers.AddCustomPaper(L"Postcard", 1270000, 1905000, UNIT_INCHES);
+    ASSERT_GE(postcard, 0);
+    WPaperTypeMRUDataSource& source = Papers();
+    EXPECT_NE(Get(source, L"PaperTypes").Find(L"text=\"Postcard\""), QvoString::npos) << "the list follows the manager";
+    Set(source, L"PageSizeWidth", L"1905000");
+    Set(source, L"PageSizeHeight", L"1270000");
+    EXPECT_NE(Get(source, L"CurrentPaperType").Find(papers.GetPaperGUIDAt(postcard)), QvoString::npos);
+    EXPECT_EQ(papers.GetMRUList().front(), postcard);
+    EXPECT_NE(Get(source, L"MRUPaperTypes").Find(L"Postcard"), QvoString::npos);
+    Set(source, L"PageSizeWidth", L"1234567");  // no paper of that size: the custom paper
+    EXPECT_NE(Get(source, L"CurrentPaperType").Find(papers.GetPaperGUIDAt(CPaperTypeMgr::kCustomPaper)), QvoString::npos);
+    ASSERT_TRUE(papers.RemoveCustomPaper(postcard));
+}
+
 }  // namespace
