@@ -14,7 +14,7 @@
 
 #include "AppFrameWork/DocServices/ColorProfileTransaction.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "CommonUtil/Units.h"
 #include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
@@ -170,9 +170,9 @@ DocInfoSection DocInfoStrings::Pages() const {
 
     const CDocPrefs& prefs = m_document.GetDocPrefs();
     PaperInfo paper;
-    PaperTypes::GetPaperInfoAt(prefs.GetPaperType(), paper);
+    CPaperTypeMgr::GetInstance().GetPaperInfoAt(prefs.GetPaperType(), paper);
     QvoString size;
-    if (prefs.GetPaperType() != PaperTypes::kPrinterPaper) {
+    if (prefs.GetPaperType() != CPaperTypeMgr::kPrinterPaper) {
         const int unit = prefs.GetUnit();
         const double resolution = prefs.GetResolutionX();
         auto measure = [&](double internal) {

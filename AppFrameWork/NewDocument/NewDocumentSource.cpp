@@ -9,7 +9,7 @@
 #include "Binding/DataSourceAccess.h"
 #include "Binding/DataSourceFactory.h"
 #include "Colour/ColorProfiles.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
@@ -329,7 +329,7 @@ void WNewDocumentDataSource::RebuildRecentSizes() {
     if (const DocumentPresetRecord* preset = guid.IsEmpty() ? nullptr : m_destinations.Find(guid)) {
         for (int type : preset->preferredPaperTypes) {
             PaperInfo info;
-            if (PaperTypes::GetPaperInfoAt(type, info)) MakeItem(m_recentSizes, info.guid, info.name, type);
+            if (CPaperTypeMgr::GetInstance().GetPaperInfoAt(type, info)) MakeItem(m_recentSizes, info.guid, info.name, type);
         }
     }
     m_recentSizesValid = true;
@@ -350,12 +350,12 @@ int WNewDocumentDataSource::GetPaperTypeId() const { return IntAttributeOr(m_siz
 void WNewDocumentDataSource::MatchSize(bool byName) {
     const int w = RoundHalfAway(m_width), h = RoundHalfAway(m_height);
     PaperInfo info;
-    int index = byName ? PaperTypes::FindPredefinedPaperByName(w, h, m_sizeName, info)
-                       : PaperTypes::FindPredefinedPaper(w, h, info);
+    const CPaperTypeMgr& papers = CPaperTypeMgr::GetInstance();
+    int index = byName ? papers.FindPredefinedPaperByName(w, h, m_sizeName, info) : papers.FindPredefinedPaper(w, h, info);
     if (index < 0) {
-        index = 0;
-        PaperTypes::GetPaperInfoAt(PaperTypes::kCustomPaper, info);
-        if (PaperTypes::IsCustomPaper(info)) index = std::max(PaperTypes::FindCustomPaperIndex(info), 0);
+        // The user's custom paper of that size, else the custom paper.
+        index = std::max(papers.FindCustomPaper(w, h), int(CPaperTypeMgr::kCustomPaper));
+        papers.GetPaperInfoAt(index, info);
     }
     if (!m_sizeItem) return;
     m_sizeItem.SetAttribute(L"type", L"statusText");
@@ -639,7 +639,7 @@ void WNewDocumentDataSource::OnDestinationSelected() {
         MatchSize(false);
     } else if (!preset.preferredPaperTypes.empty()) {
         PaperInfo info;
-        if (PaperTypes::GetPaperInfoAt(preset.preferredPaperTypes.front(), info) && m_sizeItem) {
+        if (CPaperTypeMgr::GetInstance().GetPaperInfoAt(preset.preferredPaperTypes.front(), info) && m_sizeItem) {
             m_sizeItem.SetAttribute(L"type", L"statusText");
             m_sizeItem.SetAttribute(L"guid", info.guid);
             m_sizeItem.SetAttribute(L"text", info.name);
@@ -667,8 +667,8 @@ void WNewDocumentDataSource::OnSizeSelected() {
     if (guid.IsEmpty()) return;
     int type = -1;
     PaperInfo info;
-    for (int i = 0; i < PaperTypes::GetCount(); ++i)
-        if (PaperTypes::GetPaperGUIDAt(i) == guid && PaperTypes::GetPaperInfoAt(i, info)) {
+    for (int i = 0; i < CPaperTypeMgr::GetInstance().GetCount(); ++i)
+        if (CPaperTypeMgr::GetInstance().GetPaperGUIDAt(i) == guid && CPaperTypeMgr::GetInstance().GetPaperInfoAt(i, info)) {
             type = i;
             break;
         }
@@ -822,7 +822,7 @@ void WNewDocumentDataSource::OnOK() {
     if (!m_showDialog) {
         // These settings become the defaults of new documents.
         CDocPrefs& defaults = NewDocumentPrefs::GetDefaultDocPrefs();
-        defaults.SetPaperType(PaperTypes::GetTypeFromInt(GetPaperTypeId()));
+        defaults.SetPaperType(CPaperTypeMgr::GetInstance().GetTypeFromInt(GetPaperTypeId()));
         defaults.SetPageSize(m_width, m_height);
         defaults.SetLandscape(m_height < m_width);
         defaults.SetUnit(m_unit);

@@ -28,6 +28,7 @@
 #include "StateMachine/States/DrawStateFactories.h"
 #include "ToolBase/DrawStateMachine.h"
 #include "ToolLibs/Managers.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "ToolLibs/ModuleInit.h"
 #include "ToolLibs/ToolCallbacks.h"
 #include "UiLibs/KeyContext.h"

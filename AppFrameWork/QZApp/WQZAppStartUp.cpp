@@ -25,6 +25,7 @@
 #include "Help/HelpUtils.h"
 #include "Ole/OleSupport.h"
 #include "ToolLibs/Managers.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "ToolLibs/ModuleInit.h"
 #include "ToolLibs/ToolCallbacks.h"
 #include "UiLibs/UiLibs.h"

@@ -14,7 +14,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/IAppFramework.h"
 #include "Binding/DataSourceRegistrar.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
@@ -124,9 +124,9 @@ bool ApplyNewDocumentSettings(IDataContext* dataContext, WQZDoc* document) {
     prefs.SetFacingPagesStartOn(defaults.GetFacingPagesStartOn());
     CreatePages(*document, prefs, RoundHalfAway(source->GetNumOfPages()));
 
-    const int paperType = PaperTypes::GetTypeFromInt(source->GetPaperTypeId());
+    const int paperType = CPaperTypeMgr::GetInstance().GetTypeFromInt(source->GetPaperTypeId());
     PaperInfo paper;
-    PaperTypes::GetPaperInfoAt(paperType, paper);
+    CPaperTypeMgr::GetInstance().GetPaperInfoAt(paperType, paper);
     double width = RoundHalfAway(source->GetWidth()), height = RoundHalfAway(source->GetHeight());
     if (width == 0 || height == 0) width = prefs.GetPageWidth(), height = prefs.GetPageHeight();
     TrackFeature(QvoString(L"PageSize(") + paper.name + L")_[NewDoc]");

@@ -4,7 +4,7 @@
 
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
@@ -133,7 +133,7 @@ bool ApplyPageSizeItem(CDrawlibDoc* document, const WPropPage& record) {
     PageProperties wanted = current;
     // A predefined paper gives its size; custom and printer papers have none of their own.
     PaperInfo paper;
-    if ((record.changeBits & kPageChangeType) && PaperTypes::GetPaperInfoAt(record.paperType, paper) && !paper.custom &&
+    if ((record.changeBits & kPageChangeType) && CPaperTypeMgr::GetInstance().GetPaperInfoAt(record.paperType, paper) && !paper.custom &&
         paper.width > 0 && paper.height > 0) {
         wanted.width = DocUnits::FromInternal(paper.width);
         wanted.height = DocUnits::FromInternal(paper.height);

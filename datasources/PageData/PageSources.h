@@ -1,9 +1,6 @@
 // The data sources of pages, page layout and the paper-type history.
-// Their tables are filled as their subsystems are built.
 #pragma once
 
-#include "Binding/DataSourceImpl.h"
-
-class WPaperTypeMRUDataSource : public DataSource<WPaperTypeMRUDataSource> {};
-class WPageDataSource : public DataSource<WPageDataSource> {};
-class WPageLayoutDataSource : public DataSource<WPageLayoutDataSource> {};
+#include "datasources/PageData/PageDataSource.h"
+#include "datasources/PageData/PageLayoutSource.h"
+#include "datasources/PageData/PaperTypeSource.h"

@@ -152,14 +152,21 @@ const std::vector<ValueKind>& Kinds() {
         MakeKind<QvoString>(L"a text"),
         MakeKind<GUID>(L"a GUID"),
         MakeKind<CLR_COLORSPEC>(L"a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b or model,c1,c2,c3,c4,c5)"),
-        MakeKind<WXmlNode>(L"XML"),
+        MakeKind<WXmlNode>(L"XML markup"),
     };
+    return kinds;
+}
+
+std::vector<ValueKind>& AddedKinds() {
+    static std::vector<ValueKind> kinds;
     return kinds;
 }
 
 const ValueKind* KindOf(const runtime_type_base* type) {
     if (!type) return nullptr;
     for (const ValueKind& kind : Kinds())
+        if (kind.type.IsSameType(*type)) return &kind;
+    for (const ValueKind& kind : AddedKinds())
         if (kind.type.IsSameType(*type)) return &kind;
     return nullptr;
 }
@@ -264,6 +271,12 @@ AccessResult SetProperty(IDataSource& source, const QvoString& property, const Q
                                          L" (expected " + kind->typeName + L")");
         return AccessResult::Success();
     });
+}
+
+void RegisterValueKind(ValueText text) {
+    const bool writable = static_cast<bool>(text.set);
+    AddedKinds().push_back(ValueKind{text.typeName, *text.type, std::move(text.get), std::move(text.getArged),
+                                     std::move(text.set), std::move(text.setArged), writable});
 }
 
 EntryKind DescribeEntry(const IDataSource& source, const QvoString& name) {

@@ -85,11 +85,23 @@ public:
     int GetFacingPagesStartOn() const { return Get(kFacingStartOnName, m_facingStartOn); }
     bool SetFacingPagesStartOn(int side) { return Set(kFacingStartOnName, side, m_facingStartOn); }
 
+    // Page numbering: the number the first page shows, the page numbering
+    // starts on and the style of the numbers (PageNumberStyle).
+    int GetFirstPageNumber() const { return Get(kFirstPageNumberName, m_firstPageNumber); }
+    bool SetFirstPageNumber(int number) { return Set(kFirstPageNumberName, number, m_firstPageNumber); }
+    int GetStartOnPage() const { return Get(kStartOnPageName, m_startOnPage); }
+    bool SetStartOnPage(int page) { return Set(kStartOnPageName, page, m_startOnPage); }
+    int GetPageNumberStyle() const { return Get(kPageNumberStyleName, m_pageNumberStyle); }
+    bool SetPageNumberStyle(int style) { return Set(kPageNumberStyleName, style, m_pageNumberStyle); }
+
     // The names of those values among the drawing's document properties.
     static constexpr const wchar_t* kPaperTypeName = L"PaperType";
     static constexpr const wchar_t* kPageLayoutName = L"PageLayout";
     static constexpr const wchar_t* kFacingPagesName = L"FacingPages";
     static constexpr const wchar_t* kFacingStartOnName = L"FacingPagesStartOn";
+    static constexpr const wchar_t* kFirstPageNumberName = L"FirstPageNumber";
+    static constexpr const wchar_t* kStartOnPageName = L"StartOnPage";
+    static constexpr const wchar_t* kPageNumberStyleName = L"PageNumberStyle";
 
 private:
     struct Page {
@@ -125,4 +137,7 @@ private:
     int m_layoutType = 0;
     int m_facingPages = 0;
     int m_facingStartOn = 0;
+    int m_firstPageNumber = 1;
+    int m_startOnPage = 1;
+    int m_pageNumberStyle = 0;
 };

@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/ObjectCopy.h"
+#include "DocEngine/PageSteps.h"
 #include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
@@ -229,13 +230,15 @@ bool SetUpPage(TRANSACTION& transaction, QvoUtils::Any&& data) {
     const auto* values = QvoUtils::any_cast<PageSetupValues>(&data);
     CDrawlibDoc* document = transaction.manager->GetDocument();
     if (!values || !document) return false;
-    const bool sizeSet = std::any_of(values->flags.begin(), values->flags.end(), [](std::uint8_t f) { return f != 0; });
-    // Only the background changes otherwise, which this engine does not keep.
-    if (!sizeSet) return true;
-    if (values->width <= 0 || values->height <= 0) return false;
+    const auto [paperChanged, orientationChanged, sizeChanged] = values->flags;
+    if (sizeChanged && (values->width <= 0 || values->height <= 0)) return false;
+    // The page layout is always the record's; paper, size and orientation
+    // only where the record says they changed (the background, which this
+    // engine does not keep, changes otherwise).
     CDocPrefs prefs(*document);
-    return prefs.SetPaperType(values->paperType) && prefs.SetPageSize(values->width, values->height) &&
-           prefs.SetLandscape(values->orientation == 1) &&
+    return (!paperChanged || prefs.SetPaperType(values->paperType)) &&
+           (!sizeChanged || prefs.SetPageSize(values->width, values->height)) &&
+           (!(orientationChanged || sizeChanged) || prefs.SetLandscape(values->orientation == 1)) &&
            prefs.SetPageLayoutType(static_cast<short>(values->layout[PageLayoutValue::kLayoutType])) &&
            prefs.SetFacingPages(values->layout[PageLayoutValue::kFacingPages] != 0) &&
            prefs.SetFacingPagesStartOn(values->layout[PageLayoutValue::kFacingStartOn]);
@@ -314,4 +317,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
     AddBitmapModePerformers(add);
+    AddPageStepPerformers(add);
 }

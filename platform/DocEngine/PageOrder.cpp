@@ -68,14 +68,18 @@ bool LogPageDeleteTransaction(CDrawlibDoc* document, int page, int count) {
     });
 }
 
-bool InsertPages(CDrawlibDoc* document, int page, bool before, int count) {
+bool InsertPages(CDrawlibDoc* document, int page, bool before, int count, const PageProperties* size) {
     CDrawModel* model = ModelOf(document);
     if (!ValidPage(model, page) || count < 1) return false;
-    if (model->GetPageCount() + count > CDrawModel::kMaxPages) return false;
+    if (count > CDrawModel::kMaxPages - model->GetPageCount()) return false;
+    if (size && !(size->width > 0 && size->height > 0)) return false;
+    const bool ownSize = size && !(*size == model->GetPageSize(model->GetRoot()));
     const int after = before ? page - 1 : page;
     return InTransaction(document, PageTransactionKind::kCreate, L"Insert Page", [&] {
-        for (int i = 0; i < count; ++i)
-            if (model->InsertPage(after + i).IsNull()) return false;
+        for (int i = 0; i < count; ++i) {
+            const WNodeHandle made = model->InsertPage(after + i);
+            if (made.IsNull() || (ownSize && !model->SetPageSize(made, *size))) return false;
+        }
         return true;
     });
 }

@@ -16,7 +16,7 @@ inline constexpr int kRename = TransactionKind::kLayerRename;
 inline constexpr int kCreate = TransactionKind::kPageCreate;
 inline constexpr int kDelete = TransactionKind::kPageDelete;
 inline constexpr int kPageSetup = TransactionKind::kPageSetup;
-inline constexpr int kReorder = TransactionKind::kPageReorder;
+inline constexpr int kReorder = TransactionKind::kPageMove;
 inline constexpr int kOrientation = TransactionKind::kPageOrientation;
 inline constexpr int kSize = TransactionKind::kPageSize;
 }  // namespace PageTransactionKind
@@ -28,9 +28,10 @@ QvoString PAGE_GetName(CDrawlibDoc* document, int page);
 bool RenamePage(CDrawlibDoc* document, int page, const QvoString& name);
 // Deletes `count` pages from `page` on; the last page is never deleted.
 bool LogPageDeleteTransaction(CDrawlibDoc* document, int page, int count);
-// Inserts `count` new pages before (or after) page `page`; false when none
-// could be made (the document holds the most pages already).
-bool InsertPages(CDrawlibDoc* document, int page, bool before, int count);
+// Inserts `count` new pages before (or after) page `page`, of `size` when
+// given (else the document's); false when none could be made (the document
+// would hold more than the most pages) or the size is not positive.
+bool InsertPages(CDrawlibDoc* document, int page, bool before, int count, const PageProperties* size = nullptr);
 // Moves page `from` before (or after) page `to`. The page keeps its name and
 // its layers with their objects; its node is a new one.
 bool MovePageTo(CDrawlibDoc* document, int from, int to, bool before);

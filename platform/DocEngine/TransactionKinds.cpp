@@ -52,7 +52,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBitmapMask, L"BitmapMask", L"Bitmap Color Mask"},
     {kCloneRevertToMaster, L"CloneRevertToMaster", L"Revert to Master"},
     {kOverprint, L"Overprint", L"Overprint"},
-    {kPageReorder, L"PageReorder", L"Move Page"},
+    {kPageNumbering, L"PageNumbering", L"Page Numbering"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
@@ -132,6 +132,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kCopyProperties, L"CopyProperties", L"Copy Properties"},
     {kMoveCentre, L"MoveCentre", L"Move Centre"},
     {kBoundary, L"Boundary", L"Boundary"},
+    {kPageMove, L"PageMove", L"Move Page"},
 };
 
 struct UndoTextCodeEntry {
@@ -168,6 +169,8 @@ constexpr DescriptionEntry kDescriptions[] = {
     {kArrangeReverse, L"Reverses the stacking order of the objects."},
     {kPageSetup, L"Changes the paper, the page size and orientation, and the page layout."},
     {kPageFacing, L"Shows the pages side by side in pairs, or one by one."},
+    {kObjectStepRepeat, L"Makes offset copies of the selection."},
+    {kDuplicatePage, L"Copies a page with its layers, and their objects when asked."},
     {kPageCopyTo, L"Copies the selected objects to another layer."},
     {kUngroupAll, L"Ungroups the selected groups and every group inside them."},
     {kArrowheadCreate, L"Adds an arrowhead made from a curve to the document's arrowheads."},
@@ -188,7 +191,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
 };
 
 template <size_t N>

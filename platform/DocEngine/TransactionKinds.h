@@ -44,7 +44,7 @@ inline constexpr int kTextConvert = 195;
 inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
-inline constexpr int kPageReorder = 249;
+inline constexpr int kPageNumbering = 249;
 inline constexpr int kObjectLock = 267;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kOutlineToObject = 277;
@@ -126,6 +126,7 @@ inline constexpr int kRollOverPlaceInState = 1280;
 // A fill/outline or text preset given to an object.
 inline constexpr int kApplyFillOutlinePreset = 1360;
 inline constexpr int kApplyTextPreset = 1361;
+inline constexpr int kPageMove = 1420;
 // Link attributes and text on a path, set on the selection.
 inline constexpr int kTargetFrameUpdate = 1100;
 inline constexpr int kTextFitToPath = 1102;

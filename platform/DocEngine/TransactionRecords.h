@@ -29,6 +29,8 @@ inline constexpr GUID kPageFacing{0xE45C6568, 0x7CE4, 0x11D4, {0xB7, 0x3B, 0x00,
 inline constexpr GUID kLayerEdit{0xFB1BC65F, 0xDFC8, 0x11D3, {0xB6, 0xB6, 0x00, 0x90, 0x27, 0x57, 0x5F, 0x64}};
 inline constexpr GUID kBitmapInflate{0xFB1BC682, 0xDFC8, 0x11D3, {0xB6, 0xB6, 0x00, 0x90, 0x27, 0x57, 0x5F, 0x64}};
 inline constexpr GUID kObjectStepRepeat{0x141BFAF2, 0x1AE5, 0x49AC, {0xA1, 0x09, 0xA4, 0xDA, 0x99, 0xB5, 0x0E, 0x37}};
+inline constexpr GUID kPageNumbering{0xD7E9AB9A, 0x778F, 0x48A5, {0x85, 0x60, 0x33, 0xF6, 0x9E, 0x4F, 0xE0, 0x87}};
+inline constexpr GUID kDuplicatePage{0x5C3A0E61, 0x2B7D, 0x4E0A, {0x9A, 0x51, 0x6E, 0x2D, 0x14, 0x42, 0x0B, 0x61}};
 }  // namespace TransactionIid
 
 // Lock state 1 locks, 0 unlocks, the nodes or (none given) the selection.
@@ -98,6 +100,21 @@ struct StepRepeatValues {
     int horizontalMode = 0, horizontalDistance = 0, horizontalDirection = 0;
     int verticalMode = 0, verticalDistance = 0, verticalDirection = 0;
     friend bool operator==(const StepRepeatValues&, const StepRepeatValues&) = default;
+};
+
+// The page numbering of the document (CDocPrefs).
+struct PageNumberingValues {
+    int firstPageNumber = 1;
+    int startOnPage = 1;
+    int style = 0;
+};
+
+// Page `page` is copied before (or after) itself, with its layers, and
+// their objects when `withContent` is set.
+struct DuplicatePageValues {
+    int page = 0;
+    int before = 0;
+    int withContent = 0;
 };
 
 // The last value turns facing pages on (1) or off (0).

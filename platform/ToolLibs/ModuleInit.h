@@ -37,10 +37,3 @@ int INIInitCommonIniFile();
 // Text filter manager.
 void TXTFLTMShutDownFilterManager();
 
-// The paper-type manager: one per process.
-class CPaperTypeMgr {
-public:
-    static CPaperTypeMgr* GetInstance();
-    static void Shutdown();
-    static bool Exists();
-};

@@ -12,7 +12,6 @@ bool Step(const char* name) {
     QvoUtils::JournalStep(name);
     return !QvoUtils::FailurePoint(name);
 }
-std::unique_ptr<CPaperTypeMgr> g_paperTypes;
 
 class DragDropHandler final : public IDragDropHandler {
 public:
@@ -62,16 +61,6 @@ void UNITCustomUnInitialize() { Step("UNITCustomUnInitialize"); }
 int INIInitCommonIniFile() { return Step("INIInitCommonIniFile") ? 1 : 0; }
 void TXTFLTMShutDownFilterManager() { Step("TXTFLTMShutDownFilterManager"); }
 
-CPaperTypeMgr* CPaperTypeMgr::GetInstance() {
-    Step("CPaperTypeMgr::GetInstance");
-    if (!g_paperTypes) g_paperTypes = std::make_unique<CPaperTypeMgr>();
-    return g_paperTypes.get();
-}
-void CPaperTypeMgr::Shutdown() {
-    Step("CPaperTypeMgr::Shutdown");
-    g_paperTypes.reset();
-}
-bool CPaperTypeMgr::Exists() { return g_paperTypes != nullptr; }
 
 void InitializeBaseToolCoreCallbacks() { Step("InitializeBaseToolCoreCallbacks"); }
 void InitializeBezierFreehandToolCoreCallbacks() { Step("InitializeBezierFreehandToolCoreCallbacks"); }

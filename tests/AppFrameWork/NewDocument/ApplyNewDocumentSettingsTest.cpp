@@ -6,7 +6,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Framework/ConsoleOutput.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "DocEngine/IDrawMacroRecorder.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TransactionMgr.h"

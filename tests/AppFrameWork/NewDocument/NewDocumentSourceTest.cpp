@@ -10,7 +10,7 @@
 #include "Framework/ConsoleOutput.h"
 #include "Binding/DataSourceAccess.h"
 #include "Binding/DataSourceRegistrar.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(NewDocumentSourceTest, AResolutionBelowOneDotPerInchBecomes300) {
 TEST_F(NewDocumentSourceTest, ChoosingAPaperSizeTakesItsSizeAndUnit) {
     StartWith(kDestinationsXml);
     PaperInfo a4;
-    ASSERT_TRUE(PaperTypes::GetPaperInfoAt(6, a4));
+    ASSERT_TRUE(CPaperTypeMgr::GetInstance().GetPaperInfoAt(6, a4));
     WXmlNode size = source->GetSize();
     size.SetAttribute(L"guid", a4.guid);
     source->SetSize(size);

@@ -4,7 +4,7 @@
 
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFunctionalCore/DocumentInFrame.h"
-#include "CommonUtil/PaperTypes.h"
+#include "CommonUtil/PaperTypeMgr.h"
 #include "DocEngine/PageFunctions.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -81,11 +81,11 @@ TEST_F(WTBItemsInfoTest, APageRecordChangesThePageAsOneStepOrNothing) {
     paper.changeBits = kPageChangeType;
     paper.paperType = 6;
     PaperInfo a4;
-    ASSERT_TRUE(PaperTypes::GetPaperInfoAt(6, a4));
+    ASSERT_TRUE(CPaperTypeMgr::GetInstance().GetPaperInfoAt(6, a4));
     ASSERT_TRUE(ApplyPageSizeItem(document, paper));
     EXPECT_EQ(history.GetUndoNames().size(), steps + 2);
     EXPECT_NEAR(DocUnits::ToInternal(PAGE_GetPaperSize(document, PAGE_GetCurrentPage(document)).width), a4.width, 1);
-    paper.paperType = PaperTypes::kCustomPaper;
+    paper.paperType = CPaperTypeMgr::kCustomPaper;
     EXPECT_TRUE(ApplyPageSizeItem(document, paper));
     EXPECT_EQ(history.GetUndoNames().size(), steps + 2);
 }

@@ -218,8 +218,7 @@ TEST_F(TypedLoggersTest, EachLoggerHandsItsKindCodeAndValuesToItsInterface) {
 TEST_F(TypedLoggersTest, AKindWithoutAPerformerCannotBeMadeSoItsLoggerLogsNothing) {
     Select({0, 1});
     const std::string before = Xml();
-    EXPECT_EQ(TRACreateTransaction(&document, TransactionKind::kObjectStepRepeat), nullptr);
-    EXPECT_EQ(LogObjectStepRepeatTransaction(&document, {2, 1, 10, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(TRACreateTransaction(&document, TransactionKind::kTextReplace), nullptr);
     EXPECT_EQ(LogTextReplaceTransaction(&document, QvoUtils::Any(1)), 0);
     EXPECT_FALSE(manager->CanUndo());
     EXPECT_EQ(Xml(), before);
