@@ -15,7 +15,10 @@
 
 IDragDropHandler* GetAppDragDropHandler() {
     WQZApp* app = WQZApp::Get();
-    return app ? app->GetDragDropHandler() : nullptr;
+    if (IDragDropHandler* handler = app ? app->GetDragDropHandler() : nullptr) return handler;
+    // Without the one start-up makes (an application not started): the module's own.
+    static const std::unique_ptr<IDragDropHandler> own(CreateDragDropHandler());
+    return own.get();
 }
 
 namespace {
@@ -54,6 +57,7 @@ bool DropDraggedObjects(IDrawViewComponent* target, const ObjectDragRecord& drag
     CDrawlibDoc* document = target ? target->GetDrawlibDocument() : nullptr;
     if (!document || !drag.view || drag.view->GetDrawlibDocument() != document) return false;
     const double dx = at.x - drag.x, dy = at.y - drag.y;
+
     if (!copy && dx == 0 && dy == 0) return false;
     const MATRIX shift = MATRIX::Translation(dx, dy);
     return LogChangeInOneStep(*document, copy ? TransactionKind::kDragCopy : TransactionKind::kMove,
