@@ -146,3 +146,23 @@ TEST_F(MoveCentreTest, AClickOnTheOneSelectedObjectSwitchesBetweenScaleAndRotate
 }
 
 }  // namespace
+
+namespace {
+
+// A centre read back from a file is taken only as two finite numbers that
+// land within the record's whole units.
+TEST_F(MoveCentreTest, AStoredCentreIsReadOnlyWhenItIsTwoFiniteNumbers) {
+    const std::pair<const wchar_t*, bool> values[] = {
+        {L"12.5,-40", true}, {L"abc", false}, {L"1,2,3", false}, {L"1,", false},
+        {L"nan,1", false},   {L"1e300,0", false}, {L"", false},
+    };
+    for (const auto& [value, taken] : values) {
+        SCOPED_TRACE(QvoString(value).ToUtf8());
+        TRANSACTION* t = TRACreateTransaction(document, 1, L"Centre");
+        model->ModifyData(rectangle, [&](NodeData& d) { d.properties.edit()[kRotationCentreProperty] = value; });
+        TRALogTransaction(t);
+        EXPECT_EQ(StoredRotationCentre(*model, rectangle).has_value(), taken);
+    }
+}
+
+}  // namespace
