@@ -10,6 +10,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/TransactionKinds.h"
+#include "Tools/ObjectGeometry.h"
 #include "Win32/DragDrop.h"
 #include "Win32/Messages.h"
 
@@ -25,23 +26,13 @@ namespace {
 
 constexpr DWORD kCopyOrMove = 1 | 2;
 
-// The selection's objects that a drop may move or copy.
-std::vector<WNodeHandle> DraggableSelection(const CDrawModel& model) {
-    std::vector<WNodeHandle> nodes;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const NodeData* data = model.GetData(node);
-        if (data && !(data->flags & NODE_LOCKED)) nodes.push_back(node);
-    }
-    return nodes;
-}
-
 }  // namespace
 
 bool StartObjectDragDrop(IDrawViewComponent* view, DocumentPoint start, bool rightButton) {
     IDragDropHandler* handler = GetAppDragDropHandler();
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!handler || handler->IsDragInProgress() || !model || DraggableSelection(*model).empty()) return false;
+    if (!handler || handler->IsDragInProgress() || !model || UnlockedSelection(*model).empty()) return false;
     handler->BeginObjectDrag(ObjectDragRecord{view, rightButton, start.x, start.y});
     // The data names the program's own drag; the drop targets ask the handler for the objects.
     auto object = std::make_shared<QvoClip::DataObject>(false);
@@ -62,7 +53,7 @@ bool DropDraggedObjects(IDrawViewComponent* target, const ObjectDragRecord& drag
     const MATRIX shift = MATRIX::Translation(dx, dy);
     return LogChangeInOneStep(*document, copy ? TransactionKind::kDragCopy : TransactionKind::kMove,
                               [&](CDrawModel& model) {
-                                  const std::vector<WNodeHandle> nodes = DraggableSelection(model);
+                                  const std::vector<WNodeHandle> nodes = UnlockedSelection(model);
                                   if (nodes.empty()) return false;
                                   if (!copy) return model.TransformMany(nodes, shift) > 0;
                                   const std::vector<WNodeHandle> copies =
