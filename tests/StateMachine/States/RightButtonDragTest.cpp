@@ -108,6 +108,19 @@ TEST_F(RightButtonDragTest, AReleaseWithoutDragSelectsAndHandsTheReleaseOn) {
     EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), 1u);  // only the ellipse's creation
 }
 
+// A resume (the press ended without a drag) always leaves: a state kept on
+// the stack would start a drag at the next move.
+TEST_F(RightButtonDragTest, AResumeLeavesSoTheNextMoveStartsNoDrag) {
+    Send(WM_RBUTTONDOWN, MK_RBUTTON, POINT{130, 130});
+    ASSERT_EQ(Top(), CStateRMBDrag::kStateId);
+    view->GetStateMachine().SendStateMessage(SM_RESUME, 0, 0, nullptr);
+    EXPECT_NE(Top(), CStateRMBDrag::kStateId);
+    Then(WM_RBUTTONUP, POINT{190, 130});
+    Send(WM_MOUSEMOVE, MK_RBUTTON, POINT{190, 130});
+    EXPECT_EQ(steps.size(), 1u);  // no drag loop ran
+    EXPECT_EQ(Objects(), 1u);
+}
+
 TEST_F(RightButtonDragTest, EmptySpaceOrALockedObjectLeavesAtOnce) {
     Send(WM_RBUTTONDOWN, MK_RBUTTON, POINT{300, 250});
     EXPECT_NE(Top(), CStateRMBDrag::kStateId);
