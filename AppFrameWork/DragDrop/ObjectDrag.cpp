@@ -10,27 +10,21 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/TransactionKinds.h"
+#include "Tools/ObjectGeometry.h"
 #include "Win32/DragDrop.h"
 #include "Win32/Messages.h"
 
 IDragDropHandler* GetAppDragDropHandler() {
     WQZApp* app = WQZApp::Get();
-    return app ? app->GetDragDropHandler() : nullptr;
+    if (IDragDropHandler* handler = app ? app->GetDragDropHandler() : nullptr) return handler;
+    // Without the one start-up makes (an application not started): the module's own.
+    static const std::unique_ptr<IDragDropHandler> own(CreateDragDropHandler());
+    return own.get();
 }
 
 namespace {
 
 constexpr DWORD kCopyOrMove = 1 | 2;
-
-// The selection's objects that a drop may move or copy.
-std::vector<WNodeHandle> DraggableSelection(const CDrawModel& model) {
-    std::vector<WNodeHandle> nodes;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const NodeData* data = model.GetData(node);
-        if (data && !(data->flags & NODE_LOCKED)) nodes.push_back(node);
-    }
-    return nodes;
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ bool StartObjectDragDrop(IDrawViewComponent* view, DocumentPoint start, bool rig
     IDragDropHandler* handler = GetAppDragDropHandler();
     CDrawlibDoc* document = view ? view->GetDrawlibDocument() : nullptr;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!handler || handler->IsDragInProgress() || !model || DraggableSelection(*model).empty()) return false;
+    if (!handler || handler->IsDragInProgress() || !model || UnlockedSelection(*model).empty()) return false;
     handler->BeginObjectDrag(ObjectDragRecord{view, rightButton, start.x, start.y});
     // The data names the program's own drag; the drop targets ask the handler for the objects.
     auto object = std::make_shared<QvoClip::DataObject>(false);
@@ -54,11 +48,12 @@ bool DropDraggedObjects(IDrawViewComponent* target, const ObjectDragRecord& drag
     CDrawlibDoc* document = target ? target->GetDrawlibDocument() : nullptr;
     if (!document || !drag.view || drag.view->GetDrawlibDocument() != document) return false;
     const double dx = at.x - drag.x, dy = at.y - drag.y;
+
     if (!copy && dx == 0 && dy == 0) return false;
     const MATRIX shift = MATRIX::Translation(dx, dy);
     return LogChangeInOneStep(*document, copy ? TransactionKind::kDragCopy : TransactionKind::kMove,
                               [&](CDrawModel& model) {
-                                  const std::vector<WNodeHandle> nodes = DraggableSelection(model);
+                                  const std::vector<WNodeHandle> nodes = UnlockedSelection(model);
                                   if (nodes.empty()) return false;
                                   if (!copy) return model.TransformMany(nodes, shift) > 0;
                                   const std::vector<WNodeHandle> copies =

@@ -8,7 +8,8 @@
 
 class WQZView;
 
-// The application's drag-and-drop handler; null before start-up.
+// The application's drag-and-drop handler (before start-up made it, one of
+// this module's own).
 IDragDropHandler* GetAppDragDropHandler();
 
 // Drags the view's selection from `start` (document coordinates) with that

@@ -86,6 +86,7 @@ bool CStateMoveCenter::Begin(const StateMessage& msg) {
     const PickDisplay::SelectionBoxRecord& record = GetSelectionBoxRecord(*document);
     if (record.centre.x == PickDisplay::kNoPoint) return false;
     m_document = document;
+    m_tracked = false;
     m_keyPoints = MoveCentre::KeyPointsOf(record);
     m_start = m_centre = record.centre;
     return true;
@@ -137,11 +138,16 @@ bool CStateMoveCenter::OnMessage(const StateMessage& msg) {
         return true;
     case WM_MOUSEMOVE:
         if (!m_document) return true;
-        if (m_document->GetDrawModel()->GetSelection().empty()) End(msg);
-        else Track(msg);
+        if (m_document->GetDrawModel()->GetSelection().empty()) {
+            End(msg);
+        } else {
+            m_tracked = true;
+            Track(msg);
+        }
         return true;
     case WM_LBUTTONUP:
-        if (m_document) Track(msg);
+        // A release where the button went down leaves the centre as it was.
+        if (m_document && m_tracked) Track(msg);
         End(msg);
         return true;
     case SM_EXIT:

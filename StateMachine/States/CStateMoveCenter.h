@@ -18,7 +18,7 @@ class WQZDoc;
 namespace MoveCentre {
 
 // The centre's targets: the eight handles in record order, the middle of
-// the box, and the middle again (the object's own centre point).
+// the box, and the middle again (where an object's own centre point goes).
 using KeyPoints = std::array<PickDisplay::BoxPoint, 10>;
 KeyPoints KeyPointsOf(const PickDisplay::SelectionBoxRecord& record);
 // The index of the point nearest `p`; the first of equally near ones wins.
@@ -50,4 +50,5 @@ private:
     WQZDoc* m_document = nullptr;  // null while no drag runs
     MoveCentre::KeyPoints m_keyPoints{};
     PickDisplay::BoxPoint m_start, m_centre;
+    bool m_tracked = false;  // the pointer moved since the press
 };

@@ -50,7 +50,7 @@ bool CStateRMBDrag::Enter(const StateMessage& msg) {
     const GUID below = BelowId(*machine);
     if (target.IsNull() || below == kNoSelectState || below == StateIds::kQuickPan) return false;
     const NodeData* data = model->GetData(target);
-    if (!data || (data->flags & NODE_LOCKED)) return false;
+    if (!data || target.GetLocked()) return false;
     // The press picks the object as the pick tool would (no undo step),
     // except while letters are kerned by hand.
     if (below != CStateTextManualKern::kStateId && !model->IsSelected(target)) model->ReplaceSelection({target});

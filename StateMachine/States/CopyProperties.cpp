@@ -8,6 +8,7 @@
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
 #include "Tools/NodeEditQuery.h"
+#include "Tools/ObjectGeometry.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint32_t properties) {
@@ -18,9 +19,9 @@ bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint
     const NodeData giving = *from;
     return LogChangeInOneStep(document, TransactionKind::kCopyProperties, [&](CDrawModel& m) {
         bool changed = false;
-        for (const WNodeHandle& node : m.GetSelection()) {
+        for (const WNodeHandle& node : UnlockedSelection(m)) {
             const NodeData* data = m.GetData(node);
-            if (node == source || !data || (data->flags & NODE_LOCKED)) continue;
+            if (node == source || !data) continue;
             NodeData after = *data;
             if (properties & kFill) after.fill = giving.fill;
             if (properties & kOutlineColor) after.outline.color = giving.outline.color;

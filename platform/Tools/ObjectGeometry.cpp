@@ -76,6 +76,15 @@ std::vector<WNodeHandle> Holders(const CDrawModel& model, const std::vector<WNod
 
 }  // namespace
 
+std::vector<WNodeHandle> UnlockedSelection(const CDrawModel& model) {
+    std::vector<WNodeHandle> nodes;
+    for (const WNodeHandle& node : model.GetSelection()) {
+        const NodeData* data = model.GetData(node);
+        if (data && !(data->flags & NODE_LOCKED)) nodes.push_back(node);
+    }
+    return nodes;
+}
+
 std::vector<WNodeHandle> PickableObjects(const CDrawModel& model) {
     std::vector<WNodeHandle> objects;
     const WNodeHandle page = model.GetActivePage();

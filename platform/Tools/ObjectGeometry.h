@@ -48,6 +48,9 @@ bool HitsObject(const CDrawModel& model, const WNodeHandle& node, DocumentPoint 
 // unlocked layers), bottom to top.
 std::vector<WNodeHandle> PickableObjects(const CDrawModel& model);
 
+// The selected objects that no lock keeps from changing, in selection order.
+std::vector<WNodeHandle> UnlockedSelection(const CDrawModel& model);
+
 // The topmost pickable object under `p`; null when none.
 WNodeHandle TopmostObjectAt(const CDrawModel& model, DocumentPoint p, double tolerance);
 

@@ -10,6 +10,7 @@
 #include "Win32/Messages.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
+#include "Tools/ObjectGeometry.h"
 #include "DocEngine/TransactionMgr.h"
 
 CDrawlibDoc* ToolDrawState::DocumentOf(IDrawViewComponent* view) {
@@ -32,11 +33,7 @@ void ToolDrawState::Abandon() {
 
 void ToolDrawState::MoveSelectedBy(CDrawlibDoc& document, double dx, double dy) {
     CDrawModel& model = *document.GetDrawModel();
-    std::vector<WNodeHandle> movable;
-    for (const WNodeHandle& node : model.GetSelection()) {
-        const NodeData* data = model.GetData(node);
-        if (data && !(data->flags & NODE_LOCKED)) movable.push_back(node);
-    }
+    const std::vector<WNodeHandle> movable = UnlockedSelection(model);
     if (movable.empty()) return;
     TRANSACTION* transaction = TRACreateTransaction(&document, TransactionKind::kMove);
     if (!transaction) return;

@@ -72,6 +72,10 @@ TEST(ConsoleLineTest, AnswersAndTicksCarryTheirValues) {
     EXPECT_EQ(file.answer.kind, AnswerKind::File);
     EXPECT_EQ(file.answer.path, QvoString(L"/tmp/My Drawing.pxe"));
     EXPECT_EQ(ParseConsoleLine(L"answer file \"/tmp/a b\"").answer.path, QvoString(L"/tmp/a b"));
+    const ConsoleLine menu = ParseConsoleLine(L"answer menu \"Copy Here\"");
+    EXPECT_EQ(menu.answer.kind, AnswerKind::Menu);
+    EXPECT_EQ(menu.answer.path, QvoString(L"Copy Here"));
+    EXPECT_EQ(ParseConsoleLine(L"answer menu").kind, ConsoleLine::Kind::Invalid);
     EXPECT_EQ(ParseConsoleLine(L"tick 60000").ms, 60000u);
 }
 
