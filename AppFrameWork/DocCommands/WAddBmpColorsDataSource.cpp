@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "AppFrameWork/DocServices/GuidText.h"
+#include "Binding/PropertyDelegates.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "ResourceLib/Resources.h"
@@ -13,6 +14,14 @@
 namespace {
 
 int s_maxColorsPerBitmap = 10;
+
+std::shared_ptr<_IMAGELIST> NewSwatchList() {
+    return std::shared_ptr<_IMAGELIST>(
+        ImageList_Create(WAddBmpColorsDataSource::kSwatchSide, WAddBmpColorsDataSource::kSwatchSide, ILC_COLOR32, 0, 8),
+        [](HIMAGELIST list) {
+            if (list) ImageList_Destroy(list);
+        });
+}
 
 // The embedded bitmaps under a node (a group's members too).
 void CollectBitmaps(const CDrawModel& model, const WNodeHandle& node, std::vector<const BitmapContent*>& bitmaps) {
@@ -60,6 +69,11 @@ void WAddBmpColorsDataSource::BuildTable() {
                             Binding::Getter<QvoString>::FromMember(this, &D::GetNumberOfColorsPerBitmapText));
     RegisterXmlNodeAccessors(table, L"BitmapColorsSample",
                              Binding::Getter<WXmlNode>::FromMember(this, &D::GetBitmapColorsSample));
+    Binding::AddProperty<std::shared_ptr<_IMAGELIST>>(
+        table, L"BitmapColorImageList",
+        Binding::Getter<std::shared_ptr<_IMAGELIST>>::FromMember(this, &D::GetBitmapColorImageList), {});
+    Binding::AddProperty<SIZE>(table, L"BitmapColorsSampleCellSize",
+                               Binding::Getter<SIZE>::FromMember(this, &D::GetBitmapColorsSampleCellSize), {});
 }
 
 void WAddBmpColorsDataSource::CollectUniqueBitmapColors() {
@@ -84,6 +98,7 @@ void WAddBmpColorsDataSource::Fill() {
     m_swatchList.LoadFromText(L"<WAddBmpColorsDataSource/>");
     WXmlNode container = m_swatchList.GetRootElement().AppendChild(L"container");
     m_swatches.clear();
+    m_imageList = NewSwatchList();
     if (m_bitmapCount == -1) CollectUniqueBitmapColors();
     for (auto entry = m_unique.rbegin(); entry != m_unique.rend(); ++entry) {
         const QvoString key = MakeGuidText();
@@ -92,6 +107,8 @@ void WAddBmpColorsDataSource::Fill() {
         item.SetAttribute(L"guid", key);
         item.SetAttribute(L"icon", key);
         m_swatches[key] = ColorToRgb(entry->color);
+        const std::vector<std::uint32_t> swatch(kSwatchSide * kSwatchSide, 0xFF000000u | ColorToRgb(entry->color));
+        if (m_imageList) ImageList_AddPixels(m_imageList.get(), swatch.data());
     }
     NotifyPropertyChanged(L"BitmapColorsSample,BitmapColorImageList");
 }
