@@ -365,7 +365,9 @@ void AppDataSourceTable::CloseMainWindow() {
         m_app.RequestFrameworkClose();
 }
 void AppDataSourceTable::OnWindowNew() {
-    if (!IsDocumentAvailable()) return;
+    WQZDoc* document = ::GetActiveDocument();
+    if (!document) return;
+    document->NewWindow();
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"NewWindowCreated");
 }
 void AppDataSourceTable::OnAbout() { m_app.ShowAboutBox(); }
