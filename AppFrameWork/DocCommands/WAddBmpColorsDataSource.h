@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Binding/DataSourceImpl.h"
 #include "Colour/ColorSpec.h"
 #include "Strings/QvoString.h"
+#include "Win32/GdiTypes.h"
+#include "Win32/ImageList.h"
 #include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 
@@ -52,6 +55,10 @@ public:
     void SetNumberOfColorsPerBitmap(double value);
     QvoString GetNumberOfColorsPerBitmapText();
     WXmlNode GetBitmapColorsSample() { return m_swatchList.GetRootElement(); }
+    // The swatch images (kSwatchSide square), in the order of the sample's
+    // items; a refill makes a new list, so a holder keeps the one it took.
+    std::shared_ptr<_IMAGELIST> GetBitmapColorImageList() { return m_imageList; }
+    SIZE GetBitmapColorsSampleCellSize() { return SIZE{kCellSide, kCellSide}; }
 
 private:
     void BuildTable();
@@ -63,4 +70,5 @@ private:
     int m_bitmapCount = -1;
     std::map<QvoString, std::uint32_t> m_swatches;
     WXmlDoc m_swatchList;
+    std::shared_ptr<_IMAGELIST> m_imageList;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AppFrameWork/QZApp/CloseAllDocuments.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
@@ -333,7 +334,10 @@ void AppDataSourceTable::OnGoToOptionsGuidelinePage() { QvoUtils::JournalStep("O
 void AppDataSourceTable::OnGoToOptionsPresetPage() { OpenOptionsDialog(39); }
 void AppDataSourceTable::OnFocusToPropertyBar() { QvoUtils::JournalStep("FocusToPropertyBar"); }
 void AppDataSourceTable::OnRenameObjectInObjectManager() { QvoUtils::JournalStep("OnBeginLabelEdit"); }
-void AppDataSourceTable::OnCloseAllWindows() { QvoUtils::JournalStep("CloseAllWindows"); }
+void AppDataSourceTable::OnCloseAllWindows() {
+    QvoUtils::JournalStep("CloseAllWindows");
+    CloseAllDocuments(m_app);
+}
 void AppDataSourceTable::OnSaveAll() {
     QvoUtils::JournalStep("SaveAll");
     // A copy: saving may open questions whose answers close documents.
@@ -361,7 +365,9 @@ void AppDataSourceTable::CloseMainWindow() {
         m_app.RequestFrameworkClose();
 }
 void AppDataSourceTable::OnWindowNew() {
-    if (!IsDocumentAvailable()) return;
+    WQZDoc* document = ::GetActiveDocument();
+    if (!document) return;
+    document->NewWindow();
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"NewWindowCreated");
 }
 void AppDataSourceTable::OnAbout() { m_app.ShowAboutBox(); }

@@ -271,6 +271,11 @@ bool WQZDoc::OpenFirstView(const QvoString& viewGuid) {
     return view != nullptr;
 }
 
+bool WQZDoc::NewWindow() {
+    const WQZView* active = GetActiveQZView();
+    return OpenFirstView(active && active->GetDrawlibDocument() == this ? active->GetViewGuid() : QvoString());
+}
+
 WQZView* WQZDoc::GetFirstQZView() const { return dynamic_cast<WQZView*>(GetFirstView()); }
 
 void WQZDoc::FireAutomationDocumentEvent(long eventId) {

@@ -133,8 +133,11 @@ public:
     bool AskToSaveChanges();
     // True refuses the application's close.
     bool RefusesClose(int reason) const;
-    // Creates the document's first view of the given kind and makes it active.
+    // Creates a view of the given kind (the first, or one more) and makes it active.
     bool OpenFirstView(const QvoString& viewGuid);
+    // One more window on the document, of the kind of its view that is
+    // active (or the default kind), made the active view.
+    bool NewWindow();
     WQZView* GetFirstQZView() const;
     // Redraws where the nodes lay before and after a change, in every view
     // of the document and in the page sorter's thumbnails of their pages;

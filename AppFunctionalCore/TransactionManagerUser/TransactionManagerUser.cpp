@@ -1,4 +1,6 @@
 #include "AppFunctionalCore/TransactionManagerUser/TransactionManagerUser.h"
+#include "AppFunctionalCore/PresetGuidelineCommands/PresetGuidelineCommands.h"
+#include "DocEngine/TransactionKinds.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -75,4 +77,6 @@ void WTransactionManagerUser::AfterTransaction(int kind) {
     WQZApp* app = WQZApp::Get();
     if (actions.refreshLens && app) app->RefreshLensDocker();
     if (actions.postCommand16402) SMDispatchMessage(kRefreshLayersCommand, 0, 0);
+    // A new page size moves the margins the preset guidelines follow.
+    if (kind == TransactionKind::kPageSetup) ReapplyPresetGuidelinesAfterPageSetup(m_document);
 }

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cwchar>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Binding/PropertyDelegates.h"
 #include "Colour/ColourText.h"
+#include "Win32/GdiTypes.h"
 #include "Win32/Guid.h"
+#include "Win32/ImageList.h"
 #include "Xml/WXmlDoc.h"
 #include "Xml/WXmlNode.h"
 
@@ -28,6 +31,13 @@ QvoString Print(const QvoString& v) { return v; }
 QvoString Print(const GUID& v) { return GuidToString(v); }
 QvoString Print(const WXmlNode& v) { return v.ToString(); }
 QvoString Print(const CLR_COLORSPEC& v) { return ColourText(v); }
+QvoString Print(const SIZE& v) { return QvoString::Format(L"%d %d", v.cx, v.cy); }
+// An image list as what it holds: the count and the images' size.
+QvoString Print(const std::shared_ptr<_IMAGELIST>& v) {
+    int width = 0, height = 0;
+    if (v) ImageList_GetIconSize(v.get(), &width, &height);
+    return QvoString::Format(L"%d images of %d x %d", v ? ImageList_GetImageCount(v.get()) : 0, width, height);
+}
 
 // Whole text must be a number in range; surrounding blanks allowed.
 std::optional<long long> ParseSigned(const QvoString& text) {
@@ -153,6 +163,8 @@ const std::vector<ValueKind>& Kinds() {
         MakeKind<GUID>(L"a GUID"),
         MakeKind<CLR_COLORSPEC>(L"a colour (#RRGGBB, rgb R G B, cmyk C M Y K, gray N, lab L a b or model,c1,c2,c3,c4,c5)"),
         MakeKind<WXmlNode>(L"XML markup"),
+        MakeKind<SIZE, false>(L"a size (width height)"),
+        MakeKind<std::shared_ptr<_IMAGELIST>, false>(L"an image list"),
     };
     return kinds;
 }

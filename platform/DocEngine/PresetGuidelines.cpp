@@ -78,19 +78,26 @@ WNodeHandle GuidesLayerOf(const CDrawModel& model) {
     return WNodeHandle();
 }
 
-bool CPresetGuidelines::ApplyPresetGuidelines(const PGINFO& d, CDrawlibDoc* document) {
-    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model || !Finite(d) || d.columns < 0 || d.rows < 0 || d.columns > kMaxDivisions || d.rows > kMaxDivisions ||
+std::vector<NodeData> CPresetGuidelines::Layout(const CDrawModel& model, const PGINFO& d) {
+    if (!Finite(d) || d.columns < 0 || d.rows < 0 || d.columns > kMaxDivisions || d.rows > kMaxDivisions ||
         d.columnGutter < 0 || d.rowGutter < 0)
-        return false;
-    const WNodeHandle layer = GuidesLayerOf(*model);
-    if (!model->GetData(layer)) return false;
-    const ZoomRect page = ActivePageRect(*model);
+        return {};
+    const ZoomRect page = ActivePageRect(model);
     std::vector<double> xs, ys;
     Divide(page.left, page.right, d.left, d.right, d.columns, d.columnGutter, xs);
     Divide(page.bottom, page.top, d.bottom, d.top, d.rows, d.rowGutter, ys);
+    std::vector<NodeData> guidelines;
+    for (double x : xs) guidelines.push_back(Guideline(x, page.bottom, 90.0));
+    for (double y : ys) guidelines.push_back(Guideline(page.left, y, 0.0));
+    return guidelines;
+}
+
+bool CPresetGuidelines::ApplyPresetGuidelines(const PGINFO& d, CDrawlibDoc* document) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return false;
+    const WNodeHandle layer = GuidesLayerOf(*model);
+    if (!model->GetData(layer)) return false;
     bool made = false;
-    for (double x : xs) made |= !model->CreateNode(layer, Guideline(x, page.bottom, 90.0)).IsNull();
-    for (double y : ys) made |= !model->CreateNode(layer, Guideline(page.left, y, 0.0)).IsNull();
+    for (const NodeData& guideline : Layout(*model, d)) made |= !model->CreateNode(layer, guideline).IsNull();
     return made;
 }

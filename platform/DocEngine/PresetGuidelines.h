@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
@@ -37,6 +38,9 @@ public:
     // open transaction (or unlogged). Refuses counts above kMaxDivisions and
     // lengths that are not finite; false when nothing could be made.
     bool ApplyPresetGuidelines(const PGINFO& description, CDrawlibDoc* document);
+    // The guidelines the description lays out on the active page; none for
+    // a description it refuses.
+    static std::vector<NodeData> Layout(const CDrawModel& model, const PGINFO& description);
 
     static constexpr int kMaxDivisions = 1000;
 };

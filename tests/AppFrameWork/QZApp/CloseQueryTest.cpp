@@ -1,4 +1,6 @@
+#include "AppFrameWork/QZApp/CloseAllDocuments.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "CommonUtil/TaskProgress.h"
 #include "AppFrameWork/QZView/WQZView.h"
 
 namespace {
@@ -144,3 +146,27 @@ TEST(CloseQueryTemplateSource, PublishesItsPropertiesAndCommands) {
                                 L"put_OpenWithContents", L"get_OpenWithContentsEnabled", L"OnOk", L"OnHelp"})
         EXPECT_NE(table.Find(name), nullptr) << QvoString(name).ToUtf8();
 }
+
+TEST_F(CloseQuery, CloseAllClosesNothingWhenASaveQuestionIsCancelled) {
+    app->CreateBlankDocument();
+    app->CreateBlankDocument()->SetModifiedFlag(true);
+    EXPECT_FALSE(CloseAllDocuments(*app));  // no answer: the question is cancelled
+    EXPECT_EQ(DocumentCount(), 2);
+    EXPECT_EQ(CountMessages(UserMessageKind::Question), 1);
+}
+
+TEST_F(CloseQuery, CloseAllLeavesADocumentWhoseTaskRunsAndSaysSoOnce) {
+    WQZDoc* busy = app->CreateBlankDocument();
+    WQZDoc* alsoBusy = app->CreateBlankDocument();
+    app->CreateBlankDocument();
+    auto& tasks = QvoUtl::ITaskProgressMgr::GetInst();
+    QvoUtl::ITaskProgress* first = tasks.Create(busy, 3);
+    QvoUtl::ITaskProgress* second = tasks.Create(alsoBusy, 3);
+    EXPECT_TRUE(CloseAllDocuments(*app));
+    EXPECT_EQ(DocumentCount(), 2);
+    EXPECT_TRUE(app->HasDocument(busy));
+    EXPECT_EQ(CountMessages(UserMessageKind::Warning), 1);
+    tasks.Release(first);
+    tasks.Release(second);
+}
+

@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "Binding/DataSourceAccess.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/QZApp/DocumentPaths.h"
 
@@ -143,4 +144,17 @@ TEST_F(DocumentsCreation, DeactivatingTheDocumentViewAnnouncesTheDocumentStateIn
     ASSERT_GE(provider.notices.size(), expected.size());
     std::vector<QvoString> tail(provider.notices.end() - expected.size(), provider.notices.end());
     EXPECT_TRUE(tail == expected);
+}
+
+TEST_F(DocumentsCreation, NewWindowOpensOneMoreViewOfTheActiveViewsKindAndMakesItActive) {
+    WQZDoc* document = app->CreateDocument(L"", L"view-kind-A", false);
+    ASSERT_NE(document, nullptr);
+    WQZView* first = document->GetFirstQZView();
+    ASSERT_TRUE(Binding::InvokeCommand(*app, L"OnWindowNew").ok);
+    ASSERT_EQ(document->GetViews().size(), 2u);
+    auto* second = dynamic_cast<WQZView*>(document->GetViews().back().get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(app->GetActiveView(), second);
+    EXPECT_EQ(second->GetViewGuid(), L"view-kind-A");
 }

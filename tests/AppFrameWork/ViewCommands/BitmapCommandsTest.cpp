@@ -206,6 +206,17 @@ TEST_F(BitmapCommandsTest, TheColoursDialogTakesTheMostFrequentColoursOfEachBitm
     ASSERT_EQ(items.size(), 2u);
     EXPECT_NE(items[0].GetAttribute(L"guid"), items[1].GetAttribute(L"guid"));
     EXPECT_EQ(source.GetSwatches().at(items[0].GetAttribute(L"guid")), ColorToRgb(source.GetUniqueColors()[1].color));
+    // The swatch images in the items' order; a refill makes a new list and
+    // leaves the one a holder took as it was.
+    const std::shared_ptr<_IMAGELIST> images = source.GetBitmapColorImageList();
+    ASSERT_EQ(ImageList_GetImageCount(images.get()), 2);
+    EXPECT_EQ(ImageList_GetPixel(images.get(), 0, 8, 8) & 0xFFFFFF, ColorToRgb(source.GetUniqueColors()[1].color));
+    source.RunPostConstruct();
+    EXPECT_EQ(Binding::GetProperty(source, L"BitmapColorImageList").value, L"2 images of 17 x 17");
+    EXPECT_EQ(Binding::GetProperty(source, L"BitmapColorsSampleCellSize").value, L"16 16");
+    source.SetNumberOfColorsPerBitmap(1);
+    EXPECT_EQ(ImageList_GetImageCount(images.get()), 2);
+    EXPECT_EQ(ImageList_GetImageCount(source.GetBitmapColorImageList().get()), 1);
     WAddBmpColorsDataSource::SetMaxColorsPerBitmap(kept);
 }
 
