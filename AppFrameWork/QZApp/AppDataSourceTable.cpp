@@ -25,6 +25,7 @@
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Xml/WXmlDoc.h"
+#include "datasources/MenuBar/MenuBarSource.h"
 
 namespace {
 using Events = AppEventListener;
@@ -77,9 +78,16 @@ void AppDataSourceTable::OnGoToOptionsCustomizeToolbarPage(QvoString item) {
 void AppDataSourceTable::OnGoToOptionsCustomizeColorPage() { OpenOptionsDialog(23); }
 void AppDataSourceTable::OnActiveViewChange() {
     m_app.NotifyPropertyChanged(L"DuplicateDocEnabled,DocumentFromSelectionEnabled");
+    MenuBarDS::UpdateMenuBarMode();
 }
-void AppDataSourceTable::OnNewDocument() { NotifyDocumentProperties(); }
-void AppDataSourceTable::OnCloseDocument() { NotifyDocumentProperties(); }
+void AppDataSourceTable::OnNewDocument() {
+    NotifyDocumentProperties();
+    MenuBarDS::UpdateMenuBarMode();
+}
+void AppDataSourceTable::OnCloseDocument() {
+    NotifyDocumentProperties();
+    MenuBarDS::UpdateMenuBarMode();
+}
 void AppDataSourceTable::OnTransactionPreDo() { NotifyDocumentProperties(); }
 void AppDataSourceTable::OnSelectionChange() { m_app.NotifyPropertyChanged(L"DocumentFromSelectionEnabled"); }
 void AppDataSourceTable::OnPageSorterViewStateChanged() {
