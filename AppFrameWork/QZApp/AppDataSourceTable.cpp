@@ -26,6 +26,7 @@
 #include "services/SendTo/SendToMenu.h"
 #include "Xml/WXmlDoc.h"
 #include "datasources/MenuBar/MenuBarSource.h"
+#include "datasources/UndoHistory/UndoHistorySource.h"
 
 namespace {
 using Events = AppEventListener;
@@ -379,8 +380,11 @@ void AppDataSourceTable::OnPerpendicularGuide() { QvoUtils::JournalStep("Perpend
 void AppDataSourceTable::OnTangentGuide() { QvoUtils::JournalStep("TangentGuide"); }
 
 void AppDataSourceTable::OpenOptionsWithUndoHistory(int page) {
-    // TODO: UpdateUndoRedoHistory of the active document (kinds -1/4 before, 1/5 after).
+    // The options may change the document in several steps: the history
+    // follows them once, after the dialog.
+    UpdateUndoRedoHistory(::GetActiveDocument(), kHistorySuspend, -1);
     OpenOptionsDialog(page);
+    UpdateUndoRedoHistory(::GetActiveDocument(), kHistoryResume, 1);
 }
 void AppDataSourceTable::OnTessalineOptions() { OpenOptionsWithUndoHistory(85); }
 void AppDataSourceTable::OnCustomizationOptions() { OpenOptionsWithUndoHistory(87); }

@@ -3,12 +3,21 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "Win32/GdiPng.h"
 
 namespace {
 constexpr int kSnapshotWidth = 1024, kSnapshotHeight = 768;
 }  // namespace
+
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
 
 std::string RunLauncherIn(const std::string& home, const std::string& arguments, int* exitCode,
                           const std::string& program) {

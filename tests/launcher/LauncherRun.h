@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Win32/Gdi.h"
 
@@ -12,6 +13,9 @@
 // *exitCode (-1 when it did not exit normally).
 std::string RunLauncherIn(const std::string& home, const std::string& arguments, int* exitCode,
                           const std::string& program = QZ_LAUNCHER_PATH);
+
+// The lines of the output that begin with the prefix, without it.
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix);
 
 // A snapshot's pixels, top row first.
 class Snapshot {

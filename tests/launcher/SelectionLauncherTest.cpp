@@ -120,14 +120,6 @@ private:
     bool m_written = false;
 };
 
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
-
 TEST(SelectionLauncherTest, EachClickTellsTheObjectsFactsAndTheStatusBarDescribesIt) {
     TempHome home;
     const std::string drawing = home.Path() + "/selection.pxa";
