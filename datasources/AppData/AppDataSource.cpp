@@ -1,11 +1,15 @@
 #include "datasources/AppData/AppDataSource.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "AppFrameWork/DocServices/WDrawingInfo.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "snapping/SnappingPreferences.h"
@@ -35,6 +39,21 @@ Binding::Getter<T> ConstantGetter(IReflectableImpl<IDataSource>& table, T value)
     auto constant = std::make_shared<Constant<T>>(Constant<T>{value});
     table._KeepAlive(constant);
     return Binding::Getter<T>::FromMember(constant.get(), &Constant<T>::Get);
+}
+
+// The metric pair of margins serves while the active document's rulers
+// count in a metric unit (millimetre, centimetre, metre, kilometre).
+bool IsMetric() {
+    auto* document = dynamic_cast<WQZDoc*>(ActiveDocument());
+    if (!document) return false;
+    const int unit = document->GetDocPrefs().GetUnit();
+    return unit == 2 || unit == 5 || unit == 9 || unit == 10;
+}
+
+CDocPrefObject<long>& MarginStore(bool x) {
+    using namespace QZPrefs::Gravity;
+    if (x) return IsMetric() ? MarginsXMetric : MarginsXInch;
+    return IsMetric() ? MarginsYMetric : MarginsYInch;
 }
 
 // A preference switch as an int property: stored as on or off, announced always.
@@ -74,6 +93,16 @@ void WAppDataSource::BuildTable() {
                          Int::FromMember(this, &WAppDataSource::GetUseAlignmentGuideMargins),
                          SetInt::FromMember(this, &WAppDataSource::SetUseAlignmentGuideMargins));
     AddIntGetter(table, this, L"AlignmentGuideMarginsEnable", &WAppDataSource::GetAlignmentGuides);
+    using Double = Binding::Getter<double>;
+    using SetDouble = Binding::Setter<double>;
+    RegisterDoubleAccessors(table, L"AlignmentGuideMarginsX",
+                            Double::FromMember(this, &WAppDataSource::GetAlignmentGuideMarginsX),
+                            SetDouble::FromMember(this, &WAppDataSource::SetAlignmentGuideMarginsX));
+    RegisterDoubleAccessors(table, L"AlignmentGuideMarginsY",
+                            Double::FromMember(this, &WAppDataSource::GetAlignmentGuideMarginsY),
+                            SetDouble::FromMember(this, &WAppDataSource::SetAlignmentGuideMarginsY));
+    RegisterIntAccessors(table, L"MarginsLocked", Int::FromMember(this, &WAppDataSource::GetMarginsLocked),
+                         SetInt::FromMember(this, &WAppDataSource::SetMarginsLocked));
     constantInt(L"IsSnapToGuidelinesAvail", 1);
     constantDouble(L"NudgeOffsetMin", kSmallestNudge);
     constantDouble(L"NudgeOffsetMax", kOffsetLimit);
@@ -144,4 +173,34 @@ int WAppDataSource::GetUseAlignmentGuideMargins() { return QZPrefs::Gravity::Use
 void WAppDataSource::SetUseAlignmentGuideMargins(const int& on) {
     Store(QZPrefs::Gravity::UseMargins, on);
     NotifyPropertyChanged(L"UseAlignmentGuideMargins,AlignmentGuideMarginsEnable");
+}
+
+double WAppDataSource::GetAlignmentGuideMarginsX() { return double(MarginStore(true).GetValue()); }
+double WAppDataSource::GetAlignmentGuideMarginsY() { return double(MarginStore(false).GetValue()); }
+void WAppDataSource::SetAlignmentGuideMarginsX(const double& value) { SetMargin(true, value); }
+void WAppDataSource::SetAlignmentGuideMarginsY(const double& value) { SetMargin(false, value); }
+
+void WAppDataSource::SetMargin(bool x, double value) {
+    // Not a number changes nothing; a huge value stops at the offsets' limit.
+    if (std::isnan(value)) return;
+    value = std::clamp(value, -kOffsetLimit, kOffsetLimit);
+    const int rounded = Math::RoundHalfAway(value);
+    if (GetMarginsLocked()) {
+        const long other = MarginStore(!x).GetValue(), own = MarginStore(x).GetValue();
+        // With the replaced margin at 0 the ratio is unknown: the other stays.
+        if (other == 0 || own != 0) {
+            const double follows = other == 0 ? value : std::fabs(double(other)) * value / std::fabs(double(own));
+            MarginStore(!x).SetValue(Math::RoundHalfAway(std::clamp(follows, -kOffsetLimit, kOffsetLimit)));
+            NotifyPropertyChanged(x ? L"AlignmentGuideMarginsY" : L"AlignmentGuideMarginsX");
+        }
+    }
+    MarginStore(x).SetValue(rounded);
+    NotifyPropertyChanged(x ? L"AlignmentGuideMarginsX" : L"AlignmentGuideMarginsY");
+}
+
+int WAppDataSource::GetMarginsLocked() { return QZPrefs::Gravity::MarginsLockRatio.GetValue() ? 1 : 0; }
+
+void WAppDataSource::SetMarginsLocked(const int& on) {
+    QZPrefs::Gravity::MarginsLockRatio.SetValue(on != 0);
+    NotifyPropertyChanged(L"MarginsLocked");
 }

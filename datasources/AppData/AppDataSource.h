@@ -22,6 +22,15 @@ public:
     void SetAlignmentGuides(const int& on);
     int GetUseAlignmentGuideMargins();
     void SetUseAlignmentGuideMargins(const int& on);
+    // The alignment guides' margins in internal units, of the metric or the
+    // inch pair as the active document's ruler unit is metric or not. With
+    // the ratio locked, a put keeps the other margin in the same ratio.
+    double GetAlignmentGuideMarginsX();
+    void SetAlignmentGuideMarginsX(const double& value);
+    double GetAlignmentGuideMarginsY();
+    void SetAlignmentGuideMarginsY(const double& value);
+    int GetMarginsLocked();
+    void SetMarginsLocked(const int& on);
 
 private:
     void InitEventMap() override;
@@ -29,4 +38,5 @@ private:
     void OnDocumentOpenedOrClosed();
     void OnActiveViewChange();
     void OnPageSorterViewStateChanged();
+    void SetMargin(bool x, double value);
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Binding/DataSourceAccess.h"
 #include "datasources/AppData/AppDataSource.h"
+#include "Math/Units.h"
 #include "snapping/SnappingPreferences.h"
 #include "tests/AppFunctionalCore/DocumentInFrame.h"
 
@@ -19,6 +22,9 @@ protected:
     void TearDown() override {
         QZPrefs::Gravity::SnapToPage.SetValue(false);
         QZPrefs::Gravity::AlignmentGuides.SetValue(false);
+        QZPrefs::Gravity::MarginsLockRatio.SetValue(true);
+        for (auto* margin : {&QZPrefs::Gravity::MarginsXInch, &QZPrefs::Gravity::MarginsYInch})
+            margin->SetValue(kInternalUnitsPerInch / 5);
         DocumentInFrame::TearDown();
     }
     std::string Get(const wchar_t* name) { return Binding::GetProperty(*source, name).value.ToUtf8(); }
@@ -61,6 +67,38 @@ TEST_F(ApplicationSource, AlignmentGuideSwitchesWriteTheirPreferencesAndAnnounce
     EXPECT_EQ(source->GetPropertyChangeLog(),
               (std::vector<QvoString>{L"AlignmentGuides,AlignmentGuideMarginsEnable", L"AlignmentGuides,AlignmentGuideMarginsEnable",
                                       L"SnapToPage,IsAllSnapEnabled,IsNoneSnapEnabled"}));
+}
+
+TEST_F(ApplicationSource, ALockedMarginKeepsTheRatioAndEveryPutRoundsHalfAwayFromZero) {
+    using namespace QZPrefs::Gravity;
+    ASSERT_TRUE(MarginsXInch.IsAttached());
+    MarginsXInch.SetValue(50000);
+    MarginsYInch.SetValue(25000);
+    source->ClearPropertyChangeLog();
+    source->SetAlignmentGuideMarginsX(80000.4);
+    EXPECT_EQ(MarginsXInch.GetValue(), 80000);
+    EXPECT_EQ(MarginsYInch.GetValue(), 40000);
+    EXPECT_EQ(source->GetPropertyChangeLog(), (std::vector<QvoString>{L"AlignmentGuideMarginsY", L"AlignmentGuideMarginsX"}));
+
+    MarginsYInch.SetValue(0);
+    source->SetAlignmentGuideMarginsX(30000);
+    EXPECT_EQ(MarginsYInch.GetValue(), 30000) << "a margin of 0 follows the value itself";
+    MarginsXInch.SetValue(0);
+    source->SetAlignmentGuideMarginsX(1000);
+    EXPECT_EQ(MarginsYInch.GetValue(), 30000) << "no ratio from a margin of 0: the other stays";
+
+    source->SetMarginsLocked(0);
+    struct Case {
+        double put;
+        long stored;
+    } cases[] = {{-0.5, -1}, {0.49, 0}, {25399.5, 25400}, {1e300, 152400000}, {-1e300, -152400000}};
+    for (const Case& c : cases) {
+        source->SetAlignmentGuideMarginsY(c.put);
+        EXPECT_EQ(MarginsYInch.GetValue(), c.stored) << c.put;
+    }
+    source->SetAlignmentGuideMarginsY(std::nan(""));
+    EXPECT_EQ(MarginsYInch.GetValue(), -152400000) << "not a number changes nothing";
+    EXPECT_EQ(MarginsXInch.GetValue(), 1000) << "unlocked: X stays";
 }
 
 }  // namespace
