@@ -27,6 +27,8 @@
 #include "services/OptionsDialog/OptionsDialog.h"
 #include "services/SendTo/SendToMenu.h"
 #include "Xml/WXmlDoc.h"
+#include "datasources/MenuBar/MenuBarSource.h"
+#include "datasources/UndoHistory/UndoHistorySource.h"
 
 namespace {
 using Events = AppEventListener;
@@ -79,9 +81,16 @@ void AppDataSourceTable::OnGoToOptionsCustomizeToolbarPage(QvoString item) {
 void AppDataSourceTable::OnGoToOptionsCustomizeColorPage() { OpenOptionsDialog(23); }
 void AppDataSourceTable::OnActiveViewChange() {
     m_app.NotifyPropertyChanged(L"DuplicateDocEnabled,DocumentFromSelectionEnabled");
+    MenuBarDS::UpdateMenuBarMode();
 }
-void AppDataSourceTable::OnNewDocument() { NotifyDocumentProperties(); }
-void AppDataSourceTable::OnCloseDocument() { NotifyDocumentProperties(); }
+void AppDataSourceTable::OnNewDocument() {
+    NotifyDocumentProperties();
+    MenuBarDS::UpdateMenuBarMode();
+}
+void AppDataSourceTable::OnCloseDocument() {
+    NotifyDocumentProperties();
+    MenuBarDS::UpdateMenuBarMode();
+}
 void AppDataSourceTable::OnTransactionPreDo() { NotifyDocumentProperties(); }
 void AppDataSourceTable::OnSelectionChange() { m_app.NotifyPropertyChanged(L"DocumentFromSelectionEnabled"); }
 void AppDataSourceTable::OnPageSorterViewStateChanged() {
@@ -390,8 +399,11 @@ void AppDataSourceTable::OnPerpendicularGuide() { QvoUtils::JournalStep("Perpend
 void AppDataSourceTable::OnTangentGuide() { QvoUtils::JournalStep("TangentGuide"); }
 
 void AppDataSourceTable::OpenOptionsWithUndoHistory(int page) {
-    // TODO: UpdateUndoRedoHistory of the active document (kinds -1/4 before, 1/5 after).
+    // The options may change the document in several steps: the history
+    // follows them once, after the dialog.
+    UpdateUndoRedoHistory(::GetActiveDocument(), kHistorySuspend, -1);
     OpenOptionsDialog(page);
+    UpdateUndoRedoHistory(::GetActiveDocument(), kHistoryResume, 1);
 }
 void AppDataSourceTable::OnTessalineOptions() { OpenOptionsWithUndoHistory(85); }
 void AppDataSourceTable::OnCustomizationOptions() { OpenOptionsWithUndoHistory(87); }

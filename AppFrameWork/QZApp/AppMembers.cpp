@@ -29,14 +29,6 @@ void WTimer::Advance(unsigned elapsedMs) {
     }
 }
 
-void CMRUStringList::Add(const QvoString& text) {
-    if (text.IsEmpty() || m_capacity <= 0) return;
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [&](const QvoString& t) { return t.CompareNoCase(text) == 0; }),
-                  m_items.end());
-    m_items.insert(m_items.begin(), text);
-    if (static_cast<int>(m_items.size()) > m_capacity) m_items.resize(m_capacity);
-}
-
 int WTBItemsMgr::UpdateForActiveView(std::uint32_t kind) const {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     CDrawlibView* view = app ? app->GetActiveView() : nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "AppFrameWork/QZApp/RecentStringLists.h"
 #include "AppFunctionalCore/ToolbarItems/WTBItemsInfo.h"
 #include "Strings/QvoString.h"
 #include "Utilities/Delegate.h"
@@ -32,33 +33,6 @@ private:
     unsigned m_periodMs = 0;
     unsigned m_elapsedMs = 0;
     bool m_running = false;
-};
-
-// A most-recently-used list of texts kept in a preference section.
-class CMRUStringList {
-public:
-    CMRUStringList(const wchar_t* section, const wchar_t* list, int capacity, int flags)
-        : m_section(section), m_list(list), m_capacity(capacity), m_flags(flags) {}
-    virtual ~CMRUStringList() = default;
-    // Moves the text to the front; the oldest falls off at capacity.
-    void Add(const QvoString& text);
-    const std::vector<QvoString>& Items() const noexcept { return m_items; }
-    const QvoString& Section() const noexcept { return m_section; }
-    const QvoString& ListName() const noexcept { return m_list; }
-    int Capacity() const noexcept { return m_capacity; }
-    int Flags() const noexcept { return m_flags; }
-
-private:
-    QvoString m_section, m_list;
-    int m_capacity;
-    int m_flags;
-    std::vector<QvoString> m_items;
-};
-
-// The recent search file list.
-class CFRWFileList : public CMRUStringList {
-public:
-    using CMRUStringList::CMRUStringList;
 };
 
 // The property bar's items manager; it holds the item information's

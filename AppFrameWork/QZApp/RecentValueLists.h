@@ -11,8 +11,8 @@ class RecentValueLists {
 public:
     RecentValueLists();
     // The list at the index, null outside the lists.
-    CMRUStringList* At(int index) const noexcept;
+    CFRWFileList* At(int index) const noexcept;
 
 private:
-    std::vector<std::unique_ptr<CMRUStringList>> m_lists;
+    std::vector<std::unique_ptr<CFRWFileList>> m_lists;
 };

@@ -129,7 +129,7 @@ bool WQZApp::OnQueryClose() { return QueryCloseApplication(false); }
 
 WTimer& WQZApp::GetApplicationTimer() noexcept { return m_clock->Timer(); }
 
-CMRUStringList* WQZApp::GetFileList(int index) const { return m_fileLists->At(index); }
+CFRWFileList* WQZApp::GetFileList(int index) const { return m_fileLists->At(index); }
 
 // ---- interface lookup ----
 

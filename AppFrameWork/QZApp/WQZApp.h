@@ -33,7 +33,7 @@ class AppDocuments;
 class AppLazyServices;
 class AppManagers;
 class AppStatusServices;
-class CMRUStringList;
+class CFRWFileList;
 class IQZToolbarCommands;
 class IQZStyleCommands;
 class IQZDockerCommands;
@@ -265,7 +265,7 @@ public:
     unsigned long GetMainThreadId() const noexcept { return m_mainThreadId; }
     COleTemplateServer2& GetDocTemplateServer() noexcept { return *m_docTemplateServer; }
     COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }
-    CMRUStringList* GetFileList(int index) const;
+    CFRWFileList* GetFileList(int index) const;
 
     // ---- the "AppDS" data source ----
     void InitEventMap() override;

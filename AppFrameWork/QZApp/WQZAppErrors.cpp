@@ -21,6 +21,7 @@
 #include "Utilities/UserFolders.h"
 #include "Win32/Windows.h"
 #include "services/Preferences/WPreferences.h"
+#include "datasources/UndoHistory/UndoHistorySource.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void WQZApp::SetDeepFreeze(bool on) { Hub().NotifyListeners<bool>(L"DeepFreeze",
 bool WQZApp::RefreshLensDocker() {
     SendMessageToDocker(kLensRefreshCommand, 1, 0, kLensDocker);
     Hub().NotifyListeners(L"RefreshLensDocker");
-    // TODO: UpdateUndoRedoHistory for the active document, and the
-    // pending refresh and macro-event counts.
+    UpdateUndoRedoHistory(GetActiveDocument(), kHistoryRefresh, 0);
+    // TODO: the pending refresh and macro-event counts.
     SendMessageToDocker(kLensRefreshCommand, 1, 0, kSecondDocker);
     return PxaVba::IVbaIntegration::GetInstance().IsActive();
 }

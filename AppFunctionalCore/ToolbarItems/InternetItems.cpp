@@ -12,7 +12,10 @@ constexpr int kRecentUrls = 1, kRecentTargetFrames = 2;
 
 void Remember(int list, const QvoString& text) {
     WQZApp* app = WQZApp::Get();
-    if (CMRUStringList* recent = app && !text.IsEmpty() ? app->GetFileList(list) : nullptr) recent->Add(text);
+    if (CFRWFileList* recent = app && !text.IsEmpty() ? app->GetFileList(list) : nullptr) {
+        recent->AddFile(text);
+        recent->WriteList();
+    }
 }
 
 // Edited in place: the analysis asks the drawing again.

@@ -10,6 +10,7 @@
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "DocEngine/TransactionMgr.h"
+#include "datasources/UndoHistory/UndoHistorySource.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ POINT PointOf(int64_t lParam) {
 
 void RaiseRedoCeiling(WPageImageMgr& manager) {
     IPageSorterDocument* pages = manager.GetDocument();
-    // TODO: announce the ceiling to the undo history
-    // (UpdateUndoRedoHistory with kind 8).
-    manager.SetRedoCeiling(pages->GetUndoPosition() + CountLeadingPageChanges(pages->GetRedoKinds()));
+    const int ceiling = pages->GetUndoPosition() + CountLeadingPageChanges(pages->GetRedoKinds());
+    manager.SetRedoCeiling(ceiling);
+    UpdateUndoRedoHistory(pages->GetDrawlibDocument(), kHistoryLastReachable, ceiling);
 }
 
 }  // namespace
@@ -99,10 +100,14 @@ void CStateViewPageSorter::Enter(const StateMessage& msg) {
     if (WPageImageMgr* manager = ViewPageSorter::GetManager(msg.view)) {
         IPageSorterDocument* pages = manager->GetDocument();
         const int position = pages->GetUndoPosition();
-        // TODO: announce floor and ceiling to the undo history
-        // (UpdateUndoRedoHistory with kinds 7 and 8).
-        manager->SetUndoFloor(position - CountLeadingPageChanges(pages->GetUndoKinds()));
-        manager->SetRedoCeiling(position + CountLeadingPageChanges(pages->GetRedoKinds()));
+        const int floor = position - CountLeadingPageChanges(pages->GetUndoKinds());
+        const int ceiling = position + CountLeadingPageChanges(pages->GetRedoKinds());
+        manager->SetUndoFloor(floor);
+        manager->SetRedoCeiling(ceiling);
+        // The history reaches only the rows of the page changes around the
+        // current one (from the floor's row; a floor of 0 bounds nothing).
+        UpdateUndoRedoHistory(pages->GetDrawlibDocument(), kHistoryFirstReachable, floor - 1);
+        UpdateUndoRedoHistory(pages->GetDrawlibDocument(), kHistoryLastReachable, ceiling);
     }
     if (IDrawStateMachine* machine = msg.view ? msg.view->GetDrawStateMachine() : nullptr) {
         m_savedStateFlags = machine->GetStateFlags();
@@ -115,6 +120,7 @@ void CStateViewPageSorter::Leave(const StateMessage& msg) {
     if (WPageImageMgr* manager = ViewPageSorter::GetManager(msg.view)) {
         manager->SetUndoFloor(-1);
         manager->SetRedoCeiling(-1);
+        UpdateUndoRedoHistory(manager->GetDocument()->GetDrawlibDocument(), kHistoryFirstReachable, -1);
     }
     if (auto* view = dynamic_cast<WQZView*>(msg.view)) view->LeavePageSorter();
     else ViewPageSorter::Forget(msg.view);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "datasources/AppData/AppDataSource.h"
 #include "datasources/AppData/AppOrViewDataSource.h"
 
-class WAppDataSource : public DataSource<WAppDataSource> {};
 class AppOrDocDataSource : public DataSource<AppOrDocDataSource> {};

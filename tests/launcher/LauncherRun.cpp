@@ -11,6 +11,14 @@ namespace {
 constexpr int kSnapshotWidth = 1024, kSnapshotHeight = 768;
 }  // namespace
 
+std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
+
 std::string RunLauncherIn(const std::string& home, const std::string& arguments, int* exitCode,
                           const std::string& program) {
     const std::string command =

@@ -48,7 +48,7 @@ TEST_F(WQZAppLifetime, ConstructionCreatesTheFiveRecentValueLists) {
                                  {L"Internet Toolbar Settings", L"AlternateText", 10},
                                  {L"Internet Toolbar Settings", L"SoundFile", 10}};
     for (int i = 0; i < 5; ++i) {
-        CMRUStringList* list = made.GetFileList(i);
+        CFRWFileList* list = made.GetFileList(i);
         ASSERT_NE(list, nullptr) << i;
         EXPECT_EQ(list->Section(), expected[i].section);
         EXPECT_EQ(list->ListName(), expected[i].list);

@@ -219,14 +219,14 @@ TEST_F(SelectionRecordsTest, InternetItemsApplyToTheSelectionAndRememberTheirVal
     Select({box});
     CTransactionMgr& history = *document->GetTransactionMgr();
     ASSERT_TRUE(ApplyURLInfo(document, WPropURLInfo{0, L"http://b.example"}));
-    ASSERT_TRUE(ApplyTargetFrameInfo(document, WPropTargetFrameInfo{0, L"_self"}));
+    ASSERT_TRUE(ApplyTargetFrameInfo(document, WPropTargetFrameInfo{0, L"content"}));
     EXPECT_TRUE(ApplyAnchorName(document, WPropAnchorName{0, L"ignored"}));  // no change bit
     ASSERT_TRUE(ApplyAnchorName(document, WPropAnchorName{1, L"mark"}));
     EXPECT_EQ(history.GetUndoNames().size(), 3u);
     EXPECT_EQ(Info().GetURLProperties()->url, L"http://b.example");
     EXPECT_EQ(Info().GetAnchorNameProperties()->name, L"mark");
     EXPECT_EQ(application->GetFileList(1)->Items().front(), L"http://b.example");
-    EXPECT_EQ(application->GetFileList(2)->Items().front(), L"_self");
+    EXPECT_EQ(application->GetFileList(2)->Items().front(), L"content");
     Select({});
     EXPECT_FALSE(ApplyAnchorName(document, WPropAnchorName{1, L"other"}));
     EXPECT_EQ(history.GetUndoNames().size(), 3u);

@@ -214,6 +214,24 @@ TEST_F(UndoHistory, SavingTheHistoryRecordsEachStepThroughItsTranslator) {
     EXPECT_TRUE(document->GetDrawModel()->IsSelected(box)) << "the selection comes back";
 }
 
+TEST_F(UndoHistory, RowsOutsideThePageSortersReachSnapBackToTheCurrentRow) {
+    Bind();
+    history->GetActionsHistory();
+    for (const wchar_t* name : {L"A", L"B", L"C"}) Step(name);
+    manager->Undo();
+    UpdateUndoRedoHistory(document, kHistoryFirstReachable, 1);  // rows from 2 on
+    UpdateUndoRedoHistory(document, kHistoryLastReachable, 2);
+    EXPECT_EQ(Rows(history->GetActionsHistory()), (RowList{"0:Initial state*", "1:A*", "2:B", "3:C*"}));
+    for (int row : {1, 3}) {
+        history->SetActiveActionItem(RowMarkup(row));
+        EXPECT_EQ(history->GetCurrentPosition(), 2) << row;
+        EXPECT_EQ(UndoHistoryList::IndexOf(history->GetActiveActionItem()), 2) << row;
+    }
+    UpdateUndoRedoHistory(document, kHistoryFirstReachable, -1);
+    history->SetActiveActionItem(RowMarkup(0));
+    EXPECT_EQ(history->GetCurrentPosition(), 0);
+}
+
 TEST_F(UndoHistory, PurgeAsksAndEmptiesTheJournalOnlyOnYes) {
     Bind();
     history->GetActionsHistory();
