@@ -85,11 +85,3 @@ std::string Snapshot::Region(int left, int top, int right, int bottom) const {
         for (int x = left; x < right; ++x) bytes += std::to_string(At(x, y)) + ",";
     return bytes;
 }
-
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    return lines;
-}

@@ -17,9 +17,6 @@ std::vector<std::string> LinesStartingWith(const std::string& output, const std:
 std::string RunLauncherIn(const std::string& home, const std::string& arguments, int* exitCode,
                           const std::string& program = QZ_LAUNCHER_PATH);
 
-// The lines of the output that begin with the prefix, without it.
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix);
-
 // A snapshot's pixels, top row first.
 class Snapshot {
 public:
