@@ -102,9 +102,9 @@ bool ReadWidth(const QvoString* value, double& width) {
     return true;
 }
 
-// Gives one object the fills and outlines the resolved style sets; values
-// that do not read as the key's kind leave the attribute alone.
-void Lend(NodeData& data, const Styles::Style& resolved) {
+}  // namespace
+
+void STYLendStyle(NodeData& data, const Styles::Style& resolved) {
     if (const Styles::Style* fill = resolved.GetSubstyle(Styles::FillStyleCategoryName)) {
         uint32_t rgb = 0;
         const QvoString* colour = fill->GetProperty(Styles::Fill_Color);
@@ -118,6 +118,8 @@ void Lend(NodeData& data, const Styles::Style& resolved) {
         if (ReadRgb(outline->GetProperty(Styles::Outline_Color), rgb)) data.outline.color = MakeRgbColorSpec(rgb);
     }
 }
+
+namespace {
 
 template <typename Visit>
 void ForEachObjectIn(const CDrawModel& model, const std::vector<WNodeHandle>& nodes, Visit visit) {
@@ -151,7 +153,7 @@ void RefreshFollowers(CDrawModel& model, const std::map<std::wstring, Styles::St
         const NodeData* data = model.GetData(node);
         if (!data || data->treeType != TREE_OBJECT) continue;
         const auto found = moved.find(data->extras->styleName.wstr());
-        if (found != moved.end()) model.ModifyData(node, [&](NodeData& d) { Lend(d, *found->second); });
+        if (found != moved.end()) model.ModifyData(node, [&](NodeData& d) { STYLendStyle(d, *found->second); });
     }
 }
 
@@ -225,7 +227,7 @@ bool LogApplyStyle(CDrawlibDoc* document, const std::vector<WNodeHandle>& nodes,
         bool changed = false;
         ForEachObjectIn(model, nodes, [&](const WNodeHandle& node) {
             changed |= model.ModifyData(node, [&](NodeData& data) {
-                Lend(data, resolved);
+                STYLendStyle(data, resolved);
                 if (follow) data.extras.edit().styleName = style.GetName();
             });
         });
