@@ -4,6 +4,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/Registrations/WarningNames.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "datasources/Styles/DocStylesSource.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/FillOutlineHandles.h"
@@ -121,8 +122,17 @@ TEST_F(StyleCommands, AnOutlineColourGivesAStyleWithoutWidthAnExplicitZero) {
 }
 
 TEST_F(StyleCommands, FillsAndOutlinesGoIntoTheStylesAsTheirProperties) {
+    struct Listener {
+        int heard = 0;
+        void On(QvoString, QvoString) { ++heard; }
+    } listener;
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    const auto delegate = QvoUtils::Delegate<void(QvoString, QvoString)>::FromMember(&listener, &Listener::On);
+    hub.AddListener<QvoString, QvoString>(L"StylePropertiesChange", delegate);
     const WFillHandle fill(Fill::Uniform(0x123456u));
     commands.ApplyFillToStyles(document, &fill, {L"Plain"}, 0);
+    EXPECT_EQ(listener.heard, 1) << "the style tools hear of it at once";
+    hub.RemoveListener<QvoString, QvoString>(L"StylePropertiesChange", delegate);
     EXPECT_EQ(*Get(L"Plain").GetSubstyle(FillStyleCategoryName)->GetProperty(Fill_Color), L"123456");
     const WOutlineHandle outline(Outline::Solid(1270, 0xABCDEFu));
     commands.ApplyOutlineToStyles(document, &outline, {L"Child"}, 0);
@@ -166,6 +176,9 @@ TEST_F(StyleCommands, TheSelectionNamesItsStyleSetsAndTheDefaultsWhenAsked) {
     std::vector<QvoString> names;
     EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
     EXPECT_EQ(names, std::vector<QvoString>{L"Child"});
+    ASSERT_TRUE(document->GetStylesSource().ApplyStyle(L"Base", false));
+    EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
+    EXPECT_EQ(names, std::vector<QvoString>{L"Base"}) << "the selection's styles are read again after a step";
     Model().ReplaceSelection({});
     EXPECT_FALSE(commands.GetSelectionStyleNames(document, names, false, false));
     EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, true));
