@@ -99,6 +99,25 @@ TEST_F(StyleCommands, AParentStyleSetTakesOverTheCategoriesItHoldsAndTheRestKeep
     EXPECT_EQ(Rect().fill, Fill::Uniform(0x00FF00u));
     EXPECT_EQ(Rect().outline.width, 2540);
 
+    Style unheld(FillStyleCategoryName, L"Not in the sheet");
+    commands.ApplyParentStyle(document, unheld, {L"Child"});
+    EXPECT_EQ(Get(L"Child"), after) << "a parent the sheet lacks changes nothing";
+    Style body(ParagraphStyleCategoryName, L"Body");
+    body.SetProperty(L"Align", L"left");
+    ASSERT_TRUE(LogModifyStyles(document, {body}, TransactionKind::kStyleModify));
+    Style withText = Get(L"Child");
+    withText.GetSubstyle(ParagraphStyleCategoryName, true)->SetProperty(L"Align", L"right");
+    ASSERT_TRUE(LogModifyStyles(document, {withText}, TransactionKind::kStyleModify));
+    commands.ApplyParentStyle(document, body, {L"Child"});
+    const Style reparented = Get(L"Child");
+    const Style* paragraph = reparented.GetSubstyle(ParagraphStyleCategoryName);
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_TRUE(paragraph->GetProperties().empty());
+    EXPECT_EQ(paragraph->GetParent(), L"Body");
+    const Style resolved = STYResolveStyleset(document, reparented);
+    EXPECT_EQ(*resolved.GetSubstyle(ParagraphStyleCategoryName)->GetProperty(L"Align"), L"left")
+        << "the sub-style inherits from its single-category parent";
+
     commands.ApplyParentStyle(document, Get(L"Child"), {L"Green"});
     EXPECT_EQ(Get(L"Green").GetParent(), L"") << "a parent that inherits from the style set would make a loop";
     EXPECT_FALSE(LogReparentStyle(document, L"Green", L"Child"));
