@@ -61,30 +61,30 @@ public:
     const std::vector<DrawStyle>& Stored() const { return m_stored; }
 
     Styles::Style Resolve(const Styles::Style& styleSet) const {
-        Styles::Style resolved = styleSet;
-        resolved.SetParent(QvoString());
-        std::set<std::wstring> seen{styleSet.GetName().wstr()};
-        Styles::Style parent;
-        QvoString next = styleSet.GetParent();
-        for (int depth = 0; depth < kMaxParentDepth && !next.IsEmpty() && seen.insert(next.wstr()).second; ++depth) {
-            if (!Get(next, true, parent)) break;
-            resolved.MergeProperties(parent, false);
-            for (const auto& [category, sub] : parent.GetSubstyles())
-                if (!sub.GetParent().IsEmpty() && resolved.GetSubstyle(category)->GetParent().IsEmpty())
-                    resolved.GetSubstyle(category, false)->SetParent(sub.GetParent());
-            next = parent.GetParent();
-        }
-        std::map<Styles::PropertyKey, Styles::Style> subs = resolved.GetSubstyles();
-        for (auto& [category, sub] : subs) {
-            Styles::Style single;
-            if (!sub.GetParent().IsEmpty() && Get(sub.GetParent(), false, single)) sub.MergeProperties(single, false);
-            sub.SetParent(QvoString());
-            resolved.SetSubstyle(sub);
-        }
-        return resolved;
+        std::set<std::wstring> seen;
+        return Resolve(styleSet, seen);
     }
 
 private:
+    // Each sub-style first takes what its own parent sets, then the style
+    // set takes what its parent, resolved the same way, sets.
+    Styles::Style Resolve(const Styles::Style& styleSet, std::set<std::wstring>& seen) const {
+        Styles::Style resolved = styleSet;
+        resolved.SetParent(QvoString());
+        for (const auto& [category, sub] : styleSet.GetSubstyles()) {
+            Styles::Style own = sub, single;
+            if (!sub.GetParent().IsEmpty() && Get(sub.GetParent(), false, single)) own.MergeProperties(single, false);
+            own.SetParent(QvoString());
+            resolved.SetSubstyle(std::move(own));
+        }
+        seen.insert(styleSet.GetName().wstr());
+        Styles::Style parent;
+        const QvoString& next = styleSet.GetParent();
+        if (!next.IsEmpty() && seen.size() < kMaxParentDepth && !seen.count(next.wstr()) && Get(next, true, parent))
+            resolved.MergeProperties(Resolve(parent, seen), false);
+        return resolved;
+    }
+
     std::vector<DrawStyle> m_stored;
 };
 

@@ -118,6 +118,13 @@ TEST_F(StyleCommands, AParentStyleSetTakesOverTheCategoriesItHoldsAndTheRestKeep
     EXPECT_EQ(*resolved.GetSubstyle(ParagraphStyleCategoryName)->GetProperty(L"Align"), L"left")
         << "the sub-style inherits from its single-category parent";
 
+    Style centred = Get(L"Green");
+    centred.GetSubstyle(ParagraphStyleCategoryName, true)->SetProperty(L"Align", L"center");
+    ASSERT_TRUE(LogModifyStyles(document, {centred}, TransactionKind::kStyleModify));
+    const Style stillOwn = STYResolveStyleset(document, Get(L"Child"));
+    EXPECT_EQ(*stillOwn.GetSubstyle(ParagraphStyleCategoryName)->GetProperty(L"Align"), L"left")
+        << "a sub-style's own parent comes before the style set's parent";
+
     commands.ApplyParentStyle(document, Get(L"Child"), {L"Green"});
     EXPECT_EQ(Get(L"Green").GetParent(), L"") << "a parent that inherits from the style set would make a loop";
     EXPECT_FALSE(LogReparentStyle(document, L"Green", L"Child"));
