@@ -48,6 +48,9 @@ bool CDrawStyleCommands::GetSelectionStyleNames(CDrawlibDoc* document, std::vect
 
 void CDrawStyleCommands::ApplyParentStyle(CDrawlibDoc* document, const Styles::Style& style,
                                           const std::vector<QvoString>& names) {
+    // A parent the sheet does not hold would leave its children nothing to inherit.
+    Styles::Style inSheet;
+    if (!STYGetStyle(document, style.GetName(), inSheet) || inSheet.GetCategoryName() != style.GetCategoryName()) return;
     std::vector<Styles::Style> changed;
     for (Styles::Style& set : GetStylesets(document, names)) {
         if (set.GetName() == style.GetName()) continue;

@@ -145,3 +145,8 @@ void QZDocStylesSource::EndGroup(bool commit) {
     if (commit) group->Commit();
     else group->Cancel();
 }
+
+std::vector<StylePresetPreview> QZDocStylesSource::RenderPresetPreviews(std::vector<StylePresetRecord>& records,
+                                                                         const QvoString& kind) {
+    return ::RenderPresetPreviews(*m_document, records, kind);
+}

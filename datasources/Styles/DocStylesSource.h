@@ -13,6 +13,7 @@
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 #include "Styles/Style.h"
+#include "datasources/Styles/StylePresetPreviews.h"
 
 class CDrawlibDoc;
 class CTransactionGrouper;
@@ -72,6 +73,8 @@ public:
     void EndGroup(bool commit);
     bool IsGroupOpen() const noexcept { return m_group != nullptr; }
     QZMultipleStyleModifier& GetMultipleStyleModifier() { return m_modifier; }
+    // One preview per record (StylePresetPreviews.h); the records go.
+    std::vector<StylePresetPreview> RenderPresetPreviews(std::vector<StylePresetRecord>& records, const QvoString& kind);
     WQZDoc* GetDocument() const noexcept { return m_document; }
 
 private:

@@ -61,30 +61,30 @@ public:
     const std::vector<DrawStyle>& Stored() const { return m_stored; }
 
     Styles::Style Resolve(const Styles::Style& styleSet) const {
-        Styles::Style resolved = styleSet;
-        resolved.SetParent(QvoString());
-        std::set<std::wstring> seen{styleSet.GetName().wstr()};
-        Styles::Style parent;
-        QvoString next = styleSet.GetParent();
-        for (int depth = 0; depth < kMaxParentDepth && !next.IsEmpty() && seen.insert(next.wstr()).second; ++depth) {
-            if (!Get(next, true, parent)) break;
-            resolved.MergeProperties(parent, false);
-            for (const auto& [category, sub] : parent.GetSubstyles())
-                if (!sub.GetParent().IsEmpty() && resolved.GetSubstyle(category)->GetParent().IsEmpty())
-                    resolved.GetSubstyle(category, false)->SetParent(sub.GetParent());
-            next = parent.GetParent();
-        }
-        std::map<Styles::PropertyKey, Styles::Style> subs = resolved.GetSubstyles();
-        for (auto& [category, sub] : subs) {
-            Styles::Style single;
-            if (!sub.GetParent().IsEmpty() && Get(sub.GetParent(), false, single)) sub.MergeProperties(single, false);
-            sub.SetParent(QvoString());
-            resolved.SetSubstyle(sub);
-        }
-        return resolved;
+        std::set<std::wstring> seen;
+        return Resolve(styleSet, seen);
     }
 
 private:
+    // Each sub-style first takes what its own parent sets, then the style
+    // set takes what its parent, resolved the same way, sets.
+    Styles::Style Resolve(const Styles::Style& styleSet, std::set<std::wstring>& seen) const {
+        Styles::Style resolved = styleSet;
+        resolved.SetParent(QvoString());
+        for (const auto& [category, sub] : styleSet.GetSubstyles()) {
+            Styles::Style own = sub, single;
+            if (!sub.GetParent().IsEmpty() && Get(sub.GetParent(), false, single)) own.MergeProperties(single, false);
+            own.SetParent(QvoString());
+            resolved.SetSubstyle(std::move(own));
+        }
+        seen.insert(styleSet.GetName().wstr());
+        Styles::Style parent;
+        const QvoString& next = styleSet.GetParent();
+        if (!next.IsEmpty() && seen.size() < kMaxParentDepth && !seen.count(next.wstr()) && Get(next, true, parent))
+            resolved.MergeProperties(Resolve(parent, seen), false);
+        return resolved;
+    }
+
     std::vector<DrawStyle> m_stored;
 };
 
@@ -102,9 +102,9 @@ bool ReadWidth(const QvoString* value, double& width) {
     return true;
 }
 
-// Gives one object the fills and outlines the resolved style sets; values
-// that do not read as the key's kind leave the attribute alone.
-void Lend(NodeData& data, const Styles::Style& resolved) {
+}  // namespace
+
+void STYLendStyle(NodeData& data, const Styles::Style& resolved) {
     if (const Styles::Style* fill = resolved.GetSubstyle(Styles::FillStyleCategoryName)) {
         uint32_t rgb = 0;
         const QvoString* colour = fill->GetProperty(Styles::Fill_Color);
@@ -118,6 +118,8 @@ void Lend(NodeData& data, const Styles::Style& resolved) {
         if (ReadRgb(outline->GetProperty(Styles::Outline_Color), rgb)) data.outline.color = MakeRgbColorSpec(rgb);
     }
 }
+
+namespace {
 
 template <typename Visit>
 void ForEachObjectIn(const CDrawModel& model, const std::vector<WNodeHandle>& nodes, Visit visit) {
@@ -151,7 +153,7 @@ void RefreshFollowers(CDrawModel& model, const std::map<std::wstring, Styles::St
         const NodeData* data = model.GetData(node);
         if (!data || data->treeType != TREE_OBJECT) continue;
         const auto found = moved.find(data->extras->styleName.wstr());
-        if (found != moved.end()) model.ModifyData(node, [&](NodeData& d) { Lend(d, *found->second); });
+        if (found != moved.end()) model.ModifyData(node, [&](NodeData& d) { STYLendStyle(d, *found->second); });
     }
 }
 
@@ -225,7 +227,7 @@ bool LogApplyStyle(CDrawlibDoc* document, const std::vector<WNodeHandle>& nodes,
         bool changed = false;
         ForEachObjectIn(model, nodes, [&](const WNodeHandle& node) {
             changed |= model.ModifyData(node, [&](NodeData& data) {
-                Lend(data, resolved);
+                STYLendStyle(data, resolved);
                 if (follow) data.extras.edit().styleName = style.GetName();
             });
         });

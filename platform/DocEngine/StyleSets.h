@@ -41,6 +41,9 @@ std::vector<QvoString> STYGetStyleNames(const CDrawlibDoc* document, const Style
 // missing name, a loop or 32 levels.
 Styles::Style STYResolveStyleset(const CDrawlibDoc* document, const Styles::Style& styleSet);
 
+// Gives one object the fills and outlines a resolved style set holds;
+// values that do not read as their key's kind leave the attribute alone.
+void STYLendStyle(NodeData& data, const Styles::Style& resolved);
 // A fill or outline as the properties of a single-category style: a
 // uniform fill's colour or "none" (other fills give no property), an
 // outline's width and colour.

@@ -4,6 +4,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/Registrations/WarningNames.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "datasources/Styles/DocStylesSource.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/FillOutlineHandles.h"
@@ -98,6 +99,32 @@ TEST_F(StyleCommands, AParentStyleSetTakesOverTheCategoriesItHoldsAndTheRestKeep
     EXPECT_EQ(Rect().fill, Fill::Uniform(0x00FF00u));
     EXPECT_EQ(Rect().outline.width, 2540);
 
+    Style unheld(FillStyleCategoryName, L"Not in the sheet");
+    commands.ApplyParentStyle(document, unheld, {L"Child"});
+    EXPECT_EQ(Get(L"Child"), after) << "a parent the sheet lacks changes nothing";
+    Style body(ParagraphStyleCategoryName, L"Body");
+    body.SetProperty(L"Align", L"left");
+    ASSERT_TRUE(LogModifyStyles(document, {body}, TransactionKind::kStyleModify));
+    Style withText = Get(L"Child");
+    withText.GetSubstyle(ParagraphStyleCategoryName, true)->SetProperty(L"Align", L"right");
+    ASSERT_TRUE(LogModifyStyles(document, {withText}, TransactionKind::kStyleModify));
+    commands.ApplyParentStyle(document, body, {L"Child"});
+    const Style reparented = Get(L"Child");
+    const Style* paragraph = reparented.GetSubstyle(ParagraphStyleCategoryName);
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_TRUE(paragraph->GetProperties().empty());
+    EXPECT_EQ(paragraph->GetParent(), L"Body");
+    const Style resolved = STYResolveStyleset(document, reparented);
+    EXPECT_EQ(*resolved.GetSubstyle(ParagraphStyleCategoryName)->GetProperty(L"Align"), L"left")
+        << "the sub-style inherits from its single-category parent";
+
+    Style centred = Get(L"Green");
+    centred.GetSubstyle(ParagraphStyleCategoryName, true)->SetProperty(L"Align", L"center");
+    ASSERT_TRUE(LogModifyStyles(document, {centred}, TransactionKind::kStyleModify));
+    const Style stillOwn = STYResolveStyleset(document, Get(L"Child"));
+    EXPECT_EQ(*stillOwn.GetSubstyle(ParagraphStyleCategoryName)->GetProperty(L"Align"), L"left")
+        << "a sub-style's own parent comes before the style set's parent";
+
     commands.ApplyParentStyle(document, Get(L"Child"), {L"Green"});
     EXPECT_EQ(Get(L"Green").GetParent(), L"") << "a parent that inherits from the style set would make a loop";
     EXPECT_FALSE(LogReparentStyle(document, L"Green", L"Child"));
@@ -121,8 +148,17 @@ TEST_F(StyleCommands, AnOutlineColourGivesAStyleWithoutWidthAnExplicitZero) {
 }
 
 TEST_F(StyleCommands, FillsAndOutlinesGoIntoTheStylesAsTheirProperties) {
+    struct Listener {
+        int heard = 0;
+        void On(QvoString, QvoString) { ++heard; }
+    } listener;
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    const auto delegate = QvoUtils::Delegate<void(QvoString, QvoString)>::FromMember(&listener, &Listener::On);
+    hub.AddListener<QvoString, QvoString>(L"StylePropertiesChange", delegate);
     const WFillHandle fill(Fill::Uniform(0x123456u));
     commands.ApplyFillToStyles(document, &fill, {L"Plain"}, 0);
+    EXPECT_EQ(listener.heard, 1) << "the style tools hear of it at once";
+    hub.RemoveListener<QvoString, QvoString>(L"StylePropertiesChange", delegate);
     EXPECT_EQ(*Get(L"Plain").GetSubstyle(FillStyleCategoryName)->GetProperty(Fill_Color), L"123456");
     const WOutlineHandle outline(Outline::Solid(1270, 0xABCDEFu));
     commands.ApplyOutlineToStyles(document, &outline, {L"Child"}, 0);
@@ -166,6 +202,9 @@ TEST_F(StyleCommands, TheSelectionNamesItsStyleSetsAndTheDefaultsWhenAsked) {
     std::vector<QvoString> names;
     EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
     EXPECT_EQ(names, std::vector<QvoString>{L"Child"});
+    ASSERT_TRUE(document->GetStylesSource().ApplyStyle(L"Base", false));
+    EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, false));
+    EXPECT_EQ(names, std::vector<QvoString>{L"Base"}) << "the selection's styles are read again after a step";
     Model().ReplaceSelection({});
     EXPECT_FALSE(commands.GetSelectionStyleNames(document, names, false, false));
     EXPECT_TRUE(commands.GetSelectionStyleNames(document, names, false, true));
