@@ -52,6 +52,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBitmapMask, L"BitmapMask", L"Bitmap Color Mask"},
     {kCloneRevertToMaster, L"CloneRevertToMaster", L"Revert to Master"},
     {kOverprint, L"Overprint", L"Overprint"},
+    {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
+    {kCradletProperty, L"CradletProperty", L"Lock Contents"},
     {kPageReorder, L"PageReorder", L"Move Page"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
@@ -132,6 +134,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kCopyProperties, L"CopyProperties", L"Copy Properties"},
     {kMoveCentre, L"MoveCentre", L"Move Centre"},
     {kBoundary, L"Boundary", L"Boundary"},
+    {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
 };
 
 struct UndoTextCodeEntry {
