@@ -1,9 +1,9 @@
 #include "datasources/Cradlet/CradletSource.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
+#include "AppFrameWork/DocCommands/EditContentsLevels.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
@@ -13,6 +13,7 @@
 #include "DocEngine/ContainerContents.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EditContents.h"
 #include "DocEngine/ObjectTraits.h"
 #include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
@@ -28,28 +29,10 @@ DataSourceFactory<WCradletDataSource> s_wCradletDataSourceFactory(DataContextNam
 constexpr const wchar_t* kRemoveFrameQuestion = L"d435879f-a13f-44cc-a2ab-9a19a0558b96";
 constexpr const wchar_t* kEnableNotices =
     L"CreateCradletFrameEnabled,RemoveFrameEnabled,SelectContentsEnabled,CenterContentsEnabled,"
-    L"ContentsToFrameEnabled,LockContentsEnabled";
-constexpr int kMostTargetingObjects = 4;
+    L"ContentsToFrameEnabled,LockContentsEnabled,CanEditContents,CanStopEditContents";
 
 WNodeHandle OnlySelected(const CDrawModel& model) {
     return model.GetSelectionCount() == 1 ? model.GetFirstSelected() : WNodeHandle();
-}
-
-// The nearest container that is the node or holds it within its layer.
-WNodeHandle ContainerOf(const CDrawModel& model, WNodeHandle node) {
-    for (; node; node = model.GetParent(node)) {
-        const NodeData* data = model.GetData(node);
-        if (!data || IsStructuralTreeType(data->treeType)) break;
-        if (IsContainer(*data)) return node;
-    }
-    return WNodeHandle();
-}
-
-// Whether the node is `holder` or lies below it.
-bool IsWithin(const CDrawModel& model, WNodeHandle node, const WNodeHandle& holder) {
-    for (; node; node = model.GetParent(node))
-        if (node == holder) return true;
-    return false;
 }
 
 std::vector<WNodeHandle> Contents(const CDrawModel& model, const WNodeHandle& container) {
@@ -83,6 +66,8 @@ void WCradletDataSource::BuildTable() {
     AddIntGetter(table, this, L"LockContentsEnabled", &Self::GetContentsToFrameEnabled);
     RegisterIntAccessors(table, L"LockContentsCheck", Binding::Getter<int>::FromMember(this, &Self::GetLockContentsCheck),
                          Binding::Setter<int>::FromMember(this, &Self::SetLockContentsCheck));
+    AddIntGetter(table, this, L"CanEditContents", &Self::GetCanEditContents);
+    AddIntGetter(table, this, L"CanStopEditContents", &Self::GetCanStopEditContents);
 }
 
 void WCradletDataSource::InitEventMap() {
@@ -98,20 +83,8 @@ CDrawModel* WCradletDataSource::Model(WQZDoc** document) {
 }
 
 WNodeHandle WCradletDataSource::TargetedContainer(const CDrawModel& model) {
-    const int count = model.GetSelectionCount();
-    WNodeHandle container;
-    if (count == 1) {
-        container = model.GetFirstSelected();
-    } else if (count >= 2 && count <= kMostTargetingObjects) {
-        const std::vector<WNodeHandle> selection = model.GetSelection();
-        container = ContainerOf(model, selection.front());
-        while (container && !std::all_of(selection.begin(), selection.end(), [&](const WNodeHandle& node) {
-                   return IsWithin(model, node, container);
-               }))
-            container = ContainerOf(model, model.GetParent(container));
-    }
-    if (!IsContainer(model, container) || GetIsSymmetry(container) || RO_IsRollOver(model, container))
-        return WNodeHandle();
+    const WNodeHandle container = EditContentsLevels::SelectedContainer(model);
+    if (!container || GetIsSymmetry(container) || RO_IsRollOver(model, container)) return WNodeHandle();
     return container;
 }
 
@@ -197,4 +170,21 @@ void WCradletDataSource::SetLockContentsCheck(int) {
         LogChangeInOneStep(*document, TransactionKind::kCradletProperty,
                            [&](CDrawModel& changed) { return SwitchContentsLock(changed, container); });
     NotifyPropertyChanged(L"LockContentsCheck");
+}
+
+int WCradletDataSource::GetCanEditContents() {
+    const CDrawModel* model = Model();
+    if (!model) return 0;
+    const WNodeHandle node = OnlySelected(*model);
+    return node && IsContainer(*model, node) && !Contents(*model, node).empty() && !RO_IsRollOver(*model, node) &&
+                   !GetIsSymmetry(node) && GetEditContentsLevel(*model) + 1 < kMaxEditContentsLevel
+               ? 1
+               : 0;
+}
+
+int WCradletDataSource::GetCanStopEditContents() {
+    const CDrawModel* model = Model();
+    if (!model) return 0;
+    const std::vector<WNodeHandle> levels = EditContentsStack(*model);
+    return !levels.empty() && !GetIsSymmetry(levels.back()) && !RO_IsRollOver(*model, levels.back()) ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 // The data source of the container (cradlet) frame controls, on the active
 // document: making an empty frame of the selected shape, taking a frame
 // away, selecting a container's contents, centring, fitting, stretching or
-// filling the contents in the frame (one step each), and the contents lock.
+// filling the contents in the frame (one step each), the contents lock, and
+// whether contents editing can start or end.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
@@ -16,8 +17,8 @@ public:
     WCradletDataSource();
 
     // The container the placement and lock commands act on: the one selected
-    // object, or the container that holds two to four selected objects (or
-    // is one of them); null when that is no plain container (a symmetry or a
+    // container, or the innermost one holding all of two to four selected
+    // objects; null when that is no plain container (a symmetry or a
     // roll-over is none).
     static WNodeHandle TargetedContainer(const CDrawModel& model);
 
@@ -32,6 +33,12 @@ public:
     void FitContentsToFrame() { PlaceContents(1); }
     void StretchContentsToFrame() { PlaceContents(2); }
     void FillContentsToFrame() { PlaceContents(3); }
+    // Contents editing: a level can open on the one selected container with
+    // contents (not a symmetry or a roll-over, below the deepest level), and
+    // the innermost open level can close unless it is a symmetry's or a
+    // roll-over's.
+    int GetCanEditContents();
+    int GetCanStopEditContents();
     int GetLockContentsCheck();
     // The written value is not used: each write switches the lock.
     void SetLockContentsCheck(int value);

@@ -1,5 +1,6 @@
 // examples/cradlet.qzs through the launcher: the contents are stretched to
-// their frame and the lock switched, each one step, and the counts read.
+// their frame and the lock switched, each one step, the counts read, and an
+// asset list imports its one picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ TEST(CradletLauncherTest, ContentsAreStretchedToTheirFrameAndTheLockSwitchedInOn
          {"WCradletDataSource.ContentsToFrameEnabled = 1\n", "WDocCommandsDS.UndoText = Undo Position Contents\n",
           "WCradletDataSource.LockContentsCheck = 1\nWCradletDataSource.LockContentsCheck = 0\n",
           "WDocCommandsDS.UndoText = Undo Lock Contents\n", "DrawingInfoDS.NumObjects = 3\n",
-          "WTextFormatterDS.ActiveDocUsesOldFormatter = 0\n"})
+          "WTextFormatterDS.ActiveDocUsesOldFormatter = 0\nDrawingInfoDS.NumObjects = 4\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << output;
 
     // The circle's left edge ran through (200, 470) in the view (20 pixels in

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppFrameWork/DocCommands/DocumentContainers.h"
+#include "AppFrameWork/DocCommands/EditContentsLevels.h"
 #include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/ObjectBounds.h"
@@ -148,6 +149,23 @@ TEST_F(CradletSource, FramesAreMadeOfOneShapeAndContentsSelected) {
     source.CreateCradletFrameInSelected();  // the first selected object alone becomes the frame
     EXPECT_TRUE(IsContainer(*model, model->GetParent(shape)));
     EXPECT_EQ(Steps(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CradletSource, ContentsEditingStartsOnAFilledContainerAndEndsOnTheOpenLevel) {
+    EXPECT_EQ(source.GetCanEditContents(), 1);
+    EXPECT_EQ(source.GetCanStopEditContents(), 0);  // no level open
+    ASSERT_TRUE(EditContentsLevels::StartEditContents(*document));
+    EXPECT_EQ(source.GetCanStopEditContents(), 1);
+    ASSERT_TRUE(EditContentsLevels::FinishEditContents(*document));
+
+    const WNodeHandle shape = Add(SampleDrawing::Rectangle(20_in, 0, 1_in, 1_in));
+    ASSERT_TRUE(DocumentContainers::CreateEmptyFrame(*document, shape));
+    model->ReplaceSelection({model->GetParent(shape)});
+    EXPECT_EQ(source.GetCanEditContents(), 0);  // an empty frame has nothing to edit
 }
 
 }  // namespace
