@@ -8,6 +8,7 @@
 #include "Framework/Events/AppEventListener.h"
 #include "Binding/DataListener.h"
 #include "Binding/DataSourceImpl.h"
+#include "DocEngine/TextFormatterId.h"
 #include "Utilities/Any.h"
 #include "datasources/PropertyValueTypes.h"
 
@@ -27,7 +28,6 @@ public:
     virtual void RefreshView(const WCmnUI_Guid& viewGuid) = 0;
 };
 
-inline constexpr int kCurrentTextFormatterId = 1800;
 // The identifier under which the view context files its view data source.
 inline constexpr const wchar_t* kViewDataSourceId = L"ab303a90-464d-5191-423f-613c4d1dcb2c";
 

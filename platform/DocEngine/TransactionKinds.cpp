@@ -53,6 +53,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kCloneRevertToMaster, L"CloneRevertToMaster", L"Revert to Master"},
     {kOverprint, L"Overprint", L"Overprint"},
     {kPageNumbering, L"PageNumbering", L"Page Numbering"},
+    {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
+    {kCradletProperty, L"CradletProperty", L"Lock Contents"},
+    {kPageReorder, L"PageReorder", L"Move Page"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
@@ -133,6 +136,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kMoveCentre, L"MoveCentre", L"Move Centre"},
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
+    {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
 };
 
 struct UndoTextCodeEntry {

@@ -45,6 +45,9 @@ inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
 inline constexpr int kPageNumbering = 249;
+inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
+inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
+inline constexpr int kPageReorder = 249;
 inline constexpr int kObjectLock = 267;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kOutlineToObject = 277;
@@ -151,6 +154,8 @@ inline constexpr int kCopyProperties = 1381;
 inline constexpr int kMoveCentre = 1382;
 // A curve round the region the selected objects cover.
 inline constexpr int kBoundary = 1400;
+// The text of a document laid out by the current formatter.
+inline constexpr int kTextConvertFormatter = 1460;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
