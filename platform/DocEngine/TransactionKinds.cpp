@@ -55,7 +55,6 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageNumbering, L"PageNumbering", L"Page Numbering"},
     {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
     {kCradletProperty, L"CradletProperty", L"Lock Contents"},
-    {kPageReorder, L"PageReorder", L"Move Page"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},

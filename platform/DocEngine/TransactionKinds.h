@@ -47,7 +47,6 @@ inline constexpr int kOverprint = 244;
 inline constexpr int kPageNumbering = 249;
 inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
 inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
-inline constexpr int kPageReorder = 249;
 inline constexpr int kObjectLock = 267;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kOutlineToObject = 277;
