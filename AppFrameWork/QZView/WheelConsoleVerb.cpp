@@ -6,6 +6,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Framework/ConsoleVerbs.h"
 #include "Win32/Environment.h"
+#include "Win32/Messages.h"
 #include "Win32/Windows.h"
 
 namespace ViewWheel {
@@ -39,13 +40,18 @@ QvoString RunWheel(WQZView* view, const std::vector<QvoString>& words) {
     const std::optional<WheelInput> input = ParseWheel(words, error);
     if (!input) return error;
     if (!view) return L"there is no view";
+    const HWND window = view->GetViewHandle();
+    if (!window) return L"the view has no window";
     POINT at{input->x, input->y};
-    if (const HWND window = view->GetViewHandle()) ClientToScreen(window, &at);
+    ClientToScreen(window, &at);
     SetCursorPos(at.x, at.y);
     // Keys held by "key hold" count as the line's own modifiers.
-    const bool ctrl = input->ctrl || ::GetKeyState(VK_CONTROL) < 0;
-    const bool shift = input->shift || ::GetKeyState(VK_SHIFT) < 0;
-    OnMouseWheel(*view, input->delta, ctrl, shift);
+    WPARAM keys = 0;
+    if (input->ctrl || ::GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
+    if (input->shift || ::GetKeyState(VK_SHIFT) < 0) keys |= MK_SHIFT;
+    // The wheel message carries the pointer in screen coordinates.
+    SendMessageW(window, WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(static_cast<WORD>(input->delta)) << 16),
+                 MAKELPARAM(at.x, at.y));
     return {};
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/QZApp/AppPreferences.h"
+#include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/QZView/WheelConsoleVerb.h"
 #include "AppFrameWork/QZView/WheelPlugIn.h"
 
@@ -58,6 +61,46 @@ TEST(ViewWheel, ConsoleLinesGiveThePointerTheDeltaAndTheKeys) {
         error = QvoString();
         EXPECT_FALSE(ViewWheel::ParseWheel(words, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+class ViewWheelTest : public DocsTest {
+protected:
+    void SetUp() override {
+        DocsTest::SetUp();
+        document = app->CreateBlankDocument();
+        ASSERT_NE(document, nullptr);
+        view = document->GetFirstQZView();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        QZPrefs::MouseWheelBehavior.SetValue(static_cast<QvoCtl::EWheelBehaviour>(1));
+        DocsTest::TearDown();
+    }
+    WQZDoc* document = nullptr;
+    WQZView* view = nullptr;
+};
+
+// One wheel message zooms the view a step in or out, or leaves the scale
+// alone (scrolling and panning are the scroll bars' line steps).
+TEST_F(ViewWheelTest, OneMessageZoomsScrollsOrPansTheView) {
+    struct Case {
+        int behaviour;
+        bool first, second;
+        int delta;
+        int scale;  // +1 larger, -1 smaller, 0 unchanged
+    };
+    const Case cases[] = {
+        {1, false, false, 120, +1}, {1, false, false, -120, -1}, {1, true, false, 120, 0},
+        {0, false, true, 120, 0},   {0, true, false, -120, -1},  {2, false, false, 120, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.behaviour << " " << c.first << c.second << " " << c.delta);
+        QZPrefs::MouseWheelBehavior.SetValue(static_cast<QvoCtl::EWheelBehaviour>(c.behaviour));
+        const double scale = view->GetZoom().GetScale();
+        ViewWheel::OnMouseWheel(*view, c.delta, c.first, c.second);
+        const double after = view->GetZoom().GetScale();
+        EXPECT_EQ((after > scale) - (after < scale), c.scale);
     }
 }
 
