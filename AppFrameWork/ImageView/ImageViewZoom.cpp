@@ -63,4 +63,12 @@ std::optional<Zoom> FitZoom(long visibleWidth, long visibleHeight, long imageWid
     return Zoom{percent, 100};
 }
 
+double ClampOrigin(double origin, long visible, long image, Zoom zoom) {
+    if (!IsUsable(zoom)) zoom = kSmallest;
+    // The visible extent in image pixels.
+    const double span = static_cast<double>(visible) * zoom.denominator / zoom.numerator;
+    if (span < image) return std::clamp(origin, 0.0, image - span);
+    return (image - span) / 2;
+}
+
 }  // namespace ImageView

@@ -24,4 +24,9 @@ std::optional<Zoom> ZoomOutStep(Zoom zoom);
 // one, between 1 % and 1600 %. Nothing for an empty image or area.
 std::optional<Zoom> FitZoom(long visibleWidth, long visibleHeight, long imageWidth, long imageHeight);
 
+// The image coordinate at the visible area's near edge along one axis: when
+// the zoomed image is larger than the visible extent the origin keeps the
+// image covering it, otherwise it centres the image in it.
+double ClampOrigin(double origin, long visible, long image, Zoom zoom);
+
 }  // namespace ImageView
