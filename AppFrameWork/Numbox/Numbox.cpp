@@ -6,7 +6,14 @@
 #include <cwctype>
 #include <string>
 
+#include "AppFrameWork/Numbox/NumboxEdit.h"
 #include "CommonUtil/Units.h"
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/WAppPrefs.h"
+#include "Component/MessageMgr.h"
+#include "Framework/Cursor.h"
+#include "Math/Rounding.h"
+#include "ResourceLib/Resources.h"
 #include "Framework/MessageBox.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
@@ -15,28 +22,14 @@
 #include "Win32/Windows.h"
 
 LRESULT NumboxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT NumboxEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
-constexpr const wchar_t* kEditClassName = L"QZNumboxEdit";
 // The spin button's width at 96 dots per inch.
 constexpr int kSpinButtonWidth = 15;
-
-struct EditState {
-    WNumbox* owner = nullptr;
-    bool modified = false;
-    bool allSelected = false;
-};
-
-EditState* EditOf(HWND edit) { return reinterpret_cast<EditState*>(GetWindowLongPtrW(edit, GWLP_USERDATA)); }
-
-void SelectAll(HWND edit) {
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-}
-
-bool IsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+constexpr unsigned kPixels = UNIT_PIXELS;
+constexpr const wchar_t* kGripCursor = L"9eeddd3b-2306-7c8c-4e83-c7e62eaeba23";
+constexpr const wchar_t* kRangeWarning = L"798cee89-ce1a-4e4c-867e-5fcb607600b1";
 
 QvoString Trimmed(const QvoString& text) {
     std::wstring s(text.c_str());
@@ -78,19 +71,26 @@ WNumbox* WNumbox::FromWindow(HWND hwnd) {
 }
 
 void WNumbox::SetRange(double minimum, double maximum) {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    // A bound that is not a number would let every value through the clamp.
+    if (!std::isnan(minimum)) m_minimum = minimum;
+    if (!std::isnan(maximum)) m_maximum = maximum;
+}
+
+unsigned WNumbox::ShownPrecision(unsigned precision) const {
+    return m_unit == kPixels && precision != UNIT_PRECISION_WHOLE ? 2 : precision;
+}
+
+QvoString WNumbox::FormatPlain(double number, unsigned precision) const {
+    if (m_unit == 0) return QvoString(std::to_wstring(Math::TruncateToInt(number)).c_str());
+    return UNITConvToUnitAndStringEx(number, static_cast<int>(m_unit), m_conversion, static_cast<int>(precision),
+                                     (m_flags & NBX_KEEPZEROS) == 0) +
+           L" " + UNITGetUnitAsString(static_cast<int>(m_unit), 1);
 }
 
 QvoString WNumbox::FormatValue(double baseUnits) const {
     double shown = baseUnits;
     if ((m_flags & NBX_SCALED) && m_scale != 1.0) shown *= m_scale;
-    if (m_unit == 0) return QvoString(std::to_wstring(static_cast<long long>(std::trunc(shown))).c_str());
-    unsigned precision = m_precision;
-    if (m_unit == UNIT_PIXELS && precision != UNIT_PRECISION_WHOLE) precision = 2;
-    return UNITConvToUnitAndStringEx(shown, static_cast<int>(m_unit), m_conversion, static_cast<int>(precision),
-                                     (m_flags & NBX_KEEPZEROS) == 0) +
-           L" " + UNITGetUnitAsString(static_cast<int>(m_unit), 1);
+    return FormatPlain(shown, ShownPrecision(m_precision));
 }
 
 int WNumbox::SetValue(double baseUnits) {
@@ -111,15 +111,37 @@ bool WNumbox::Validate() {
     bool inRange;
     if (m_validator) {
         int parameter = 0;
-        if (m_flags & NBX_SCALED) parameter = static_cast<int>(m_scale);
-        else if (m_flags & 0x20) parameter = static_cast<int>(m_conversion);
+        if (m_flags & NBX_SCALED) parameter = Math::TruncateToInt(m_scale);
+        else if (m_flags & NBX_CONVERSIONPARAMETER) parameter = Math::TruncateToInt(m_conversion);
         inRange = m_validator(result, m_unit, parameter);
     } else {
-        result = std::min(std::max(result, m_minimum), m_maximum);
+        // Not a number is out of range and becomes the minimum.
+        result = std::isnan(result) ? m_minimum : std::min(std::max(result, m_minimum), m_maximum);
         inRange = result == m_value;
     }
     if (!(m_flags & NBX_NOVALIDATE)) m_value = result;
+    if (!inRange && !m_warningShown) {
+        m_warningShown = true;
+        ShowWarning();
+        m_warningShown = false;
+    }
     return inRange;
+}
+
+void WNumbox::ShowWarning() {
+    if (!(m_flags & NBX_RANGEWARNING) || m_mouseSpinning || m_keySpinning) return;
+    const unsigned precision = ShownPrecision(m_precision);
+    const QvoString unit = UNITGetUnitAsString(static_cast<int>(m_unit), 1);
+    // The texts carry their unit names apart.
+    auto number = [&](double value) {
+        return m_unit == 0 ? FormatPlain(value, precision)
+                           : UNITConvToUnitAndStringEx(value, static_cast<int>(m_unit), m_conversion,
+                                                       static_cast<int>(precision), (m_flags & NBX_KEEPZEROS) == 0);
+    };
+    const QvoString text = QvoString::Format(Framework::Resources::GetString(kRangeWarning).c_str(),
+                                             number(m_minimum).c_str(), number(m_maximum).c_str(), unit.c_str(),
+                                             number(m_value).c_str(), unit.c_str());
+    QvoComponent::MessageMgr::ShowWarning(text);
 }
 
 double WNumbox::GetValue() {
@@ -153,6 +175,7 @@ double WNumbox::AutoIncrement(unsigned unit) const {
 }
 
 double WNumbox::GetIncrement(unsigned unit) const {
+    if (const auto own = m_unitIncrements.find(unit); own != m_unitIncrements.end()) return own->second;
     double result;
     if (unit == kNumboxBaseUnit) result = m_increment;
     else if (unit == m_unit)
@@ -179,6 +202,7 @@ int WNumbox::SetUnit(unsigned unit) {
     m_increment = std::min(std::max(base, 0.0), std::max(m_maximum, 0.0));
     m_unit = unit;
     SetValue(m_value);
+    if (m_unitLabel) SetWindowTextW(m_unitLabel, UNITGetUnitAsString(static_cast<int>(unit), m_flags & NBX_LONGUNITNAME ? 4 : 1).c_str());
     return 1;
 }
 
@@ -208,27 +232,8 @@ void WNumbox::StopSpin() {
     KillTimer(m_hwnd, kNumboxRepeatTimer);
     InvalidateRect(m_hwnd, nullptr, TRUE);
     UpdateWindow(m_hwnd);
-    NotifyParent(NBXN_COMMITTED);
+    if (m_numeric) NotifyParent(NBXN_COMMITTED);
     NotifyParent(NBXN_SPINENDED);
-}
-
-bool WNumbox::IsUnitCommand(unsigned id) const {
-    if (id == kNumboxDefaultUnitCommand) return true;
-    return std::find(m_unitList.begin(), m_unitList.end(), static_cast<int>(id)) != m_unitList.end();
-}
-
-void WNumbox::OnUnitCommand(unsigned id) {
-    if (id == kNumboxDefaultUnitCommand) {
-        m_useDefaultUnit = true;
-        if (UNITIsKnownUnit(static_cast<int>(m_defaultUnit))) {
-            SetUnit(m_defaultUnit);
-            NotifyParent(NBXN_UNITCHANGED);
-        }
-    } else if (SetUnitChecked(static_cast<int>(id))) {
-        m_useDefaultUnit = false;
-        NotifyParent(NBXN_UNITCHANGED);
-    }
-    if (m_edit) SelectAll(m_edit);
 }
 
 void WNumbox::RecalcLayout() {
@@ -242,20 +247,14 @@ void WNumbox::RecalcLayout() {
 }
 
 bool WNumbox::CreateEdit() {
-    if (m_edit) return false;
-    WNDCLASSW existing;
-    if (!GetClassInfoW(nullptr, kEditClassName, &existing)) {
-        WNDCLASSW wc;
-        wc.style = CS_GLOBALCLASS;
-        wc.lpfnWndProc = &NumboxEditProc;
-        wc.lpszClassName = kEditClassName;
-        if (!RegisterClassW(&wc)) return false;
-    }
-    m_edit = CreateWindowExW(0, kEditClassName, L"", WS_CHILD | WS_VISIBLE, m_editRect.left, m_editRect.top,
+    if (m_edit || !RegisterNumboxEditClass()) return false;
+    m_edit = CreateWindowExW(0, kNumboxEditClassName, L"", WS_CHILD | WS_VISIBLE, m_editRect.left, m_editRect.top,
                              m_editRect.right - m_editRect.left, m_editRect.bottom - m_editRect.top, m_hwnd,
                              reinterpret_cast<void*>(static_cast<intptr_t>(kNumboxEditId)), nullptr, nullptr);
     if (!m_edit) return false;
-    EditOf(m_edit)->owner = this;
+    NumboxEditState* edit = NumboxEditOf(m_edit);
+    edit->owner = this;
+    edit->boxEdit = true;
     return true;
 }
 
@@ -277,7 +276,7 @@ bool WNumbox::InDownHalf(POINT p) const {
 
 void WNumbox::OnLButtonDown(POINT p) {
     SetFocus(m_hwnd);
-    if (!IsDown(VK_LBUTTON)) return;
+    if (!NumboxKeyIsDown(VK_LBUTTON)) return;
     if (OnGrip(p)) {
         m_dragging = true;
         m_direction = 0;
@@ -326,6 +325,19 @@ void WNumbox::OnMouseMove(POINT p) {
     }
 }
 
+void WNumbox::OnSetCursor() {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(m_hwnd, &p);
+    const unsigned hover = InUpHalf(p) ? 1 : InDownHalf(p) ? 2 : 0;
+    if (hover != m_hoverPart) {
+        m_hoverPart = hover;
+        if (m_pressedPart == 0) InvalidateRect(m_hwnd, nullptr, FALSE);
+    }
+    if (m_dragging || OnGrip(p)) Framework::SetCursor(kGripCursor, m_hwnd);
+    else Framework::SetCursor(L"IDC_ARROW", m_hwnd);
+}
+
 void WNumbox::OnTimer(UINT_PTR id) {
     if (id == kNumboxDelayTimer) {
         KillTimer(m_hwnd, kNumboxDelayTimer);
@@ -369,6 +381,11 @@ void WNumbox::CommitEdit() {
     NotifyParent(NBXN_COMMITTED);
 }
 
+void WNumbox::CommitTyped() {
+    if (!m_numeric && GetEditText().IsEmpty()) return;
+    CommitEdit();
+}
+
 LRESULT WNumbox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -378,6 +395,14 @@ LRESULT WNumbox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowPos(m_edit, nullptr, m_editRect.left, m_editRect.top, m_editRect.right - m_editRect.left,
                          m_editRect.bottom - m_editRect.top, SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
         return 0;
+    case WM_PAINT: Paint(); return 0;
+    case WM_SETCURSOR: OnSetCursor(); return 1;
+    case kNumboxHoverLeave:
+        m_hoverPart = 0;
+        RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        return 0;
+    case WM_CONTEXTMENU: OnContextMenu(p); return 0;
+    case WM_HELP: return OnHelp(wParam, reinterpret_cast<HELPINFO*>(lParam));
     case WM_LBUTTONDOWN: OnLButtonDown(p); return 0;
     case WM_LBUTTONUP: OnLButtonUp(); return 0;
     case WM_MOUSEMOVE: OnMouseMove(p); return 0;
@@ -387,7 +412,7 @@ LRESULT WNumbox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         if (m_edit) {
             SetFocus(m_edit);
-            SelectAll(m_edit);
+            NumboxSelectAll(m_edit);
         }
         return 0;
     case WM_ENABLE:
@@ -402,7 +427,10 @@ LRESULT WNumbox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnEditKillFocus(GetFocus());
             return 0;
         }
-        if (lParam == 0 && IsUnitCommand(static_cast<unsigned>(wParam))) OnUnitCommand(static_cast<unsigned>(wParam));
+        if (lParam != 0) return 0;
+        if (wParam == kNumboxHelpCommand) SendHelp();
+        else if (wParam == kNumboxPropertiesCommand) OnProperties();
+        else if (IsUnitCommand(static_cast<unsigned>(wParam))) OnUnitCommand(static_cast<unsigned>(wParam));
         return 0;
     default: return DefWindowProcW(m_hwnd, message, wParam, lParam);
     }
@@ -425,7 +453,8 @@ LRESULT NumboxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     if (message == WM_DESTROY) {
         KillTimer(hwnd, kNumboxDelayTimer);
         KillTimer(hwnd, kNumboxRepeatTimer);
-        if (box->m_edit) SetWindowLongPtrW(box->m_edit, GWLP_USERDATA, 0);
+        // The edit outlives the box by a moment: it must not reach it.
+        if (NumboxEditState* edit = NumboxEditOf(box->m_edit)) edit->owner = nullptr;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         delete box;
         return 0;
@@ -433,94 +462,24 @@ LRESULT NumboxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return box->Handle(message, wParam, lParam);
 }
 
-// The edit of a numeric box: the text is the window text; the whole text is
-// either selected (the next character replaces it) or the caret is at its end.
-LRESULT NumboxEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new EditState));
-        return 0;
-    }
-    EditState* state = EditOf(hwnd);
-    if (!state) return DefWindowProcW(hwnd, message, wParam, lParam);
-    WNumbox* box = state->owner;
-    const HWND control = GetParent(hwnd);
-    const HWND dialog = control ? GetParent(control) : nullptr;
-    switch (message) {
-    case WM_DESTROY:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        delete state;
-        return 0;
-    case EM_SETSEL: state->allSelected = wParam == 0 && lParam == -1; return 0;
-    case EM_SCROLLCARET: return 0;
-    case EM_GETMODIFY: return state->modified ? 1 : 0;
-    case EM_SETMODIFY: state->modified = wParam != 0; return 0;
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_CHAR: {
-        const auto c = static_cast<wchar_t>(wParam);
-        if (c == L'\t') return 0;
-        if (c != L'\r' && c != 27) {
-            std::wstring text = state->allSelected ? std::wstring() : std::wstring(GetWindowText(hwnd).c_str());
-            if (c == L'\b') {
-                if (!text.empty()) text.pop_back();
-            } else {
-                text.push_back(c);
-            }
-            state->allSelected = false;
-            SetWindowTextW(hwnd, text.c_str());
-            state->modified = true;
-        }
-        if (box) box->NotifyParent(NBXN_TYPED);
-        return 0;
-    }
-    case WM_KEYDOWN:
-        switch (wParam) {
-        case 3:
-        case VK_ESCAPE: SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0); return 0;
-        case VK_TAB: SendMessageW(dialog, WM_NEXTDLGCTL, IsDown(VK_SHIFT) ? 1 : 0, 0); return 0;
-        case VK_RETURN: {
-            if (!box) return 0;
-            box->CommitEdit();
-            const LRESULT def = SendMessageW(dialog, DM_GETDEFID, 0, 0);
-            const WORD id = HIWORD(static_cast<uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<uintptr_t>(def)) : 0;
-            SendMessageW(dialog, WM_COMMAND, id ? id : IDOK, 0);
-            return 0;
-        }
-        case VK_UP:
-        case VK_DOWN: return SendMessageW(control, WM_KEYDOWN, wParam, lParam);
-        case VK_DELETE:
-            if (state->allSelected) {
-                SetWindowTextW(hwnd, L"");
-                state->allSelected = false;
-                state->modified = true;
-            }
-            [[fallthrough]];
-        case VK_INSERT:
-            if (box) box->NotifyParent(NBXN_TYPED);
-            return 0;
-        default: return 0;
-        }
-    case WM_KEYUP:
-        if (wParam == VK_UP || wParam == VK_DOWN) return SendMessageW(control, WM_KEYUP, wParam, lParam);
-        return 0;
-    case WM_KILLFOCUS:
-        SendMessageW(control, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(kNumboxEditId, EN_KILLFOCUS)),
-                     reinterpret_cast<LPARAM>(hwnd));
-        if (box && state->modified && IsWindow(hwnd)) {
-            state->modified = false;
-            box->CommitEdit();
-        }
-        return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-}
-
 bool RegisterNumboxClass() {
     WNDCLASSW existing;
     if (GetClassInfoW(nullptr, kNumboxClassName, &existing)) return true;
     WNDCLASSW wc;
-    wc.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
+    wc.style = CS_GLOBALCLASS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = &NumboxWindowProc;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kNumboxClassName;
     return RegisterClassW(&wc) != 0;
+}
+
+void SetNumboxPrecision(HWND dialog, int controlId, int precision) {
+    WNumbox* box = WNumbox::FromWindow(GetDlgItem(dialog, controlId));
+    if (!box) return;
+    if (precision == -1) {
+        CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+        precision = app ? app->GetAppPrefs().GetDecimalPlaces() : WAppPrefs().GetDecimalPlaces();
+    }
+    box->SetPrecision(precision == 0 ? UNIT_PRECISION_WHOLE : static_cast<unsigned>(std::max(precision, 0)));
+    box->SetValue(box->m_value);
 }

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "AppFrameWork/Numbox/NumboxCodes.h"
+#include "Component/MenuMgr.h"
 #include "Strings/QvoString.h"
+#include "Win32/Messages.h"
 #include "Win32/Types.h"
 
 class WNumbox {
@@ -32,8 +35,26 @@ public:
     void SetUnitList(std::vector<int> units) { m_unitList = std::move(units); }
     void SetDefaultUnit(unsigned unit) { m_defaultUnit = unit; }
     void SetPrecision(unsigned precision) { m_precision = precision; }
+    unsigned Precision() const { return m_precision; }
     void SetScaleFactor(double factor) { m_scale = factor; }
+    double ScaleFactor() const { return m_scale; }
+    void SetConversionParameter(double parameter) { m_conversion = parameter; }
+    double ConversionParameter() const { return m_conversion; }
     void SetValidator(Validator validator) { m_validator = std::move(validator); }
+    // The step of one unit, expressed in that unit; it wins over the increment.
+    void SetUnitIncrement(unsigned unit, double increment) { m_unitIncrements[unit] = increment; }
+    void SetNumeric(bool numeric) { m_numeric = numeric; }
+    double Minimum() const { return m_minimum; }
+    double Maximum() const { return m_maximum; }
+    // The most characters the properties dialog's value edit takes (0: no limit).
+    void SetTextLimit(int limit) { m_textLimit = limit; }
+    int TextLimit() const { return m_textLimit; }
+    // Companion windows of the owner's dialog (not owned): the caption names
+    // the field (and titles the properties dialog); the unit label shows the
+    // current unit's name.
+    void SetCaptionWindow(HWND caption) { m_caption = caption; }
+    HWND CaptionWindow() const { return m_caption; }
+    void SetUnitLabel(HWND label) { m_unitLabel = label; }
 
     // Stores and validates the value (unless NBX_NOVALIDATE) and shows it; 1.
     int SetValue(double baseUnits);
@@ -58,17 +79,27 @@ public:
 
     void Step(int multiplier);
     void StopSpin();
+    // The edit's text parsed, shown and committed (code 15).
+    void CommitEdit();
+    // The same after typing, except that a control that is not numeric keeps
+    // an empty text.
+    void CommitTyped();
     void NotifyParent(unsigned code) const;
     // A command of the unit menu: a unit id of the unit list, or the
     // default-unit item.
     void OnUnitCommand(unsigned id);
+    // The context menu's items: help, properties and, unless left out, the
+    // units (the default-unit item first under NBX_DEFAULTUNITITEM).
+    std::vector<QvoComponent::MenuItem> BuildMenu();
+    // The unit formatted as SetValue shows values, without the scale factor.
+    QvoString FormatPlain(double baseUnits, unsigned precision) const;
 
     // The spin button's halves and grip, in client coordinates (tests, layout).
     RECT SpinRect() const { return m_spin; }
 
 private:
     friend LRESULT NumboxWindowProc(HWND, UINT, WPARAM, LPARAM);
-    friend LRESULT NumboxEditProc(HWND, UINT, WPARAM, LPARAM);
+    friend void SetNumboxPrecision(HWND, int, int);
     explicit WNumbox(HWND hwnd) : m_hwnd(hwnd) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -85,10 +116,17 @@ private:
     void OnKeyDown(UINT key, LPARAM flags);
     void OnKeyUp(UINT key);
     void OnEditKillFocus(HWND newFocus);
-    void CommitEdit();
     void StartKeySpin(int direction);
     bool IsUnitCommand(unsigned id) const;
     double AutoIncrement(unsigned unit) const;
+    unsigned ShownPrecision(unsigned precision) const;
+    void ShowWarning();
+    void OnContextMenu(POINT screen);
+    void OnSetCursor();
+    LRESULT OnHelp(WPARAM wParam, HELPINFO* info);
+    void SendHelp();
+    void OnProperties();
+    void Paint();
 
     HWND m_hwnd;
     HWND m_edit = nullptr;
@@ -97,6 +135,13 @@ private:
     bool m_dragging = false;
     bool m_pointerOutside = false;
     bool m_useDefaultUnit = true;
+    bool m_warningShown = false;
+    bool m_numeric = true;
+    int m_textLimit = 0;
+    unsigned m_hoverPart = 0;
+    HWND m_caption = nullptr;
+    HWND m_unitLabel = nullptr;
+    std::map<unsigned, double> m_unitIncrements;
     int m_direction = 0;
     unsigned m_flags = 0;
     unsigned m_precision = 0;
@@ -120,3 +165,8 @@ private:
 // Registers the window class once (a class of that name already found counts
 // as registered); false when registration fails.
 bool RegisterNumboxClass();
+
+// Other modules' way to the numeric box of a dialog's control: sets its
+// precision (-1: the application's decimal places; 0: whole numbers) and
+// shows its value again. Nothing for a control of another class.
+void SetNumboxPrecision(HWND dialog, int controlId, int precision);

@@ -25,19 +25,34 @@ inline constexpr unsigned kNumboxFastAfterMs = 3000;
 
 // Menu commands.
 inline constexpr unsigned kNumboxDefaultUnitCommand = 50;
+inline constexpr unsigned kNumboxHelpCommand = 43082;
+inline constexpr unsigned kNumboxPropertiesCommand = 43083;
 
 // Flags.
+inline constexpr unsigned NBX_LONGUNITNAME = 0x2;      // the unit label shows the long name
 inline constexpr unsigned NBX_NOARROWKEYS = 0x4;
+inline constexpr unsigned NBX_NOAUTOHSCROLL = 0x8;
+inline constexpr unsigned NBX_NOUNITMENU = 0x10;
+inline constexpr unsigned NBX_CONVERSIONPARAMETER = 0x20;  // the validator's parameter
 inline constexpr unsigned NBX_SCALED = 0x40;
+inline constexpr unsigned NBX_AUTOINCREMENT1 = 0x100;
+inline constexpr unsigned NBX_AUTOINCREMENT2 = 0x200;
+inline constexpr unsigned NBX_RANGEWARNING = 0x800;
 inline constexpr unsigned NBX_NOVALIDATE = 0x1000;
 inline constexpr unsigned NBX_DEFAULTUNITITEM = 0x2000;
+inline constexpr unsigned NBX_NOCONTEXTMENU = 0x4000;
 inline constexpr unsigned NBX_KEEPZEROS = 0x8000;
+inline constexpr unsigned NBX_PIXELSONEDECIMAL = 0x10000;  // in the properties dialog
+
+// The window skin's message that the pointer left the control.
+inline constexpr UINT kNumboxHoverLeave = 0xB404;
 
 // Edit messages and notifications the numeric box's edit understands.
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT EM_SCROLLCARET = 0x00B7;
 inline constexpr UINT EM_GETMODIFY = 0x00B8;
 inline constexpr UINT EM_SETMODIFY = 0x00B9;
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr WORD EN_KILLFOCUS = 0x0200;
 // Dialog messages.
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
