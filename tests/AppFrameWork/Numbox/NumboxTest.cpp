@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "AppFrameWork/Numbox/Numbox.h"
+#include "AppFrameWork/Numbox/NumboxPropDlg.h"
 #include "CommonUtil/Units.h"
+#include "Component/MenuMgr.h"
+#include "Framework/ConsoleOutput.h"
 #include "Framework/MessageBox.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
@@ -17,6 +22,7 @@ struct Received {
     std::vector<WORD> codes;     // notification codes of the box
     std::vector<WORD> commands;  // other commands (IDOK, IDCANCEL)
     LRESULT defaultId = 0;
+    std::vector<HELPINFO> help;
 };
 Received g_received;
 
@@ -27,6 +33,7 @@ LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (message == DM_GETDEFID) return g_received.defaultId;
+    if (message == WM_HELP) g_received.help.push_back(*reinterpret_cast<const HELPINFO*>(lParam));
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -61,6 +68,9 @@ protected:
         ASSERT_NE(box->Edit(), nullptr);
     }
     void TearDown() override {
+        Framework::SetOutputSink(nullptr);
+        QvoComponent::MenuMgr::SetChooser({});
+        WNumboxPropDlg::SetRunner({});
         DestroyWindow(host);
         QvoWin32::KillAllTimers();
         QvoWin32::ReleaseAllKeys();
@@ -97,12 +107,18 @@ protected:
     void Type(const wchar_t* text) {
         for (const wchar_t* c = text; *c; ++c) SendMessageW(box->Edit(), WM_CHAR, *c, 0);
     }
+    // The lines the framework prints (message boxes, dialogs) from now on.
+    std::vector<QvoString>& CapturePrinted() {
+        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
+        return printed;
+    }
     size_t Count(WORD code) const {
         size_t n = 0;
         for (WORD c : g_received.codes) n += c == code;
         return n;
     }
 
+    std::vector<QvoString> printed;
     HWND host = nullptr;
     HWND other = nullptr;
     HWND hwnd = nullptr;
@@ -309,6 +325,213 @@ TEST_F(NumboxTest, OnlyWindowsOfTheClassHaveABox) {
     EXPECT_EQ(WNumbox::FromWindow(host), nullptr);
     EXPECT_EQ(WNumbox::FromWindow(nullptr), nullptr);
     EXPECT_TRUE(RegisterNumboxClass());  // again: already there
+}
+
+TEST_F(NumboxTest, AValueOutOfRangeIsWarnedAboutOnlyOutsideASpin) {
+    std::vector<QvoString>& lines = CapturePrinted();
+    box->SetRange(0, 10 * kUnitsPerInch);
+    box->SetIncrement(kUnitsPerInch);
+    box->SetValue(20 * kUnitsPerInch);
+    EXPECT_TRUE(lines.empty());  // without the flag: clamped silently
+    box->SetFlags(NBX_RANGEWARNING);
+    box->SetValue(20 * kUnitsPerInch);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].Contains(L"between 0 and 10 in"));
+    EXPECT_TRUE(lines[0].Contains(L"set to 10 in"));
+    EXPECT_EQ(GetWindowText(box->Edit()), L"10 in");
+    Press(kUpHalf);  // a step past the maximum while spinning
+    Release(kUpHalf);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"10 in");
+}
+
+TEST_F(NumboxTest, ValuesThatAreNotNumbersOrTooLargeStayWithinBounds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    box->SetRange(-5, 5);
+    box->SetUnit(0);
+    box->SetValue(nan);  // out of range: the minimum
+    EXPECT_EQ(GetWindowText(box->Edit()), L"-5");
+    box->SetRange(nan, nan);  // ignored: the range stays
+    box->SetValue(1e300);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"5");
+    // Unchecked values show as the largest whole number they can.
+    box->SetFlags(NBX_NOVALIDATE);
+    box->SetValue(1e300);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"2147483647");
+    box->SetValue(nan);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"0");
+    // The validator's parameter is the scale factor, cut to the integers.
+    int parameter = 0;
+    box->SetFlags(NBX_SCALED);
+    box->SetScaleFactor(1e300);
+    box->SetValidator([&](double&, unsigned, int p) {
+        parameter = p;
+        return true;
+    });
+    box->SetValue(1);
+    EXPECT_EQ(parameter, std::numeric_limits<int>::max());
+}
+
+TEST_F(NumboxTest, TheContextMenuOffersHelpPropertiesAndTheUnits) {
+    box->SetRange(0, 100 * kUnitsPerInch);
+    box->SetUnitList({UNIT_INCHES, UNIT_MILLIMETERS, UNIT_POINTS, -1, UNIT_FEET});
+    box->SetDefaultUnit(UNIT_POINTS);
+    box->SetValue(kUnitsPerInch);
+    struct Case {
+        unsigned flags;
+        std::vector<UINT> ids;  // 0 for a separator
+        UINT checked;
+    };
+    const Case cases[] = {
+        {0, {43082, 43083, 0, UNIT_INCHES, UNIT_MILLIMETERS, UNIT_POINTS}, UNIT_INCHES},
+        {NBX_DEFAULTUNITITEM, {43082, 43083, 0, 50, 0, UNIT_INCHES, UNIT_MILLIMETERS, UNIT_POINTS}, 50},
+        {NBX_NOUNITMENU, {43082, 43083}, 0},
+    };
+    std::vector<QvoComponent::MenuItem> shown;
+    UINT choice = 0;
+    QvoComponent::MenuMgr::SetChooser([&](const std::vector<QvoComponent::MenuItem>& items, POINT) {
+        shown = items;
+        return choice;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        box->SetFlags(c.flags);
+        shown.clear();
+        SendMessageW(box->Edit(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box->Edit()), MAKELPARAM(-1, -1));
+        std::vector<UINT> ids;
+        UINT checked = 0;
+        for (const auto& item : shown) {
+            ids.push_back(item.IsSeparator() ? 0 : item.id);
+            if (item.flags & 0x8) checked = item.id;
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(checked, c.checked);
+    }
+    // Choosing a unit sets it.
+    box->SetFlags(0);
+    choice = UNIT_MILLIMETERS;
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(50, 50));
+    EXPECT_EQ(box->Unit(), unsigned(UNIT_MILLIMETERS));
+    EXPECT_EQ(Count(NBXN_UNITCHANGED), 1u);
+    // No menu with the flag, nor while a window holds the capture.
+    shown.clear();
+    box->SetFlags(NBX_NOCONTEXTMENU);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(50, 50));
+    box->SetFlags(0);
+    SetCapture(other);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(50, 50));
+    ReleaseCapture();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(NumboxTest, HelpReachesTheParentNamingTheControl) {
+    SendMessageW(hwnd, WM_COMMAND, kNumboxHelpCommand, 0);
+    HELPINFO fromEdit;
+    fromEdit.iCtrlId = 99;
+    SendMessageW(box->Edit(), WM_HELP, 0, reinterpret_cast<LPARAM>(&fromEdit));
+    ASSERT_EQ(g_received.help.size(), 2u);
+    for (const HELPINFO& info : g_received.help) {
+        EXPECT_EQ(info.cbSize, 40u);
+        EXPECT_EQ(info.iContextType, HELPINFO_WINDOW);
+        EXPECT_EQ(info.iCtrlId, kBoxId);
+        EXPECT_EQ(info.hItemHandle, static_cast<void*>(hwnd));
+    }
+}
+
+TEST_F(NumboxTest, OtherModulesSetThePrecisionThroughTheDialog) {
+    box->SetRange(0, 10 * kUnitsPerInch);
+    box->SetValue(kUnitsPerInch * 4 / 3);
+    const std::pair<int, const wchar_t*> cases[] = {
+        {2, L"1.33 in"}, {0, L"1 in"}, {-1, L"1.333 in"},  // -1: the application's three decimals
+    };
+    for (const auto& [precision, shown] : cases) {
+        SetNumboxPrecision(host, kBoxId, precision);
+        EXPECT_EQ(GetWindowText(box->Edit()), shown);
+    }
+    SetNumboxPrecision(host, 9, 2);  // a window of another class: nothing
+    EXPECT_EQ(GetWindowText(box->Edit()), L"1.333 in");
+}
+
+TEST_F(NumboxTest, AUnitsOwnIncrementStepsInThatUnit) {
+    box->SetRange(0, 100 * kUnitsPerInch);
+    box->SetPrecision(2);
+    box->SetUnitIncrement(UNIT_MILLIMETERS, 5);
+    box->SetUnit(UNIT_MILLIMETERS);
+    box->SetValue(UNITConvertUnitToBase(UNIT_MILLIMETERS, 0, 10));
+    EXPECT_DOUBLE_EQ(box->GetIncrement(UNIT_MILLIMETERS), 5);
+    SendMessageW(box->Edit(), WM_KEYDOWN, VK_UP, 1);
+    SendMessageW(box->Edit(), WM_KEYUP, VK_UP, 0xC0000001);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"15 mm");
+}
+
+TEST(NumboxPropDlg, TheTitleIsTheCaptionWithoutItsMarks) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"", L" Properties"},
+        {L"&Width:", L"Width Properties"},
+        {L"Size (mm):  ", L"Size (mm) Properties"},
+        {L"A&&B: c:", L"A&B c: Properties"},  // only the first of each
+    };
+    for (const auto& [caption, title] : cases) EXPECT_EQ(WNumboxPropDlg::TitleFor(caption), title) << caption;
+}
+
+TEST_F(NumboxTest, ThePropertiesDialogShowsTheRangeAndKeepsTheValueInIt) {
+    box->SetRange(kUnitsPerInch, 10 * kUnitsPerInch);
+    box->SetIncrement(kUnitsPerInch / 4);
+    box->SetPrecision(2);
+    box->SetValue(2 * kUnitsPerInch);
+    struct Seen {
+        QvoString title, minimum, maximum, increment, unitName, value, checked;
+    } seen;
+    WNumboxPropDlg::SetRunner([&](WNumboxPropDlg& dialog) {
+        seen.title = GetWindowText(dialog.Window());
+        seen.minimum = GetWindowText(dialog.Control(WNumboxPropDlg::kMinimumText));
+        seen.maximum = GetWindowText(dialog.Control(WNumboxPropDlg::kMaximumText));
+        seen.increment = GetWindowText(dialog.Control(WNumboxPropDlg::kIncrementText));
+        seen.unitName = GetWindowText(dialog.Control(1008));
+        const HWND edit = dialog.Control(WNumboxPropDlg::kValueEdit);
+        seen.value = GetWindowText(edit);
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        for (const wchar_t* c = L"99"; *c; ++c) SendMessageW(edit, WM_CHAR, *c, 0);
+        SendMessageW(dialog.Window(), WM_LBUTTONDOWN, MK_LBUTTON, 0);  // leaving the field
+        seen.checked = GetWindowText(edit);
+        SendMessageW(dialog.Window(), WM_COMMAND, IDOK, 0);
+        SendMessageW(dialog.Window(), WM_COMMAND, IDOK, 0);  // ended already
+        return IDOK;
+    });
+    g_received.codes.clear();
+    SendMessageW(hwnd, WM_COMMAND, kNumboxPropertiesCommand, 0);
+    EXPECT_EQ(seen.title, L" Properties");
+    EXPECT_EQ(seen.minimum, L"1");
+    EXPECT_EQ(seen.maximum, L"10");
+    EXPECT_EQ(seen.increment, L"0.25");
+    EXPECT_EQ(seen.unitName, L"inches");
+    EXPECT_EQ(seen.value, L"2 in");
+    EXPECT_EQ(seen.checked, L"10 in");
+    EXPECT_EQ(GetWindowText(box->Edit()), L"10 in");
+    EXPECT_EQ(g_received.codes, std::vector<WORD>{NBXN_COMMITTED});
+    EXPECT_EQ(GetFocus(), box->Edit());
+
+    // Cancel changes nothing.
+    WNumboxPropDlg::SetRunner([](WNumboxPropDlg& dialog) {
+        const HWND edit = dialog.Control(WNumboxPropDlg::kValueEdit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, WM_CHAR, L'3', 0);
+        SendMessageW(dialog.Window(), WM_COMMAND, IDCANCEL, 0);
+        return IDCANCEL;
+    });
+    g_received.codes.clear();
+    SendMessageW(hwnd, WM_COMMAND, kNumboxPropertiesCommand, 0);
+    EXPECT_EQ(GetWindowText(box->Edit()), L"10 in");
+    EXPECT_TRUE(g_received.codes.empty());
+
+    // Headless, an unanswered dialog is cancelled.
+    WNumboxPropDlg::SetRunner({});
+    std::vector<QvoString>& lines = CapturePrinted();
+    SendMessageW(hwnd, WM_COMMAND, kNumboxPropertiesCommand, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].Contains(L"IDDH_NBXPROPDLG -> Cancel"));
+    EXPECT_TRUE(g_received.codes.empty());
 }
 
 }  // namespace
