@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Framework/Cursor.h"
+#include "Math/Rounding.h"
 #include "Raster/RIPDraw.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
@@ -47,17 +48,18 @@ struct Mapping {
     Zoom zoom;
     double originX, originY;
 
-    Mapping(const ImageViewState& s, const RECT& area) : visible(area), zoom(Usable(s.zoom)), originX(s.originX), originY(s.originY) {}
+    Mapping(const ImageViewState& s, const RECT& area)
+        : visible(area), zoom(Usable(s.zoom)), originX(s.originX), originY(s.originY) {}
     double ToImageX(int x) const { return originX + double(x - visible.left) * zoom.denominator / zoom.numerator; }
     double ToImageY(int y) const { return originY + double(y - visible.top) * zoom.denominator / zoom.numerator; }
     POINT ToImage(POINT p) const {
-        return {static_cast<int>(std::floor(ToImageX(p.x))), static_cast<int>(std::floor(ToImageY(p.y)))};
+        return {Math::TruncateToInt(std::floor(ToImageX(p.x))), Math::TruncateToInt(std::floor(ToImageY(p.y)))};
     }
     int ToDeviceX(double x) const {
-        return visible.left + static_cast<int>(std::lround((x - originX) * zoom.numerator / zoom.denominator));
+        return visible.left + Math::RoundHalfAway((x - originX) * zoom.numerator / zoom.denominator);
     }
     int ToDeviceY(double y) const {
-        return visible.top + static_cast<int>(std::lround((y - originY) * zoom.numerator / zoom.denominator));
+        return visible.top + Math::RoundHalfAway((y - originY) * zoom.numerator / zoom.denominator);
     }
     RECT ToDevice(const RECT& r) const {
         return {ToDeviceX(r.left), ToDeviceY(r.top), ToDeviceX(r.right), ToDeviceY(r.bottom)};

@@ -20,6 +20,7 @@
 #include "Win32/Paint.h"
 #include "Win32/Timers.h"
 #include "Win32/Windows.h"
+#include "WindowSkin/WindowPainter.h"
 
 LRESULT NumboxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -239,11 +240,13 @@ void WNumbox::StopSpin() {
 void WNumbox::RecalcLayout() {
     GetClientRect(m_hwnd, &m_editRect);
     m_spin = m_editRect;
-    m_editRect.right -= kSpinButtonWidth;
+    const int dpi = WindowPainter::MetricsOf(m_hwnd).DpiX();
+    m_editRect.right -= std::max(kSpinButtonWidth * dpi / kScreenDpi, 1);
     m_spin.left = m_editRect.right;
-    m_editRect.left += 1;
-    m_editRect.top += 1;
-    m_editRect.bottom -= 1;
+    const int inset = std::max(dpi / kScreenDpi, 1);
+    m_editRect.left += inset;
+    m_editRect.top += inset;
+    m_editRect.bottom -= inset;
 }
 
 bool WNumbox::CreateEdit() {

@@ -14,6 +14,7 @@
 #include "Win32/Messages.h"
 #include "Win32/Timers.h"
 #include "Win32/Windows.h"
+#include "WindowSkin/WindowPainter.h"
 
 namespace {
 
@@ -462,6 +463,15 @@ TEST_F(NumboxTest, AUnitsOwnIncrementStepsInThatUnit) {
     SendMessageW(box->Edit(), WM_KEYDOWN, VK_UP, 1);
     SendMessageW(box->Edit(), WM_KEYUP, VK_UP, 0xC0000001);
     EXPECT_EQ(GetWindowText(box->Edit()), L"15 mm");
+}
+
+TEST_F(NumboxTest, TheSpinButtonWidensWithTheDisplayDensity) {
+    const std::pair<int, LONG> cases[] = {{192, 50}, {48, 73}, {96, 65}};  // 15 pixels at 96 dpi
+    for (const auto& [dpi, left] : cases) {
+        WindowPainter::DisplayDpi() = dpi;
+        SendMessageW(hwnd, WM_SIZE, 0, MAKELPARAM(80, 20));
+        EXPECT_EQ(box->SpinRect().left, left) << dpi;
+    }
 }
 
 TEST(NumboxPropDlg, TheTitleIsTheCaptionWithoutItsMarks) {
