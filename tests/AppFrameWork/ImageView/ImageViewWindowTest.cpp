@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AppFrameWork/ControlHost/ControlHost.h"
 #include "AppFrameWork/ImageView/ImageViewWindow.h"
 #include "AppFrameWork/QZView/WindowPixels.h"
 #include "Framework/Cursor.h"
@@ -42,22 +43,14 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 class ImageViewWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QvoWin32::ResetThreadQueue();
-        QvoWin32::KillAllTimers();
-        QvoWin32::ReleaseAllKeys();
+        ResetWindowInput();
         g_received = Received{};
         ASSERT_TRUE(RegisterImageViewClass());
-        WNDCLASSW wc;
-        wc.lpfnWndProc = &HostProc;
-        wc.lpszClassName = L"ImageViewTestHost";
-        RegisterClassW(&wc);
-        host = CreateWindowExW(0, L"ImageViewTestHost", L"", WS_VISIBLE, 0, 0, 600, 600, nullptr, nullptr, nullptr,
-                               nullptr);
+        host = CreateControlHost(L"ImageViewTestHost", &HostProc, 600, 600);
     }
     void TearDown() override {
         DestroyWindow(host);
-        QvoWin32::KillAllTimers();
-        QvoWin32::ResetThreadQueue();
+        ResetWindowInput();
     }
 
     // A view whose visible area is width × height (the frame takes 2 pixels a side).

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "AppFrameWork/ControlHost/ControlHost.h"
 #include "AppFrameWork/Numbox/Numbox.h"
 #include "AppFrameWork/Numbox/NumboxPropDlg.h"
 #include "CommonUtil/Units.h"
@@ -48,17 +49,10 @@ constexpr POINT kGrip{70, 10};
 class NumboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QvoWin32::ResetThreadQueue();
-        QvoWin32::KillAllTimers();
-        QvoWin32::ReleaseAllKeys();
+        ResetWindowInput();
         g_received = Received{};
         ASSERT_TRUE(RegisterNumboxClass());
-        WNDCLASSW wc;
-        wc.lpfnWndProc = &HostProc;
-        wc.lpszClassName = L"NumboxTestHost";
-        RegisterClassW(&wc);
-        host = CreateWindowExW(0, L"NumboxTestHost", L"", WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr,
-                               nullptr);
+        host = CreateControlHost(L"NumboxTestHost", &HostProc, 300, 200);
         other = CreateWindowExW(0, L"NumboxTestHost", L"", WS_CHILD | WS_VISIBLE, 0, 100, 50, 20, host,
                                 reinterpret_cast<void*>(intptr_t(9)), nullptr, nullptr);
         hwnd = CreateWindowExW(0, kNumboxClassName, L"", WS_CHILD | WS_VISIBLE, 10, 10, 80, 20, host,
@@ -73,9 +67,8 @@ protected:
         QvoComponent::MenuMgr::SetChooser({});
         WNumboxPropDlg::SetRunner({});
         DestroyWindow(host);
-        QvoWin32::KillAllTimers();
-        QvoWin32::ReleaseAllKeys();
-        QvoWin32::ResetThreadQueue();
+        WindowPainter::DisplayDpi() = kScreenDpi;
+        ResetWindowInput();
     }
 
     // A plain number box: unit 0, step 1, range -1000..1000000.

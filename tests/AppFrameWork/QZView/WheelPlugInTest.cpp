@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/AppPreferences.h"
-#include "AppFrameWork/QZApp/DocsTestFixture.h"
-#include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/QZView/WheelConsoleVerb.h"
 #include "AppFrameWork/QZView/WheelPlugIn.h"
 
@@ -64,21 +63,12 @@ TEST(ViewWheel, ConsoleLinesGiveThePointerTheDeltaAndTheKeys) {
     }
 }
 
-class ViewWheelTest : public DocsTest {
+class ViewWheelTest : public ActiveViewTest {
 protected:
-    void SetUp() override {
-        DocsTest::SetUp();
-        document = app->CreateBlankDocument();
-        ASSERT_NE(document, nullptr);
-        view = document->GetFirstQZView();
-        ASSERT_NE(view, nullptr);
-    }
     void TearDown() override {
         QZPrefs::MouseWheelBehavior.SetValue(static_cast<QvoCtl::EWheelBehaviour>(1));
-        DocsTest::TearDown();
+        ActiveViewTest::TearDown();
     }
-    WQZDoc* document = nullptr;
-    WQZView* view = nullptr;
 };
 
 // One wheel message zooms the view a step in or out, or leaves the scale
