@@ -6,7 +6,9 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
+#include "StateMachine/States/CopyEffect.h"
 #include "StateMachine/States/CopyProperties.h"
+#include "ToolBase/ToolDataSourceBase.h"
 #include "Tools/ObjectGeometry.h"
 #include "Win32/Messages.h"
 
@@ -52,6 +54,7 @@ void CStateCopyStyle::Start(const StateMessage& msg) {
 
 void CStateCopyStyle::BeginPicking(const StateMessage& msg) {
     m_picking = true;
+    WToolDataSourceBase::SetInPickingMode(true);
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"BeginCopyStyle");
     SetCursor(msg.view, m_command == 34663 || m_command == 34664 ? kExtraCursor : kPickCursor);
 }
@@ -63,11 +66,9 @@ void CStateCopyStyle::Pick(const StateMessage& msg) {
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
     const DocumentPoint at = msg.view->DeviceToDocument(x, y);
     const WNodeHandle target = TopmostObjectAt(*model, at, CanvasPickTolerance());
-    // Empty space picks nothing: the mode stays for another click.
-    if (target.IsNull()) return;
-    // Only the properties copy is built; the effects' copies have nothing to copy yet.
-    if (m_command == kCopyProperties) CopyObjectProperties(*document, target, m_properties);
-    End(msg);
+    CopyStyleOrEffect(*document, target, m_kind, m_properties);
+    // Empty space copies nothing: the mode stays for another click.
+    if (!target.IsNull()) End(msg);
 }
 
 void CStateCopyStyle::End(const StateMessage& msg) {
@@ -78,7 +79,9 @@ void CStateCopyStyle::End(const StateMessage& msg) {
         const GUID none{};
         machine->PopState(&none, 0, 0, SM_CANCEL);
     }
-    if (picking) IAppEventBroadcaster::GetInstance().NotifyListeners(L"EndCopyStyle");
+    if (!picking) return;
+    WToolDataSourceBase::SetInPickingMode(false);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"EndCopyStyle");
 }
 
 bool CStateCopyStyle::OnMessage(const StateMessage& msg) {

@@ -11,12 +11,25 @@
 #include "Tools/ObjectGeometry.h"
 #include "datasources/DataSourcePropertyTable.h"
 
+namespace {
+
+// The source's first character and first paragraph give their attributes
+// to all of the target's text.
+void GiveTextAttributes(const TextContent& from, TextContent& to) {
+    to.base = from.AttributesAt(0);
+    to.runs.clear();
+    to.paragraphs = {from.ParagraphAt(0)};
+}
+
+}  // namespace
+
 bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint32_t properties) {
     using namespace CopyPropertyBits;
     CDrawModel* model = document.GetDrawModel();
     const NodeData* from = model ? model->GetData(source) : nullptr;
-    if (!from || !(properties & (kOutlineColor | kOutlinePen | kFill))) return false;
+    if (!from || !(properties & (kOutlineColor | kOutlinePen | kFill | kText))) return false;
     const NodeData giving = *from;
+    const bool givesText = (properties & kText) && IsTextObjectType(giving.objectType);
     return LogChangeInOneStep(document, TransactionKind::kCopyProperties, [&](CDrawModel& m) {
         bool changed = false;
         for (const WNodeHandle& node : UnlockedSelection(m)) {
@@ -29,10 +42,14 @@ bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint
                 after.outline.width = giving.outline.width;
                 after.outline.style = giving.outline.style;
             }
-            if (after.fill == data->fill && after.outline == data->outline) continue;
+            if (givesText && IsTextObjectType(data->objectType))
+                GiveTextAttributes(giving.geometry.text.get(), after.geometry.text.edit());
+            if (after.fill == data->fill && after.outline == data->outline && after.geometry.text == data->geometry.text)
+                continue;
             changed = m.ModifyData(node, [&](NodeData& d) {
                 d.fill = after.fill;
                 d.outline = after.outline;
+                d.geometry.text = after.geometry.text;
             }) || changed;
         }
         return changed;
