@@ -3,6 +3,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
@@ -65,7 +66,8 @@ void CStateCopyStyle::Pick(const StateMessage& msg) {
     if (!model) return;
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
     const DocumentPoint at = msg.view->DeviceToDocument(x, y);
-    const WNodeHandle target = TopmostObjectAt(*model, at, CanvasPickTolerance());
+    // Inside groups and effects too: the copy finds the effect around what was hit.
+    const WNodeHandle target = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance(), true);
     CopyStyleOrEffect(*document, target, m_kind, m_properties);
     // Empty space copies nothing: the mode stays for another click.
     if (!target.IsNull()) End(msg);

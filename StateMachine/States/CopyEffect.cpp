@@ -1,10 +1,13 @@
 #include "StateMachine/States/CopyEffect.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "AppFrameWork/DocCommands/DocumentContainers.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ChangeStep.h"
+#include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectTraits.h"
 #include "DocEngine/TransactionKinds.h"
@@ -40,30 +43,30 @@ bool InsideLinkGroup(const CDrawModel& model, const WNodeHandle& node) {
     return parent && parent->treeType == TREE_LINK_GROUP;
 }
 
-// `node` made the one control of a new link group with `settings`, in its
-// place; the group, null when that failed.
-WNodeHandle WrapInLinkGroup(CDrawModel& model, const WNodeHandle& node, const LinkRecord& settings) {
+// `node` made the one control of a new link group like `giving` (its kind
+// and settings), in its place; the group, null when that failed.
+WNodeHandle WrapInLinkGroup(CDrawModel& model, const WNodeHandle& node, const NodeData& giving) {
     NodeData groupData;
     groupData.treeType = TREE_LINK_GROUP;
-    groupData.objectType = OBJ_GROUP;
+    groupData.objectType = giving.objectType;
     LinkRecord& link = groupData.geometry.link.edit();
-    link.kind = settings.kind;
-    link.settings = settings.settings;
+    link.kind = giving.geometry.link->kind;
+    link.settings = giving.geometry.link->settings;
     link.controls = {model.GetData(node)->objectId};
     const WNodeHandle group = model.CreateNode(model.GetParent(node), groupData, node);
     return !group.IsNull() && model.MoveNode(node, group) ? group : WNodeHandle();
 }
 
 bool CopyLinkEffect(CDrawModel& model, const WNodeHandle& sourceGroup, LinkRecord::Kind kind) {
-    const LinkRecord giving = model.GetData(sourceGroup)->geometry.link.get();
+    const NodeData giving = *model.GetData(sourceGroup);
     bool changed = false;
     std::vector<WNodeHandle> selection = model.GetSelection();
     for (const WNodeHandle& node : UnlockedSelection(model)) {
         if (node == sourceGroup || model.GetParent(node) == sourceGroup) continue;
         const NodeData* data = model.GetData(node);
         if (IsLinkGroupOf(data, kind)) {
-            if (data->geometry.link->settings == giving.settings) continue;
-            if (!model.ModifyData(node, [&](NodeData& d) { d.geometry.link.edit().settings = giving.settings; }))
+            if (data->geometry.link->settings == giving.geometry.link->settings) continue;
+            if (!model.ModifyData(node, [&](NodeData& d) { d.geometry.link.edit().settings = giving.geometry.link->settings; }))
                 return false;
             changed = true;
         } else if (kind != LinkRecord::Blend && data->treeType != TREE_LINK_GROUP && !InsideLinkGroup(model, node)) {
@@ -73,6 +76,27 @@ bool CopyLinkEffect(CDrawModel& model, const WNodeHandle& sourceGroup, LinkRecor
             std::replace(selection.begin(), selection.end(), node, group);
             changed = true;
         }
+    }
+    if (changed) model.ReplaceSelection(selection);
+    return changed;
+}
+
+// The container that `node` is, or is the frame or contents of; null when none.
+WNodeHandle ContainerOf(const CDrawModel& model, const WNodeHandle& node) {
+    if (IsContainer(model, node)) return node;
+    const WNodeHandle parent = model.GetParent(node);
+    return IsContainer(model, parent) ? parent : WNodeHandle();
+}
+
+bool CopyCradlet(CDrawModel& model, const WNodeHandle& source) {
+    std::vector<WNodeHandle> selection = model.GetSelection();
+    bool changed = false;
+    for (const WNodeHandle& node : UnlockedSelection(model)) {
+        if (!DocumentContainers::CanTakeCopiedContents(model, source, node)) continue;
+        const WNodeHandle container = DocumentContainers::CopyContentsInto(model, source, node);
+        if (container.IsNull()) return false;
+        std::replace(selection.begin(), selection.end(), node, container);
+        changed = true;
     }
     if (changed) model.ReplaceSelection(selection);
     return changed;
@@ -100,15 +124,20 @@ bool CopyLens(CDrawModel& model, const WNodeHandle& source) {
 bool CopyEffect(CDrawlibDoc& document, const WNodeHandle& source, uint64_t kind) {
     CDrawModel* model = document.GetDrawModel();
     if (!model || !model->GetData(source)) return false;
+    std::function<bool(CDrawModel&)> copy;
     if (kind == CopyKind::kLens) {
-        return LogChangeInOneStep(document, TransactionKind::kCopyEffect,
-                                  [&](CDrawModel& m) { return CopyLens(m, source); });
+        copy = [&](CDrawModel& m) { return CopyLens(m, source); };
+    } else if (kind == CopyKind::kCradlet) {
+        const WNodeHandle container = ContainerOf(*model, source);
+        if (container.IsNull()) return false;
+        copy = [container](CDrawModel& m) { return CopyCradlet(m, container); };
+    } else {
+        const std::optional<LinkRecord::Kind> effect = LinkEffectOfCopyKind(kind);
+        const WNodeHandle group = effect ? EffectGroupOf(*model, source, *effect) : WNodeHandle();
+        if (group.IsNull()) return false;
+        copy = [group, effect](CDrawModel& m) { return CopyLinkEffect(m, group, *effect); };
     }
-    const std::optional<LinkRecord::Kind> effect = LinkEffectOfCopyKind(kind);
-    const WNodeHandle group = effect ? EffectGroupOf(*model, source, *effect) : WNodeHandle();
-    if (group.IsNull()) return false;
-    return LogChangeInOneStep(document, TransactionKind::kCopyEffect,
-                              [&](CDrawModel& m) { return CopyLinkEffect(m, group, *effect); });
+    return LogChangeInOneStep(document, TransactionKind::kCopyEffect, copy);
 }
 
 bool CopyStyleOrEffect(CDrawlibDoc& document, const WNodeHandle& source, uint64_t kind, uint32_t properties) {

@@ -4,6 +4,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ChangeStep.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
 #include "DocEngine/TransactionKinds.h"
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
@@ -95,8 +96,8 @@ void WCopyStyleDS::OnHelp() {
 
 namespace {
 
-// Text properties can be copied onto one text object that is not being
-// node-edited and has no selected dependent.
+// Text properties can be copied onto a selection led by a text object that
+// is not being node-edited and has nothing made from it selected.
 bool TextPropertiesAvailable(CDrawlibDoc& document) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
@@ -105,9 +106,8 @@ bool TextPropertiesAvailable(CDrawlibDoc& document) {
         return false;
     }
     const NodeData* data = model->GetData(selection.front());
-    if (!data || (data->objectType != OBJ_ARTISTIC_TEXT && data->objectType != OBJ_PARAGRAPH_TEXT)) return false;
-    // TODO: a selected dependent (a text fitted to a selected path) also makes them unavailable.
-    return !CRVIsNodeEditEnabled(&document);
+    if (!data || !IsTextObjectType(data->objectType)) return false;
+    return !LNKHasSelectedDependent(&document, selection.front()) && !CRVIsNodeEditEnabled(&document);
 }
 
 }  // namespace
