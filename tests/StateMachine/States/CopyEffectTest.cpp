@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "Binding/DataSourceAccess.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectTraits.h"
+#include "Framework/DataContext.h"
 #include "StateMachine/States/CStateCopyStyle.h"
 #include "StateMachine/States/CopyEffect.h"
 #include "StatesViewTest.h"
@@ -90,6 +92,22 @@ TEST_F(CopyEffectTest, LinkEffectsWrapEachSelectedObjectWithTheSourcesSettings) 
         ExpectOneStep(before, steps);
         ASSERT_TRUE(TRAUndo(document));  // the next case's source goes on top
     }
+}
+
+TEST_F(CopyEffectTest, TheDocumentsCopyCommandStartsAPickThatCopies) {
+    Framework::DataContext context(L"WQZDoc", L"sdiDoc", nullptr);
+    ASSERT_TRUE(context.AddDataSource(document));
+    IDataSource* commands = context.GetOrCreateDataSource(L"WDocCommandsDS");
+    ASSERT_NE(commands, nullptr);
+    LinkGroupSource(LinkRecord::DropShadow);
+    model->ReplaceSelection({first, second});
+    ASSERT_TRUE(Binding::InvokeCommand(*commands, L"OnCopyDropShadow").ok);
+    ASSERT_EQ(Top(), CStateCopyStyle::kStateId);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, POINT{60, 50});
+    Send(WM_LBUTTONUP, 0, POINT{60, 50});
+    EXPECT_EQ(UndoNames().front(), QvoString(L"Copy Effect"));
+    EXPECT_EQ(model->GetData(model->GetParent(first))->treeType, TREE_LINK_GROUP);
+    context.DestroyDataSources(document);
 }
 
 TEST_F(CopyEffectTest, ABlendGoesOnlyToBlendsAndSameSettingsChangeNothing) {
