@@ -1,11 +1,11 @@
 #include "StateMachine/States/CStateCopyStyle.h"
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "Framework/Events/EventBroadcaster.h"
-#include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
 #include "StateMachine/States/CopyEffect.h"
 #include "StateMachine/States/CopyProperties.h"
@@ -101,7 +101,7 @@ bool CStateCopyStyle::OnMessage(const StateMessage& msg) {
     case SM_EXIT: End(msg); break;
     case kConfirmCancel: {
         const QvoString text = Framework::Resources::GetLegacyString(L"QZCoreIntl", int(msg.wParam));
-        if (Framework::MessageBoxW::Show(text, QvoString(), MB_YESNO | MB_ICONQUESTION) == IDNO) End(msg);
+        if (QvoComponent::MessageMgr::ShowConfirmation(text) == IDNO) End(msg);
         break;
     }
     default: break;

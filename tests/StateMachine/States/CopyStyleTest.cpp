@@ -3,9 +3,12 @@
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DocFileIO.h"
 #include "Framework/Answers.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "StateMachine/States/CStateCopyStyle.h"
 #include "StateMachine/States/CopyProperties.h"
 #include "StatesViewTest.h"
+#include "ToolBase/StateMachineFunctions.h"
+#include "ToolBase/ToolDataSourceBase.h"
 
 namespace {
 
@@ -228,6 +231,41 @@ TEST_F(CopyStyleTest, PlainEnterCancelsEscapeEndsAndEmptySpaceKeepsTheMode) {
     view->DispatchViewMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_NE(Top(), CStateCopyStyle::kStateId);
     EXPECT_EQ(Data(first).fill, before[0].fill);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts one event of the application.
+class EventCount {
+public:
+    explicit EventCount(const wchar_t* name) : m_name(name) {
+        IAppEventBroadcaster::GetInstance().AddListener<>(m_name, QvoUtils::Delegate<void()>::FromMember(this, &EventCount::On));
+    }
+    ~EventCount() {
+        IAppEventBroadcaster::GetInstance().RemoveListener<>(m_name, QvoUtils::Delegate<void()>::FromMember(this, &EventCount::On));
+    }
+    int heard = 0;
+
+private:
+    void On() { ++heard; }
+    QvoString m_name;
+};
+
+TEST_F(CopyStyleTest, TheModeMarksThePickAndANoToTheQuestionEndsIt) {
+    EventCount begun(L"BeginCopyStyle"), ended(L"EndCopyStyle");
+    Start(1);
+    EXPECT_TRUE(WToolDataSourceBase::IsInPickingMode());
+    EXPECT_EQ(begun.heard, 1);
+    for (AnswerKind answer : {AnswerKind::Yes, AnswerKind::No}) {
+        AnswerQueue::Push(Answer{answer, {}});
+        SMDispatchMessage(CStateCopyStyle::kConfirmCancel, 1, 0);  // a command reaches the state
+        EXPECT_EQ(Top() == CStateCopyStyle::kStateId, answer == AnswerKind::Yes);
+    }
+    EXPECT_FALSE(WToolDataSourceBase::IsInPickingMode());
+    EXPECT_EQ(ended.heard, 1);
+    EXPECT_EQ(Data(first), before[0]);
 }
 
 }  // namespace
