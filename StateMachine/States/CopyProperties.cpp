@@ -102,7 +102,7 @@ bool TextPropertiesAvailable(CDrawlibDoc& document) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
     if (selection.empty()) {
-        if (WQZApp* app = WQZApp::Get()) app->ReportError(5006, L"StateMachine/States/CopyProperties", 1);
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(5006, QvoString::FromUtf8(__FILE__), 448);
         return false;
     }
     const NodeData* data = model->GetData(selection.front());

@@ -204,6 +204,7 @@ TEST_F(CopyTextPropertiesTest, TextPropertiesAreOfferedOnlyForATextWithNothingMa
     const Case cases[] = {
         {"a text with a shape", {text, second}, true},
         {"a shape first", {second, text}, false},
+        {"nothing selected", {}, false},
         {"a text with its clone", {text, clone}, false},
         {"a text with what its effect made", {text, step}, false},
     };
