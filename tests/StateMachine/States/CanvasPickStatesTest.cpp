@@ -149,7 +149,7 @@ TEST_F(ShapeTargetPickTest, PickedTargetsAreShapedAsTheWindingOracleSays) {
         EXPECT_EQ(Objects().size(), test.objects);
         EXPECT_TRUE(pick.Sources().empty());
         ExpectRegion(test.oracle);
-        if (test.command == ShapeTarget::kBoundary) EXPECT_TRUE(model->GetData(model->GetFirstSelected())->fill.IsNone());
+        if (test.command == ShapeTarget::kBoundary) { EXPECT_TRUE(model->GetData(model->GetFirstSelected())->fill.IsNone()); }
         ExpectOneUndoableStep(before, test.undoName);
         document->GetTransactionMgr()->ClearHistory();
     }
