@@ -214,7 +214,7 @@ TEST_F(ShapeTargetPickTest, MisplacedClicksAskAndRefusalsChangeNothing) {
         EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);  // it asked
         EXPECT_EQ(Xml(), before);
         EXPECT_EQ(pick.Sources().empty(), !test.picking);
-        if (!test.picking) EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{a});
+        if (!test.picking) { EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{a}); }
         pick.OnChar(&view, 0x1B, 0);
     }
 
