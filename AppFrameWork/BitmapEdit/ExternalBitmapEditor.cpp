@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Filter/WDrawFilterManager.h"
 #include "Raster/BitmapModes.h"
 #include "ResourceLib/Resources.h"
+#include "Utilities/File.h"
 #include "Win32/Timers.h"
 
 extern char** environ;
@@ -65,6 +67,11 @@ ExternalBitmapEditor::~ExternalBitmapEditor() {
 bool ExternalBitmapEditor::FileStamp::operator==(const FileStamp& other) const {
     return exists == other.exists && inode == other.inode && size == other.size &&
            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+size_t ExternalBitmapEditor::ContentOf(const QvoString& path) {
+    std::string bytes;
+    return SystemIO::File::ReadAll(path, bytes) ? std::hash<std::string>()(bytes) : 0;
 }
 
 ExternalBitmapEditor::FileStamp ExternalBitmapEditor::StampOf(const QvoString& path) {
@@ -144,6 +151,9 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     std::string program = QZPrefs::ExternalBitmapEditor.GetValue().ToUtf8();
     std::string argument = file.ToUtf8();
     char* argv[] = {program.data(), argument.data(), nullptr};
+    // Stamped before the editor can touch it: a quick editor's change counts.
+    const FileStamp stamp = StampOf(file);
+    const size_t content = ContentOf(file);
     pid_t child = 0;
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
         TMPDeleteTmpFile(file);
@@ -153,7 +163,8 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     m_bitmap = target;
     m_file = file;
     m_child = child;
-    m_stamp = StampOf(file);
+    m_stamp = stamp;
+    m_content = content;
     m_timer = SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
     return true;
 }
@@ -211,12 +222,14 @@ void ExternalBitmapEditor::Poll() {
     const bool exited = reaped == m_child || (reaped < 0 && errno == ECHILD);
 
     const FileStamp now = StampOf(m_file);
-    // A raster that was never brought back comes back as the editor left it.
-    const bool due = !(now == m_stamp) || (exited && !m_bitmap);
+    // At the end the content decides (a quick change may keep the stamp); a
+    // raster that was never brought back comes back as the editor left it.
+    const bool due = !(now == m_stamp) || (exited && (!m_bitmap || ContentOf(m_file) != m_content));
     bool failed = false;
     if (due) {
         if (now.exists && BringBack()) {
             m_stamp = now;
+            m_content = ContentOf(m_file);
         } else {
             // A file still being written is read again at the next poll;
             // once the editor is gone, what is left is final.
@@ -237,4 +250,5 @@ void ExternalBitmapEditor::End() {
     m_document = nullptr;
     m_bitmap = WNodeHandle();
     m_stamp = FileStamp();
+    m_content = 0;
 }

@@ -64,6 +64,8 @@ private:
         bool operator==(const FileStamp& other) const;
     };
     static FileStamp StampOf(const QvoString& path);
+    // A hash of the file's bytes; 0 when it cannot be read.
+    static size_t ContentOf(const QvoString& path);
     bool Launch(CDrawlibDoc& document, const std::function<void(BitmapEditSession&)>& describe,
                 const WNodeHandle& target);
     // True when the file came back as one undo step.
@@ -77,5 +79,6 @@ private:
     QvoString m_file;
     pid_t m_child = 0;
     FileStamp m_stamp;
+    size_t m_content = 0;  // of the file as last written or brought back
     UINT_PTR m_timer = 0;
 };

@@ -116,11 +116,13 @@ ProfilePtr ProfileFor(const QvoString& name, ProfileKind kind) {
 }  // namespace
 
 bool ConvertRgbPixels(const ColorContext& from, const ColorContext& to, std::uint32_t* pixels, size_t count) {
-    // A name no profile answers to stands for the built-in default.
-    const auto resolved = [](const QvoString& name) {
-        return ColorSystem::IsValidProfile(name) ? name : ColorSystem::GetDefaultProfileName(ProfileKind::Rgb);
+    // A name no profile of the folder answers to stands for the built-in default.
+    const auto builtIn = [](const QvoString& name) {
+        return name.IsEmpty() || name == ColorSystem::GetDefaultProfileName(ProfileKind::Rgb) ||
+               !ProfileFromFolder(name, ProfileKind::Rgb);
     };
-    if (resolved(from.rgbProfile) == resolved(to.rgbProfile) || count == 0) return true;
+    if (count == 0 || from.rgbProfile == to.rgbProfile || (builtIn(from.rgbProfile) && builtIn(to.rgbProfile)))
+        return true;
     const ProfilePtr source = ProfileFor(from.rgbProfile, ProfileKind::Rgb);
     const ProfilePtr target = ProfileFor(to.rgbProfile, ProfileKind::Rgb);
     if (!source || !target) return false;
