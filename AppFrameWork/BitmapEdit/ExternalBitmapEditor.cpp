@@ -154,8 +154,11 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     // Stamped before the editor can touch it: a quick editor's change counts.
     const FileStamp stamp = StampOf(file);
     const size_t content = ContentOf(file);
+    // Without its timer nobody would ever look at the editor again.
+    const UINT_PTR timer = SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
     pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    if (!timer || ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        if (timer) KillTimer(nullptr, timer);
         TMPDeleteTmpFile(file);
         return false;
     }
@@ -165,7 +168,7 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     m_child = child;
     m_stamp = stamp;
     m_content = content;
-    m_timer = SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
+    m_timer = timer;
     return true;
 }
 
@@ -221,15 +224,18 @@ void ExternalBitmapEditor::Poll() {
     while (reaped < 0 && errno == EINTR) reaped = ::waitpid(m_child, &status, WNOHANG);
     const bool exited = reaped == m_child || (reaped < 0 && errno == ECHILD);
 
-    const FileStamp now = StampOf(m_file);
-    // At the end the content decides (a quick change may keep the stamp); a
+    // The stamp says when to look, the content whether anything changed (a
+    // quick change may keep the stamp, a rewrite may keep the content); a
     // raster that was never brought back comes back as the editor left it.
-    const bool due = !(now == m_stamp) || (exited && (!m_bitmap || ContentOf(m_file) != m_content));
+    const FileStamp now = StampOf(m_file);
     bool failed = false;
-    if (due) {
-        if (now.exists && BringBack()) {
+    if (!(now == m_stamp) || exited) {
+        const size_t content = ContentOf(m_file);
+        if (content == m_content && (m_bitmap || !exited)) {
             m_stamp = now;
-            m_content = ContentOf(m_file);
+        } else if (now.exists && BringBack()) {
+            m_stamp = now;
+            m_content = content;
         } else {
             // A file still being written is read again at the next poll;
             // once the editor is gone, what is left is final.

@@ -74,14 +74,17 @@ protected:
     }
     // Moves the framework clock and runs its timers until the hand-off ends.
     void WaitForEditor() {
+        TickUntil([] { return !ExternalBitmapEditor::Instance().IsRunning(); });
+        ASSERT_FALSE(ExternalBitmapEditor::Instance().IsRunning());
+    }
+    static void TickUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ExternalBitmapEditor::Instance().IsRunning() && std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             QvoWin32::FrameworkClock::Advance(ExternalBitmapEditor::kPollMs);
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_FALSE(ExternalBitmapEditor::Instance().IsRunning());
     }
     static std::vector<std::uint32_t> Inverted(const std::vector<std::uint32_t>& pixels) {
         std::vector<std::uint32_t> inverted;
@@ -224,8 +227,14 @@ TEST_F(ExternalBitmapEdit, TheDocumentCommandIsEnabledForOneBitmapAtATime) {
 TEST_F(ExternalBitmapEdit, EachChangeTheEditorSavesIsItsOwnStep) {
     const std::vector<std::uint32_t> before = Pixels();
     const std::string invert = QZ_INVERT_EDITOR_PATH;
-    UseEditor(Script("twice", invert + " \"$1\" && sleep 0.3 && " + invert + " \"$1\""));
+    // The second save waits until the first has come back.
+    const std::string marker = home.Path() + "/first-seen";
+    UseEditor(Script("twice", invert + " \"$1\" && while [ ! -e " + marker + " ]; do sleep 0.01; done && " + invert +
+                                  " \"$1\""));
     ASSERT_TRUE(ExternalBitmapEditor::Instance().Start(*document));
+    TickUntil([&] { return document->GetTransactionMgr()->GetUndoNames().size() == 1; });
+    EXPECT_EQ(Pixels(), Inverted(before));
+    std::ofstream{marker};
     WaitForEditor();
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames(), (std::vector<QvoString>{L"Edit Bitmap", L"Edit Bitmap"}));
