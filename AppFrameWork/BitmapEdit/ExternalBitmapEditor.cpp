@@ -155,10 +155,10 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     const FileStamp stamp = StampOf(file);
     const size_t content = ContentOf(file);
     // Without its timer nobody would ever look at the editor again.
-    const UINT_PTR timer = SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
+    const UINT_PTR timer = m_timer ? m_timer : SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
     pid_t child = 0;
     if (!timer || ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        if (timer) KillTimer(nullptr, timer);
+        if (timer && timer != m_timer) KillTimer(nullptr, timer);
         TMPDeleteTmpFile(file);
         return false;
     }
@@ -213,16 +213,31 @@ bool ExternalBitmapEditor::ReplacePixels() {
 
 bool ExternalBitmapEditor::BringBack() { return m_bitmap ? ReplacePixels() : Import(); }
 
+namespace {
+
+// True when the child has exited (and is reaped now) or is not ours.
+bool HasExited(pid_t child) {
+    int status = 0;
+    pid_t reaped = ::waitpid(child, &status, WNOHANG);
+    while (reaped < 0 && errno == EINTR) reaped = ::waitpid(child, &status, WNOHANG);
+    return reaped == child || (reaped < 0 && errno == ECHILD);
+}
+
+}  // namespace
+
 void ExternalBitmapEditor::Poll() {
-    if (!IsRunning()) return;
-    if (!DocumentIsOpen(m_document)) {
+    std::erase_if(m_abandoned, HasExited);
+    if (!IsRunning()) {
         End();
         return;
     }
-    int status = 0;
-    pid_t reaped = ::waitpid(m_child, &status, WNOHANG);
-    while (reaped < 0 && errno == EINTR) reaped = ::waitpid(m_child, &status, WNOHANG);
-    const bool exited = reaped == m_child || (reaped < 0 && errno == ECHILD);
+    if (!DocumentIsOpen(m_document)) {
+        // The editor goes on by itself; it is reaped when it ends.
+        m_abandoned.push_back(m_child);
+        End();
+        return;
+    }
+    const bool exited = HasExited(m_child);
 
     // The stamp says when to look, the content whether anything changed (a
     // quick change may keep the stamp, a rewrite may keep the content); a
@@ -248,8 +263,11 @@ void ExternalBitmapEditor::Poll() {
 }
 
 void ExternalBitmapEditor::End() {
-    if (m_timer) KillTimer(nullptr, m_timer);
-    m_timer = 0;
+    // The timer stays while an abandoned editor is still to be reaped.
+    if (m_timer && m_abandoned.empty()) {
+        KillTimer(nullptr, m_timer);
+        m_timer = 0;
+    }
     if (!m_file.IsEmpty()) TMPDeleteTmpFile(m_file);
     m_file.Empty();
     m_child = 0;

@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <functional>
+#include <vector>
 
 #include "DocEngine/WNodeHandle.h"
 #include "Preferences/PrefObject.h"
@@ -81,4 +82,5 @@ private:
     FileStamp m_stamp;
     size_t m_content = 0;  // of the file as last written or brought back
     UINT_PTR m_timer = 0;
+    std::vector<pid_t> m_abandoned;  // editors of closed documents, still running
 };

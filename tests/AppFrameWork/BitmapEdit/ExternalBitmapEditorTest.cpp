@@ -339,6 +339,8 @@ TEST_F(ExternalBitmapEdit, AClosedDocumentEndsTheHandOffUntouched) {
     ExternalBitmapEditor::Instance().Poll();
     EXPECT_FALSE(ExternalBitmapEditor::Instance().IsRunning());
     EXPECT_EQ(TemporaryFiles(), 0u);
+    EXPECT_EQ(QvoWin32::TimerCount(), 1u) << "kept until the editor is reaped";
+    TickUntil([] { return QvoWin32::TimerCount() == 0; });
     EXPECT_EQ(QvoWin32::TimerCount(), 0u);
     app->AddDocument(document);
 }
