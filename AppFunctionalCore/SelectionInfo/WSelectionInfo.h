@@ -256,7 +256,7 @@ public:
     bool IsEnableCopyDistortion() override { return false; }
     bool IsEnableObjectLocking() override;
     bool IsEnableObjectUnlocking() override;
-    // The external editor can take the first selected bitmap.
+    // The external editor can take a bitmap of the selection.
     bool IsEnableEditBitmap() override;
     bool IsEnableOutlineToObject() override;
     // The document's shaping rule, one answer for all six commands.
