@@ -137,6 +137,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
+    {kCopyEffect, L"CopyEffect", L"Copy Effect"},
 };
 
 struct UndoTextCodeEntry {

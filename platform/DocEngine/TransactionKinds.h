@@ -157,6 +157,8 @@ inline constexpr int kBoundary = 1400;
 inline constexpr int kTextConvertFormatter = 1460;
 // The pixels an external bitmap editor gave back.
 inline constexpr int kExternalBitmapEdit = 1500;
+// An effect copied from a picked object onto the selection.
+inline constexpr int kCopyEffect = 1560;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
