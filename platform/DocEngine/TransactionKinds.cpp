@@ -136,6 +136,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
+    {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
 };
 

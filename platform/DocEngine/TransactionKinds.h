@@ -155,6 +155,8 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// The pixels an external bitmap editor gave back.
+inline constexpr int kExternalBitmapEdit = 1500;
 // An effect copied from a picked object onto the selection.
 inline constexpr int kCopyEffect = 1560;
 }  // namespace TransactionKind

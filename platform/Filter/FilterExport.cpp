@@ -200,12 +200,30 @@ bool FLTRenderPage(CDrawlibDoc* document, int page, const ExportArea& area, doub
     return false;
 }
 
+namespace {
+
+// The image of an editor hand-off, pixel for pixel, for the editor to change
+// and give back.
+FilterExportResult ExportImageForEditor(const DecodedBitmap* image, const QvoString& path) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->pixels.size() != size_t(image->width) * size_t(image->height))
+        return Fail(WIO_BAD_ARGUMENT, "no image to hand over");
+    std::string error;
+    if (!EncodePngFile(path, *image, error)) return Fail(WIO_WRITE_ERROR, error);
+    FilterExportResult result;
+    result.pagesWritten = 1;
+    return result;
+}
+
+}  // namespace
+
 FilterExportResult FLTExportFile(CDrawlibDoc* document, const QvoString& path, const FilterExportOptions& options) {
     QvoUtils::JournalStep("FLTExportFile");
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no file");
     if (QvoUtils::FailurePoint("FLTExportFile")) return Fail(WIO_WRITE_ERROR, "the export failed");
     const int filterId = options.filterId ? options.filterId : FLTGetFilterIdFromExtension(path, true);
+    if (filterId == FILTER_BITMAP_EDIT) return ExportImageForEditor(options.image, path);
     const FilterInfo* info = FLTGetFilterInfo(filterId);
     if (!info || !info->canExport || FLTIsNativeFilter(filterId))
         return Fail(WIO_FORMAT_UNSUPPORTED, "no export filter for this format");
