@@ -2,7 +2,7 @@
 
 #include "AppFrameWork/DocServices/DocumentTaskProgress.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
-#include "AppFrameWork/FileCommands/PrintOutput.h"
+#include "Print/PrintOutput.h"
 
 PrintTask::PrintTask(CDrawlibDoc* document, const PrintSettingsRecord& settings, bool background)
     : DocTask(document), m_settings(settings), m_background(background) {

@@ -2,7 +2,7 @@
 // In the background it works on a clone, so the user may go on editing.
 #pragma once
 
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 #include "DocEngine/DocTask.h"
 
 // The task-progress kind of a print.

@@ -155,6 +155,8 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// A document's nudge distance and duplicate offsets.
+inline constexpr int kNudgeSettings = 1520;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

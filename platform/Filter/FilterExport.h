@@ -24,6 +24,10 @@ struct FilterExportOptions {
     // Bitmaps: device pixels per document unit (the screen's by default).
     double pixelsPerUnit = DocUnits::ToScreenPixels(1.0);
     int jpegQuality = 90;
+    // PDF: the file's document information; empty values are left out.
+    struct PdfMetadata {
+        QvoString title, author, subject, keywords, creator;
+    } pdfMetadata;
 };
 
 struct FilterExportResult {

@@ -9,7 +9,7 @@
 #include "AppFrameWork/DocServices/DocumentTaskProgress.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/DocumentExport.h"
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 #include "AppFrameWork/ImportPlacement/ImportPlacement.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
