@@ -10,6 +10,7 @@
 #include "AppFrameWork/QZApp/ActiveViewTest.h"
 #include "AppFrameWork/NewDocument/NewDocumentSource.h"
 #include "CommonUtil/Units.h"
+#include "DocEngine/DocFileIO.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/NudgeSettings.h"
 #include "DocEngine/TransactionKinds.h"
@@ -180,6 +181,18 @@ TEST_F(AppOrDocTest, TheOffsetsAreTheServedDocumentsEvenWhenAnotherIsActive) {
     EXPECT_EQ(Settings(document).nudge, 777);
     EXPECT_EQ(Settings(other), untouched);
     EXPECT_EQ(Steps(other), 0u);
+}
+
+TEST_F(AppOrDocTest, TheOffsetsTravelWithTheDrawingsFile) {
+    AppOrDocDataSource& source = Source();
+    source.SetNudgeOffset(5080);
+    source.SetDuplicateOffsetX(-2540);
+    source.SetDuplicateOffsetY(7620);
+    const QvoString path = home.Wide("offsets.pxa");
+    ASSERT_EQ(WIOSaveTuzmarFile(document, path), WIO_OK);
+    CDrawlibDoc opened;
+    ASSERT_EQ(WIOReadTuzmarFile(&opened, path), WIO_OK);
+    EXPECT_EQ(GetCurrentNudgeSettings(opened), Settings(document));
 }
 
 TEST_F(AppOrDocTest, WithoutADocumentTheDefaultsAnswerAndWritesDoNothing) {
