@@ -9,6 +9,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
+#include "Math/Rounding.h"
 #include "Math/Units.h"
 #include "Pdf/PdfEngine.h"
 #include "Print/PrnDocument.h"
@@ -25,8 +26,8 @@ constexpr size_t kLabelLength = 65;
 constexpr size_t kFolderLength = 259;
 
 PrnPageRect RectOf(const PageProperties& size) {
-    return PrnRectOfPage(static_cast<std::int32_t>(DocUnits::ToInternal(size.width)),
-                         static_cast<std::int32_t>(DocUnits::ToInternal(size.height)));
+    return PrnRectOfPage(Math::RoundHalfAway(DocUnits::ToInternal(size.width)),
+                         Math::RoundHalfAway(DocUnits::ToInternal(size.height)));
 }
 
 // The format identifiers of the version the application writes: the rows

@@ -50,7 +50,7 @@ int WQZDoc::Print(bool silent, const ProofColorSettings* proof, unsigned flags) 
     // No embedded objects or macro methods exist here to keep a print in the foreground.
     const bool background = app && app->GetAppPrefs().GetMultiTasking();
     PxaCore::DocTaskManager::Instance().StartDocTask(
-        std::make_unique<PrintTask>(this, printDocument.Settings(), background), background);
+        std::make_unique<PrintTask>(this, printDocument.Settings(), printDocument.GetDocumentInfo(), background), background);
     if (recorder) {
         if (haveBefore && printDocument.CopySettings(after) >= 0) RecordPrintSettings(this, recorder, &before, &after);
         RecordPrintColorProof(this, recorder, proof);

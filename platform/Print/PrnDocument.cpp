@@ -1,7 +1,10 @@
 #include "Print/PrnDocument.h"
 
-#include "Filter/FilterExport.h"
 #include "Print/PrintOutput.h"
+
+FilterExportOptions::PdfMetadata PrnPdfMetadata(const PrnDocumentInfo& info) {
+    return {info.name, info.author, info.subject, info.keywords, {}};
+}
 
 PrnPageRect PrnRectOfPage(std::int32_t width, std::int32_t height) {
     return {-(width / 2), height / 2, width / 2, -(height / 2)};
@@ -14,7 +17,7 @@ int PrnDocument::SetPageList(const PrnPageList& pages) {
 
 int PrnDocument::Output(int) {
     m_error.Empty();
-    FilterExportOptions::PdfMetadata metadata{m_info.name, m_info.author, m_info.subject, m_info.keywords, {}};
+    const FilterExportOptions::PdfMetadata metadata = PrnPdfMetadata(m_info);
     return WritePrintOutput(m_document, m_settings, &m_error, &metadata) ? 0 : -1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Filter/FilterExport.h"
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
@@ -30,6 +31,9 @@ struct PrnDocumentInfo {
     QvoString author, keywords, subject;
     QvoString outputFolder;
 };
+
+// The PDF document information of a print of that document.
+FilterExportOptions::PdfMetadata PrnPdfMetadata(const PrnDocumentInfo& info);
 
 // Internal units (254000 to the inch), the page centred on the origin, y up.
 struct PrnPageRect {
