@@ -6,6 +6,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "CommonUtil/TaskProgress.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
@@ -78,6 +79,7 @@ bool SavePdf(const PRNSAVEFILEINFO& record) {
     settings->SetSubject(document->GetSubject());
     settings->SetKeywords(document->GetKeywords());
 
+    document->StartInhibitPainting();
     QvoUtl::ITaskProgressMgr& progresses = QvoUtl::ITaskProgressMgr::GetInst();
     QvoUtl::ITaskProgress* progress = progresses.Create(document, 0);
     const bool exported = engine->Export(progress);
@@ -85,6 +87,9 @@ bool SavePdf(const PRNSAVEFILEINFO& record) {
 
     settings->SetOverridePreset(savedOverride);
     engine->SetDocument(nullptr);
+    document->EndInhibitPainting();
+    for (const auto& view : document->GetViews())
+        if (auto* shown = dynamic_cast<WQZView*>(view.get())) shown->InvalidateView();
     return exported;
 }
 

@@ -95,6 +95,14 @@ public:
     void MarkAsTemporary(bool temporary) noexcept { m_temporary = temporary; }
     bool IsTemporary() const noexcept { return m_temporary; }
 
+    // While a long job draws the document elsewhere (an export), its views
+    // keep what they show; the calls nest.
+    void StartInhibitPainting() noexcept { ++m_paintInhibitions; }
+    void EndInhibitPainting() noexcept {
+        if (m_paintInhibitions > 0) --m_paintInhibitions;
+    }
+    bool IsPaintingInhibited() const noexcept { return m_paintInhibitions > 0; }
+
     void SetRevertFileName(const QvoString& path) { m_revertFileName = path; }
     QvoString GetRevertFileName() const { return m_revertFileName; }
 
@@ -204,6 +212,7 @@ private:
     QvoString m_notes;
     bool m_modified = false;
     bool m_temporary = true;
+    int m_paintInhibitions = 0;
     bool m_fileLoaded = false;
     bool m_markNewDocumentDirty = false;
     QvoString m_curStyleSheetName;

@@ -75,6 +75,20 @@ TEST_F(PrintWizardSave, APdfHasEveryPageAndTheDocumentsInformation) {
         EXPECT_EQ(Count(pdf, info), 1) << info;
 }
 
+TEST_F(PrintWizardSave, TheViewsShowTheDocumentAgainAfterAnExportThatWorkedOrFailed) {
+    for (bool failing : {false, true}) {
+        if (failing) QvoUtils::CallJournal::Instance().ArmFailure("FLTExportFile");
+        const int redraws = view->GetInvalidateCount();
+        Put(record.fileName, home.Wide("views.pdf"));
+        record.kind = 1;
+        SaveFileForWizard(&record);
+        EXPECT_EQ(record.result, failing ? 0 : 1);
+        EXPECT_FALSE(document->IsPaintingInhibited()) << failing;
+        EXPECT_GT(view->GetInvalidateCount(), redraws) << failing;
+        QvoUtils::CallJournal::Instance().DisarmAll();
+    }
+}
+
 TEST_F(PrintWizardSave, AnOverridePresetHoldsForTheExportOnly) {
     struct Case {
         const char16_t* override;
