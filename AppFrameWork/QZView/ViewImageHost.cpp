@@ -35,6 +35,11 @@ CDrawModel* ViewImageHost::GetDocumentModel() {
     return document ? document->GetDrawModel() : nullptr;
 }
 
+bool ViewImageHost::IsPaintingInhibited() {
+    CDrawlibDoc* document = m_view.GetDrawlibDocument();
+    return document && document->IsPaintingInhibited();
+}
+
 WNodeHandle ViewImageHost::GetCurrentPage() {
     CDrawModel* model = GetDocumentModel();
     return model ? model->GetActivePage() : WNodeHandle();

@@ -33,6 +33,7 @@ public:
     bool IsScrollingActive() override;
     bool IsPanningActive() override;
     bool IsZoomingActive() override;
+    bool IsPaintingInhibited() override;
     ViewImage::BackgroundColours GetBackgroundColours() override;
     ViewImage::PageBackgroundLayout GetPageBackgroundLayout() override;
     CInterruptedDisplayInfo* GetInterruptInfo() override { return &m_info; }

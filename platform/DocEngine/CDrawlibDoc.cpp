@@ -4,7 +4,9 @@
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/NudgeSettings.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
@@ -115,4 +117,23 @@ void CDrawlibDoc::RemoveView(CDrawlibView* view) {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     if (app && app->GetActiveView() == view) app->SetActiveView(nullptr);
     std::erase_if(m_views, [view](const std::unique_ptr<CDrawlibView>& held) { return held.get() == view; });
+}
+
+int CDrawlibDoc::GetNudgeOffset() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kNudge, m_nudgeOffset);
+}
+
+int CDrawlibDoc::GetSuperNudgeMultiple() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kSuperNudgeMultiple, m_superNudgeMultiple);
+}
+
+int CDrawlibDoc::GetMicroNudgeDivisor() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kMicroNudgeDivisor, m_microNudgeDivisor);
+}
+
+void CDrawlibDoc::SetDocumentInfo(const NativeDocumentInfo& info) {
+    m_keywords = info.keywords;
+    m_notes = info.notes;
+    m_author = info.author;
+    m_subject = info.subject;
 }

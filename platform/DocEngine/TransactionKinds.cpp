@@ -137,6 +137,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
+    {kNudgeSettings, L"NudgeSettings", L"Nudge Settings"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
 };
 
@@ -196,7 +197,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
 };
 
 template <size_t N>

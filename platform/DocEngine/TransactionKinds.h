@@ -159,6 +159,8 @@ inline constexpr int kTextConvertFormatter = 1460;
 inline constexpr int kExternalBitmapEdit = 1500;
 // An effect copied from a picked object onto the selection.
 inline constexpr int kCopyEffect = 1560;
+// A document's nudge distance and duplicate offsets.
+inline constexpr int kNudgeSettings = 1520;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

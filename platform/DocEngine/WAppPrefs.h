@@ -1,6 +1,8 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving.
+// reads so far): automatic backup and background saving, the print folder.
 #pragma once
+
+#include "Strings/QvoString.h"
 
 class WAppPrefs {
 public:
@@ -30,7 +32,13 @@ public:
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
 
+    // The folder prints write their files to by default, ending in "/"
+    // (empty: none chosen yet).
+    const QvoString& GetPrintOutputFolder() const noexcept { return m_printOutputFolder; }
+    void SetPrintOutputFolder(const QvoString& folder) { m_printOutputFolder = folder; }
+
 private:
+    QvoString m_printOutputFolder;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;
