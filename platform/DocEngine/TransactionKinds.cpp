@@ -65,6 +65,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
     {kPageSize, L"PageSize", L"Page Size"},
     {kBitmapResolveLink, L"BitmapResolveLink", L"Resolve Link"},
+    {kNudgeSettings, L"NudgeSettings", L"Nudge Settings"},
     {kRollOverState, L"ROState", L"Roll-Over State"},
     {kPageCopyTo, L"PageCopyTo", L"Copy To Layer"},
     {kBmpConvFx, L"BmpConvFx", L"Convert Bitmap"},
@@ -137,7 +138,6 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
-    {kNudgeSettings, L"NudgeSettings", L"Nudge Settings"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
 };
 
