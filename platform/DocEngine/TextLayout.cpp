@@ -475,10 +475,8 @@ std::optional<TextExtents::Box> TextFrameReach(const NodeData& data) {
     character(text.base);
     for (const TextRun& run : text.runs) character(run.attributes);
     double units = 0;
-    for (const ParagraphAttributes& p : text.paragraphs) {
+    for (const ParagraphAttributes& p : text.paragraphs)
         units = std::max({units, std::abs(p.firstIndent), std::abs(p.leftIndent), std::abs(p.rightIndent)});
-        for (const TabStop& tab : p.tabs) units = std::max(units, std::abs(tab.position) - std::abs(g.w));
-    }
     const double reach = DocUnits::FromPoints(points) + units;
     return TextExtents::Box{std::min(g.x, g.x + g.w) - reach, std::min(g.y, g.y + g.h) - reach,
                             std::max(g.x, g.x + g.w) + reach, std::max(g.y, g.y + g.h) + reach};

@@ -3,10 +3,13 @@
 // layout) and the index of a text's link in the document's URL table.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DisplayClasses.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextLayout.h"
 #include "Raster/RIPDraw.h"
 
 namespace {
@@ -105,6 +108,36 @@ TEST_F(RenderTextCallbacks, AParagraphTextDrawnForAViewShowsAsTheApplicationSays
     EXPECT_LE(app.asked.top, 20);
     EXPECT_GE(app.asked.right, 180);
     EXPECT_GE(app.asked.bottom, 180);
+}
+
+TEST(TextFrameReach, HoldsAllTheInkOfAParagraphText) {
+    struct Case {
+        const char* what;
+        std::function<void(TextContent&)> change;
+    };
+    const Case cases[] = {
+        {"plain text", [](TextContent&) {}},
+        {"characters raised far", [](TextContent& t) { t.runs = {{2, t.base}}; t.runs[0].attributes.baselineShift = 150; }},
+        {"characters moved right", [](TextContent& t) { t.runs = {{1, t.base}}; t.runs[0].attributes.horizontalShift = 250; }},
+        {"lines indented out of the frame",
+         [](TextContent& t) { t.paragraphs = {ParagraphAttributes()}; t.paragraphs[0].leftIndent = t.paragraphs[0].firstIndent = -In(1.5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NodeData text = Text(OBJ_PARAGRAPH_TEXT);
+        c.change(text.geometry.text.edit());
+        const std::optional<TextExtents::Box> reach = TextFrameReach(text);
+        const std::optional<TextExtents> extents = GetTextExtents(text);
+        ASSERT_TRUE(reach && extents);
+        EXPECT_LE(reach->left, extents->ink.left);
+        EXPECT_LE(reach->bottom, extents->ink.bottom);
+        EXPECT_GE(reach->right, extents->ink.right);
+        EXPECT_GE(reach->top, extents->ink.top);
+    }
+    NodeData unbounded = Text(OBJ_PARAGRAPH_TEXT);
+    unbounded.geometry.h = 0;
+    EXPECT_FALSE(TextFrameReach(unbounded)) << "a frame of no height does not end";
+    EXPECT_FALSE(TextFrameReach(Text(OBJ_ARTISTIC_TEXT)));
 }
 
 TEST_F(RenderTextCallbacks, ATextsLinkEntersTheDocumentsUrlTableOnce) {
