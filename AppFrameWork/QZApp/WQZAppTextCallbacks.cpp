@@ -8,6 +8,7 @@
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "Win32/RectOps.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "Utilities/CallJournal.h"
 
 namespace {

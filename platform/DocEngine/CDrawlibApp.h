@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/WAppPrefs.h"
 #include "Strings/QvoString.h"
 #include "Utilities/Any.h"
@@ -17,6 +16,11 @@ class CDrawlibDoc;
 class CDrawlibView;
 class IDrawMacroRecorder;
 class IntAncPropMgr;
+// The records of the text callbacks (DocEngine/TextCallbacks.h).
+struct TextRectVisibleParams;
+struct TextEraseBackgroundParams;
+struct TextCreatePortParams;
+struct TextUrlIndexParams;
 
 class CDrawlibApp {
 public:

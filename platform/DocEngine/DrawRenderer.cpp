@@ -7,6 +7,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"

@@ -9,6 +9,7 @@
 #include "AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Raster/RIPDraw.h"

@@ -9,6 +9,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DisplayClasses.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/TextLayout.h"
 #include "Raster/RIPDraw.h"
 
