@@ -45,6 +45,11 @@ WNodeHandle ViewImageHost::GetCurrentPage() {
     return model ? model->GetActivePage() : WNodeHandle();
 }
 
+CDrawlibDoc* ViewImageHost::GetActiveViewDocument() {
+    CDrawlibDoc* document = m_view.GetDrawlibDocument();
+    return document && document->GetActiveView() == &m_view ? document : nullptr;
+}
+
 RECT ViewImageHost::GetVisibleRect() {
     int width = 0, height = 0;
     m_view.GetClientSize(&width, &height);

@@ -7,6 +7,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/NudgeSettings.h"
+#include "DocEngine/IntAncPropMgr.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
@@ -111,6 +112,21 @@ CDrawlibView* CDrawlibDoc::AddView(std::unique_ptr<CDrawlibView> view) {
     view->SetDocument(this);
     m_views.push_back(std::move(view));
     return m_views.back().get();
+}
+
+CDrawlibView* CDrawlibDoc::GetActiveView() const {
+    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    CDrawlibView* active = app ? app->GetActiveView() : nullptr;
+    if (active && active->GetDocument() == this) return active;
+    return GetFirstView();
+}
+
+IntAncPropMgr* CDrawlibDoc::GetIntAncPropMgr() {
+    if (!m_anchors) {
+        CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+        m_anchors = app ? app->CreateIntAncPropMgr(this) : std::make_unique<IntAncPropMgr>(this);
+    }
+    return m_anchors.get();
 }
 
 void CDrawlibDoc::RemoveView(CDrawlibView* view) {

@@ -21,6 +21,7 @@
 
 class CDrawModel;
 class CTransactionMgr;
+class IntAncPropMgr;
 class ITransactionMgrUser;
 
 class CDrawlibDoc : public IDrawDocComponent,
@@ -190,6 +191,20 @@ public:
     void RemoveView(CDrawlibView* view);
     const std::vector<std::unique_ptr<CDrawlibView>>& GetViews() const noexcept { return m_views; }
     CDrawlibView* GetFirstView() const noexcept { return m_views.empty() ? nullptr : m_views.front().get(); }
+    // The application's active view when it shows this document, else the
+    // first view; null without views.
+    CDrawlibView* GetActiveView() const;
+
+    // While the document is printed (nested begin and end pairs).
+    void BeginPrinting() noexcept { ++m_printing; }
+    void EndPrinting() noexcept {
+        if (m_printing > 0) --m_printing;
+    }
+    bool IsPrinting() const noexcept { return m_printing > 0; }
+
+    // The internet anchor manager, made through the application on first
+    // request; null when it cannot be made.
+    IntAncPropMgr* GetIntAncPropMgr();
 
 protected:
     void SetFileLoaded(bool loaded) noexcept { m_fileLoaded = loaded; }
@@ -228,6 +243,8 @@ private:
     int m_microNudgeDivisor = 2;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
     std::vector<int> m_stateStack;
+    int m_printing = 0;
+    std::unique_ptr<IntAncPropMgr> m_anchors;
     // The history names the model's nodes: it is declared after the model so
     // that it goes first.
     std::unique_ptr<CDrawModel> m_model;

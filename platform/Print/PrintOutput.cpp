@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/TmpFiles.h"
 #include "Filter/FilterExport.h"
 #include "Filter/FilterIds.h"
@@ -20,8 +21,21 @@ bool Fail(QvoString* error, const QvoString& why) {
     return false;
 }
 
+// The document is printing while its pages are drawn.
+class PrintingScope {
+public:
+    explicit PrintingScope(CDrawlibDoc& document) : m_document(document) { m_document.BeginPrinting(); }
+    ~PrintingScope() { m_document.EndPrinting(); }
+    PrintingScope(const PrintingScope&) = delete;
+    PrintingScope& operator=(const PrintingScope&) = delete;
+
+private:
+    CDrawlibDoc& m_document;
+};
+
 bool DrawPages(CDrawlibDoc* document, const PrintSettingsRecord& settings, const QvoString& path, QvoString* error,
                const FilterExportOptions::PdfMetadata* metadata) {
+    const PrintingScope printing(*document);
     FilterExportOptions options;
     options.filterId = FILTER_PDF;
     options.pages = settings.pages;
