@@ -116,3 +116,8 @@ void CDrawlibDoc::RemoveView(CDrawlibView* view) {
     if (app && app->GetActiveView() == view) app->SetActiveView(nullptr);
     std::erase_if(m_views, [view](const std::unique_ptr<CDrawlibView>& held) { return held.get() == view; });
 }
+
+void CDrawlibDoc::ShowGuideLayer(bool show) {
+    m_guidelinesVisible = show;
+    if (m_model) m_model->ShowGuidelines(show);
+}

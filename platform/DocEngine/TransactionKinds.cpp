@@ -55,6 +55,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
     {kCradletProperty, L"CradletProperty", L"Lock Contents"},
     {kPageNumbering, L"PageNumbering", L"Page Numbering"},
+    {kGuidelineModify, L"GuidelineModify", L"Modify Guideline"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
@@ -136,6 +137,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
+    {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
+    {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
 };
 
 struct UndoTextCodeEntry {
@@ -194,7 +197,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
 };
 
 template <size_t N>

@@ -45,6 +45,7 @@ inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
 inline constexpr int kPageNumbering = 249;
+inline constexpr int kGuidelineModify = 254;  // moves, turns or restyles the selected guidelines
 inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
 inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
 inline constexpr int kObjectLock = 267;
@@ -155,6 +156,9 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// The guides layer's line pattern and colour.
+inline constexpr int kGuidesLayerStyle = 1620;
+inline constexpr int kGuidesLayerColor = 1621;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
