@@ -399,7 +399,7 @@ void GuidelineDS::SetGuidelineCurSel(const WXmlNode& node) {
 }
 
 void GuidelineDS::StartTimer() {
-    m_timer = SetTimer(nullptr, 0, 1, &OnTimer);
+    m_timer = QvoWin32::SetPreciseTimer(1, &OnTimer);
     if (m_timer) Timers()[m_timer] = this;
 }
 
