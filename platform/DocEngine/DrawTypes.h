@@ -134,7 +134,7 @@ struct LayerProperties {
     std::uint32_t color = 0;  // 0xRRGGBB shown in wireframe and in the object manager
     // Guides layers: how their guidelines are drawn (0xRRGGBB, pen pattern).
     std::uint32_t guideColor = 0x0000FF;
-    int linePattern = 2;
+    int linePattern = 0;
     friend bool operator==(const LayerProperties&, const LayerProperties&) = default;
 };
 

@@ -54,7 +54,7 @@ bool GUIClipPointsToPageSize(const CDrawModel& model, Math::Point& first, Math::
 
 // ---- line style and colour ----
 // Guidelines are drawn in their layer's pattern unless they have their own.
-inline constexpr int kDefaultGuidelinePattern = 2;
+inline constexpr int kDefaultGuidelinePattern = 0;  // solid
 inline constexpr std::uint32_t kDefaultGuidelineColor = 0x0000FF;  // 0xRRGGBB
 
 int GetGuidelinePenPattern(const CDrawModel& model, const WNodeHandle& guideline);

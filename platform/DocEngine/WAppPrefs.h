@@ -1,5 +1,5 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving.
+// reads so far): automatic backup, background saving and the node size.
 #pragma once
 
 class WAppPrefs {
@@ -30,7 +30,12 @@ public:
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
 
+    // The size nodes are drawn at, by preset number.
+    int GetNodeSizePreset() const noexcept { return m_nodeSizePreset; }
+    void SetNodeSizePreset(int preset) noexcept { m_nodeSizePreset = preset; }
+
 private:
+    int m_nodeSizePreset = 1;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

@@ -43,6 +43,8 @@ constexpr const wchar_t* kVerticalFormat = L"e6c05b07-9b6f-41c9-8f12-f590e00fdc9
 constexpr const wchar_t* kSlantedFormat = L"bef65490-0173-4ca8-910d-911717018886";
 
 constexpr std::int64_t kMillionths = 1000000;
+// The pattern the docker shows while no document is open.
+constexpr int kNoDocumentPattern = Transient::CPenStyle::kSmallDashed;
 
 constexpr const wchar_t* kCurSelNotices =
     L"LinePattern,LineColorSpec,LineColorItem,LinePatternList,GuidelineCurSel,LockGuidelines,XSpin,XSpinEnable,YSpin,"
@@ -446,6 +448,13 @@ void GuidelineDS::ApplyListSelection() {
         model.SelectMany(chosen);
         app->EnableSelectionChangeEvent(true);
         app->RefreshLensDocker();
+        // The selection change this made is not followed while busy: the
+        // spins and the kind show the guideline picked, as when it is
+        // picked on the canvas, so that a move does not also turn it.
+        if (EditableGuidelinesSelected()) {
+            m_derivedAngle = m_angle;
+            ReadFirstSelectedGuideline();
+        }
         if (children.empty()) {
             const QvoString type = m_selection.GetAttribute(L"type");
             if (!type.empty())
@@ -526,7 +535,7 @@ void GuidelineDS::RecomputeLineStyle() {
     WQZDoc* document = Document();
     if (!document) {
         m_style.colour = MakeRgbColorSpec(kDefaultGuidelineColor);
-        m_style.pattern = kDefaultGuidelinePattern;
+        m_style.pattern = kNoDocumentPattern;
         m_style.patternsDiffer = false;
         RebuildPatternList();
         return;
