@@ -339,6 +339,14 @@ QvoString GuidelineDS::ItemText(const WQZDoc& document, std::int32_t angle, doub
 }
 
 WXmlNode GuidelineDS::GetGuidelineItems() {
+    // A listener that reads the list again when told that everything changed
+    // gets the list just built, not another rebuild and notice.
+    if (m_rebuilding) return m_items;
+    struct Rebuilding {
+        bool& flag;
+        explicit Rebuilding(bool& f) : flag(f) { flag = true; }
+        ~Rebuilding() { flag = false; }
+    } rebuilding(m_rebuilding);
     WXmlNode root = m_xml.GetRootElement();
     root.RemoveChild(m_items);
     root.RemoveChild(m_selection);

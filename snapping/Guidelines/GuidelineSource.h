@@ -120,5 +120,6 @@ private:
     double m_x = 0, m_y = 0, m_angle = 0, m_derivedAngle = 0;
     int m_kind = kGuidelineHorizontal;
     bool m_busy = false;
+    bool m_rebuilding = false;
     UINT_PTR m_timer = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
+#include "Binding/DataListener.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/Guidelines.h"
@@ -245,6 +246,21 @@ TEST_F(GuidelineSourceTest, PatternAndColourGoToTheGuidesLayerWithoutAGuidelineS
     EXPECT_EQ(Get(L"LinePattern").substr(0, 1), "5");
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(GetDefaultLineStyleForGuidelineLayer(document), kDefaultGuidelinePattern);
+}
+
+TEST_F(GuidelineSourceTest, AListenerThatReadsTheListAgainGetsItWithoutAnotherRebuild) {
+    Add(0, 0, 0);
+    struct Reader {
+        GuidelineDS* source;
+        int reads = 0;
+        void OnItems() {
+            if (++reads < 10) Binding::GetProperty(*source, L"GuidelineItems");
+        }
+    } reader{source};
+    DataListener watcher;
+    watcher.AddDataListener(L"GuidelineDS", L"*", DataListener::Handler::FromMember(&reader, &Reader::OnItems));
+    EXPECT_EQ(Listed(Xml(L"GuidelineItems"), L"Horizontal").size(), 1u);
+    EXPECT_EQ(reader.reads, 1);
 }
 
 }  // namespace
