@@ -29,6 +29,7 @@
 #include "datasources/ListItems.h"
 #include "snapping/Guidelines/GuidelineCommands.h"
 #include "snapping/Guidelines/TextFormat.h"
+#include "snapping/PointOnLine.h"
 #include "ToolBase/EditCommands.h"
 
 namespace {
@@ -298,16 +299,14 @@ void GuidelineDS::OnModifyGuideline() {
             // A centre the user gave the guideline turns it there.
             if (const auto own = StoredRotationCentre(*model, g))
                 c = {static_cast<std::int32_t>(std::lround(own->x)), static_cast<std::int32_t>(std::lround(own->y))};
-            const double target = m_kind == kGuidelineHorizontal ? 0 : m_kind == kGuidelineVertical ? 90 : m_angle;
-            const double delta = target * std::numbers::pi / 180 - e->angle * std::numbers::pi / 180000000;
+            const double theta = m_kind == kGuidelineHorizontal ? 0 : m_kind == kGuidelineVertical ? 90 : m_angle;
+            const double delta = theta * std::numbers::pi / 180 - e->angle * std::numbers::pi / 180000000;
             const MATRIX m = MATRIX::Rotation(delta * 180 / std::numbers::pi, c.x, c.y);
             const Math::Point r1 = m.Apply(a), r2 = m.Apply(b);
             const DocumentPoint o = QZRulers::GetRulerOrigin(document);
-            const Math::Point target_point{o.x + m_x, o.y + m_y};
-            const Math::Point d = r2 - r1;
-            const double length = Math::Dot(d, d);
-            const Math::Point p = length > 0 ? r1 + d * (Math::Dot(d, target_point - r1) / length) : r1;
-            GuidelineTransformValues values{target_point - p, c, delta};
+            const Math::Point target{o.x + m_x, o.y + m_y};
+            const Math::Point p = PointOnLine(r1, r2, target).foot;
+            GuidelineTransformValues values{target - p, c, delta};
             LogTypedTransaction(document, TransactionKind::kGuidelineModify, 0, TransactionIid::kGuidelineModify,
                                 values, 0, model->GetSelection());
         }
