@@ -248,6 +248,26 @@ TEST_F(GuidelineSourceTest, PatternAndColourGoToTheGuidesLayerWithoutAGuidelineS
     EXPECT_EQ(GetDefaultLineStyleForGuidelineLayer(document), kDefaultGuidelinePattern);
 }
 
+TEST_F(GuidelineSourceTest, TheSpinsFollowAMovedGuidelineAndTheGuidesCanBeHidden) {
+    const int box[4] = {100, 300, 200, 101};
+    Model().DeselectAll();
+    EXPECT_EQ(source->UpdatePositionSpins(box, 1), 0);  // no guideline selected
+    Model().Select(Add(0, 0, 0));
+    EXPECT_EQ(source->UpdatePositionSpins(box, 0), 0);
+    EXPECT_EQ(source->UpdatePositionSpins(box, 1), 1);
+    EXPECT_EQ(Get(L"XSpin"), "150");
+    EXPECT_EQ(Get(L"YSpin"), "200");  // halves truncated
+
+    source->ClearPropertyChangeLog();
+    Set(L"ShowGuidelines", L"0");
+    Set(L"ShowGuidelines", L"0");  // unchanged: no notice
+    EXPECT_FALSE(document->GetGuidelinesVisible());
+    EXPECT_FALSE(Model().AreGuidelinesShown());
+    EXPECT_EQ(source->GetPropertyChangeLog(), std::vector<QvoString>{L"ShowGuidelines"});
+    Set(L"ShowGuidelines", L"1");
+    EXPECT_EQ(Get(L"ShowGuidelines"), "1");
+}
+
 TEST_F(GuidelineSourceTest, AListenerThatReadsTheListAgainGetsItWithoutAnotherRebuild) {
     Add(0, 0, 0);
     struct Reader {
