@@ -268,6 +268,21 @@ TEST_F(GuidelineSourceTest, TheSpinsFollowAMovedGuidelineAndTheGuidesCanBeHidden
     EXPECT_EQ(Get(L"ShowGuidelines"), "1");
 }
 
+TEST_F(GuidelineSourceTest, AColourOfAnotherTypeIsIgnoredAndANewOneGoesToTheGuidesLayer) {
+    Model().DeselectAll();
+    const auto* entry = source->GetReflectionTable().Find(L"put_LineColorSpec");
+    ASSERT_NE(entry, nullptr);
+    const auto& put = QvoUtils::any_cast<const Binding::Setter<QvoUtils::Any>&>(entry->delegate);
+    const size_t steps = Steps();
+    put(QvoUtils::Any(0x123456));  // not a colour
+    put(QvoUtils::Any(MakeRgbColorSpec(kDefaultGuidelineColor)));  // the colour it has
+    EXPECT_EQ(Steps(), steps);
+    put(QvoUtils::Any(MakeRgbColorSpec(0x123456)));
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(GetDefaultGuidelineColor(document), 0x123456u);
+    EXPECT_NE(Get(L"LineColorItem").find("#123456"), std::string::npos) << Get(L"LineColorItem");
+}
+
 TEST_F(GuidelineSourceTest, AListenerThatReadsTheListAgainGetsItWithoutAnotherRebuild) {
     Add(0, 0, 0);
     struct Reader {
