@@ -283,6 +283,21 @@ TEST_F(GuidelineSourceTest, AColourOfAnotherTypeIsIgnoredAndANewOneGoesToTheGuid
     EXPECT_NE(Get(L"LineColorItem").find("#123456"), std::string::npos) << Get(L"LineColorItem");
 }
 
+TEST_F(GuidelineSourceTest, LockingAndUnlockingTheSelectedGuidelinesAreStepsOfTheirOwn) {
+    const WNodeHandle g = Add(0, 0, 0);
+    Model().DeselectAll();
+    Model().Select(g);
+    const size_t steps = Steps();
+    Set(L"LockGuidelines", L"1");
+    EXPECT_TRUE(Model().GetData(g)->flags & NODE_LOCKED);
+    ASSERT_TRUE(Model().IsSelected(g));
+    EXPECT_EQ(Get(L"LockGuidelines"), "1");
+    Model().Select(g);
+    Set(L"LockGuidelines", L"0");
+    EXPECT_FALSE(Model().GetData(g)->flags & NODE_LOCKED);
+    EXPECT_EQ(Steps(), steps + 2);
+}
+
 TEST_F(GuidelineSourceTest, AListenerThatReadsTheListAgainGetsItWithoutAnotherRebuild) {
     Add(0, 0, 0);
     struct Reader {
