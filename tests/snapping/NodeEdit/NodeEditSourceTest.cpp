@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Binding/DataSourceAccess.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "Xml/WXmlDoc.h"
 #include "snapping/NodeEdit/NodeEditSource.h"
 #include "tests/AppFunctionalCore/DocumentInFrame.h"
@@ -103,6 +104,17 @@ TEST_F(NodeEditSourceTest, ShapesAreChosenByTheirListItemsAndReset) {
     EXPECT_EQ(prefSymmetricalNodeShape.GetValue(), kNodeTriangle);
     Set(L"ShowCurveDirection", L"1");
     EXPECT_TRUE(prfShowCurveDirection.GetValue());
+}
+
+TEST_F(NodeEditSourceTest, AWorkspaceChangeGivesTheEngineTheNodeSizeAndAShapeChangeReannouncesTheFill) {
+    AppPrefs::nodeSizePreset.SetValue(3);
+    IAppEventBroadcaster::GetInstance().NotifyListeners<bool, bool>(L"WorkspaceChanged", true, false);
+    EXPECT_EQ(application->GetAppPrefs().GetNodeSizePreset(), 3);
+    AppPrefs::nodeSizePreset.SetValue(1);
+    source->ClearPropertyChangeLog();
+    Set(L"SmoothNodeShape", L"<itemData shape=\"2\"/>");
+    EXPECT_EQ(source->GetPropertyChangeLog(),
+              (std::vector<QvoString>{L"SmoothNodeShape", L"IsNodeFillEnabled", L"NodeFillIconState"}));
 }
 
 }  // namespace
