@@ -21,7 +21,9 @@ protected:
         ASSERT_NE(source, nullptr);
     }
     void TearDown() override {
-        for (auto* pref : {&prefCuspNodeShape, &prefSmoothNodeShape, &prefSymmetricalNodeShape}) pref->SetValue(kNodeSquare);
+        prefCuspNodeShape.SetValue(kNodeSquare);
+        prefSmoothNodeShape.SetValue(kNodeCircle);
+        prefSymmetricalNodeShape.SetValue(kNodeTriangle);
         prefNodeColorScheme.SetValue(kDefaultColorScheme);
         prefTransientNodeFill.SetValue(false);
         prefCustomPrimaryNodeColor.SetValue(0xFE8F00);
