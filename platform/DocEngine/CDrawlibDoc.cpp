@@ -153,3 +153,8 @@ void CDrawlibDoc::SetDocumentInfo(const NativeDocumentInfo& info) {
     m_author = info.author;
     m_subject = info.subject;
 }
+
+void CDrawlibDoc::ShowGuideLayer(bool show) {
+    m_guidelinesVisible = show;
+    if (m_model) m_model->ShowGuidelines(show);
+}

@@ -186,6 +186,14 @@ public:
     int GetMicroNudgeDivisor() const;
     void SetMicroNudgeDivisor(int divisor) noexcept { m_microNudgeDivisor = divisor; }
 
+    // Whether the document shows its guidelines (a document preference, not
+    // undone); ShowGuideLayer sets it and redraws the views.
+    bool GetGuidelinesVisible() const noexcept { return m_guidelinesVisible; }
+    void ShowGuideLayer(bool show);
+    // The guideline colour (0xRRGGBB) of a document without a guides layer.
+    std::uint32_t GetOwnGuidelineColor() const noexcept { return m_guidelineColor; }
+    void SetOwnGuidelineColor(std::uint32_t rgb) noexcept { m_guidelineColor = rgb; }
+
     // Views, owned by the document.
     CDrawlibView* AddView(std::unique_ptr<CDrawlibView> view);
     void RemoveView(CDrawlibView* view);
@@ -241,6 +249,8 @@ private:
     int m_nudgeOffset = kDefaultNudgeOffset;
     int m_superNudgeMultiple = 2;
     int m_microNudgeDivisor = 2;
+    bool m_guidelinesVisible = true;
+    std::uint32_t m_guidelineColor = 0x0000FF;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
     std::vector<int> m_stateStack;
     int m_printing = 0;

@@ -149,6 +149,11 @@ public:
     WNodeHandle GetActivePage() const { return GetPageOf(m_activeLayer); }
     bool SetActiveLayer(const WNodeHandle& layer);
 
+    // Whether guidelines are drawn: a display setting of the document, kept
+    // outside the recorded changes.
+    bool AreGuidelinesShown() const noexcept { return m_guidelinesShown; }
+    void ShowGuidelines(bool show) noexcept { m_guidelinesShown = show; }
+
     // ---- changes (inside a change set) ----
     bool BeginChanges();
     bool IsRecording() const noexcept { return m_recording != nullptr; }
@@ -296,6 +301,7 @@ private:
 
     WNodeHandle m_activeLayer;
     std::uint32_t m_nextObjectId = 1;
+    bool m_guidelinesShown = true;
 
     // Built on the first query, then kept up to date from the nodes whose
     // subtrees changed since the last query.

@@ -6,21 +6,22 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
+#include "DocEngine/Guidelines.h"
 #include "DocEngine/IntAncPropMgr.h"
-#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/RollOverPreview.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/TextLayout.h"
+#include "TransientDraw/PenStyle.h"
 
 namespace {
 
 constexpr std::uint32_t kWireColour = 0x000000;
 constexpr std::uint32_t kBitmapBoxColour = 0x808080;
-constexpr std::uint32_t kGuidelineColour = 0x0000FF;
 constexpr int kLargestBitmapSide = 32767;  // cairo's image limit
 // The root's property that holds the document's packaged colour context.
 
@@ -480,6 +481,7 @@ void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
     for (WNodeHandle node = m_model.GetFirstChild(master); node; node = m_model.GetNextInTree(node, master)) {
         const NodeData* data = m_model.GetData(node);
         if (!data || data->objectType != OBJ_GUIDELINE) continue;
+        const NodeData* layer = m_model.GetData(m_model.GetLayerOf(node));
         MATRIX world;
         if (!IsDrawn(node, &world)) continue;
         const cairo_matrix_t m = Then(world, toDevice);
@@ -503,9 +505,15 @@ void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
         auto centre = [](double v) { return std::floor(v) + 0.5; };
         cairo_move_to(cr, centre(ax + t0 * dx), centre(ay + t0 * dy));
         cairo_line_to(cr, centre(ax + t1 * dx), centre(ay + t1 * dy));
+        // Each in its layer's colour and its own pattern (its layer's by default).
+        const auto pattern = static_cast<Transient::CPenStyle::PenPattern>(GetGuidelinePenPattern(m_model, node));
+        const Transient::DashPattern dashes = Transient::CPenStyle::DashesOf(pattern);
+        double lengths[4];
+        for (int i = 0; i < dashes.count; ++i) lengths[i] = dashes.lengths[i];
+        cairo_set_dash(cr, lengths, dashes.count, 0);
+        cairo_set_line_width(cr, 1);
+        SetSourceRgb(cr, layer && layer->treeType == TREE_LAYER ? layer->layer.get().guideColor : kDefaultGuidelineColor);
+        cairo_stroke(cr);
     }
-    cairo_set_line_width(cr, 1);
-    SetSourceRgb(cr, kGuidelineColour);
-    cairo_stroke(cr);
     cairo_restore(cr);
 }

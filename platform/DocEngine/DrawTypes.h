@@ -132,6 +132,9 @@ struct LayerProperties {
     bool grid = false;
     bool symbols = false;   // holds the document's symbol definitions (never drawn)
     std::uint32_t color = 0;  // 0xRRGGBB shown in wireframe and in the object manager
+    // Guides layers: how their guidelines are drawn (0xRRGGBB, pen pattern).
+    std::uint32_t guideColor = 0x0000FF;
+    int linePattern = 0;
     friend bool operator==(const LayerProperties&, const LayerProperties&) = default;
 };
 

@@ -6,6 +6,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/Guidelines.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/NudgeSettings.h"
 #include "DocEngine/ObjectCopy.h"
@@ -317,6 +318,7 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
+    add(kGuidelineModify, TransactionIid::kGuidelineModify, PerformGuidelineModify);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);

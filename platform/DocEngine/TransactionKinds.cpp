@@ -55,6 +55,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
     {kCradletProperty, L"CradletProperty", L"Lock Contents"},
     {kPageNumbering, L"PageNumbering", L"Page Numbering"},
+    {kGuidelineModify, L"GuidelineModify", L"Modify Guideline"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
@@ -139,6 +140,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
+    {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
+    {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
 };
 
 struct UndoTextCodeEntry {
@@ -198,6 +201,7 @@ constexpr int kPerformed[] = {
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
 };
 
 template <size_t N>

@@ -1,5 +1,6 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving, the print folder.
+// reads so far): automatic backup and background saving, the print
+// folder, the node size.
 #pragma once
 
 #include "Strings/QvoString.h"
@@ -37,8 +38,13 @@ public:
     const QvoString& GetPrintOutputFolder() const noexcept { return m_printOutputFolder; }
     void SetPrintOutputFolder(const QvoString& folder) { m_printOutputFolder = folder; }
 
+    // The size nodes are drawn at, by preset number.
+    int GetNodeSizePreset() const noexcept { return m_nodeSizePreset; }
+    void SetNodeSizePreset(int preset) noexcept { m_nodeSizePreset = preset; }
+
 private:
     QvoString m_printOutputFolder;
+    int m_nodeSizePreset = 1;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

@@ -149,6 +149,8 @@ inline void Build(CDrawModel& model) {
     model.ModifyData(guides, [](NodeData& data) {
         data.layer.edit().guides = true;
         data.layer.edit().color = 0x00a0ff;
+        data.layer.edit().guideColor = 0x10ff20;
+        data.layer.edit().linePattern = 5;
         data.flags = NODE_PRINTABLE | NODE_LOCKED;
     });
     NodeData guideline = Object(OBJ_GUIDELINE, 30, -40, 0, 0);
