@@ -116,3 +116,8 @@ void CDrawlibDoc::RemoveView(CDrawlibView* view) {
     if (app && app->GetActiveView() == view) app->SetActiveView(nullptr);
     std::erase_if(m_views, [view](const std::unique_ptr<CDrawlibView>& held) { return held.get() == view; });
 }
+
+bool CDrawlibDoc::IsPatternDocument() const {
+    const size_t dot = m_pathName.ReverseFind(L'.');
+    return dot != QvoString::npos && m_pathName.Mid(dot + 1).EqualsNoCase(L"pat");
+}

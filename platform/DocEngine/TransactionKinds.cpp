@@ -136,6 +136,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
+    {kSetRenderPixelAligned, L"SetRenderPixelAligned", L"Align To Pixel Grid"},
 };
 
 struct UndoTextCodeEntry {

@@ -155,6 +155,8 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// Selected objects drawn aligned to device pixels, or no longer.
+inline constexpr int kSetRenderPixelAligned = 1540;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -1,5 +1,6 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving.
+// reads so far): automatic backup, background saving, what views and texts
+// show, and the application-wide snapping switches.
 #pragma once
 
 class WAppPrefs {
@@ -30,7 +31,27 @@ public:
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
 
+    // Snapping to objects, gravity snapping and the dynamic guides.
+    bool GetSnapToObjects() const noexcept { return m_snapToObjects; }
+    void SetSnapToObjects(bool on) noexcept { m_snapToObjects = on; }
+    bool GetGravitySnap() const noexcept { return m_gravitySnap; }
+    void SetGravitySnap(bool on) noexcept { m_gravitySnap = on; }
+    bool GetDynamicGuides() const noexcept { return m_dynamicGuides; }
+    void SetDynamicGuides(bool on) noexcept { m_dynamicGuides = on; }
+
+    // Text shows its non-printing characters (spaces, tabs, ends of paragraphs).
+    bool GetShowNonPrintingChars() const noexcept { return m_showNonPrintingChars; }
+    void SetShowNonPrintingChars(bool on) noexcept { m_showNonPrintingChars = on; }
+    // Views mark the objects that carry links (the image map).
+    bool GetShowImageMap() const noexcept { return m_showImageMap; }
+    void SetShowImageMap(bool on) noexcept { m_showImageMap = on; }
+
 private:
+    bool m_showNonPrintingChars = false;
+    bool m_showImageMap = false;
+    bool m_snapToObjects = true;
+    bool m_gravitySnap = false;
+    bool m_dynamicGuides = false;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "../../AppFrameWork/Paste/PasteTestData.h"
+#include "AppFrameWork/DragDrop/WindowDrop.h"
 #include "Binding/DataSourceAccess.h"
+#include "DocEngine/ObjectCalls.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "TransientDraw/PenStyle.h"
+#include "datasources/Preferences/AssetManagerPreferences.h"
+#include "tests/platform/DocEngine/SampleDrawing.h"
 #include "datasources/AppData/AppDataSource.h"
 #include "Math/Units.h"
 #include "snapping/SnappingPreferences.h"
@@ -99,6 +107,103 @@ TEST_F(ApplicationSource, ALockedMarginKeepsTheRatioAndEveryPutRoundsHalfAwayFro
     source->SetAlignmentGuideMarginsY(std::nan(""));
     EXPECT_EQ(MarginsYInch.GetValue(), -152400000) << "not a number changes nothing";
     EXPECT_EQ(MarginsXInch.GetValue(), 1000) << "unlocked: X stays";
+}
+
+TEST_F(ApplicationSource, PixelAlignmentAnswersForTheFirstSelectedObjectThatIsNoText) {
+    CDrawModel& model = *document->GetDrawModel();
+    EXPECT_EQ(Get(L"AlignToPixelEnable"), "0") << "nothing selected";
+    model.BeginChanges();
+    const WNodeHandle text = model.CreateNode(model.GetActiveLayer(), SampleDrawing::Object(OBJ_ARTISTIC_TEXT));
+    model.EndChanges();
+    model.ReplaceSelection({text});
+    EXPECT_EQ(Get(L"AlignToPixelEnable"), "0") << "stale only after the selection change is announced";
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange");
+    EXPECT_EQ(Get(L"AlignToPixelEnable"), "0") << "only text";
+    model.ReplaceSelection({text, box});
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange");
+    EXPECT_EQ(Get(L"AlignToPixelEnable"), "1");
+    EXPECT_EQ(Get(L"AlignToPixel"), "0");
+
+    source->ClearPropertyChangeLog();
+    EXPECT_TRUE(Binding::SetProperty(*source, L"AlignToPixel", L"3").ok);
+    EXPECT_EQ(Get(L"AlignToPixel"), "1");
+    EXPECT_TRUE(OBJGetRenderAlignedToPixel(box));
+    EXPECT_FALSE(OBJGetRenderAlignedToPixel(text)) << "texts keep their own alignment";
+    EXPECT_EQ(source->GetPropertyChangeLog(), std::vector<QvoString>{L"AlignToPixel"});
+    CTransactionMgr* steps = document->GetTransactionMgr();
+    EXPECT_EQ(steps->GetUndoType(), TransactionKind::kSetRenderPixelAligned);
+    ASSERT_TRUE(steps->Undo());
+    EXPECT_FALSE(OBJGetRenderAlignedToPixel(box));
+
+    application->SetActiveDocument(nullptr);
+    source->ClearPropertyChangeLog();
+    EXPECT_TRUE(Binding::SetProperty(*source, L"AlignToPixel", L"1").ok);
+    EXPECT_TRUE(source->GetPropertyChangeLog().empty());
+    EXPECT_FALSE(OBJGetRenderAlignedToPixel(box));
+}
+
+TEST_F(ApplicationSource, DocumentFactsAndDisplaySettings) {
+    EXPECT_EQ(Get(L"IsPatternDocument"), "0");
+    document->SetPathName(home.Wide("tile.PAT"));
+    EXPECT_EQ(Get(L"IsPatternDocument"), "1");
+    EXPECT_EQ(Get(L"CustomizingUI"), "0");
+    application->GetAppPrefs().SetShowNonPrintingChars(true);
+    EXPECT_EQ(Get(L"DisplayNonPrintingChars"), "1");
+
+    const bool secondary = Transient::GetActiveNodeColorState();
+    EXPECT_TRUE(Binding::InvokeCommand(*source, L"TogglePreviewColors").ok);
+    EXPECT_NE(Transient::GetActiveNodeColorState(), secondary);
+    EXPECT_EQ(Get(L"TogglePreviewColorsIconState"),
+              secondary ? "ext://TouchBar/PrimaryNode.png" : "ext://TouchBar/SecondaryNode.png");
+    Transient::ToggleActiveNodeColor();
+
+    source->ClearPropertyChangeLog();
+    EXPECT_TRUE(Binding::SetProperty(*source, L"ShowImageMap", L"0").ok);
+    EXPECT_TRUE(source->GetPropertyChangeLog().empty()) << "the value already stored";
+    EXPECT_TRUE(Binding::SetProperty(*source, L"ShowImageMap", L"1").ok);
+    EXPECT_EQ(Get(L"ShowImageMap"), "1");
+    EXPECT_EQ(source->GetPropertyChangeLog(), std::vector<QvoString>{L"ShowImageMap"});
+}
+
+TEST_F(ApplicationSource, ContentRemembersItsFirstOpening) {
+    ASSERT_TRUE(QZPrefs::AssetManagerFirstOpen.IsAttached());
+    QZPrefs::AssetManagerFirstOpen.SetValue(true);
+    EXPECT_TRUE(Binding::InvokeCommand(*source, L"OnSearchMavikContent").ok);
+    EXPECT_FALSE(QZPrefs::AssetManagerFirstOpen.GetValue());
+    EXPECT_TRUE(Binding::InvokeCommand(*source, L"OnSearchMavikContent").ok);
+    EXPECT_FALSE(QZPrefs::AssetManagerFirstOpen.GetValue()) << "later calls only toggle the docker";
+    QZPrefs::AssetManagerFirstOpen.SetValue(true);
+}
+
+TEST_F(ApplicationSource, DroppedFilesAreTakenWhenOneCanBeImportedAndOnlyThoseOpen) {
+    const QvoString picture = home.Wide("drop.png"), note = home.Wide("note.unknown");
+    ASSERT_TRUE(PasteTestData::WritePicture(picture, 4, 2));
+    {
+        FILE* file = std::fopen(note.ToUtf8().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("not a drawing", file);
+        std::fclose(file);
+    }
+    auto drop = [&](const wchar_t* property, std::vector<QvoString> files) {
+        auto holder = std::make_shared<Framework::DropData>();
+        holder->data = MakeFileDropData(files);
+        holder->accept = 7;
+        source->SetOnDragOver(QvoUtils::Any(holder));
+        if (QvoString(property) == L"OnDrop") source->SetOnDrop(QvoUtils::Any(holder));
+        return holder->accept;
+    };
+    const size_t open = application->GetDocumentList().size();
+    EXPECT_EQ(drop(L"OnDragOver", {note}), 0);
+    EXPECT_EQ(drop(L"OnDragOver", {note, picture}), 1);
+    EXPECT_EQ(drop(L"OnDrop", {note}), 0);
+    EXPECT_EQ(application->GetDocumentList().size(), open);
+    EXPECT_EQ(drop(L"OnDrop", {note, picture}), 1);
+    EXPECT_EQ(application->GetDocumentList().size(), open + 1) << "only the picture opens";
+
+    auto empty = QvoUtils::any_cast<Framework::DropDataPtr>(source->GetDropHolder());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty.use_count(), 1);
+    EXPECT_FALSE(empty->data.HasMimeDataView());
 }
 
 }  // namespace
