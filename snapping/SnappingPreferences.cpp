@@ -38,7 +38,3 @@ CDocPrefObject<long> MarginsXMetric(kSection, L"Alignment Guides Margins X - m",
 CDocPrefObject<long> MarginsYInch(kSection, L"Alignment Guides Margins Y - i", kFifthOfAnInch);
 CDocPrefObject<long> MarginsYMetric(kSection, L"Alignment Guides Margins Y - m", kFiveMillimetres);
 }  // namespace QZPrefs::Gravity
-
-namespace AppPrefs {
-CAppPrefObject<int> PrefSnapOff(L"Options - Gravity", L"SnapOff", 0);
-}  // namespace AppPrefs

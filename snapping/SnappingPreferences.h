@@ -37,8 +37,3 @@ extern CDocPrefObject<long> MarginsXMetric;
 extern CDocPrefObject<long> MarginsYInch;
 extern CDocPrefObject<long> MarginsYMetric;
 }  // namespace QZPrefs::Gravity
-
-namespace AppPrefs {
-// Non-zero while snapping is off as a whole, whatever the single modes say.
-extern CAppPrefObject<int> PrefSnapOff;
-}  // namespace AppPrefs

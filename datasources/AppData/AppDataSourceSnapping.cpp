@@ -95,10 +95,13 @@ void WAppDataSource::SetSnapToPixel(const int& on) {
     NotifyPropertyChanged(ModesChanged(L"SnapToPixel"));
 }
 
-int WAppDataSource::GetSnapOff() { return AppPrefs::PrefSnapOff.GetValue(); }
+int WAppDataSource::GetSnapOff() {
+    WAppPrefs* prefs = AppPrefsOrNull();
+    return prefs ? prefs->GetSnapOff() : 0;
+}
 
 void WAppDataSource::SetSnapOff(const int& value) {
-    AppPrefs::PrefSnapOff.SetValue(value);
+    if (WAppPrefs* prefs = AppPrefsOrNull()) prefs->SetSnapOff(value);
     NotifyPropertyChanged(L"SnapOff");
     if (value != 0) IAppEventBroadcaster::GetInstance().NotifyListeners(L"SnapOffChanged");
 }

@@ -38,6 +38,9 @@ public:
     void SetGravitySnap(bool on) noexcept { m_gravitySnap = on; }
     bool GetDynamicGuides() const noexcept { return m_dynamicGuides; }
     void SetDynamicGuides(bool on) noexcept { m_dynamicGuides = on; }
+    // Non-zero while snapping is off as a whole, whatever the modes say.
+    int GetSnapOff() const noexcept { return m_snapOff; }
+    void SetSnapOff(int value) noexcept { m_snapOff = value; }
 
     // Text shows its non-printing characters (spaces, tabs, ends of paragraphs).
     bool GetShowNonPrintingChars() const noexcept { return m_showNonPrintingChars; }
@@ -52,6 +55,7 @@ private:
     bool m_snapToObjects = true;
     bool m_gravitySnap = false;
     bool m_dynamicGuides = false;
+    int m_snapOff = 0;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

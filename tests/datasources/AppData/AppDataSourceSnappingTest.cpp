@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         IAppEventBroadcaster::GetInstance().RemoveListener<>(L"SnapOffChanged", Counter());
         QZPrefs::Gravity::SnapToPage.SetValue(false);
-        AppPrefs::PrefSnapOff.SetValue(0);
         DocumentInFrame::TearDown();
     }
     QvoUtils::Delegate<void()> Counter() { return QvoUtils::Delegate<void()>::FromMember(this, &SnappingSettings::Count); }
