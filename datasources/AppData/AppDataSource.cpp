@@ -12,6 +12,7 @@
 #include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/SnappingPreferences.h"
 
 namespace {
@@ -39,21 +40,6 @@ Binding::Getter<T> ConstantGetter(IReflectableImpl<IDataSource>& table, T value)
     auto constant = std::make_shared<Constant<T>>(Constant<T>{value});
     table._KeepAlive(constant);
     return Binding::Getter<T>::FromMember(constant.get(), &Constant<T>::Get);
-}
-
-// The metric pair of margins serves while the active document's rulers
-// count in a metric unit (millimetre, centimetre, metre, kilometre).
-bool IsMetric() {
-    auto* document = dynamic_cast<WQZDoc*>(ActiveDocument());
-    if (!document) return false;
-    const int unit = document->GetDocPrefs().GetUnit();
-    return unit == 2 || unit == 5 || unit == 9 || unit == 10;
-}
-
-CDocPrefObject<long>& MarginStore(bool x) {
-    using namespace QZPrefs::Gravity;
-    if (x) return IsMetric() ? MarginsXMetric : MarginsXInch;
-    return IsMetric() ? MarginsYMetric : MarginsYInch;
 }
 
 // A preference switch as an int property: stored as on or off, announced always.
@@ -209,32 +195,41 @@ void WAppDataSource::SetUseAlignmentGuideMargins(const int& on) {
     NotifyPropertyChanged(L"UseAlignmentGuideMargins,AlignmentGuideMarginsEnable");
 }
 
-double WAppDataSource::GetAlignmentGuideMarginsX() { return double(MarginStore(true).GetValue()); }
-double WAppDataSource::GetAlignmentGuideMarginsY() { return double(MarginStore(false).GetValue()); }
+double WAppDataSource::GetAlignmentGuideMarginsX() { return double(CObjectSnap::GetAlignmentGuideMarginX(ActiveDocument())); }
+double WAppDataSource::GetAlignmentGuideMarginsY() { return double(CObjectSnap::GetAlignmentGuideMarginY(ActiveDocument())); }
 void WAppDataSource::SetAlignmentGuideMarginsX(const double& value) { SetMargin(true, value); }
 void WAppDataSource::SetAlignmentGuideMarginsY(const double& value) { SetMargin(false, value); }
 
+// Each margin is kept in the active document's own preferences (the new
+// documents' defaults without one).
 void WAppDataSource::SetMargin(bool x, double value) {
+    using namespace QZPrefs::Gravity;
     // Not a number changes nothing; a huge value stops at the offsets' limit.
     if (std::isnan(value)) return;
     value = std::clamp(value, -kOffsetLimit, kOffsetLimit);
-    const int rounded = Math::RoundHalfAway(value);
+    CDrawlibDoc* document = ActiveDocument();
+    const long rounded = Math::RoundHalfAway(value);
     if (GetMarginsLocked()) {
-        const long other = MarginStore(!x).GetValue(), own = MarginStore(x).GetValue();
+        const long marginX = CObjectSnap::GetAlignmentGuideMarginX(document);
+        const long marginY = CObjectSnap::GetAlignmentGuideMarginY(document);
+        const long other = x ? marginY : marginX, own = x ? marginX : marginY;
         // With the replaced margin at 0 the ratio is unknown: the other stays.
         if (other == 0 || own != 0) {
             const double follows = other == 0 ? value : std::fabs(double(other)) * value / std::fabs(double(own));
-            MarginStore(!x).SetValue(Math::RoundHalfAway(std::clamp(follows, -kOffsetLimit, kOffsetLimit)));
+            const long followed = Math::RoundHalfAway(std::clamp(follows, -kOffsetLimit, kOffsetLimit));
+            SetDocumentValue(document, MarginPreference(!x), followed);
             NotifyPropertyChanged(x ? L"AlignmentGuideMarginsY" : L"AlignmentGuideMarginsX");
         }
     }
-    MarginStore(x).SetValue(rounded);
+    SetDocumentValue(document, MarginPreference(x), rounded);
     NotifyPropertyChanged(x ? L"AlignmentGuideMarginsX" : L"AlignmentGuideMarginsY");
 }
 
-int WAppDataSource::GetMarginsLocked() { return QZPrefs::Gravity::MarginsLockRatio.GetValue() ? 1 : 0; }
+int WAppDataSource::GetMarginsLocked() {
+    return QZPrefs::Gravity::DocumentValue(ActiveDocument(), QZPrefs::Gravity::MarginsLockRatio) ? 1 : 0;
+}
 
 void WAppDataSource::SetMarginsLocked(const int& on) {
-    QZPrefs::Gravity::MarginsLockRatio.SetValue(on != 0);
+    QZPrefs::Gravity::SetDocumentValue(ActiveDocument(), QZPrefs::Gravity::MarginsLockRatio, on != 0);
     NotifyPropertyChanged(L"MarginsLocked");
 }

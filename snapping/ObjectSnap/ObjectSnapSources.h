@@ -8,10 +8,13 @@ class SnapToObjectsSettingsDS : public DataSource<SnapToObjectsSettingsDS> {};
 
 class ObjectSnapDS : public DataSource<ObjectSnapDS> {
 public:
-    // Brings the docker's section (its GUID text) into view.
-    void ScrollTo(const QvoString& section) { m_section = section; }
+    ObjectSnapDS();
+    // Brings the docker's section (its GUID text) into view: the docker's
+    // "ScrollTo" property names it and is announced.
+    void ScrollTo(const QvoString& section);
     // The section brought into view last; empty before any.
     const QvoString& GetScrolledSection() const noexcept { return m_section; }
+    QvoString GetScrollTo() { return m_section; }
 
 private:
     QvoString m_section;

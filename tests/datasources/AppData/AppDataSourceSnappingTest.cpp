@@ -140,8 +140,10 @@ TEST_F(SnappingSettings, TheSetupCommandsOpenTheObjectSnappingDockerAtTheirSecti
     ASSERT_NE(docker, nullptr);
     ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnDynamicGuidesSetup").ok);
     EXPECT_EQ(docker->GetScrolledSection(), L"f8a5da7e-c2ae-495a-9597-a59c9fd0203d");
+    docker->ClearPropertyChangeLog();
     ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnAlignmentGuidesSetup").ok);
-    EXPECT_EQ(docker->GetScrolledSection(), L"273e18a8-e59a-4f44-ad00-05f39492b372");
+    EXPECT_EQ(Binding::GetProperty(*docker, L"ScrollTo").value, L"273e18a8-e59a-4f44-ad00-05f39492b372");
+    EXPECT_EQ(docker->GetPropertyChangeLog(), std::vector<QvoString>{L"ScrollTo"});
     Put(L"CloseSnapToFlyout", 1);
     EXPECT_EQ(Get(L"CloseSnapToFlyout"), 0);
 }

@@ -13,6 +13,7 @@
 #include "tests/platform/DocEngine/SampleDrawing.h"
 #include "datasources/AppData/AppDataSource.h"
 #include "Math/Units.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/SnappingPreferences.h"
 #include "tests/AppFunctionalCore/DocumentInFrame.h"
 
@@ -33,6 +34,9 @@ protected:
         QZPrefs::Gravity::MarginsLockRatio.SetValue(true);
         for (auto* margin : {&QZPrefs::Gravity::MarginsXInch, &QZPrefs::Gravity::MarginsYInch})
             margin->SetValue(kInternalUnitsPerInch / 5);
+        for (auto* margin : {&QZPrefs::Gravity::MarginsXMetric, &QZPrefs::Gravity::MarginsYMetric})
+            margin->SetValue(50000);
+        ::unsetenv("LC_ALL");
         DocumentInFrame::TearDown();
     }
     std::string Get(const wchar_t* name) { return Binding::GetProperty(*source, name).value.ToUtf8(); }
@@ -79,21 +83,24 @@ TEST_F(ApplicationSource, AlignmentGuideSwitchesWriteTheirPreferencesAndAnnounce
 
 TEST_F(ApplicationSource, ALockedMarginKeepsTheRatioAndEveryPutRoundsHalfAwayFromZero) {
     using namespace QZPrefs::Gravity;
-    ASSERT_TRUE(MarginsXInch.IsAttached());
-    MarginsXInch.SetValue(50000);
-    MarginsYInch.SetValue(25000);
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);  // the inch pair
+    auto set = [&](CDocPrefObject<long>& margin, long value) { SetDocumentValue(document, margin, value); };
+    auto marginX = [&] { return CObjectSnap::GetAlignmentGuideMarginX(document); };
+    auto marginY = [&] { return CObjectSnap::GetAlignmentGuideMarginY(document); };
+    set(MarginsXInch, 50000);
+    set(MarginsYInch, 25000);
     source->ClearPropertyChangeLog();
     source->SetAlignmentGuideMarginsX(80000.4);
-    EXPECT_EQ(MarginsXInch.GetValue(), 80000);
-    EXPECT_EQ(MarginsYInch.GetValue(), 40000);
+    EXPECT_EQ(marginX(), 80000);
+    EXPECT_EQ(marginY(), 40000);
     EXPECT_EQ(source->GetPropertyChangeLog(), (std::vector<QvoString>{L"AlignmentGuideMarginsY", L"AlignmentGuideMarginsX"}));
 
-    MarginsYInch.SetValue(0);
+    set(MarginsYInch, 0);
     source->SetAlignmentGuideMarginsX(30000);
-    EXPECT_EQ(MarginsYInch.GetValue(), 30000) << "a margin of 0 follows the value itself";
-    MarginsXInch.SetValue(0);
+    EXPECT_EQ(marginY(), 30000) << "a margin of 0 follows the value itself";
+    set(MarginsXInch, 0);
     source->SetAlignmentGuideMarginsX(1000);
-    EXPECT_EQ(MarginsYInch.GetValue(), 30000) << "no ratio from a margin of 0: the other stays";
+    EXPECT_EQ(marginY(), 30000) << "no ratio from a margin of 0: the other stays";
 
     source->SetMarginsLocked(0);
     struct Case {
@@ -102,11 +109,38 @@ TEST_F(ApplicationSource, ALockedMarginKeepsTheRatioAndEveryPutRoundsHalfAwayFro
     } cases[] = {{-0.5, -1}, {0.49, 0}, {25399.5, 25400}, {1e300, 152400000}, {-1e300, -152400000}};
     for (const Case& c : cases) {
         source->SetAlignmentGuideMarginsY(c.put);
-        EXPECT_EQ(MarginsYInch.GetValue(), c.stored) << c.put;
+        EXPECT_EQ(marginY(), c.stored) << c.put;
     }
     source->SetAlignmentGuideMarginsY(std::nan(""));
-    EXPECT_EQ(MarginsYInch.GetValue(), -152400000) << "not a number changes nothing";
-    EXPECT_EQ(MarginsXInch.GetValue(), 1000) << "unlocked: X stays";
+    EXPECT_EQ(marginY(), -152400000) << "not a number changes nothing";
+    EXPECT_EQ(marginX(), 1000) << "unlocked: X stays";
+    ::unsetenv("LC_ALL");
+}
+
+TEST_F(ApplicationSource, EachDocumentKeepsItsOwnMarginsAndLockOnTheMeasurementSystemsPair) {
+    using namespace QZPrefs::Gravity;
+    struct Case {
+        const char* locale;
+        CDocPrefObject<long>* x;
+        long defaultX;
+    } cases[] = {{"en_US.UTF-8", &MarginsXInch, 50800}, {"de_DE.UTF-8", &MarginsXMetric, 50000}};
+    for (const Case& c : cases) {
+        ::setenv("LC_ALL", c.locale, 1);
+        application->SetActiveDocument(document);
+        EXPECT_EQ(Get(L"AlignmentGuideMarginsX"), std::to_string(c.defaultX)) << c.locale;
+        source->SetMarginsLocked(0);
+        source->SetAlignmentGuideMarginsX(12345);
+        EXPECT_EQ(DocumentValue(document, *c.x), 12345);
+        EXPECT_EQ(c.x->GetValue(), c.defaultX) << "the new documents' default stays";
+        application->SetActiveDocument(other);
+        EXPECT_EQ(Get(L"AlignmentGuideMarginsX"), std::to_string(c.defaultX)) << "another document";
+        EXPECT_EQ(Get(L"MarginsLocked"), "1");
+        application->SetActiveDocument(nullptr);
+        source->SetAlignmentGuideMarginsX(777);
+        EXPECT_EQ(c.x->GetValue(), 777) << "without a document: the defaults";
+        c.x->SetValue(c.defaultX);
+    }
+    ::unsetenv("LC_ALL");
 }
 
 TEST_F(ApplicationSource, PixelAlignmentAnswersForTheFirstSelectedObjectThatIsNoText) {
