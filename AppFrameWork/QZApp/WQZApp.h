@@ -182,7 +182,7 @@ public:
     IQZTextCommands* GetTextCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
-    // engine's constraint mode has changed since the last call.
+    // preference that selects the constraint key has changed since the last call.
     IConstraintManager* GetConstraintManager();
     // ---- documents made from documents (WQZAppDuplicate.cpp) ----
     // A new document holding a copy of the source's drawing, or only of the
@@ -192,8 +192,8 @@ public:
     WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
     // The extension manager service, once the add-ons were initialised.
     std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const;
-    // Registers the constraint keys of the current mode.
-    void RegisterConstraintSnowflakes();
+    // Registers the constraint of the key the preference selects.
+    void RegisterConstraints();
     bool ShowOptionsPage(int page, int argument);
     void RegisterAppEvents(bool on);
     void DisableSelectionChangeEvent();
@@ -464,6 +464,7 @@ private:
     IAppMessageFilter* m_messageFilter = nullptr;
     int m_disableCounter = 0;
     std::unique_ptr<IConstraintManager> m_constraintManager;
+    bool m_constraintKeySeen = true;  // the preference when the manager was last filled
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};
     unsigned long m_mainThreadId = 0;

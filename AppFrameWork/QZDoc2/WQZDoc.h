@@ -22,6 +22,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/PageInfo.h"
+#include "Preferences/GenericPrefs.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Strings/QvoString.h"
 #include "services/Presets/SpNodeManager.h"
@@ -250,12 +251,15 @@ public:
     CDocPrefs& GetDocPrefs() noexcept { return m_docPrefs; }
     const CDocPrefs& GetDocPrefs() const noexcept { return m_docPrefs; }
     const DocumentMetadata& GetMetadata() const noexcept { return m_metadata; }
+    // The document's own document preferences (DocGenericPrefs.h), made on first use.
+    QvoPref::GenericPrefs& GetGenericPrefs();
     // Stores the document information's edited values (title, subject,
     // rating, keywords, notes, author, copyright) and marks the document modified.
     void ApplyMetadata(const std::vector<QvoString>& values);
 
 private:
     CDocPrefs m_docPrefs{*this};
+    std::unique_ptr<QvoPref::GenericPrefs> m_genericPrefs;
     DocumentMetadata m_metadata;
 
     // ---- saving, save-as and export (AppFrameWork/DocSave) ----

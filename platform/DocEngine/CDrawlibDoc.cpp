@@ -158,3 +158,8 @@ void CDrawlibDoc::ShowGuideLayer(bool show) {
     m_guidelinesVisible = show;
     if (m_model) m_model->ShowGuidelines(show);
 }
+
+bool CDrawlibDoc::IsPatternDocument() const {
+    const size_t dot = m_pathName.ReverseFind(L'.');
+    return dot != QvoString::npos && m_pathName.Mid(dot + 1).EqualsNoCase(L"pat");
+}

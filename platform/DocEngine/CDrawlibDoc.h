@@ -41,6 +41,8 @@ public:
     CDrawlibDoc* GetDrawlibDoc() override { return this; }
     QvoString GetPathName() const override { return m_pathName; }
     QvoString GetTitle() const override { return m_title; }
+    // A pattern document: one kept in a pattern file (".pat").
+    bool IsPatternDocument() const;
     bool IsModified() const override { return m_modified; }
     bool DidFileLoad() const override { return m_fileLoaded; }
     WNodeHandle GetRootNode() const override;

@@ -78,6 +78,14 @@ public:
     void SetDrawingScale(double scale) noexcept { m_scale = scale; }
     bool GetPixelPreview() const noexcept { return m_pixelPreview; }
     void SetPixelPreview(bool on) noexcept { m_pixelPreview = on; }
+    // The document's snapping switches: to device pixels, to the grid and
+    // to the guidelines.
+    bool GetSnapToPixel() const noexcept { return m_snapToPixel; }
+    void SetSnapToPixel(bool on) noexcept { m_snapToPixel = on; }
+    bool GetSnapToGrid() const noexcept { return m_snapToGrid; }
+    void SetSnapToGrid(bool on) noexcept { m_snapToGrid = on; }
+    bool GetSnapToGuidelines() const noexcept { return m_snapToGuidelines; }
+    void SetSnapToGuidelines(bool on) noexcept { m_snapToGuidelines = on; }
     // The view quality new views of the document start with.
     int GetPreviewMode() const noexcept { return m_previewMode; }
     void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
@@ -146,6 +154,9 @@ private:
     bool m_resolutionChanged = false;
     double m_scale = 1.0;
     bool m_pixelPreview = false;
+    bool m_snapToPixel = false;
+    bool m_snapToGrid = false;
+    bool m_snapToGuidelines = true;
     int m_previewMode = 4;
     int m_layoutType = 0;
     int m_facingPages = 0;

@@ -243,6 +243,18 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     const bool shape = data.objectType == OBJ_RECTANGLE || data.objectType == OBJ_ELLIPSE ||
                        data.objectType == OBJ_POLYGON || data.objectType == OBJ_CURVE;
     if (flat && !shape) return;
+    const cairo_matrix_t pageToDevice = toDevice;
+    if ((data.flags & NODE_PIXEL_ALIGNED) && !wire && !flat) {
+        // The corner of the object's box goes to a whole device pixel.
+        const Geometry& g = data.geometry;
+        const double x = objectToDevice.xx * g.x + objectToDevice.xy * g.y + objectToDevice.x0;
+        const double y = objectToDevice.yx * g.x + objectToDevice.yy * g.y + objectToDevice.y0;
+        if (std::isfinite(x) && std::isfinite(y)) {
+            toDevice.x0 += std::round(x) - x, toDevice.y0 += std::round(y) - y;
+            SetMatrix(cr, toDevice);
+        }
+    }
+    const cairo_matrix_t alignedToDevice = Then(world, toDevice);
     switch (data.objectType) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
@@ -252,19 +264,19 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
         break;
     case OBJ_ARTISTIC_TEXT:
     case OBJ_PARAGRAPH_TEXT:
-        DrawText(cr, data, toDevice, objectToDevice);
+        DrawText(cr, data, toDevice, alignedToDevice);
         break;
     case OBJ_BITMAP_IMAGE:
-        DrawBitmap(cr, data, objectToDevice);
+        DrawBitmap(cr, data, alignedToDevice);
         break;
     case OBJ_MESH:
-        DrawMesh(cr, data, objectToDevice);
+        DrawMesh(cr, data, alignedToDevice);
         break;
     default:
         break;
     }
     // The parts set what they use; the matrix goes back to the page's.
-    SetMatrix(cr, toDevice);
+    SetMatrix(cr, pageToDevice);
     cairo_new_path(cr);
 }
 

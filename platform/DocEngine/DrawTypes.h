@@ -113,7 +113,10 @@ enum NodeFlags : unsigned {
     // Printed over what lies below instead of knocking it out.
     NODE_OVERPRINT_FILL = 1u << 3,
     NODE_OVERPRINT_OUTLINE = 1u << 4,
-    NODE_KNOWN_FLAGS = NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE,
+    // Drawn with the corner of its box on a whole device pixel.
+    NODE_PIXEL_ALIGNED = 1u << 5,
+    NODE_KNOWN_FLAGS =
+        NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE | NODE_PIXEL_ALIGNED,
 };
 
 // What a lock keeps a user from doing to an object.

@@ -139,6 +139,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
+    {kSetRenderPixelAligned, L"SetRenderPixelAligned", L"Align To Pixel Grid"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},

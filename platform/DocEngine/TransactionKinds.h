@@ -165,6 +165,8 @@ inline constexpr int kCopyEffect = 1560;
 // The guides layer's line pattern and colour.
 inline constexpr int kGuidesLayerStyle = 1620;
 inline constexpr int kGuidesLayerColor = 1621;
+// Selected objects drawn aligned to device pixels, or no longer.
+inline constexpr int kSetRenderPixelAligned = 1540;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -1,6 +1,7 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving, the print
-// folder, the node size.
+// reads so far): automatic backup, background saving, the print folder,
+// the node size, what views and texts show, and the application-wide
+// snapping switches.
 #pragma once
 
 #include "Strings/QvoString.h"
@@ -42,9 +43,33 @@ public:
     int GetNodeSizePreset() const noexcept { return m_nodeSizePreset; }
     void SetNodeSizePreset(int preset) noexcept { m_nodeSizePreset = preset; }
 
+    // Snapping to objects, gravity snapping and the dynamic guides.
+    bool GetSnapToObjects() const noexcept { return m_snapToObjects; }
+    void SetSnapToObjects(bool on) noexcept { m_snapToObjects = on; }
+    bool GetGravitySnap() const noexcept { return m_gravitySnap; }
+    void SetGravitySnap(bool on) noexcept { m_gravitySnap = on; }
+    bool GetDynamicGuides() const noexcept { return m_dynamicGuides; }
+    void SetDynamicGuides(bool on) noexcept { m_dynamicGuides = on; }
+    // Non-zero while snapping is off as a whole, whatever the modes say.
+    int GetSnapOff() const noexcept { return m_snapOff; }
+    void SetSnapOff(int value) noexcept { m_snapOff = value; }
+
+    // Text shows its non-printing characters (spaces, tabs, ends of paragraphs).
+    bool GetShowNonPrintingChars() const noexcept { return m_showNonPrintingChars; }
+    void SetShowNonPrintingChars(bool on) noexcept { m_showNonPrintingChars = on; }
+    // Views mark the objects that carry links (the image map).
+    bool GetShowImageMap() const noexcept { return m_showImageMap; }
+    void SetShowImageMap(bool on) noexcept { m_showImageMap = on; }
+
 private:
     QvoString m_printOutputFolder;
     int m_nodeSizePreset = 1;
+    bool m_showNonPrintingChars = false;
+    bool m_showImageMap = false;
+    bool m_snapToObjects = true;
+    bool m_gravitySnap = false;
+    bool m_dynamicGuides = false;
+    int m_snapOff = 0;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "datasources/DataSourcePropertyTable.h"
 
 namespace {
 
@@ -10,3 +11,13 @@ DataSourceFactory<ObjectSnapDS> s_objectSnapDSFactory(DataContextNames::Frame);
 DataSourceFactory<Settings::SnapToObjectSettingsBEDS> s_snapToObjectSettingsBEDSFactory(QvoString(L"Settings,SettingsBackEnd"));
 
 }  // namespace
+
+ObjectSnapDS::ObjectSnapDS() {
+    AddPostConstructCallback(
+        [this] { DataSourcePropertyTable::AddStringGetter(Table(), this, L"ScrollTo", &ObjectSnapDS::GetScrollTo); });
+}
+
+void ObjectSnapDS::ScrollTo(const QvoString& section) {
+    m_section = section;
+    NotifyPropertyChanged(L"ScrollTo");
+}

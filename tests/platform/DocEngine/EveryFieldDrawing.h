@@ -185,7 +185,7 @@ inline void Build(CDrawModel& model) {
 
     NodeData box = Object(OBJ_RECTANGLE, 10, -60, 80, 50);
     box.name = L"Box «1» & <friends>";
-    box.flags = NODE_PRINTABLE | NODE_HIDDEN | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE;
+    box.flags = NODE_PRINTABLE | NODE_HIDDEN | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE | NODE_PIXEL_ALIGNED;
     box.lockKind = LOCK_CONTENTS;
     box.transparency = 35;
     box.matrix = MATRIX::FromRecord(0.5, -0.25, 100.125, 0.25, 2, -3);
