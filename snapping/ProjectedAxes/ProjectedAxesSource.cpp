@@ -332,7 +332,9 @@ bool ProjectedAxesDS::CanDeletePresetFile() {
 void ProjectedAxesDS::OnDeletePreset() {
     EndPlaneDefinition();
     if (!CanDeletePresetFile()) return;
-    ProfileList()->GetEntry(m_presetIndex)->DeletePresetFile(Framework::Resources::GetString(kDeleteQuestion));
+    CDrawingProfilePresetInfo* entry = ProfileList()->GetEntry(m_presetIndex);
+    // Declined, nothing changes; deleted, the axes stay as the document's own.
+    if (entry->DeletePresetFile(Framework::Resources::GetString(kDeleteQuestion)) != S_OK) return;
     Apply();
     if (IDrawPresetManager* presets = WQZApp::Get()->GetPresetManager()) presets->MarkChanged(kPresetDrawingProfile);
 }
