@@ -53,9 +53,10 @@ CubePoint Unit(CubePoint v) {
     return {v.x / length, v.y / length};
 }
 
+// Tells the state on top to end (it leaves and takes itself off the stack).
 void EndStateIfActive(const GUID& id) {
     IDrawStateMachine* machine = SMGetActiveStateMachine();
-    if (machine && StateMachine::GetActiveStateIdentifier() == id) machine->ExitState(&id, kLeaveState, 0);
+    if (machine && StateMachine::GetActiveStateIdentifier() == id) machine->SendStateMessage(kLeaveState, 0, 0, &id);
 }
 
 void AnnouncePlaneChange() { IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActiveDrawingPlaneChanged"); }

@@ -5,6 +5,12 @@
 #include "Binding/DataSourceAccess.h"
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
+#include "StateMachine/States/DrawStateFactories.h"
+#include "ToolBase/IDrawStateMachine.h"
+#include "ToolBase/StateFactoryRegistry.h"
+#include "Tools/ToolStateIds.h"
+#include "Tools/ToolStateRegistration.h"
+#include "Win32/Messages.h"
 #include "Win32/Gdi.h"
 #include "snapping/ProjectedAxes/ProfileTestFixture.h"
 
@@ -192,4 +198,30 @@ TEST(AxesFromObject, ThePlaneFollowsTheSideTheLineLeansTo) {
     EXPECT_NEAR(angles[0], 30, 1e-2);
     EXPECT_NEAR(angles[1], 90, 1e-9);
     EXPECT_NEAR(angles[2], 30, 1e-2);
+}
+
+TEST_F(ProjectedAxes, DefiningOnTheCanvasRunsThePlaneSelectionUntilAValueChanges) {
+    StateFactoryRegistry::Instance().Clear();
+    ASSERT_TRUE(RegisterToolStates());
+    RegisterDrawStateFactoriesWith(RegisterStateFactory);
+    IDrawStateMachine* machine = view->GetDrawStateMachine();
+    ASSERT_TRUE(machine->EnterState(StateIds::kPick, 0, 0));
+    axes->OnDefine();
+    ASSERT_EQ(machine->GetState(0)->Identifier(), CStatePlaneSelection::kStateId);
+    axes->SetXAxisAngle(45);
+    EXPECT_NE(machine->GetState(0)->Identifier(), CStatePlaneSelection::kStateId) << "ended before the change";
+    axes->OnDefine();
+    auto drag = [&](int x1, int y1, int x2, int y2) {
+        machine->SendStateMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(x1, y1), nullptr);
+        machine->SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x2, y2), nullptr);
+        machine->SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(x2, y2), nullptr);
+    };
+    drag(100, 300, 100, 100);  // Y straight up
+    drag(100, 300, 100 - 173, 200);
+    drag(100, 300, 100 + 173, 200);
+    EXPECT_NEAR(axes->GetYAxisAngle(), 90, 1e-9);
+    EXPECT_NEAR(axes->GetXAxisAngle(), 30, 0.1);
+    EXPECT_NEAR(axes->GetZAxisAngle(), 30, 0.1);
+    EXPECT_EQ(document->GetDrawingProfile()->GetName(), L"Custom");
+    StateFactoryRegistry::Instance().Clear();
 }
