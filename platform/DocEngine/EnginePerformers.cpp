@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/ObjectCopy.h"
+#include "DocEngine/DrawingProfileSteps.h"
 #include "DocEngine/PageSteps.h"
 #include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
@@ -318,4 +319,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
+    AddDrawingProfilePerformers(add);
 }

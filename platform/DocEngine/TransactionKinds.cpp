@@ -136,6 +136,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
+    {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
 };
 
 struct UndoTextCodeEntry {
@@ -194,7 +195,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kDrawingProfile,
 };
 
 template <size_t N>

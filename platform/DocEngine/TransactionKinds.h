@@ -155,6 +155,8 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// The document's drawing profile (its axes and their planes).
+inline constexpr int kDrawingProfile = 1640;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
