@@ -53,7 +53,11 @@ bool Store(TRANSACTION& transaction, QvoUtils::Any&& data) {
 
 std::optional<DrawingProfileValues> GetStoredDrawingProfile(const CDrawlibDoc* document) {
     const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    const NodeData* root = model ? model->GetData(model->GetRoot()) : nullptr;
+    return model ? GetStoredDrawingProfile(*model) : std::nullopt;
+}
+
+std::optional<DrawingProfileValues> GetStoredDrawingProfile(const CDrawModel& model) {
+    const NodeData* root = model.GetData(model.GetRoot());
     if (!root) return std::nullopt;
     const auto& properties = root->properties.get();
     const auto name = properties.find(kName), angles = properties.find(kAngles), scales = properties.find(kScales);

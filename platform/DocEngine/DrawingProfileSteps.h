@@ -11,6 +11,7 @@
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
+class CDrawModel;
 
 struct DrawingProfileValues {
     QvoString name;
@@ -22,6 +23,7 @@ struct DrawingProfileValues {
 // The stored profile; none when the drawing holds none or holds one
 // malformed (angles not whole numbers in range, scales not finite).
 std::optional<DrawingProfileValues> GetStoredDrawingProfile(const CDrawlibDoc* document);
+std::optional<DrawingProfileValues> GetStoredDrawingProfile(const CDrawModel& model);
 // Stores the profile as one step; 0 when it is stored already, a scale is
 // not finite or the step cannot be made.
 int LogDrawingProfileTransaction(CDrawlibDoc* document, const DrawingProfileValues& values);
