@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
 #include "Binding/DataSourceAccess.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
 #include "StateMachine/States/DrawStateFactories.h"
@@ -224,4 +228,30 @@ TEST_F(ProjectedAxes, DefiningOnTheCanvasRunsThePlaneSelectionUntilAValueChanges
     EXPECT_NEAR(axes->GetZAxisAngle(), 30, 0.1);
     EXPECT_EQ(document->GetDrawingProfile()->GetName(), L"Custom");
     StateFactoryRegistry::Instance().Clear();
+}
+
+TEST_F(ProjectedAxes, AnEdgeOfTheSelectedObjectAndThePlanePickedSetTheAxes) {
+    CDrawModel* model = document->GetDrawModel();
+    TRANSACTION* step = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+    NodeData data;
+    data.objectType = OBJ_RECTANGLE;
+    data.geometry.w = data.geometry.h = 254000;
+    const WNodeHandle box = model->CreateNode(model->GetActiveLayer(), data);
+    ASSERT_TRUE(TRALogTransaction(step));
+    model->ReplaceSelection({box});
+    document->GetSelectionInfo()->Invalidate();
+    axes->SetXAxisScale(99);
+    axes->SetXAxisScale(100);  // the document's planes now follow the default axes
+    axes->SetPlaneDefinitionMode(ProjectedAxesDS::kFromObjectMode);
+    EXPECT_TRUE(axes->IsDefineBtnEnabled()) << "one rectangle selected";
+    // Drawn straight up along the box's side, the third plane picked.
+    PlaneSelectionResult result;
+    result.planeIndex = 2;
+    result.directionX = 0, result.directionY = 1;
+    axes->OnPlaneDefined(result);
+    EXPECT_EQ(view->GetDrawingPlane(), &document->GetDrawingProfile()->GetPlanes()[1]) << "the Z–Y plane";
+    EXPECT_NEAR(axes->GetXAxisAngle(), 30, 1e-9);
+    EXPECT_NEAR(axes->GetYAxisAngle(), 90, 1e-9);
+    EXPECT_NEAR(axes->GetZAxisAngle(), 0, 1e-9);
+    EXPECT_EQ(document->GetDrawingProfile()->GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 180000000}));
 }
