@@ -6,6 +6,8 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawingProfileSteps.h"
+#include "DocEngine/NativeXml.h"
+#include "Utilities/File.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TypedLoggers.h"
@@ -73,4 +75,14 @@ TEST_F(DrawingProfileStorage, AMalformedStoredProfileReadsAsNone) {
     }
     EXPECT_EQ(LogDrawingProfileTransaction(document, {L"N", {1, 2, 3}, {1, std::numeric_limits<double>::quiet_NaN(), 1}}), 0)
         << "not stored";
+}
+
+TEST(DrawingProfileInTheFile, TheFuzzSeedReadsAsItsProfile) {
+    std::string xml;
+    ASSERT_TRUE(SystemIO::File::ReadAll(QvoString::FromUtf8(QZ_SOURCE_DIR "/fuzz/corpus/native_xml/drawing_profile.xml"), xml));
+    const NativeXmlReadResult read = DrawModelFromXml(xml);
+    ASSERT_NE(read.model, nullptr) << read.error;
+    const auto profile = GetStoredDrawingProfile(*read.model);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(*profile, (DrawingProfileValues{L"Dimetric", {340000000, 90000000, 200000000}, {1, 1, 0.5}}));
 }
