@@ -11,6 +11,7 @@
 #include "ToolBase/StateMachineFunctions.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "TransientDraw/Polyline.h"
+#include "TransientDraw/Text.h"
 #include "Win32/Messages.h"
 #include "Win32/Windows.h"
 #include "snapping/ProjectedAxes/AxonometricAxes.h"
@@ -76,11 +77,15 @@ CStatePlaneSelection::CStatePlaneSelection() {
     m_feedback[kCircle]->SetPenStyle(Transient::CPenStyle(RGB(0, 0, 0xFF), Transient::CPenStyle::kSolid, 3));
     m_feedback[kCircle]->SetClosed(true);
     for (int i = 0; i < 3; ++i) m_feedback[kRay0 + i]->SetPenStyle(kRayPen);
+    m_labelObject = std::make_unique<Transient::TransientText>(Transient::CPenStyle(RGB(0, 0, 0)),
+                                                               Transient::CBrushStyle(RGB(0xFF, 0xFF, 0xFF), 200));
 }
 
 CStatePlaneSelection::~CStatePlaneSelection() {
-    if (m_objects)
+    if (m_objects) {
         for (auto& object : m_feedback) m_objects->UnregisterObject(object.get());
+        m_objects->UnregisterObject(m_labelObject.get());
+    }
 }
 
 bool CStatePlaneSelection::OnMessage(const StateMessage& msg) {
@@ -123,9 +128,11 @@ void CStatePlaneSelection::Enter(const StateMessage& msg) {
         m_savedCursor = m_view->GetCursorText();
         m_view->SetCursorKey(kCursorKey);
         m_objects = m_view->GetTransientObjectMgr();
-        if (m_objects)
+        if (m_objects) {
             for (auto& object : m_feedback)
                 if (!m_objects->IsObjectRegistered(object.get())) m_objects->RegisterObject(object.get());
+            if (!m_objects->IsObjectRegistered(m_labelObject.get())) m_objects->RegisterObject(m_labelObject.get());
+        }
     }
     if (!given) {
         End(msg);
@@ -148,8 +155,10 @@ void CStatePlaneSelection::Leave() {
     HideFeedback();
     m_label = QvoString();
     ::ReleaseCapture();
-    if (m_objects)
+    if (m_objects) {
         for (auto& object : m_feedback) m_objects->UnregisterObject(object.get());
+        m_objects->UnregisterObject(m_labelObject.get());
+    }
     m_objects.reset();
 }
 
@@ -298,8 +307,17 @@ void CStatePlaneSelection::ShowPlaneFeedback() {
     }
 }
 
-void CStatePlaneSelection::UpdateLabel() { m_label = Framework::Resources::GetString(LabelKey(m_subState)); }
+// Beside the pointer, 15 pixels right and down, keeping its size at every zoom.
+void CStatePlaneSelection::UpdateLabel() {
+    m_label = Framework::Resources::GetString(LabelKey(m_subState));
+    m_labelObject->SetText(m_label);
+    const DocumentPoint at = m_view ? m_view->DeviceToDocument(m_currentDevice.x, m_currentDevice.y)
+                                    : DocumentPoint{double(m_currentDevice.x), double(m_currentDevice.y)};
+    m_labelObject->SetAnchor({at.x, at.y}, POINT{15, 15});
+    m_labelObject->Show(!m_label.IsEmpty());
+}
 
 void CStatePlaneSelection::HideFeedback() {
     for (auto& object : m_feedback) object->Show(false);
+    m_labelObject->Show(false);
 }

@@ -17,6 +17,7 @@
 namespace Transient {
 class IObjectMgr;
 class TransientPolyline;
+class TransientText;
 }  // namespace Transient
 class WQZView;
 
@@ -61,6 +62,7 @@ public:
     int GetSubState() const noexcept { return m_subState; }
     // The instruction shown next to the pointer (empty: hidden).
     const QvoString& GetLabelText() const noexcept { return m_label; }
+    const Transient::TransientText& Label() const { return *m_labelObject; }
     // The feedback: the drag line, the plane circle, the plane's two axis
     // lines and the three reference rays.
     const Transient::TransientPolyline& DragLine() const { return *m_feedback[0]; }
@@ -96,4 +98,5 @@ private:
     WQZView* m_view = nullptr;
     std::shared_ptr<Transient::IObjectMgr> m_objects;
     std::array<std::unique_ptr<Transient::TransientPolyline>, 7> m_feedback;
+    std::unique_ptr<Transient::TransientText> m_labelObject;
 };

@@ -7,6 +7,7 @@
 #include "Tools/ToolStateIds.h"
 #include "Tools/ToolStateRegistration.h"
 #include "TransientDraw/Polyline.h"
+#include "TransientDraw/Text.h"
 #include "Win32/Messages.h"
 
 namespace {
@@ -73,6 +74,8 @@ TEST(PlaneSectors, TheDirectionFromTheLinesEndPicksThePlane) {
 TEST_F(PlaneSelection, ThreeDragsGiveTheThreeLinesOnceInTheOrderDrawn) {
     Start(true);
     Drag(100, 200, 100, 100);
+    EXPECT_FALSE(state->Label().GetText().IsEmpty());
+    EXPECT_TRUE(state->Label().IsVisible()) << "the instruction beside the pointer";
     Drag(100, 200, 40, 170);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(state->GetSubState(), 5);
@@ -86,6 +89,7 @@ TEST_F(PlaneSelection, ThreeDragsGiveTheThreeLinesOnceInTheOrderDrawn) {
                                                            LineOf(100, 200, 160, 170)};
     EXPECT_EQ(results[0].lines, expected);
     EXPECT_FALSE(Running());
+    EXPECT_FALSE(state->Label().IsVisible());
     EXPECT_EQ(view->GetCursorText(), QvoString()) << "the cursor put back";
 }
 
