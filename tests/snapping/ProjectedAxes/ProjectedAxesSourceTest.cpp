@@ -255,3 +255,34 @@ TEST_F(ProjectedAxes, AnEdgeOfTheSelectedObjectAndThePlanePickedSetTheAxes) {
     EXPECT_NEAR(axes->GetZAxisAngle(), 0, 1e-9);
     EXPECT_EQ(document->GetDrawingProfile()->GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 180000000}));
 }
+
+TEST_F(ProjectedAxes, ACurvesEdgeDrawnAlongAndItsNeighbourGiveThePlane) {
+    CDrawModel* model = document->GetDrawModel();
+    auto addSelectedCurve = [&](std::vector<CurveNode> nodes) {
+        TRANSACTION* step = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData data;
+        data.objectType = OBJ_CURVE;
+        data.geometry.path = CurvePath(std::move(nodes));
+        const WNodeHandle curve = model->CreateNode(model->GetActiveLayer(), data);
+        EXPECT_TRUE(TRALogTransaction(step));
+        model->ReplaceSelection({curve});
+        document->GetSelectionInfo()->Invalidate();
+    };
+    axes->SetXAxisScale(99);
+    axes->SetXAxisScale(100);
+    PlaneSelectionResult result;
+    result.planeIndex = 0;
+    result.directionX = 1, result.directionY = 0;
+    // A single edge offers no second direction: nothing changes.
+    addSelectedCurve({CurveNode::MoveTo(0, 0), CurveNode::LineTo(1000, 0)});
+    const ProjectedAxesValues before = axes->GetValues();
+    axes->OnPlaneDefined(result);
+    EXPECT_EQ(axes->GetValues().angles, before.angles);
+    // A triangle drawn along its bottom edge: its upright edge is the neighbour.
+    addSelectedCurve({CurveNode::MoveTo(0, 0), CurveNode::LineTo(1000, 0), CurveNode::LineTo(0, 1000),
+                      CurveNode::LineTo(0, 0)});
+    axes->OnPlaneDefined(result);
+    EXPECT_EQ(view->GetDrawingPlane(), &document->GetDrawingProfile()->GetPlanes()[0]) << "the X–Y plane";
+    for (double angle : axes->GetValues().angles) EXPECT_TRUE(std::isfinite(angle));
+    EXPECT_NE(axes->GetValues().angles, before.angles);
+}
