@@ -286,3 +286,25 @@ TEST_F(ProjectedAxes, ACurvesEdgeDrawnAlongAndItsNeighbourGiveThePlane) {
     for (double angle : axes->GetValues().angles) EXPECT_TRUE(std::isfinite(angle));
     EXPECT_NE(axes->GetValues().angles, before.angles);
 }
+
+// The user interface reaches the image list and the marks through the table.
+TEST_F(ProjectedAxes, TheImageListAndTheMarksArePublishedByName) {
+    const auto& table = axes->GetReflectionTable();
+    const auto* get = table.Find(L"get_ImageList");
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(table.Find(L"put_ImageList"), nullptr) << "read-only";
+    const auto getter = std::any_cast<Binding::Getter<Framework::ImageList>>(get->delegate);
+    EXPECT_EQ(getter(), axes->GetImageList()) << "the list itself, shared";
+    for (const wchar_t* name : {L"get_Markers", L"put_Markers", L"get_SelectedMarkers", L"put_SelectedMarkers",
+                                L"get_NewMarkerHandler", L"get_PreviewImage", L"get_AutoAxonometric",
+                                L"put_AutoAxonometric", L"get_PlaneDefinitionMode", L"put_XAxisScale"})
+        EXPECT_NE(table.Find(name), nullptr) << QvoString(name).ToUtf8();
+    const auto& lists = list->GetReflectionTable();
+    EXPECT_NE(lists.Find(L"get_DrawingProfileComboBoxItems"), nullptr);
+    EXPECT_EQ(lists.Find(L"put_DrawingProfileComboBoxItems"), nullptr);
+    EXPECT_NE(lists.Find(L"put_DrawingProfileComboCurrentItem"), nullptr);
+    // The handler the preview calls is this source's click handler.
+    const auto handler = std::any_cast<QvoUtils::Delegate<bool(double, double, Framework::Modifier)>>(
+        axes->GetNewMarkerHandler());
+    EXPECT_FALSE(handler(0.5, 0.5, Framework::Modifier::None));
+}
