@@ -35,14 +35,6 @@ constexpr double kTinySquare = 2.220446049250313e-16;
 using AxonometricAxes::NormalizeDegrees;
 using MarkerHandler = QvoUtils::Delegate<bool(double, double, Framework::Modifier)>;
 
-// What the two-point pick state is given.
-struct TwoPointPick {
-    int kind = 2;
-    CDrawlibDoc* document = nullptr;
-    std::function<void(double, double, double, double)> callback;
-};
-TwoPointPick s_pick;
-
 CubePoint operator-(CubePoint a) { return {-a.x, -a.y}; }
 double Dot(CubePoint a, CubePoint b) { return a.x * b.x + a.y * b.y; }
 
@@ -365,10 +357,10 @@ void ProjectedAxesDS::MeasureAxis(int axis) {
     if (!machine) return;
     m_measuredAxis = axis;
     WQZDoc* document = GetActiveDocument();
-    s_pick = TwoPointPick{2, document, [this](double x1, double y1, double x2, double y2) {
+    m_pick = TwoPointPick{2, document, [this](double x1, double y1, double x2, double y2) {
                               OnAxisMeasured(m_measuredAxis, x1, y1, x2, y2);
                           }};
-    machine->PushState(kPickTwoPointsState, reinterpret_cast<uint64_t>(&s_pick), 0, kEnterState);
+    machine->PushState(kPickTwoPointsState, reinterpret_cast<uint64_t>(&m_pick), 0, kEnterState);
 }
 
 void ProjectedAxesDS::OnAxisMeasured(int axis, double x1, double y1, double x2, double y2) {

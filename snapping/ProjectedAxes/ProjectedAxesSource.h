@@ -4,6 +4,7 @@
 // angles measured on the canvas, and saving and deleting presets.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,15 @@
 #include "snapping/CStatePlaneSelection.h"
 #include "snapping/ProjectedAxes/CubePreview.h"
 
+class CDrawlibDoc;
 class WDrawingProfileDS;
+
+// What the tool library's two-point pick state is given.
+struct TwoPointPick {
+    int kind = 2;
+    CDrawlibDoc* document = nullptr;
+    std::function<void(double, double, double, double)> callback;
+};
 
 class ProjectedAxesDS : public AppEventListener, public DataSource<ProjectedAxesDS> {
 public:
@@ -108,6 +117,7 @@ private:
     std::vector<Framework::Marker> m_markers;
     Framework::MarkerIdSet m_selectedMarkers;
     PlaneSelectionResult m_definition;
+    TwoPointPick m_pick;
     int m_measuredAxis = 0;
 };
 
