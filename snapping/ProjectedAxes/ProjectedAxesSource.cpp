@@ -227,6 +227,12 @@ void ProjectedAxesDS::Apply() {
         const DrawingProfile* profile = document->GetDrawingProfile();
         document->SetDrawingProfile(profile ? profile->RecordFor(angles, v.scales, name)
                                             : DrawingProfileRecord{name, angles, v.scales, {}});
+        // Axes that make no plane are refused: show the ones in force.
+        if (profile && (profile->GetAxisAngles() != angles || profile->GetAxisScales() != v.scales)) {
+            Values().angles = AxonometricAxes::FromProfileAngles(profile->GetAxisAngles());
+            Values().scales = profile->GetAxisScales();
+            CheckAutoAxonometric();
+        }
     }
     NotifyPropertyChanged(L"*");
 }

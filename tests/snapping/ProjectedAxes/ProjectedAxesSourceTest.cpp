@@ -308,3 +308,11 @@ TEST_F(ProjectedAxes, TheImageListAndTheMarksArePublishedByName) {
         axes->GetNewMarkerHandler());
     EXPECT_FALSE(handler(0.5, 0.5, Framework::Modifier::None));
 }
+
+TEST_F(ProjectedAxes, AxesThatMakeNoPlaneAreRefusedAndTheOnesInForceShown) {
+    axes->SetZAxisAngle(-30);  // the Z axis along the X axis: the X–Z plane collapses
+    EXPECT_EQ(document->GetDrawingProfile()->GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 210000000}));
+    EXPECT_NEAR(axes->GetZAxisAngle(), 30, 1e-9);
+    axes->SetZAxisAngle(40);
+    EXPECT_EQ(document->GetDrawingProfile()->GetAxisAngles()[2], 220000000);
+}
