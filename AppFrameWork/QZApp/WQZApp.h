@@ -168,6 +168,8 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
     WTBItemsMgr* GetTBItemsMgr() const noexcept;
     IDrawPresetManager* GetPresetManager() const;
+    // The managers of the start-up steps (tests make them without a start-up).
+    AppManagers& GetManagers() const noexcept { return *m_managers; }
     // ---- clipboard manager ----
     // Created on first request (the first lazily created service).
     WClipboardManager* GetClipboardManager();

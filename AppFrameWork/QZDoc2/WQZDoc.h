@@ -106,8 +106,13 @@ public:
     DrawingProfile* GetDrawingProfile() const noexcept { return m_drawingProfile.get(); }
     // The effect tools' preset samples; the document holds one reference.
     IDrawPresetUtils* GetPresetUtils() const noexcept { return m_presetObjects.get(); }
-    // Copies the record into the profile and broadcasts "DrawingProfileChange".
+    // Copies the record into the profile, stores its name, angles and scales
+    // in the drawing as one undoable step and broadcasts "DrawingProfileChange".
     void SetDrawingProfile(const DrawingProfileRecord& record);
+    // Makes the profile the one the drawing stores (the default profile when
+    // it stores none), after an undo, a redo or a load; broadcasts
+    // "DrawingProfileChange" when that changed it.
+    void SyncDrawingProfile();
     WSelectionInfo* GetSelectionInfo() const noexcept { return m_selectionInfo.get(); }
     // The selection changed (or selected objects were edited in place): the
     // selection's analysis is asked again on its next question.

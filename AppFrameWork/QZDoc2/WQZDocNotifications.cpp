@@ -145,6 +145,7 @@ void WQZDoc::OnCommittedChange(const CommittedChange& change) {
     // An undone or redone step changed objects in place, selected ones perhaps
     // (a committed one was counted when its transaction ended).
     if (change.kind != CommittedChange::Committed) {
+        SyncDrawingProfile();
         MarkDrawingInfoStale();
         InvalidateSelectionInfo();
         if (IsActive()) SetSelectionStatusText(this);

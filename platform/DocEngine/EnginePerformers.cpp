@@ -6,6 +6,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawingProfileSteps.h"
 #include "DocEngine/Guidelines.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/NudgeSettings.h"
@@ -322,4 +323,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);
+    AddDrawingProfilePerformers(add);
 }

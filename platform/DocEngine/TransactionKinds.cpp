@@ -143,6 +143,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
+    {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
 };
 
 struct UndoTextCodeEntry {
@@ -203,6 +204,7 @@ constexpr int kPerformed[] = {
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kDrawingProfile,
 };
 
 template <size_t N>

@@ -167,6 +167,8 @@ inline constexpr int kGuidesLayerStyle = 1620;
 inline constexpr int kGuidesLayerColor = 1621;
 // Selected objects drawn aligned to device pixels, or no longer.
 inline constexpr int kSetRenderPixelAligned = 1540;
+// The document's drawing profile (its axes and their planes).
+inline constexpr int kDrawingProfile = 1640;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
