@@ -1,4 +1,5 @@
 #include "snapping/CStatePlaneSelection.h"
+#include "Math/Rounding.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,7 +42,7 @@ constexpr int kCrossPlane[3] = {2, 1, 0};
 DrawingPlane PlaneOf(int sector) {
     const SectorPlane& p = kSectorPlanes[sector];
     DrawingPlane plane;
-    plane.SetPlane(AxonometricAxes::RoundToMillionths(p.angleA), AxonometricAxes::RoundToMillionths(p.angleB), p.scaleA,
+    plane.SetPlane(Math::RoundToMillionths(p.angleA), Math::RoundToMillionths(p.angleB), p.scaleA,
                    p.scaleB);
     return plane;
 }

@@ -1,4 +1,5 @@
 #include "DocEngine/Guidelines.h"
+#include "Math/Rounding.h"
 
 #include <cmath>
 #include <limits>
@@ -86,20 +87,11 @@ void MoveGuideline(CDrawModel& model, const WNodeHandle& node, const GuidelineTr
     model.ModifyData(node, [&](NodeData& d) {
         d.matrix = MATRIX();
         d.geometry.x = p.x, d.geometry.y = p.y;
-        d.geometry.angle = RoundToMillionths(degrees) / 1e6;
+        d.geometry.angle = Math::RoundToMillionths(degrees) / 1e6;
     });
 }
 
 }  // namespace
-
-std::int32_t RoundToMillionths(double degrees) {
-    const double scaled = degrees * 1000000.0;
-    const double rounded = scaled >= 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
-    if (std::isnan(rounded)) return 0;
-    if (rounded >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(rounded);
-}
 
 bool IsGuidelineNode(const CDrawModel& model, const WNodeHandle& node) { return GuidelineData(model, node) != nullptr; }
 
@@ -108,10 +100,10 @@ std::optional<GUIDEENTRY> GetGuideEntry(const CDrawModel& model, const WNodeHand
     if (!data) return std::nullopt;
     const MATRIX world = WorldMatrixOf(model, node);
     const Math::Point at = world.Apply({data->geometry.x, data->geometry.y});
-    const std::int32_t own = RoundToMillionths(data->geometry.angle);
+    const std::int32_t own = Math::RoundToMillionths(data->geometry.angle);
     const Math::Point along = world.ApplyVector(Direction(own));
     GUIDEENTRY entry;
-    entry.angle = world.IsIdentity() ? own : RoundToMillionths(std::atan2(along.y, along.x) * 180.0 / std::numbers::pi);
+    entry.angle = world.IsIdentity() ? own : Math::RoundToMillionths(std::atan2(along.y, along.x) * 180.0 / std::numbers::pi);
     const Math::Point unit = world.IsIdentity() ? Direction(own) : along * (1.0 / Math::Length(along));
     entry.first = {Whole(at.x), Whole(at.y)};
     entry.second = {Whole(at.x + unit.x * kInternalUnitsPerInch), Whole(at.y + unit.y * kInternalUnitsPerInch)};

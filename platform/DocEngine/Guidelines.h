@@ -17,9 +17,6 @@
 class CDrawlibDoc;
 class CDrawModel;
 
-// Degrees as millionths of a degree, halves away from zero; values beyond
-// the 32-bit range give its nearest end.
-std::int32_t RoundToMillionths(double degrees);
 
 struct GuidePoint {
     std::int32_t x = 0, y = 0;

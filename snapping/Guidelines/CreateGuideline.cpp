@@ -1,4 +1,5 @@
 #include "snapping/Guidelines/CreateGuideline.h"
+#include "Math/Rounding.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,7 @@ NodeData GuidelineData(const GuidelineRecord& record) {
     data.geometry.y = record.start.y;
     const double dx = record.end.x - record.start.x, dy = record.end.y - record.start.y;
     if (dx != 0 || dy != 0)
-        data.geometry.angle = RoundToMillionths(std::atan2(dy, dx) * 180.0 / std::numbers::pi) / 1e6;
+        data.geometry.angle = Math::RoundToMillionths(std::atan2(dy, dx) * 180.0 / std::numbers::pi) / 1e6;
     else
         data.geometry.angle = record.orientation == 1 ? 90.0 : 0.0;
     return data;

@@ -1,4 +1,5 @@
 #include "snapping/Guidelines/GuidelineSource.h"
+#include "Math/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,11 +274,11 @@ void GuidelineDS::OnAddGuideline() {
         description.kind = m_kind;
         if (m_kind == kGuidelineVertical) {
             // A vertical guideline lies at a vertical angle whatever the spin says.
-            const std::int32_t angle = RoundToMillionths(m_angle);
+            const std::int32_t angle = Math::RoundToMillionths(m_angle);
             description.angle = GUIGetGuidelineType(angle) == GUIDELINE_VERTICAL ? angle : 90000000;
             description.position = static_cast<std::int32_t>(RoundHalfAway(m_x));
         } else if (m_kind == kGuidelineSlanted) {
-            description.angle = RoundToMillionths(m_angle);
+            description.angle = Math::RoundToMillionths(m_angle);
         }
         AddGuidelineFromDescription(document, description);
     }

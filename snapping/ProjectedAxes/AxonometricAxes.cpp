@@ -32,7 +32,6 @@ double FourDecimals(double value) { return std::floor(value * 10000 + 0.5) / 100
 
 }  // namespace
 
-int RoundToMillionths(double degrees) { return Math::RoundHalfAway(degrees * 1'000'000.0); }
 
 double NormalizeDegrees(double degrees) {
     if (!std::isfinite(degrees)) return 0;
@@ -42,7 +41,7 @@ double NormalizeDegrees(double degrees) {
 }
 
 std::array<long, 3> ToProfileAngles(double x, double y, double z) {
-    return {RoundToMillionths(((y - 90) + 180 - x) + 180), RoundToMillionths(y), RoundToMillionths((y - 90) + z + 180)};
+    return {Math::RoundToMillionths(((y - 90) + 180 - x) + 180), Math::RoundToMillionths(y), Math::RoundToMillionths((y - 90) + z + 180)};
 }
 
 std::array<double, 3> FromProfileAngles(const std::array<long, 3>& profile) {

@@ -9,8 +9,6 @@
 
 namespace AxonometricAxes {
 
-// Degrees to millionths of a degree, halves away from zero.
-int RoundToMillionths(double degrees);
 // Into 0 (included) to 360 (excluded).
 double NormalizeDegrees(double degrees);
 

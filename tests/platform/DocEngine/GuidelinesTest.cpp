@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Math/Rounding.h"
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -21,7 +22,7 @@ TEST(GuidelinesTest, DegreesBecomeMillionthsRoundedHalfAwayFromZero) {
         {0.0000005, 1},         {-0.0000005, -1},        {0.0000004, 0},     {90.0, 90000000},
         {-90.0, -90000000},     {12.3456785, 12345679},  {1e9, INT32_MAX},   {-1e9, INT32_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundToMillionths(c.degrees), c.millionths) << c.degrees;
+    for (const auto& c : cases) EXPECT_EQ(Math::RoundToMillionths(c.degrees), c.millionths) << c.degrees;
 }
 
 TEST(GuidelinesTest, TheKindFollowsExactMultiplesOfTheAxes) {

@@ -1,4 +1,5 @@
 #include "snapping/ProjectedAxes/AxonometricAxes.h"
+#include "Math/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ TEST(AxonometricAxes, ProfileAnglesAndBack) {
     EXPECT_DOUBLE_EQ(back[0], 30);
     EXPECT_DOUBLE_EQ(back[1], 90);
     EXPECT_DOUBLE_EQ(back[2], 30);
-    EXPECT_EQ(RoundToMillionths(-2.5e-6), -3);
-    EXPECT_EQ(RoundToMillionths(1e12), std::numeric_limits<int>::max()) << "stops at the ends of int";
+    EXPECT_EQ(Math::RoundToMillionths(-2.5e-6), -3);
+    EXPECT_EQ(Math::RoundToMillionths(1e12), std::numeric_limits<int>::max()) << "stops at the ends of int";
 }
 
 TEST(AxonometricAxes, AnglesOfDrawnLines) {
