@@ -91,31 +91,14 @@ void SnapToObjectsSettingsDS::BuildTable() {
     stringProperty(L"SnappingRadiusCaption", &Self::GetSnappingRadiusCaption);
 }
 
-bool SnapToObjectsSettingsDS::ReadBool(const Settings::SettingKey& key, bool fallback) {
+template <typename T>
+T SnapToObjectsSettingsDS::Read(const Settings::SettingKey& key, T fallback) {
     Settings::ISettingsService* service = GetSettingsService();
     if (!service) return fallback;
     const QvoUtils::Any value = service->Get(key, this);
-    if (const bool* on = QvoUtils::any_cast<bool>(&value)) return *on;
-    service->Reset(key);
+    if (const T* typed = QvoUtils::any_cast<T>(&value)) return *typed;
+    service->Reset(key);  // of the wrong type
     return fallback;
-}
-
-int SnapToObjectsSettingsDS::ReadInt(const Settings::SettingKey& key, int fallback) {
-    Settings::ISettingsService* service = GetSettingsService();
-    if (!service) return fallback;
-    const QvoUtils::Any value = service->Get(key, this);
-    if (const int* number = QvoUtils::any_cast<int>(&value)) return *number;
-    service->Reset(key);
-    return fallback;
-}
-
-Strings SnapToObjectsSettingsDS::ReadModeList() {
-    Settings::ISettingsService* service = GetSettingsService();
-    if (!service) return {};
-    const QvoUtils::Any value = service->Get(Keys::SnapPrefsInfoList, this);
-    if (const Strings* list = QvoUtils::any_cast<Strings>(&value)) return *list;
-    service->Reset(Keys::SnapPrefsInfoList);
-    return {};
 }
 
 void SnapToObjectsSettingsDS::Write(const Settings::SettingKey& key, QvoUtils::Any value) {
@@ -131,7 +114,7 @@ QvoString SnapToObjectsSettingsDS::GetGravityOnCaption() {
     return FormatOne(Framework::Resources::GetString(kGravityOnFormat), part);
 }
 
-int SnapToObjectsSettingsDS::GetGravityOn() { return ReadBool(Keys::GravityOn, false) ? 1 : 0; }
+int SnapToObjectsSettingsDS::GetGravityOn() { return Read<bool>(Keys::GravityOn, false) ? 1 : 0; }
 void SnapToObjectsSettingsDS::SetGravityOn(const int& on) {
     Write(Keys::GravityOn, on != 0);
     NotifyPropertyChanged(L"GravityOn");
@@ -141,25 +124,25 @@ QvoString SnapToObjectsSettingsDS::GetGravityMarkLocationCaption() {
     return Framework::Resources::GetString(kMarkLocationCaption);
 }
 
-int SnapToObjectsSettingsDS::GetHighlightSnapNodes() { return ReadBool(Keys::HighlightSnapNodes, true) ? 1 : 0; }
+int SnapToObjectsSettingsDS::GetHighlightSnapNodes() { return Read<bool>(Keys::HighlightSnapNodes, true) ? 1 : 0; }
 void SnapToObjectsSettingsDS::SetHighlightSnapNodes(const int& on) {
     Write(Keys::HighlightSnapNodes, on != 0);
     NotifyPropertyChanged(L"HighlightSnapNodes,EnableShowScreenTip");
 }
 
-int SnapToObjectsSettingsDS::GetShowSnapScreenTip() { return ReadBool(Keys::ShowSnapScreenTip, true) ? 1 : 0; }
+int SnapToObjectsSettingsDS::GetShowSnapScreenTip() { return Read<bool>(Keys::ShowSnapScreenTip, true) ? 1 : 0; }
 void SnapToObjectsSettingsDS::SetShowSnapScreenTip(const int& on) {
     Write(Keys::ShowSnapScreenTip, on != 0);
     NotifyPropertyChanged(L"ShowSnapScreenTip");
 }
 
-int SnapToObjectsSettingsDS::GetSnapToPage() { return ReadBool(Keys::SnapToPage, false) ? 1 : 0; }
+int SnapToObjectsSettingsDS::GetSnapToPage() { return Read<bool>(Keys::SnapToPage, false) ? 1 : 0; }
 void SnapToObjectsSettingsDS::SetSnapToPage(const int& on) {
     Write(Keys::SnapToPage, on != 0);
     NotifyPropertyChanged(L"SnapToPage");
 }
 
-double SnapToObjectsSettingsDS::GetGravityRadius() { return ReadInt(Keys::GravityRadius, 10); }
+double SnapToObjectsSettingsDS::GetGravityRadius() { return Read<int>(Keys::GravityRadius, 10); }
 
 void SnapToObjectsSettingsDS::SetGravityRadius(const double& pixels) {
     // A radius below the range would make the pick rectangle empty or
@@ -173,7 +156,7 @@ WUnitValuePair SnapToObjectsSettingsDS::GetGravityRadiusIncrement() { return WUn
 
 void SnapToObjectsSettingsDS::BuildModeList() {
     if (m_allModes.GetFirstChild()) return;
-    const Strings list = ReadModeList();
+    const Strings list = Read<Strings>(Keys::SnapPrefsInfoList, {});
     for (size_t i = 0; i + 2 < list.size(); i += 3) {
         WXmlNode item = m_allModes.AppendChild(kItem);
         item.SetAttribute(kText, list[i]);
@@ -194,7 +177,7 @@ WXmlNode SnapToObjectsSettingsDS::GetCheckedSnapItems() {
 
 void SnapToObjectsSettingsDS::SetCheckedSnapItems(const WXmlNode& checked) {
     if (!checked.IsValid() || checked == m_checkedModes) return;
-    Strings list = ReadModeList();
+    Strings list = Read<Strings>(Keys::SnapPrefsInfoList, {});
     m_checkedModes = checked.Clone();
     // The text is bound as a variable: an apostrophe in it stays text.
     for (size_t i = 0; i + 2 < list.size(); i += 3) {
@@ -217,6 +200,6 @@ void SnapToObjectsSettingsDS::OnDeselectAll() {
 }
 
 QvoString SnapToObjectsSettingsDS::GetSnappingRadiusCaption() {
-    return Framework::Resources::GetString(ReadBool(Keys::SnapToObjectSnappingFeature, false) ? kRadiusCaptionSnapToObjects
+    return Framework::Resources::GetString(Read<bool>(Keys::SnapToObjectSnappingFeature, false) ? kRadiusCaptionSnapToObjects
                                                                                                 : kRadiusCaption);
 }

@@ -45,9 +45,9 @@ public:
 
 private:
     void BuildTable();
-    bool ReadBool(const Settings::SettingKey& key, bool fallback);
-    int ReadInt(const Settings::SettingKey& key, int fallback);
-    std::vector<QvoString> ReadModeList();
+    // The stored value; one of another type is reset and reads as the fallback.
+    template <typename T>
+    T Read(const Settings::SettingKey& key, T fallback);
     void Write(const Settings::SettingKey& key, QvoUtils::Any value);
     // Fills the containers from the stored list on the first need.
     void BuildModeList();

@@ -113,6 +113,24 @@ TEST_F(SnapSettings_, TheBackEndReadsAndWritesEachKeyAndOffersItsInterface) {
     }
 }
 
+TEST_F(SnapSettings_, AStyleSetsTheKeysItGivesAsTheirTextsRead) {
+    Settings::SettingsService::Instance().Get(Keys::GravityRadius, nullptr);  // the keys are registered
+    Styles::Style style(L"settings");
+    style.SetProperty(Keys::GravityRadius, L"17");
+    style.SetProperty(Keys::HighlightSnapNodes, L"0");
+    style.SetProperty(Keys::SnapPrefsInfoList, L"<4>Node<0><1>0");
+    EXPECT_TRUE(backend->ApplyStyle(style));
+    EXPECT_EQ(access.radius, 17);
+    EXPECT_FALSE(access.highlight);
+    EXPECT_FALSE(access.entries[0].on);
+    Styles::Style refused(L"settings");
+    refused.SetProperty(Keys::GravityRadius, L"seventeen");
+    refused.SetProperty(Keys::SnapToObjectSnappingFeature, L"1");
+    refused.SetProperty(L"QZCoreSettings_Unknown", L"1");
+    EXPECT_FALSE(backend->ApplyStyle(refused));
+    EXPECT_EQ(access.radius, 17);
+}
+
 TEST_F(SnapSettings_, GravityOnStandsForTheFlagTheArrangementUses) {
     for (bool feature : {false, true}) {
         SCOPED_TRACE(feature);
