@@ -12,8 +12,9 @@ SettingsService::SettingsService() = default;
 SettingsService::~SettingsService() = default;
 
 SettingsService& SettingsService::Instance() {
-    static SettingsService service;
-    return service;
+    // Never destroyed: front ends may still leave it during exit.
+    static SettingsService* service = new SettingsService();
+    return *service;
 }
 
 void SettingsService::AttachBackends() {
