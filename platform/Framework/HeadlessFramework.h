@@ -85,7 +85,8 @@ public:
 private:
     HeadlessFramework() = default;
     // The contexts a console line looks in: those of views ("sdiView"), newest
-    // first, then those of documents ("sdiDoc"), then "frame" and "root".
+    // first, then those of documents ("sdiDoc"), the settings pages'
+    // ("SettingsFrontEnd"), then "frame" and "root".
     std::vector<DataContext*> ActiveContexts() const;
     int MainLoop();
     // Runs the script's next line; with "--strict" a failure ends the input.

@@ -6,9 +6,7 @@
 
 namespace {
 
-DataSourceFactory<SnapToObjectsSettingsDS> s_snapToObjectsSettingsDSFactory(QvoString(L"Settings,SettingsFrontEnd"));
 DataSourceFactory<ObjectSnapDS> s_objectSnapDSFactory(DataContextNames::Frame);
-DataSourceFactory<Settings::SnapToObjectSettingsBEDS> s_snapToObjectSettingsBEDSFactory(QvoString(L"Settings,SettingsBackEnd"));
 
 }  // namespace
 

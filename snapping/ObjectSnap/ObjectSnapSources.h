@@ -1,10 +1,8 @@
-// The data sources of object snapping and its settings (front end and back end).
-// Their tables are filled as their subsystems are built.
+// The data source of object snapping.
+// Its table is filled as its subsystem is built.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
-
-class SnapToObjectsSettingsDS : public DataSource<SnapToObjectsSettingsDS> {};
 
 class ObjectSnapDS : public DataSource<ObjectSnapDS> {
 public:
@@ -19,7 +17,3 @@ public:
 private:
     QvoString m_section;
 };
-
-namespace Settings {
-class SnapToObjectSettingsBEDS : public DataSource<SnapToObjectSettingsBEDS> {};
-}  // namespace Settings
