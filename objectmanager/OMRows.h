@@ -23,9 +23,15 @@ inline constexpr std::uint32_t kStateOff = STATE_SHOWN | STATE_CHANGEABLE;
 // The tree node types a row can show, and the object types of pseudo rows.
 enum RowKind : int { ROW_PAGE = 18, ROW_LAYER = 19 };
 
+// The name of a row whose label is not yet made (one shared text).
+inline const QvoString& DefaultRowName() {
+    static const QvoString name(L"Unnamed");
+    return name;
+}
+
 struct RowRecord {
     std::size_t index = kNoRow;
-    QvoString name = L"Unnamed";
+    QvoString name = DefaultRowName();
     // Pseudo rows carry their label here; a non-empty text marks one.
     QvoString pseudoText;
     QvoString lensText;

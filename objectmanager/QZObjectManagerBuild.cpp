@@ -36,13 +36,13 @@ CDrawModel* QZObjectManager::Model() const { return m_document ? m_document->Get
 void QZObjectManager::Rebuild(const QvoString& viewName) {
     const View view = ViewOfName(viewName);
     Clear();
-    ReserveRows(kReservedRows);
+    ReserveRows(kReservedRows);  // a larger tree keeps the room it grew to
     m_pendingAncestors.clear();
+    CDrawModel* model = Model();
     m_built = true;
     m_pendingLevel = REFRESH_NONE;
     m_rebuildPending = false;
     g_indentationBaseLevel = view == View::Layers ? 1 : 2;
-    CDrawModel* model = Model();
     if (!model) return;
     if (m_currentLayerOnly) {
         const WNodeHandle layer = model->GetActiveLayer();

@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/StatusBar/ObjectDescription.h"
+#include "AppFunctionalCore/StatusBar/SelectionDescription.h"
 #include "AppFunctionalCore/StatusBar/StatusFillOutline.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "DocEngine/DrawModel.h"
@@ -20,18 +21,18 @@ QvoString TrimmedLeft(const QvoString& text) {
     return start == std::wstring_view::npos ? QvoString() : QvoString(chars.substr(start));
 }
 
-WDSMDrawObjectInfo InfoOf(const WQZDoc& document, const WNodeHandle& node, bool withFillOutline) {
+WDSMDrawObjectInfo InfoOf(const WQZDoc& document, const WNodeHandle& node) {
     WDSMDrawObjectInfo info(*document.GetDrawModel(), WDSMSelect(nullptr, {node}));
-    info.InitializeObjectData(withFillOutline);
+    info.InitializeObjectData(false);
     return info;
 }
 
-QvoString TextObjectLabel(const WQZDoc& document, const WNodeHandle& node, const NodeData& data) {
+QvoString TextObjectLabel(const NodeData& data) {
     if (!data.name.IsEmpty()) return data.name;
     QvoString label = data.objectType == OBJ_PARAGRAPH_TEXT
                           ? StatusResource(L"a4e557ce-6014-4ac1-985f-dc02a331d157", L"Paragraph Text")
                           : StatusResource(L"2e78db0c-db66-456e-8a70-d55ca636327e", L"Artistic Text");
-    const QvoString face = InfoOf(document, node, false).GetFontFace();
+    const QvoString face = data.geometry.text->AttributesAt(0).font;
     if (!face.IsEmpty()) label += QvoString(L": ") + face;
     return label;
 }
@@ -54,13 +55,19 @@ QvoString ObjectDescription(const WQZDoc& document, const WNodeHandle& node) {
     const CDrawModel* model = document.GetDrawModel();
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data) return QvoString();
-    const WDSMDrawObjectInfo info = InfoOf(document, node, false);
-    if (info.GetObjectType() == WDSMDrawObjectInfo::RECORD_GROUP) {
-        if (!data->name.IsEmpty()) return data->name;
+    // A row's label is its name or its kind; the engine's full description
+    // (which looks through the whole drawing for the object's links) only
+    // for the kinds without a word of their own.
+    if (!data->name.IsEmpty()) return data->name;
+    if (data->treeType == TREE_GROUP) {
+        int members = 0;
+        for (WNodeHandle child = model->GetFirstChild(node); child; child = model->GetNext(child)) ++members;
         return ComposeStatusText(StatusResource(L"3312f6f9-6b11-4fcd-985e-8a9d2deec3ac", L"Group of %d Objects"),
-                                 {QvoString::Format(L"%d", info.GetMemberCount())});
+                                 {QvoString::Format(L"%d", members)});
     }
-    return BuildObjectDescriptionText(document, info, kObjectOnLayerFormat, false, false);
+    QvoString kind = KindDescription(node);
+    if (!kind.IsEmpty()) return kind;
+    return BuildObjectDescriptionText(document, InfoOf(document, node), kObjectOnLayerFormat, false, false);
 }
 
 QvoString NodeLabel(const WQZDoc& document, const WNodeHandle& node) {
@@ -69,7 +76,7 @@ QvoString NodeLabel(const WQZDoc& document, const WNodeHandle& node) {
     if (!data) return QvoString();
     switch (static_cast<int>(data->treeType)) {
         case TREE_OBJECT:
-            if (IsTextObjectType(data->objectType)) return TextObjectLabel(document, node, *data);
+            if (IsTextObjectType(data->objectType)) return TextObjectLabel(*data);
             if (data->objectType == OBJ_COMPONENT) {
                 const GUID component = node.GetCoreComponentID();
                 if (component == kComponentNamed) return StatusResource(L"0559c138-a7f5-406d-a46b-d9969359d3dc", L"Component");
@@ -95,9 +102,9 @@ QvoString NodeLabel(const WQZDoc& document, const WNodeHandle& node) {
 
 void AppendDetails(const WQZDoc& document, const WNodeHandle& node, QvoString& text, bool tooltipForm) {
     if (node.IsStructuralObject() || !document.GetDrawModel() || !document.GetDrawModel()->Contains(node)) return;
-    const WDSMDrawObjectInfo info = InfoOf(document, node, true);
-    QvoString fill = TrimmedLeft(BuildFillStatusText(info.GetFill()));
-    QvoString outline = TrimmedLeft(BuildOutlineStatusText(document, info.GetOutline()));
+    const NodeData& data = *document.GetDrawModel()->GetData(node);
+    QvoString fill = TrimmedLeft(BuildFillStatusText(data.fill));
+    QvoString outline = TrimmedLeft(BuildOutlineStatusText(document, data.outline));
     const QvoString fillLabel = StatusResource(L"16a76c81-cde7-434b-af77-7a5e2e751e28", L"Fill:");
     const QvoString outlineLabel = StatusResource(L"79058566-540f-46ab-b21d-e5335017e201", L"Outline:");
     if (!fill.IsEmpty() && !fill.Contains(fillLabel)) fill = fillLabel + L" " + fill;

@@ -107,6 +107,7 @@ void WOMModel::ReserveRows(std::size_t count) {
     if (m_rows.capacity() >= count) return;
     try {
         m_rows.reserve(count);
+        m_rowOfNode.reserve(count);
     } catch (const std::length_error&) {
         // The rows grow as they come instead.
     }
