@@ -196,3 +196,21 @@ TEST(ObjectManagerBuild, ExpandableChildrenAreDirectChildrenWithChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObjectManagerBuild, CurrentLayerOnlyShowsTheActiveLayerExpanded) {
+    Document d;
+    BoxAndEllipse(d);
+    d.Object(d.Layer(1, L"Notes"), L"Text", OBJ_ARTISTIC_TEXT);
+    d.model->SetActiveLayer(d.Layer(1, L"Layer 1"));
+    d.Done();
+    QZObjectManager& manager = d.Manager();
+    manager.SetCurrentLayerOnly(true);
+    manager.Rebuild(L"All");
+    EXPECT_EQ(RowLines(manager), (std::vector<std::string>{"1 Layer 1 ^", "2 Ellipse ^Layer 1", "2 Box ^Layer 1"}));
+    EXPECT_EQ(manager.GetVisibleRowCount(), 3u);
+    EXPECT_EQ(QZObjectManager::GetIndentationBaseLevel(), 2u);
+}
+
+}  // namespace

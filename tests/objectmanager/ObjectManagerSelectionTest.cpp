@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 #include "OMTestDocument.h"
 
 using namespace OMTest;
@@ -184,6 +186,29 @@ TEST(ObjectManagerSelection, EmptyBuiltModelStillHearsChanges) {
     manager.Rebuild(L"All");
     ASSERT_TRUE(manager.IsEmpty());
     manager.OnDocumentChange({f.nodes["A"]}, 20);
+    EXPECT_TRUE(manager.ConsumePendingRefresh(&f.d.doc));
+}
+
+}  // namespace
+
+namespace {
+
+// The document passes each committed, undone and redone step to its model.
+TEST(ObjectManagerSelection, CommittedStepsReachTheModel) {
+    Fixture f;
+    QZObjectManager& manager = f.d.Manager();
+    CTransactionMgr& history = *f.d.doc.GetTransactionMgr();
+    TRANSACTION* lock = TRACreateTransaction(&f.d.doc, TransactionKind::kObjectLock, L"Lock");
+    ASSERT_NE(lock, nullptr);
+    f.d.model->ModifyData(f.nodes["A"], [](NodeData& data) { data.flags |= NODE_LOCKED; });
+    ASSERT_TRUE(TRALogTransaction(lock));
+    EXPECT_EQ(manager.GetPendingRefreshLevel(), 2u);
+    EXPECT_FALSE(manager.ConsumePendingRefresh(&f.d.doc));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(manager.GetPendingRefreshLevel(), 2u);
+    TRANSACTION* add = TRACreateTransaction(&f.d.doc, TransactionKind::kObjectCreate, L"Add");
+    f.d.Object(f.d.Layer(1, L"Layer 1"), L"E");
+    ASSERT_TRUE(TRALogTransaction(add));
     EXPECT_TRUE(manager.ConsumePendingRefresh(&f.d.doc));
 }
 
