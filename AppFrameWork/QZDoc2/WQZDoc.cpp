@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "objectmanager/QZObjectManager.h"
 
 #include "DocEngine/TransactionMgr.h"
 
@@ -92,9 +93,11 @@ WQZDoc::WQZDoc() {
     // of the new document once the component host offers them.
     m_stringTable = std::make_unique<std::array<QvoString, 14>>();
     QvoUtils::JournalStep("WQZDoc.SpecialNodes");
+    m_objectManager = std::make_unique<QZObjectManager>(this);
 }
 
 WQZDoc::~WQZDoc() {
+    m_objectManager.reset();
     m_stylesSource.reset();  // an open style group goes while the document is whole
     m_selectionInfo.reset();
     m_drawingInfo.reset();

@@ -42,6 +42,7 @@ struct StartupDocumentRequest {
 };
 
 class QZDocStylesSource;
+class QZObjectManager;
 
 // The document is also the data source "WQZDoc" of its own data context
 // (a child of the application's), which owns it once it is added there.
@@ -123,6 +124,8 @@ public:
     }
     // The statistics, counted first when stale.
     WDrawingInfo* GetDrawingInfo() const;
+    // The model behind the object manager docker (one per document).
+    QZObjectManager* GetObjectManager() const noexcept { return m_objectManager.get(); }
     WTransactionManagerUser* GetTransactionManagerUser() const noexcept { return m_transactionUser.get(); }
     ITransactionMgrUser* GetTransactionMgrUser() const override { return m_transactionUser.get(); }
     const DefaultGraphicAttributes* GetDefaultGraphicAttributes() const noexcept { return m_defaultAttributes.get(); }
@@ -218,6 +221,7 @@ private:
     std::unique_ptr<WTransactionManagerUser> m_transactionUser;
     SelectionInfoPtr m_selectionInfo;
     std::unique_ptr<WDrawingInfo> m_drawingInfo;
+    std::unique_ptr<QZObjectManager> m_objectManager;
     std::unique_ptr<DefaultGraphicAttributes> m_defaultAttributes;
     std::unique_ptr<std::array<QvoString, 14>> m_stringTable;
     std::int64_t m_creationTime = 0;

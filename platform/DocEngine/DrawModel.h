@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "DocEngine/ChunkedList.h"
@@ -209,6 +210,12 @@ public:
     WNodeHandle GetNextSelected(const WNodeHandle& node) const;
     std::vector<WNodeHandle> GetSelection() const;
 
+    // ---- view state: kept beside the tree, never recorded, undone or saved,
+    // and no change of the drawing ----
+    // Bits a view keeps for a live node (0 for any other).
+    std::uint8_t GetViewFlags(const WNodeHandle& node) const;
+    void SetViewFlags(const WNodeHandle& node, std::uint8_t flags);
+
     // Builders for the file reader: no recording, no notifications.
     WNodeHandle AppendLoaded(const WNodeHandle& parent, NodeData data);
     void SetActiveLayerLoaded(const WNodeHandle& layer) noexcept { m_activeLayer = layer; }
@@ -302,6 +309,7 @@ private:
     WNodeHandle m_activeLayer;
     std::uint32_t m_nextObjectId = 1;
     bool m_guidelinesShown = true;
+    std::unordered_map<WNodeHandle, std::uint8_t> m_viewFlags;
 
     // Built on the first query, then kept up to date from the nodes whose
     // subtrees changed since the last query.

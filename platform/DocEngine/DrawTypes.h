@@ -138,8 +138,15 @@ struct LayerProperties {
     // Guides layers: how their guidelines are drawn (0xRRGGBB, pen pattern).
     std::uint32_t guideColor = 0x0000FF;
     int linePattern = 0;
+    // Views draw the layer's objects in its colour instead of their own.
+    bool colorOverride = false;
+    // Master layers: the pages they show on (MasterLayerPages).
+    int masterPages = 1;
     friend bool operator==(const LayerProperties&, const LayerProperties&) = default;
 };
+
+// The pages a master layer shows on.
+enum MasterLayerPages : int { MASTER_ALL_PAGES = 1, MASTER_EVEN_PAGES = 2, MASTER_ODD_PAGES = 4 };
 
 // A page's own size and orientation; zero sizes take the document's.
 struct PageProperties {

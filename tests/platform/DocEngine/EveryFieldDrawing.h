@@ -160,6 +160,8 @@ inline void Build(CDrawModel& model) {
     const WNodeHandle symbols = model.CreateLayer(master, L"Symbols");
     model.ModifyData(symbols, [](NodeData& data) {
         data.layer.edit().symbols = true;
+        data.layer.edit().colorOverride = true;
+        data.layer.edit().masterPages = MASTER_ODD_PAGES;
         data.flags = NODE_HIDDEN;
     });
     NodeData star = Object(OBJ_POLYGON, 0, 0, 20, 20);
