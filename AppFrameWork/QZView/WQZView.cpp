@@ -12,6 +12,7 @@
 #include "AppFrameWork/QZView/ViewWindowCalls.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
+#include "snapping/SnappingManager.h"
 #include "Framework/IAppFramework.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageGeometry.h"
@@ -108,9 +109,12 @@ WQZView::WQZView(WQZDoc* document, QvoString viewGuid)
       m_stateMachine(this) {
     m_imageHost = std::make_unique<ViewImageHost>(*this);
     m_imageMgr = std::make_unique<ViewImage::WViewImageMgr>(m_imageHost.get());
+    CreateSnapping();
 }
 
 WQZView::~WQZView() {
+    // The snapping manager takes its feedback down while the view is whole.
+    m_snapping.reset();
     // The sorter goes while the view it draws in is whole.
     if (GetPageImageManager()) LeavePageSorter();
     DestroyViewWindow(std::exchange(m_window, nullptr));

@@ -77,6 +77,35 @@ public:
     int GetPreviewMode() const noexcept { return m_previewMode; }
     void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
 
+    // Snapping: to the grid, to the baseline grid (spacing and the first
+    // line's offset from the page top, internal units), to device pixels,
+    // and the outline preview of pixel snapping.
+    bool GetSnapToGrid() const noexcept { return m_snapToGrid; }
+    void SetSnapToGrid(bool on) noexcept { m_snapToGrid = on; }
+    bool GetBaselineGridSnap() const noexcept { return m_baselineGridSnap; }
+    void SetBaselineGridSnap(bool on) noexcept { m_baselineGridSnap = on; }
+    int GetBaselineGridSpacing() const noexcept { return m_baselineGridSpacing; }
+    void SetBaselineGridSpacing(int spacing) noexcept { m_baselineGridSpacing = spacing; }
+    int GetBaselineGridOffset() const noexcept { return m_baselineGridOffset; }
+    void SetBaselineGridOffset(int offset) noexcept { m_baselineGridOffset = offset; }
+    bool GetSnapToPixels() const noexcept { return m_snapToPixels; }
+    void SetSnapToPixels(bool on) noexcept { m_snapToPixels = on; }
+    bool GetPixelOutlinePreview() const noexcept { return m_pixelOutlinePreview; }
+    void SetPixelOutlinePreview(bool on) noexcept { m_pixelOutlinePreview = on; }
+    // The grid: lines per unit across and up, their units and the origin
+    // (internal units).
+    struct GridValues {
+        double frequencyX = 4.0;
+        double frequencyY = 4.0;
+        int unitX = UNIT_INCHES;
+        int unitY = UNIT_INCHES;
+        double originX = 0;
+        double originY = 0;
+        friend bool operator==(const GridValues&, const GridValues&) = default;
+    };
+    const GridValues& GetGridValues() const noexcept { return m_grid; }
+    void SetGridValues(const GridValues& grid) noexcept { m_grid = grid; }
+
     short GetPageLayoutType() const { return static_cast<short>(Get(kPageLayoutName, m_layoutType)); }
     bool SetPageLayoutType(short type) { return Set(kPageLayoutName, type, m_layoutType); }
     bool GetFacingPages() const { return Get(kFacingPagesName, m_facingPages) != 0; }
@@ -140,4 +169,11 @@ private:
     int m_firstPageNumber = 1;
     int m_startOnPage = 1;
     int m_pageNumberStyle = 0;
+    bool m_snapToGrid = false;
+    bool m_baselineGridSnap = false;
+    int m_baselineGridSpacing = 49389;  // 14 points
+    int m_baselineGridOffset = 0;
+    bool m_snapToPixels = false;
+    bool m_pixelOutlinePreview = true;
+    GridValues m_grid;
 };

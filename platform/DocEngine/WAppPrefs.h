@@ -1,6 +1,23 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving.
+// reads so far): automatic backup, background saving and snapping. The
+// snapping values live in the application's preference store (section
+// "Snapping"), so the preference file carries them; the others are the
+// engine's own.
 #pragma once
+
+#include "Preferences/PrefObject.h"
+
+// The engine's snapping preferences as objects, for code that reads them by
+// object (nonzero PrefSnapOff switches snapping off).
+namespace AppPrefs {
+extern CAppPrefObject<int> PrefSnapOff;
+extern CAppPrefObject<int> PrefGravityRadius;
+extern CAppPrefObject<bool> PrefGravitySnap;
+extern CAppPrefObject<bool> PrefDynamicGuides;
+extern CAppPrefObject<bool> PrefSnapToGrid;
+extern CAppPrefObject<bool> PrefHighlightSnapNodes;
+extern CAppPrefObject<bool> PrefShowSnapScreenTip;
+}  // namespace AppPrefs
 
 class WAppPrefs {
 public:
@@ -29,6 +46,23 @@ public:
     // style commands then ask which).
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
+
+    // Snapping. Off wins over everything; the gravity radius is in screen
+    // pixels (never below 0).
+    bool GetSnapOff() const { return AppPrefs::PrefSnapOff.GetValue() != 0; }
+    void SetSnapOff(bool off) { AppPrefs::PrefSnapOff.SetValue(off ? 1 : 0); }
+    int GetGravityRadius() const;
+    void SetGravityRadius(int pixels) { AppPrefs::PrefGravityRadius.SetValue(pixels < 0 ? 0 : pixels); }
+    bool GetGravitySnap() const { return AppPrefs::PrefGravitySnap.GetValue(); }
+    void SetGravitySnap(bool on) { AppPrefs::PrefGravitySnap.SetValue(on); }
+    bool GetDynamicGuides() const { return AppPrefs::PrefDynamicGuides.GetValue(); }
+    void SetDynamicGuides(bool on) { AppPrefs::PrefDynamicGuides.SetValue(on); }
+    bool GetSnapToGrid() const { return AppPrefs::PrefSnapToGrid.GetValue(); }
+    void SetSnapToGrid(bool on) { AppPrefs::PrefSnapToGrid.SetValue(on); }
+    bool GetHighlightSnapNodes() const { return AppPrefs::PrefHighlightSnapNodes.GetValue(); }
+    void SetHighlightSnapNodes(bool on) { AppPrefs::PrefHighlightSnapNodes.SetValue(on); }
+    bool GetShowSnapScreenTip() const { return AppPrefs::PrefShowSnapScreenTip.GetValue(); }
+    void SetShowSnapScreenTip(bool on) { AppPrefs::PrefShowSnapScreenTip.SetValue(on); }
 
 private:
     bool m_applyToDefaultStyles = false;
