@@ -63,8 +63,13 @@ int32_t CSnappingManager::SnapPointNoHint(POINT cursor, int32_t, int32_t, POINT*
 int32_t CSnappingManager::SnapPointEx(POINT cursor, int32_t, int32_t, POINT* snapped, const POINT* reference,
                                       const AnchorSnapProps* options, const RECT* hint) {
     // The tools move the rectangle they are given: the caller's stays put.
-    RECT copy = hint ? *hint : RECT{};
-    return Request(cursor, hint ? &copy : nullptr, snapped, reference, options);
+    // In the two-rectangle drag mode the hint is two rectangles, and both are copied.
+    RECT copy[2]{};
+    if (hint) {
+        copy[0] = hint[0];
+        if (m_states.back().DragMode() == SNAPFLAG::kDragModeRectangles) copy[1] = hint[1];
+    }
+    return Request(cursor, hint ? copy : nullptr, snapped, reference, options);
 }
 
 bool CSnappingManager::CollectTools(std::vector<ISnapTool*>& tools, QvoString& commandGuid, int& pickSize) {
