@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/ModifierKeyMgr.h"
 #include "Preferences/PrefObject.h"
+#include "snapping/AbsoluteSnap.h"
+#include "snapping/GridSnap.h"
 #include "snapping/SnapConstants.h"
 #include "snapping/SnappingPreferences.h"
 
@@ -83,4 +86,21 @@ TEST(GravityPreferenceTest, ADetachedColourAnswersItsDefault) {
     CAppPrefObject<CLR_COLORSPEC> colour(L"Options - Gravity Test", L"Detached", MakeRgbColorSpec(9, 8, 7));
     colour.Detach(colour.GetStore(), false);
     EXPECT_EQ(colour.GetValue(), MakeRgbColorSpec(9, 8, 7));
+}
+
+TEST(SnapPrefsCaptionTest, NamesTheBoundKeyAndFollowsItsState) {
+    CmnUI_ModifierKeyMgr& keys = CmnUI_ModifierKeyMgr::Instance();
+    CSnapPrefsInfo& grid = CGridSnap::CGridSnapPrefsInfo::Instance();
+    EXPECT_EQ(grid.GetDescription(), L"Grid");
+    keys.BindKey(L"{0E511179-41E4-479B-A926-50E39033B2BC}", 'G', L"Ctrl+G");
+    EXPECT_EQ(grid.GetDescription(), L"Grid (Ctrl+G)");
+    EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
+    keys.OnKey('G', true);
+    EXPECT_TRUE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
+    EXPECT_FALSE(keys.IsModifierKeyPressed(CAbsoluteSnap::kCommandGuid));
+    keys.ReleaseAll();
+    EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
+    keys.BindKey(CGridSnap::kCommandGuid, 'G', L"");
+    EXPECT_EQ(grid.GetDescription(), L"Grid");
+    EXPECT_EQ(CAbsoluteSnap::CAbsoluteSnapPrefsInfo::Instance().GetDescription(), L"Suspend snapping");
 }
