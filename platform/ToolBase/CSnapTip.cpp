@@ -24,6 +24,8 @@ void CSnapTip::DrawPointFeedback(Transient::ISurface* surface, POINT point) cons
     surface->SetBrush(Transient::DefaultSurfaceStyle::kQZNullBrush);
     surface->DrawDeviceRectangle(RECT{at.x - kMarkerHalfSize, at.y - kMarkerHalfSize, at.x + kMarkerHalfSize + 1,
                                       at.y + kMarkerHalfSize + 1});
+    if (m_showTip && !m_text.empty())
+        surface->DrawDeviceText(POINT{at.x + kMarkerHalfSize + kTipGap, at.y + kMarkerHalfSize + kTipGap}, m_text);
 }
 
 void CSnapTip::DrawLineFeedback(Transient::ISurface* surface, POINT from, POINT to) const {

@@ -15,6 +15,8 @@ class CSnapTip {
 public:
     // Half the side of the point marker, in device pixels.
     static constexpr int kMarkerHalfSize = 4;
+    // Device pixels between the marker and its tip text (below and right of it).
+    static constexpr int kTipGap = 3;
 
     // The tip's text and the GUID of its image.
     void SetData(const QvoString& text, const QvoString& imageGuid);

@@ -7,6 +7,7 @@
 
 #include "Raster/RIPImage.h"
 #include "Skia/SkBitmap.h"
+#include "Win32/TextLine.h"
 
 namespace Transient {
 
@@ -44,6 +45,13 @@ void SurfaceBase::DrawPolygon(const std::vector<LPoint>& points) {
     device.reserve(points.size());
     for (const LPoint& p : points) device.push_back(LogicalToDevice(p));
     Emit(device, true, true);
+}
+
+void SurfaceBase::DrawDeviceText(POINT topLeft, const QvoString& text) {
+    if (text.empty() || m_pen.IsNull()) return;
+    const SIZE size = MeasureTextLine(text);
+    m_drawn = Union(m_drawn, RECT{topLeft.x - 1, topLeft.y - 1, topLeft.x + size.cx + 1, topLeft.y + size.cy + 1});
+    PutText(topLeft, text);
 }
 
 void SurfaceBase::DrawRectangle(LPoint a, LPoint b) { DrawPolygon({a, {b.x, a.y}, b, {a.x, b.y}}); }
@@ -90,6 +98,10 @@ RasterSurface::~RasterSurface() {
         cairo_surface_flush(m_surface);
         cairo_surface_destroy(m_surface);
     }
+}
+
+void RasterSurface::PutText(POINT topLeft, const QvoString& text) {
+    if (m_cairo) DrawTextLine(m_cairo, topLeft.x, topLeft.y, text, GetPen().GetColor());
 }
 
 void RasterSurface::PutShape(const std::vector<POINT>& points, bool closed, bool fill) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Skia/SkBitmap.h"
+#include "Strings/QvoString.h"
 #include "TransientDraw/Geometry.h"
 #include "TransientDraw/PenStyle.h"
 
@@ -36,6 +37,9 @@ public:
     virtual void DrawArc(LPoint centre, double radius, double startAngle, double sweepAngle) = 0;
     // A rectangle in device pixels (markers keep their size at every zoom).
     virtual void DrawDeviceRectangle(const RECT& rect) = 0;
+    // One line of text in the pen's colour, its top-left corner at a device
+    // point, in the interface font (feedback labels keep their size at every zoom).
+    virtual void DrawDeviceText(POINT topLeft, const QvoString& text) = 0;
 
     virtual POINT LogicalToDevice(LPoint p) const = 0;
     virtual LPoint DeviceToLogical(POINT p) const = 0;
@@ -59,6 +63,7 @@ public:
     void DrawRectangle(LPoint a, LPoint b) override;
     void DrawArc(LPoint centre, double radius, double startAngle, double sweepAngle) override;
     void DrawDeviceRectangle(const RECT& rect) override;
+    void DrawDeviceText(POINT topLeft, const QvoString& text) override;
 
     POINT LogicalToDevice(LPoint p) const override { return m_matrix.ToDevice(p); }
     LPoint DeviceToLogical(POINT p) const override { return m_matrix.ToLogical(p); }
@@ -70,6 +75,8 @@ public:
 protected:
     // Device points; `closed` joins the last to the first; `fill` uses the brush.
     virtual void PutShape(const std::vector<POINT>& points, bool closed, bool fill) = 0;
+    // One line of text, its top-left corner at the device point.
+    virtual void PutText(POINT topLeft, const QvoString& text) { (void)topLeft, (void)text; }
 
 private:
     void Emit(const std::vector<POINT>& points, bool closed, bool fill);
@@ -102,6 +109,7 @@ public:
 
 protected:
     void PutShape(const std::vector<POINT>& points, bool closed, bool fill) override;
+    void PutText(POINT topLeft, const QvoString& text) override;
 
 private:
     SkBitmap m_pixels;  // shares the raster's pixels, so a surface kept longer never dangles
