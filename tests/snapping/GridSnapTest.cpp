@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "DocEngine/WNodeHandle.h"
+#include "TransientDraw/Surface.h"
 #include "snapping/AbsoluteSnap.h"
+#include "snapping/PixelSnap.h"
 #include "snapping/FakeSnapView.h"
 
 namespace {
@@ -145,4 +148,37 @@ TEST(AbsoluteSnapTest, AnswersTheCursorOnlyWhileItsKeyIsHeld) {
     EXPECT_EQ(hint.left, 1);
     EXPECT_EQ(snap.GetSnapDistance(), 0.0);
     EXPECT_EQ(snap.GetPriority(), 3);
+}
+
+TEST(GridSnapTipTest, ShutdownTakesTheTipAndAFeedbackMakesItAgain) {
+    FakeSnapView view;
+    CGridSnap snap(&view);
+    CGridSnap::CGridSnapFeedBack::NotifyShutdown::Instance().OnAppShuttingDown();
+    EXPECT_EQ(CGridSnap::PeekTip(), nullptr);
+    Transient::BoundsSurface surface(Transient::Matrix{});
+    snap.DrawFeedback(&surface);
+    EXPECT_NE(CGridSnap::PeekTip(), nullptr);
+    view.prefs.prefs.SetHighlightSnapNodes(false);
+    surface.ResetDrawnBounds();
+    snap.DrawFeedback(&surface);
+    EXPECT_TRUE(Transient::IsEmpty(surface.GetDrawnBounds()));  // no markers without highlighting
+}
+
+TEST(SnapKindsTest, NoKindOfTheseSnapsToAnObject) {
+    FakeSnapView view;
+    CGridSnap grid(&view);
+    CAbsoluteSnap absolute;
+    PixelSnap pixel(&view);
+    for (ISnapTool* tool : std::initializer_list<ISnapTool*>{&grid, &absolute, &pixel}) {
+        WNodeHandle node(7), owner(8);
+        uint32_t index = 9;
+        EXPECT_EQ(tool->GetSnappedObject(true, &node, &owner, &index), 1);
+        EXPECT_EQ(node.GetId(), 7u);
+        EXPECT_EQ(owner.GetId(), 8u);
+        EXPECT_EQ(index, 9u);
+        std::vector<SnapCommandGuid> guids;
+        tool->GetCommandGuids(guids);
+        ASSERT_EQ(guids.size(), 1u);
+        EXPECT_EQ(guids[0].tool, tool);
+    }
 }
