@@ -81,6 +81,8 @@ PixelSnap::PixelSnap(ISnapView* view) : m_view(view) {
         shared.tips[data.key].SetData(Framework::Resources::GetString(data.text), data.image);
     ApplyTipOption(view ? view->GetAppPrefs() : nullptr, true);
     shared.preview = std::make_unique<OutlinePreview>();
+    // Shown only when a feedback asks for it.
+    shared.preview->Show(false, false);
 }
 
 int32_t PixelSnap::BeginSnap(const RECT&, const QvoString& commandGuid) {

@@ -24,7 +24,11 @@ bool CSnapUtils::SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT*
     const POINT cursor = ToInternal(point);
     POINT snapped = cursor;
     const POINT from = reference ? ToInternal(*reference) : POINT{};
-    if (manager->SnapPointEx(cursor, 0, 0, &snapped, reference ? &from : nullptr, nullptr, hint) != 0) return false;
+    // Two rectangles, so that a manager in the two-rectangle drag mode reads
+    // only what is ours: the hint stands for both.
+    const RECT hints[2] = {hint ? *hint : RECT{}, hint ? *hint : RECT{}};
+    if (manager->SnapPointEx(cursor, 0, 0, &snapped, reference ? &from : nullptr, nullptr, hint ? hints : nullptr) != 0)
+        return false;
     if (hint) {
         hint->left += snapped.x - cursor.x, hint->right += snapped.x - cursor.x;
         hint->top += snapped.y - cursor.y, hint->bottom += snapped.y - cursor.y;

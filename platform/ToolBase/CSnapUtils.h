@@ -17,6 +17,7 @@ public:
     // rectangle (moved by the snap, like the point) and reference point;
     // true when something was snapped to. Coordinates are rounded half away
     // from zero to internal units; an unsnapped point stays exactly as given.
+    // The hint is one rectangle, in the two-rectangle drag mode both of them.
     static bool SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT* hint = nullptr,
                           const DocumentPoint* reference = nullptr);
     static void ClearFeedback(IDrawViewComponent* view);

@@ -19,6 +19,8 @@ public:
     virtual void RegisterSnapTool(ISnapTool* tool) = 0;
     virtual int32_t GetSnappedObject(bool includeGrouped, WNodeHandle* node, WNodeHandle* owner, uint32_t* subIndex) = 0;
     // 0 snapped (`snapped` set), 1 nothing snapped or snapping off, E_INVALIDARG without a view.
+    // While the top flags' drag mode is SNAPFLAG::kDragModeRectangles, a hint
+    // points to two rectangles one after the other.
     virtual int32_t SnapPoint(POINT cursor, RECT* hint, POINT* snapped) = 0;
     virtual int32_t SnapPointNoHint(POINT cursor, int32_t unused1, int32_t unused2, POINT* snapped) = 0;
     // `reference`, `options` and `hint` may be null; a given hint is not moved.
