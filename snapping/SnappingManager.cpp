@@ -153,16 +153,15 @@ void CSnappingManager::UpdateFeedback() {
     if (!m_view || !m_feedback) return;
     Transient::IObjectMgr* objects = m_view->GetTransientObjectMgr();
     if (!objects) return;
-    if (m_current) {
-        m_current->CommitFeedback();
-        if (m_states.back().Has(SNAPFLAG::kShowFeedback)) {
-            objects->RegisterObject(m_feedback.get());
-            m_feedbackShown = true;
-            m_feedback->SetTool(m_current);
-            m_feedback->MarkChanged();
-        }
+    if (m_current) m_current->CommitFeedback();
+    if (m_current && m_states.back().Has(SNAPFLAG::kShowFeedback)) {
+        objects->RegisterObject(m_feedback.get());
+        m_feedbackShown = true;
+        m_feedback->SetTool(m_current);
+        m_feedback->MarkChanged();
         return;
     }
+    // No winner, or one whose feedback is not wanted: an earlier one goes.
     if (m_feedbackShown) {
         objects->UnregisterObject(m_feedback.get());
         m_feedbackShown = false;

@@ -208,11 +208,17 @@ TEST_F(SnappingManagerTest, FeedbackShowsOnlyWithItsFlagAndGoesWithTheWinner) {
     ASSERT_EQ(manager.SnapPoint({50, 50}, nullptr, &out), 0);
     EXPECT_TRUE(view.objects->IsObjectRegistered(&manager.GetFeedback()));
     EXPECT_EQ(manager.GetFeedback().GetTool(), &tool);
+    manager.PushState(quiet);  // a winner whose feedback is not wanted takes the shown one down
+    ASSERT_EQ(manager.SnapPoint({50, 50}, nullptr, &out), 0);
+    EXPECT_FALSE(view.objects->IsObjectRegistered(&manager.GetFeedback()));
+    EXPECT_EQ(tool.hiddenWithNull, 1);
+    manager.PopState();
+    ASSERT_EQ(manager.SnapPoint({50, 50}, nullptr, &out), 0);
     tool.answer = 1;
     EXPECT_EQ(manager.SnapPoint({50, 50}, nullptr, &out), 1);
     EXPECT_FALSE(view.objects->IsObjectRegistered(&manager.GetFeedback()));
     EXPECT_EQ(manager.GetFeedback().GetTool(), nullptr);
-    EXPECT_EQ(tool.hiddenWithNull, 1);
+    EXPECT_EQ(tool.hiddenWithNull, 2);
 }
 
 TEST_F(SnappingManagerTest, ClearingForgetsTheWinnerAndResetsEveryTool) {
