@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DocEngine/WNodeHandle.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "Win32/HResult.h"
 #include "snapping/AbsoluteSnap.h"
 #include "snapping/GridSnap.h"
@@ -246,4 +247,14 @@ TEST(SnapPrefsInfoList, RunsFromTheHighestKeyDown) {
     EXPECT_EQ(list[1]->GetPriority(), 100);
     EXPECT_EQ(list[2]->GetPriority(), 1);
     EXPECT_FALSE(list[2]->IsAvailable());
+}
+
+TEST_F(SnappingManagerTest, SwitchingSnappingOffTakesTheFeedbackDown) {
+    Add(0, 1, 1, {3, 4});
+    POINT out{};
+    ASSERT_EQ(manager.SnapPoint({50, 50}, nullptr, &out), 0);
+    ASSERT_TRUE(view.objects->IsObjectRegistered(&manager.GetFeedback()));
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"SnapOffChanged");
+    EXPECT_FALSE(view.objects->IsObjectRegistered(&manager.GetFeedback()));
+    EXPECT_FALSE(manager.IsFeedbackShown());
 }
