@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "AppFrameWork/QZView/ViewConsoleVerbs.h"
+#include "AppFrameWork/QZView/WheelConsoleVerb.h"
 #include "Framework/ConsoleLine.h"
 #include "Framework/ConsoleVerbs.h"
 #include "FuzzSupport.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool ParsesBeforeActing(const QvoString& verb) {
     static const wchar_t* const kVerbs[] = {L"tool", L"mouse", L"key", L"zoom", L"undo",
-                                            L"redo", L"scroll", L"ruler", L"type"};
+                                            L"redo", L"scroll", L"ruler", L"type", L"wheel"};
     for (const wchar_t* name : kVerbs)
         if (verb == name) return true;
     return false;
@@ -28,6 +29,7 @@ void ParseLine(std::string_view bytes) {
     QvoString error;
     ViewConsoleVerbs::ParseMouse(line.words, error);
     ViewConsoleVerbs::ParseKey(line.words, error);
+    ViewWheel::ParseWheel(line.words, error);
     int number = 0;
     for (const QvoString& word : line.words) ViewConsoleVerbs::ParseInt(word, number);
     if (line.kind == ConsoleLine::Kind::Verb && ParsesBeforeActing(line.source))

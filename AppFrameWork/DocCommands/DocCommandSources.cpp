@@ -473,7 +473,9 @@ void WDocCommandsDS::OnOutlineToObject() {
 }
 
 void WDocCommandsDS::PushCopyEffect(int64_t effect) {
-    if (GetDocument()) StateMachine::PushState(CStateCopyStyle::kStateId, 34656, effect);
+    // The command starts the pick (a plain enter would cancel it), the effect as its kind.
+    IDrawStateMachine* machine = GetDocument() ? SMGetActiveStateMachine() : nullptr;
+    if (machine) machine->PushState(CStateCopyStyle::kStateId, uint64_t(effect), 0, CStateCopyStyle::kCopyEffect);
 }
 
 void WDocCommandsDS::OnWebLaunchBrowser() {

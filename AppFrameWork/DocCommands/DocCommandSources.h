@@ -96,6 +96,8 @@ public:
     // The revert-to-master dialog for the selected clones.
     void OnRevertToMaster();
     void OnManualBitmapInflation();
+    // The first selected bitmap to the external bitmap editor.
+    void OnEditBitmap();
     void OnResetTransforms();
     void OnOutlineToObject();
     // The browser at the address the document links to.

@@ -181,7 +181,7 @@ const DocCommandEntry kTable[] = {
     Command(L"OnSimplify", &D::OnSimplify),
     Command(L"OnFrontMinusBack", &D::OnFrontMinusBack),
     Command(L"OnBackMinusFront", &D::OnBackMinusFront),
-    Command(L"OnEditBitmap", &D::NotBuilt),
+    Command(L"OnEditBitmap", &D::OnEditBitmap),
     Command(L"OnAlignToPixelGrid", &D::NotBuilt),
     Command(L"OnAlignLeft", &D::OnAlignLeft),
     Command(L"OnAlignHorzCentre", &D::OnAlignHorzCentre),

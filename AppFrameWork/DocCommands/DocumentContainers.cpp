@@ -9,6 +9,7 @@
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
+#include "DocEngine/ObjectCopy.h"
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -81,6 +82,29 @@ WNodeHandle PlaceTarget(const CDrawModel& model, const WNodeHandle& hit) {
         top = parent;
     }
     return top;
+}
+
+bool CanTakeCopiedContents(const CDrawModel& model, const WNodeHandle& source, const WNodeHandle& target) {
+    return ContainerFrame(model, source) && model.GetChildren(source).size() > 1 && IsValidTarget(model, target) &&
+           !IsFrame(model, target) && !Holds(model, source, target) && !Holds(model, target, source);
+}
+
+WNodeHandle CopyContentsInto(CDrawModel& model, const WNodeHandle& source, const WNodeHandle& target) {
+    if (!CanTakeCopiedContents(model, source, target)) return WNodeHandle();
+    std::vector<WNodeHandle> contents = model.GetChildren(source);
+    contents.erase(contents.begin());  // the frame
+    const WNodeHandle targetFrame = IsContainer(model, target) ? ContainerFrame(model, target) : target;
+    const std::optional<Math::Rect> from = ObjectDrawnBounds(model, ContainerFrame(model, source));
+    const std::optional<Math::Rect> to = ObjectDrawnBounds(model, targetFrame);
+    const WNodeHandle container = IsContainer(model, target) ? target : WrapAsFrame(model, target);
+    const std::optional<MATRIX> below = container ? WorldMatrixOf(model, container).Inverse() : std::nullopt;
+    if (!below) return WNodeHandle();
+    // Frames that draw nothing give no step.
+    const double dx = from && to ? to->Center().x - from->Center().x : 0;
+    const double dy = from && to ? to->Center().y - from->Center().y : 0;
+    // The copies' matrices are below the target container's.
+    const MATRIX shift = WorldMatrixOf(model, source).Then(MATRIX::Translation(dx, dy)).Then(*below);
+    return CopyObjects(model, contents, model, container, shift).size() == contents.size() ? container : WNodeHandle();
 }
 
 bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target) {

@@ -23,6 +23,17 @@ bool CanPlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 bool IsValidTarget(const CDrawModel& model, const WNodeHandle& target);
 bool PlaceInside(CDrawlibDoc& document, const WNodeHandle& target);
 
+// Whether `target` can take copies of the source container's contents: the
+// source holds contents, and the target is a valid target (not a frame)
+// that neither holds the source nor is held by it.
+bool CanTakeCopiedContents(const CDrawModel& model, const WNodeHandle& source, const WNodeHandle& target);
+// Inside the model's open change set: copies of the source container's
+// contents go into a target that can take them, above what it holds,
+// sitting on its frame as the originals sit on the source's (moved by the
+// step between the frames' centres). The container holding them; null when
+// the copy failed midway (the change set must give back what was done).
+WNodeHandle CopyContentsInto(CDrawModel& model, const WNodeHandle& source, const WNodeHandle& target);
+
 // Each selected container gives its contents back to its parent, just
 // above it, and stays as an empty container (its frame alone); the
 // selection stays as it was.

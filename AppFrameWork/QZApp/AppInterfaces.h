@@ -35,6 +35,7 @@ namespace ImageAcquire {
 class ITwainAppHandler {
 public:
     virtual ~ITwainAppHandler() = default;
+    // The image is a raster (RIPImage) on its way to the bitmap editor.
     virtual void EditAcquiredImage(void* image) = 0;
     virtual unsigned long long GetFreeVMDiskBytes() = 0;
     virtual void PassToActiveDocument(long value) = 0;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Framework/IAppFramework.h"
+#include "AppFrameWork/BitmapEdit/EditBitmapInExternalEditor.h"
 #include "AppFrameWork/QZApp/AppClock.h"
 #include "AppFrameWork/QZApp/AppComponents.h"
 #include "AppFrameWork/QZApp/AppDataSourceTable.h"
@@ -217,7 +218,7 @@ void WQZApp::SaveUserInterfaceState() { QvoUtils::JournalStep("SaveUserInterface
 
 // ---- ITwainAppHandler ----
 
-void WQZApp::EditAcquiredImage(void*) {}
+void WQZApp::EditAcquiredImage(void* image) { EditBitmapInExternalEditor(static_cast<RIPImage*>(image)); }
 unsigned long long WQZApp::GetFreeVMDiskBytes() { return 0; }
 void WQZApp::PassToActiveDocument(long) {}
 

@@ -267,6 +267,21 @@ public:
     COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }
     CFRWFileList* GetFileList(int index) const;
 
+    // ---- what text layout and drawing ask (WQZAppTextCallbacks.cpp) ----
+    // Visible unless the document, not printing, has an active view with a
+    // window whose visible area misses the rectangle.
+    bool TextIsRectVisible(TextRectVisibleParams* params) override;
+    // While printing the rectangle is painted white; otherwise, asked to,
+    // it is blitted from the active view's valid image. True when painted
+    // or when the view's image is valid.
+    bool TextEraseBackground(TextEraseBackgroundParams* params) override;
+    // A port of kind 9 with the text's own state, or of kind 1 with the
+    // shared default state, drawing in mode 3.
+    bool TextCreatePort(TextCreatePortParams* params) override;
+    // The URL's index in the document's table; the URL also becomes the
+    // most recent of the internet toolbar's links. False for an empty URL.
+    bool TextGetUrlIndex(TextUrlIndexParams* params) override;
+
     // ---- the "AppDS" data source ----
     void InitEventMap() override;
     // After the queued post-construction steps: the document engine's own.

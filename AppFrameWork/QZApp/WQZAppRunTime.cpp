@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "AppFrameWork/ImageView/ImageViewWindow.h"
 #include "AppFrameWork/OpenImport/DdeCommands.h"
 #include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
@@ -141,7 +142,7 @@ void WQZApp::OnFrameShow() {
     CIUIDlgManagerBase::StartupLib();
     // TODO: the display record's grey and white colours (GetRDISPLAY).
 
-    if (s_ripImageViewClasses++ == 0) UIRegisterWindowClass(L"PXA60_RipImageView", 16387, 8, nullptr);
+    if (s_ripImageViewClasses++ == 0) RegisterImageViewClass();
 
     COleObjectFactory::RegisterAll();
     FOMSerialization::SetColorContext(ColorSystem::ColorContext::GetApplicationDefaultColorContext());

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFrameWork/Numbox/Numbox.h"
 #include "AppFrameWork/QZApp/ModuleHandles.h"
 #include "AppFrameWork/QZApp/StartupPreferenceStep.h"
 #include "Framework/IAppFramework.h"
@@ -422,7 +423,7 @@ bool WQZApp::InitUserInterfaceLibraries() {
         CgiShutdown();
         return false;
     }
-    if (!UIWindowClassExists(L"PXA60_Numbox") && !UIRegisterWindowClass(L"PXA60_Numbox", 16515, 0, s_moduleInstance)) {
+    if (!RegisterNumboxClass()) {
         ReportError(5000, QvoString::FromUtf8(__FILE__), 2265);
         PxaHlp_Hints::Shutdown();
         CgiShutdown();

@@ -27,7 +27,8 @@
 #include "services/Presets/SpNodeManager.h"
 
 class WQZView;
-class PrintDocument;
+class IPrnDocument;
+class IPrnDocumentUi;
 struct ProofColorSettings;
 class ImportPlacement;
 
@@ -434,8 +435,10 @@ public:
     // update the embedding) or through the save dialog offering `filters`.
     void Save();
     void SaveAs(std::vector<int> filters);
-    // The document's print object (its print settings), made on first use.
-    PrintDocument& GetPrnDocument();
+    // The document's print document (what its prints know of it and their
+    // settings) and its print user interface, made on first use.
+    IPrnDocument& GetPrnDocument();
+    IPrnDocumentUi& GetPrnDocumentUi();
     // Prints through the print dialog, or `silent` with the settings as
     // they are, as a document task. Non-zero when a print task was started.
     int Print(bool silent, const ProofColorSettings* proof, unsigned flags);
@@ -444,7 +447,8 @@ public:
     int Import(unsigned mode, const std::function<bool(ImportPlacement&)>& callback);
 
 private:
-    std::shared_ptr<PrintDocument> m_printDocument;
+    std::shared_ptr<IPrnDocument> m_printDocument;
+    std::shared_ptr<IPrnDocumentUi> m_printDocumentUi;
     DocumentPresetUtils m_presetObjects{this};
 
     // ---- styles (datasources/Styles) ----

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "AppFrameWork/QZView/WheelPlugIn.h"
 #include "Win32/Gdi.h"
 #include "Win32/Timers.h"
 #include "Win32/Windows.h"
@@ -70,6 +71,12 @@ LRESULT ViewWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 1;
         }
         break;
+    case WM_MOUSEWHEEL:
+        // The wheel plug-in traps the wheel: Ctrl is its first modifier, Shift the second.
+        if (m_view)
+            ViewWheel::OnMouseWheel(*m_view, static_cast<short>(HIWORD(wParam)), (wParam & MK_CONTROL) != 0,
+                                    (wParam & MK_SHIFT) != 0);
+        return 0;
     case WM_SIZE: case WM_HSCROLL: case WM_VSCROLL:
         // Their handlers tell the state machine after their own steps.
         return CView2::WindowProc(message, wParam, lParam);

@@ -155,6 +155,8 @@ public:
     bool ZoomNext();
 
     ViewImage::WViewImageMgr* GetViewImageManager() const noexcept { return m_imageMgr.get(); }
+    // What the image manager asks of the view (its visible rectangle among it).
+    ViewImageHost* GetViewImageHost() const noexcept { return m_imageHost.get(); }
 
     // ---- window messages (the window's message map calls these) ----
     // WM_CREATE after the default creation: -1 refuses the window.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "AppFrameWork/BitmapEdit/ExternalBitmapEditor.h"
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/DocCommands/DocumentShaping.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
@@ -729,6 +730,8 @@ bool WSelectionInfo::IsEnableObjectUnlocking() {
     IsEnableObjectLocking();
     return m_canUnlock;
 }
+
+bool WSelectionInfo::IsEnableEditBitmap() { return ExternalBitmapEditor::Instance().CanEdit(m_document); }
 
 // Copying or cloning an effect from another object onto the selection:
 // possible when the drawing has such an effect that is not the selection's own.

@@ -256,7 +256,8 @@ public:
     bool IsEnableCopyDistortion() override { return false; }
     bool IsEnableObjectLocking() override;
     bool IsEnableObjectUnlocking() override;
-    bool IsEnableEditBitmap() override { return false; }
+    // The external editor can take a bitmap of the selection.
+    bool IsEnableEditBitmap() override;
     bool IsEnableOutlineToObject() override;
     // The document's shaping rule, one answer for all six commands.
     bool IsValidWeld() override { return CanShape(); }

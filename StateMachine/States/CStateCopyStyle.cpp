@@ -1,12 +1,15 @@
 #include "StateMachine/States/CStateCopyStyle.h"
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
 #include "Framework/Events/EventBroadcaster.h"
-#include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
+#include "StateMachine/States/CopyEffect.h"
 #include "StateMachine/States/CopyProperties.h"
+#include "ToolBase/ToolDataSourceBase.h"
 #include "Tools/ObjectGeometry.h"
 #include "Win32/Messages.h"
 
@@ -52,6 +55,7 @@ void CStateCopyStyle::Start(const StateMessage& msg) {
 
 void CStateCopyStyle::BeginPicking(const StateMessage& msg) {
     m_picking = true;
+    WToolDataSourceBase::SetInPickingMode(true);
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"BeginCopyStyle");
     SetCursor(msg.view, m_command == 34663 || m_command == 34664 ? kExtraCursor : kPickCursor);
 }
@@ -62,12 +66,11 @@ void CStateCopyStyle::Pick(const StateMessage& msg) {
     if (!model) return;
     const int x = GET_X_LPARAM(LPARAM(msg.lParam)), y = GET_Y_LPARAM(LPARAM(msg.lParam));
     const DocumentPoint at = msg.view->DeviceToDocument(x, y);
-    const WNodeHandle target = TopmostObjectAt(*model, at, CanvasPickTolerance());
-    // Empty space picks nothing: the mode stays for another click.
-    if (target.IsNull()) return;
-    // Only the properties copy is built; the effects' copies have nothing to copy yet.
-    if (m_command == kCopyProperties) CopyObjectProperties(*document, target, m_properties);
-    End(msg);
+    // Inside groups and effects too: the copy finds the effect around what was hit.
+    const WNodeHandle target = TopmostObjectAt(*model, {at.x, at.y}, CanvasPickTolerance(), true);
+    CopyStyleOrEffect(*document, target, m_kind, m_properties);
+    // Empty space copies nothing: the mode stays for another click.
+    if (!target.IsNull()) End(msg);
 }
 
 void CStateCopyStyle::End(const StateMessage& msg) {
@@ -78,7 +81,9 @@ void CStateCopyStyle::End(const StateMessage& msg) {
         const GUID none{};
         machine->PopState(&none, 0, 0, SM_CANCEL);
     }
-    if (picking) IAppEventBroadcaster::GetInstance().NotifyListeners(L"EndCopyStyle");
+    if (!picking) return;
+    WToolDataSourceBase::SetInPickingMode(false);
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"EndCopyStyle");
 }
 
 bool CStateCopyStyle::OnMessage(const StateMessage& msg) {
@@ -96,7 +101,7 @@ bool CStateCopyStyle::OnMessage(const StateMessage& msg) {
     case SM_EXIT: End(msg); break;
     case kConfirmCancel: {
         const QvoString text = Framework::Resources::GetLegacyString(L"QZCoreIntl", int(msg.wParam));
-        if (Framework::MessageBoxW::Show(text, QvoString(), MB_YESNO | MB_ICONQUESTION) == IDNO) End(msg);
+        if (QvoComponent::MessageMgr::ShowConfirmation(text) == IDNO) End(msg);
         break;
     }
     default: break;

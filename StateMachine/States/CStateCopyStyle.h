@@ -2,7 +2,8 @@
 // selection. The command pushes the state with its number as the message
 // and the kind of copy as wParam; copy properties (33558) first asks in
 // the copy-properties dialog which properties, unless lParam 1 asks for
-// the fill alone. A click picks the object; Escape ends the mode.
+// the fill alone. A click on an object copies from it and ends the mode;
+// a click on empty space copies nothing. Escape ends the mode.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@ class CStateCopyStyle : public AuxiliaryDrawState {
 public:
     static constexpr GUID kStateId = CoreStateId(0x5F85CCAC);
     static constexpr uint32_t kCopyProperties = 33558;
+    // Copies an effect from the picked object (wParam: the effect's copy kind).
+    static constexpr uint32_t kCopyEffect = 34656;
     // Asks whether to go on; a "no" ends the mode (wParam: the question's legacy text number).
     static constexpr uint32_t kConfirmCancel = 34712;
 

@@ -4,6 +4,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ChangeStep.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
 #include "DocEngine/TransactionKinds.h"
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
@@ -11,12 +12,25 @@
 #include "Tools/ObjectGeometry.h"
 #include "datasources/DataSourcePropertyTable.h"
 
+namespace {
+
+// The source's first character and first paragraph give their attributes
+// to all of the target's text.
+void GiveTextAttributes(const TextContent& from, TextContent& to) {
+    to.base = from.AttributesAt(0);
+    to.runs.clear();
+    to.paragraphs = {from.ParagraphAt(0)};
+}
+
+}  // namespace
+
 bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint32_t properties) {
     using namespace CopyPropertyBits;
     CDrawModel* model = document.GetDrawModel();
     const NodeData* from = model ? model->GetData(source) : nullptr;
-    if (!from || !(properties & (kOutlineColor | kOutlinePen | kFill))) return false;
+    if (!from || !(properties & (kOutlineColor | kOutlinePen | kFill | kText))) return false;
     const NodeData giving = *from;
+    const bool givesText = (properties & kText) && IsTextObjectType(giving.objectType);
     return LogChangeInOneStep(document, TransactionKind::kCopyProperties, [&](CDrawModel& m) {
         bool changed = false;
         for (const WNodeHandle& node : UnlockedSelection(m)) {
@@ -29,10 +43,14 @@ bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint
                 after.outline.width = giving.outline.width;
                 after.outline.style = giving.outline.style;
             }
-            if (after.fill == data->fill && after.outline == data->outline) continue;
+            if (givesText && IsTextObjectType(data->objectType))
+                GiveTextAttributes(giving.geometry.text.get(), after.geometry.text.edit());
+            if (after.fill == data->fill && after.outline == data->outline && after.geometry.text == data->geometry.text)
+                continue;
             changed = m.ModifyData(node, [&](NodeData& d) {
                 d.fill = after.fill;
                 d.outline = after.outline;
+                d.geometry.text = after.geometry.text;
             }) || changed;
         }
         return changed;
@@ -78,19 +96,18 @@ void WCopyStyleDS::OnHelp() {
 
 namespace {
 
-// Text properties can be copied onto one text object that is not being
-// node-edited and has no selected dependent.
+// Text properties can be copied onto a selection led by a text object that
+// is not being node-edited and has nothing made from it selected.
 bool TextPropertiesAvailable(CDrawlibDoc& document) {
     CDrawModel* model = document.GetDrawModel();
     const std::vector<WNodeHandle> selection = model ? model->GetSelection() : std::vector<WNodeHandle>();
     if (selection.empty()) {
-        if (WQZApp* app = WQZApp::Get()) app->ReportError(5006, L"StateMachine/States/CopyProperties", 1);
+        if (WQZApp* app = WQZApp::Get()) app->ReportError(5006, QvoString::FromUtf8(__FILE__), 448);
         return false;
     }
     const NodeData* data = model->GetData(selection.front());
-    if (!data || (data->objectType != OBJ_ARTISTIC_TEXT && data->objectType != OBJ_PARAGRAPH_TEXT)) return false;
-    // TODO: a selected dependent (a text fitted to a selected path) also makes them unavailable.
-    return !CRVIsNodeEditEnabled(&document);
+    if (!data || !IsTextObjectType(data->objectType)) return false;
+    return !LNKHasSelectedDependent(&document, selection.front()) && !CRVIsNodeEditEnabled(&document);
 }
 
 }  // namespace

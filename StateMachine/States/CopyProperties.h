@@ -19,7 +19,8 @@ inline constexpr uint32_t kText = 8;
 // The chosen properties of `source` given to every other selected object
 // that no lock keeps: one undo step. False (the document untouched)
 // without a source, without such objects, or when nothing would change.
-// Text properties are not copied yet.
+// Text properties go from a text onto texts: the source's first character
+// and paragraph attributes, for all of each target's text.
 bool CopyObjectProperties(CDrawlibDoc& document, const WNodeHandle& source, uint32_t properties);
 
 // The copy-properties dialog's data: the property set it shows is the

@@ -11,15 +11,15 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
+#include "datasources/AppData/OffsetLimits.h"
+#include "datasources/AppData/PrintWizardSave.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "snapping/SnappingPreferences.h"
 
 namespace {
 
-// The offsets' limits in internal units: 600 inches, and a thousandth of a
-// millimetre for the smallest nudge.
-constexpr double kOffsetLimit = 152400000.0;
-constexpr double kSmallestNudge = 10.0;
+using OffsetLimits::kOffsetLimit;
+using OffsetLimits::kSmallestNudge;
 constexpr const wchar_t* kUnitsComboLabel = L"df6a5bbb-e06e-4ef2-9190-eefe5ed118be";
 
 CDrawlibDoc* ActiveDocument() {
@@ -120,7 +120,11 @@ void WAppDataSource::InitEventMap() {
     R::Create(*this, L"CloseDocument", this, &WAppDataSource::OnDocumentOpenedOrClosed);
     R::Create(*this, L"ActiveViewChange", this, &WAppDataSource::OnActiveViewChange);
     R::Create(*this, L"PageSorterViewStateChanged", this, &WAppDataSource::OnPageSorterViewStateChanged);
+    EventRegister1<WAppDataSource, PRNSAVEFILEINFO*>::Create(*this, L"SBWizardSaveFile", this,
+                                                             &WAppDataSource::OnWizardSaveFile);
 }
+
+void WAppDataSource::OnWizardSaveFile(PRNSAVEFILEINFO* record) { SaveFileForWizard(record); }
 
 void WAppDataSource::OnDocumentOpenedOrClosed() {
     NotifyPropertyChanged(L"ToolboxEnable,SnapToPixelEnable,DocumentAvailable,IsPatternDocument,IsAllSnapEnabled,IsNoneSnapEnabled");

@@ -8,6 +8,8 @@
 #include "Binding/DataSourceImpl.h"
 #include "Framework/Events/AppEventListener.h"
 
+struct PRNSAVEFILEINFO;
+
 class WAppDataSource : public DataSource<WAppDataSource>, public AppEventListener {
 public:
     WAppDataSource();
@@ -38,5 +40,7 @@ private:
     void OnDocumentOpenedOrClosed();
     void OnActiveViewChange();
     void OnPageSorterViewStateChanged();
+    // "SBWizardSaveFile": the output-preparation wizard's save request.
+    void OnWizardSaveFile(PRNSAVEFILEINFO* record);
     void SetMargin(bool x, double value);
 };

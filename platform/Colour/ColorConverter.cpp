@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -113,6 +114,28 @@ ProfilePtr ProfileFor(const QvoString& name, ProfileKind kind) {
 }
 
 }  // namespace
+
+bool ConvertRgbPixels(const ColorContext& from, const ColorContext& to, std::uint32_t* pixels, size_t count) {
+    // A name no profile of the folder answers to stands for the built-in default.
+    const auto builtIn = [](const QvoString& name) {
+        return name.IsEmpty() || name == ColorSystem::GetDefaultProfileName(ProfileKind::Rgb) ||
+               !ProfileFromFolder(name, ProfileKind::Rgb);
+    };
+    if (count == 0 || from.rgbProfile == to.rgbProfile || (builtIn(from.rgbProfile) && builtIn(to.rgbProfile)))
+        return true;
+    const ProfilePtr source = ProfileFor(from.rgbProfile, ProfileKind::Rgb);
+    const ProfilePtr target = ProfileFor(to.rgbProfile, ProfileKind::Rgb);
+    if (!source || !target) return false;
+    const cmsUInt32Number intent = cmsUInt32Number(std::clamp(from.renderingIntent, 0, 3));
+    // The pixels' bytes in memory are B, G, R, A; alpha is copied through.
+    cmsHTRANSFORM transform = cmsCreateTransform(source.get(), TYPE_BGRA_8, target.get(), TYPE_BGRA_8, intent,
+                                                 cmsFLAGS_NOCACHE | cmsFLAGS_COPY_ALPHA);
+    if (!transform) return false;
+    static_assert(std::endian::native == std::endian::little);
+    cmsDoTransform(transform, pixels, pixels, cmsUInt32Number(count));
+    cmsDeleteTransform(transform);
+    return true;
+}
 
 // One transform from each kind of source onto the display. Made without
 // lcms2's one-pixel cache, so that threads may share them.

@@ -22,6 +22,12 @@
 // The colour context of the application (used without a document).
 const ColorContext& GetActiveColorContext();
 
+// Re-expresses RGB pixels (0xAARRGGBB, alpha kept) given in the RGB profile
+// of `from` in that of `to`, with the rendering intent of `from`; two
+// contexts naming the same profile leave the pixels as they are. False when
+// a profile cannot be used (the pixels are then unchanged).
+bool ConvertRgbPixels(const ColorContext& from, const ColorContext& to, std::uint32_t* pixels, size_t count);
+
 class ColorConverter {
 public:
     explicit ColorConverter(const ColorContext& context);

@@ -1,1 +1,1 @@
-target_link_libraries(${target} PUBLIC qz_Colour qz_Framework)
+target_link_libraries(${target} PUBLIC qz_Colour qz_Framework qz_Utilities)

@@ -119,6 +119,7 @@ RenderOptions CScreenDisplay2::Options() const {
     }
     options.includeNonPrintables = m_includeNonPrintables;
     options.thinOutlinesAsHairlines = true;
+    options.viewDocument = m_viewDocument;
     return options;
 }
 

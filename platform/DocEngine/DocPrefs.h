@@ -6,6 +6,11 @@
 #include "CommonUtil/Units.h"
 
 class CDrawlibDoc;
+class CDrawModel;
+
+// A whole-number document property of the drawing (its root); `fallback`
+// without a drawing and for a value it lacks or holds malformed.
+int DrawingIntValue(const CDrawModel* model, const wchar_t* name, int fallback);
 
 class CDocPrefs {
 public:
@@ -123,6 +128,14 @@ public:
     int GetPageNumberStyle() const { return Get(kPageNumberStyleName, m_pageNumberStyle); }
     bool SetPageNumberStyle(int style) { return Set(kPageNumberStyleName, style, m_pageNumberStyle); }
 
+    // True for a document's preferences, false for the defaults of new documents.
+    bool HasOwnSettings() const noexcept { return m_document != nullptr; }
+    // How far duplicates lie from their originals (internal units, y up). A
+    // document's offsets are values of its drawing, changed by its
+    // nudge-settings step (NudgeSettings.h).
+    int GetDuplicateOffsetX() const;
+    int GetDuplicateOffsetY() const;
+
     // The names of those values among the drawing's document properties.
     static constexpr const wchar_t* kPaperTypeName = L"PaperType";
     static constexpr const wchar_t* kPageLayoutName = L"PageLayout";
@@ -167,6 +180,9 @@ private:
     int m_facingPages = 0;
     int m_facingStartOn = 0;
     int m_firstPageNumber = 1;
+    // A quarter inch right and down.
+    int m_duplicateOffsetX = static_cast<int>(kInternalUnitsPerInch / 4);
+    int m_duplicateOffsetY = -static_cast<int>(kInternalUnitsPerInch / 4);
     int m_startOnPage = 1;
     int m_pageNumberStyle = 0;
     bool m_snapToGrid = false;

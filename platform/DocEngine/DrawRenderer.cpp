@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
+#include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
@@ -334,19 +338,41 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     else fill(), outline();
 }
 
+bool DrawRenderer::ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const {
+    CDrawlibDoc* document = m_options.viewDocument;
+    CDrawlibApp* app = document ? CDrawlibApp::GetDrawlibApp() : nullptr;
+    if (!app) return true;
+    // A link's URL joins the document's table once; the table keeps its index.
+    if (const QvoString& url = data.extras->url; !url.IsEmpty()) {
+        IntAncPropMgr* anchors = document->GetIntAncPropMgr();
+        if (anchors && anchors->FindURLStringIndex(url) < 0) {
+            TextUrlIndexParams link{document, url};
+            app->TextGetUrlIndex(&link);
+        }
+    }
+    const std::optional<TextExtents::Box> reach = TextFrameReach(data);
+    if (!reach) return true;
+    const DeviceBox box = ToDevice(objectToDevice, reach->left, reach->bottom, reach->right, reach->top);
+    auto pixel = [](double v) { return LONG(std::clamp(v, -1e9, 1e9)); };
+    TextRectVisibleParams asked{document, RECT{pixel(std::floor(box.x0 - margin)), pixel(std::floor(box.y0 - margin)),
+                                               pixel(std::ceil(box.x1 + margin)) + 1, pixel(std::ceil(box.y1 + margin)) + 1}};
+    return !app->TextIsRectVisible(&asked) || asked.visible;
+}
+
 void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                             const cairo_matrix_t& objectToDevice) const {
     const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
+    const double outlineReach =
+        data.outline.width > 0
+            ? data.outline.width * std::sqrt(std::abs(objectToDevice.xx * objectToDevice.yy - objectToDevice.xy * objectToDevice.yx))
+            : 0;
+    if (!ShowsOnScreen(data, objectToDevice, 2 + outlineReach)) return;
     if (!m_text) m_text = std::make_unique<TextLayout>();
     TextLayout* layout = m_text.get();
     if (!layout->Lay(data, wire ? nullptr : &m_colours)) return;
     const TextExtents::Box ink = layout->Extents().ink;
     const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
-    const double outlineReach =
-        data.outline.width > 0
-            ? data.outline.width * std::sqrt(std::abs(objectToDevice.xx * objectToDevice.yy - objectToDevice.xy * objectToDevice.yx))
-            : 0;
     const TranslucentGroup group(cr, wire ? 0 : data.transparency, onDevice, 2 + outlineReach);
     cairo_save(cr);
     if (wire) {

@@ -7,6 +7,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
+#include "DocEngine/NudgeSettings.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/PageSteps.h"
 #include "DocEngine/RollOvers.h"
@@ -318,4 +319,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
+    AddNudgeSettingsPerformers(add);
 }

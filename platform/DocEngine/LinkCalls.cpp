@@ -70,3 +70,18 @@ std::vector<WNodeHandle> LNKGetCloneDependents(CDrawlibDoc* document, const WNod
     });
     return clones;
 }
+
+bool LNKHasSelectedDependent(CDrawlibDoc* document, const WNodeHandle& node) {
+    const NodeData* data = DataIn(document, node);
+    if (!data || data->objectId == 0) return false;
+    const CDrawModel& model = *document->GetDrawModel();
+    const std::uint32_t id = data->objectId;
+    return AnyObject(document, [&](const WNodeHandle& other, const NodeData& otherData) {
+        if (otherData.geometry.cloneOf == id) return model.IsSelected(other);
+        if (otherData.treeType != TREE_LINK_GROUP) return false;
+        const LinkRecord& link = otherData.geometry.link.get();
+        if (std::find(link.controls.begin(), link.controls.end(), id) == link.controls.end()) return false;
+        return std::any_of(link.dependents.begin(), link.dependents.end(),
+                           [&](std::uint32_t dependent) { return model.IsSelected(model.FindObject(dependent)); });
+    });
+}

@@ -65,6 +65,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
     {kPageSize, L"PageSize", L"Page Size"},
     {kBitmapResolveLink, L"BitmapResolveLink", L"Resolve Link"},
+    {kNudgeSettings, L"NudgeSettings", L"Nudge Settings"},
     {kRollOverState, L"ROState", L"Roll-Over State"},
     {kPageCopyTo, L"PageCopyTo", L"Copy To Layer"},
     {kBmpConvFx, L"BmpConvFx", L"Convert Bitmap"},
@@ -136,6 +137,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kBoundary, L"Boundary", L"Boundary"},
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
+    {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
+    {kCopyEffect, L"CopyEffect", L"Copy Effect"},
 };
 
 struct UndoTextCodeEntry {
@@ -194,7 +197,7 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
 };
 
 template <size_t N>

@@ -45,6 +45,8 @@ inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
 inline constexpr int kPageNumbering = 249;
+// A document's nudge distance and duplicate offsets.
+inline constexpr int kNudgeSettings = 314;
 inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
 inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
 inline constexpr int kObjectLock = 267;
@@ -155,6 +157,10 @@ inline constexpr int kMoveCentre = 1382;
 inline constexpr int kBoundary = 1400;
 // The text of a document laid out by the current formatter.
 inline constexpr int kTextConvertFormatter = 1460;
+// The pixels an external bitmap editor gave back.
+inline constexpr int kExternalBitmapEdit = 1500;
+// An effect copied from a picked object onto the selection.
+inline constexpr int kCopyEffect = 1560;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -1,11 +1,12 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup, background saving and snapping. The
-// snapping values live in the application's preference store (section
-// "Snapping"), so the preference file carries them; the others are the
-// engine's own.
+// reads so far): automatic backup, background saving, the print folder and
+// snapping. The snapping values live in the application's preference store
+// (section "Snapping"), so the preference file carries them; the others are
+// the engine's own.
 #pragma once
 
 #include "Preferences/PrefObject.h"
+#include "Strings/QvoString.h"
 
 // The engine's snapping preferences as objects, for code that reads them by
 // object (nonzero PrefSnapOff switches snapping off).
@@ -47,6 +48,11 @@ public:
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
 
+    // The folder prints write their files to by default, ending in "/"
+    // (empty: none chosen yet).
+    const QvoString& GetPrintOutputFolder() const noexcept { return m_printOutputFolder; }
+    void SetPrintOutputFolder(const QvoString& folder) { m_printOutputFolder = folder; }
+
     // Snapping. Off wins over everything; the gravity radius is in screen
     // pixels (never below 0).
     bool GetSnapOff() const { return AppPrefs::PrefSnapOff.GetValue() != 0; }
@@ -65,6 +71,7 @@ public:
     void SetShowSnapScreenTip(bool on) { AppPrefs::PrefShowSnapScreenTip.SetValue(on); }
 
 private:
+    QvoString m_printOutputFolder;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

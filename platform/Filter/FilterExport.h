@@ -14,6 +14,8 @@
 
 class CDrawlibDoc;
 
+struct DecodedBitmap;
+
 struct FilterExportOptions {
     int filterId = 0;  // 0: from the path's extension
     // The pages to write (1-based); empty: the active page for bitmaps,
@@ -24,6 +26,12 @@ struct FilterExportOptions {
     // Bitmaps: device pixels per document unit (the screen's by default).
     double pixelsPerUnit = DocUnits::ToScreenPixels(1.0);
     int jpegQuality = 90;
+    // The image an editor hand-off writes as it is (no drawing, no matrix).
+    const DecodedBitmap* image = nullptr;
+    // PDF: the file's document information; empty values are left out.
+    struct PdfMetadata {
+        QvoString title, author, subject, keywords, creator;
+    } pdfMetadata;
 };
 
 struct FilterExportResult {

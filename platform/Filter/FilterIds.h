@@ -17,6 +17,8 @@ enum FilterId : int {
     FILTER_PATTERN = 1801,
     FILTER_ANIMATION = 1802,
     FILTER_TECHNICAL = 1805,
+    // The selected bitmap's own pixels as a PNG, handed to an external editor.
+    FILTER_BITMAP_EDIT = 1808,
     FILTER_SYMBOL_LIBRARY = 1810,
 };
 

@@ -29,6 +29,7 @@ int WDrawFilterManager::Export(FilterExportOptions options) {
     options.filterId = m_clip.filterId;
     options.selectionOnly = options.selectionOnly || m_clip.selectionOnly;
     options.alpha = options.alpha || (m_clip.flags & FLTCLIPDATA::kAlphaFlag);
+    options.image = m_clip.image.get();
     const FilterExportResult result = FLTExportFile(m_document, m_clip.fileName, options);
     if (!result.ok()) m_clip.errorMessage = result.error;
     return result.status;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocEngine/WNodeHandle.h"
+#include "Filter/BitmapCodec.h"
 #include "Filter/FilterExport.h"
 #include "Filter/FilterIds.h"
 #include "Filter/FilterImport.h"
@@ -27,6 +28,8 @@ struct FLTCLIPDATA {
     unsigned char flags = 0;
     unsigned appSettings = 0;
     QvoString errorMessage;  // set by a failed import or export
+    // The image an editor hand-off exports (filter FILTER_BITMAP_EDIT).
+    std::shared_ptr<const DecodedBitmap> image;
 };
 
 class WDrawFilterManager {
@@ -46,6 +49,7 @@ public:
         m_clip.flags = on ? (m_clip.flags | FLTCLIPDATA::kAlphaFlag) : (m_clip.flags & ~FLTCLIPDATA::kAlphaFlag);
     }
     void SetClipDataAppSettings(unsigned settings) noexcept { m_clip.appSettings = settings; }
+    void SetClipDataImage(std::shared_ptr<const DecodedBitmap> image) { m_clip.image = std::move(image); }
 
     // Lookups of the filter table.
     static int GetFilterIdFromExtension(const QvoString& path, bool forExport = false) {
@@ -64,7 +68,10 @@ public:
     // selection and alpha flag. WIO_OK when the file was written.
     int Export(FilterExportOptions options = {});
     void EndImport() { m_clip.fileName.Empty(); }
-    void EndExport() { m_clip.fileName.Empty(); }
+    void EndExport() {
+        m_clip.fileName.Empty();
+        m_clip.image.reset();
+    }
 
 private:
     CDrawlibDoc* m_document;

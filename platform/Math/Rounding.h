@@ -1,6 +1,6 @@
 // Rounding a measure to a whole number: halves go away from zero (2.5 to 3,
 // -2.5 to -3), the way sizes, counts and device positions are rounded
-// everywhere. Values beyond the range of int stop at its ends; not a
+// everywhere; truncation drops the fraction. Values beyond the range of int stop at its ends; not a
 // number gives 0.
 #pragma once
 
@@ -15,6 +15,14 @@ inline int RoundHalfAway(double value) {
     if (rounded <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     if (rounded >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(rounded);
+}
+
+// The whole part (toward zero), with the same ends and not a number as 0.
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 }  // namespace Math

@@ -1,1 +1,1 @@
-target_link_libraries(${target} PUBLIC qz_Skia qz_Win32)
+target_link_libraries(${target} PUBLIC qz_Colour qz_Skia qz_Win32)

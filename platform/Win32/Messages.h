@@ -17,6 +17,24 @@ struct MSG {
     POINT pt;
 };
 
+// The head of a WM_NOTIFY record (lParam); a control's own fields follow it.
+struct NMHDR {
+    HWND hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
+};
+
+// WM_HELP's record (lParam).
+inline constexpr int HELPINFO_WINDOW = 1;
+struct HELPINFO {
+    UINT cbSize = 40;
+    int iContextType = HELPINFO_WINDOW;
+    int iCtrlId = 0;
+    void* hItemHandle = nullptr;
+    uintptr_t dwContextId = 0;
+    POINT MousePos;
+};
+
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
@@ -52,7 +70,9 @@ inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_INPUTLANGCHANGE = 0x0051;
+inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_STYLECHANGING = 0x007C;
 inline constexpr UINT WM_STYLECHANGED = 0x007D;

@@ -40,6 +40,7 @@ struct CREATESTRUCTW {
 inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
+inline constexpr UINT CS_PARENTDC = 0x0080;
 inline constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 inline constexpr int GWLP_WNDPROC = -4;

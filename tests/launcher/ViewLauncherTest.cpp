@@ -116,4 +116,27 @@ TEST_F(ViewLauncherTest, ANativeFileGivenOnTheCommandLineOpensInAView) {
     EXPECT_EQ(shot.At(8, 8), RGB(200, 200, 200));
 }
 
+// The wheel over the view zooms as the zoom command does; with Ctrl it
+// scrolls instead.
+TEST_F(ViewLauncherTest, TheWheelOverTheViewZoomsOrWithCtrlScrolls) {
+    const std::string drawing = home.Path() + "/box.pxa";
+    ASSERT_TRUE(WriteNativeDrawingWithBox(drawing, 84, 104, 200, 100, 0x2040C0));
+    std::ofstream(home.Path() + "/wheel.qzs") << "snapshot before.png\n"
+                                                 "wheel 300 200 120\nsnapshot wheel-in.png\nzoom out\n"
+                                                 "zoom in\nsnapshot zoom-in.png\nzoom out\n"
+                                                 "wheel 300 200 -120 ctrl\nsnapshot scrolled.png\nquit\n";
+    int exitCode = -1;
+    const std::string output = Launch("'" + drawing + "' --strict --script wheel.qzs", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    const std::string folder = home.Path() + "/";
+    Snapshot before(folder + "before.png"), wheel(folder + "wheel-in.png"), zoom(folder + "zoom-in.png"),
+        scrolled(folder + "scrolled.png");
+    ASSERT_TRUE(before.Loaded() && wheel.Loaded() && zoom.Loaded() && scrolled.Loaded()) << output;
+    const auto view = [](const Snapshot& shot) { return shot.Region(40, 40, 600, 400); };
+    EXPECT_EQ(view(wheel), view(zoom));
+    EXPECT_NE(view(wheel), view(before));
+    EXPECT_NE(view(scrolled), view(before));
+    EXPECT_NE(view(scrolled), view(wheel));
+}
+
 }  // namespace

@@ -669,7 +669,7 @@ TEST(WCloneDSTable, ChoicesOutliveTheDialogAndOkNeedsAnAvailableChoice) {
 TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceWithTheEffect) {
     struct Observer : IStateMessageObserver {
         void OnStateMessage(const IDrawState::StateMessage& msg) override {
-            if (msg.message == SM_ENTER) entered.push_back(msg);
+            if (msg.message == SM_ENTER || msg.message == CStateCopyStyle::kCopyEffect) entered.push_back(msg);
             messages.push_back(msg.message);
         }
         std::vector<IDrawState::StateMessage> entered;
@@ -704,9 +704,11 @@ TEST_F(DocCommandsEffectTest, CopyAndCloneEffectCommandsStartThePickOfTheSourceW
             Run(name);
             ASSERT_NE(machine.GetState(0), nullptr);
             EXPECT_EQ(machine.GetState(0)->Identifier(), CStateCopyStyle::kStateId);
+            // The pick starts with the copy-effect command (a plain enter would
+            // cancel it), the effect as its kind.
             ASSERT_EQ(observer.entered.size(), 1u);
-            EXPECT_EQ(observer.entered[0].wParam, 34656u);
-            EXPECT_EQ(observer.entered[0].lParam, effect);
+            EXPECT_EQ(observer.entered[0].message, CStateCopyStyle::kCopyEffect);
+            EXPECT_EQ(observer.entered[0].wParam, uint64_t(effect));
             GUID left;
             machine.ExitActiveState(&left, nullptr, 0);
         }

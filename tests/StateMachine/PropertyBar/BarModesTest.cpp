@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "StateMachine/PropertyBar/PropertyBarSources.h"
@@ -38,11 +39,11 @@ protected:
         app.touchBar = &touchBar;
         SetStateMachineApp(&app);
         ClearStateFactories();
-        Register(StateIds::kPick, new RecordingState(StateIds::kPick, true));
-        Register(TestId(1), new BarState(TestId(1), kModeA, kModeA));
-        Register(TestId(2), new BarState(TestId(2), kModeA, L""));   // same property bar, no touch-bar wish
-        Register(TestId(3), new BarState(TestId(3), kModeB, kModeB));
-        Register(TestId(4), new BarState(TestId(4), L"not a guid", L""));
+        Register(StateIds::kPick, [] { return new RecordingState(StateIds::kPick, true); });
+        Register(TestId(1), [] { return new BarState(TestId(1), kModeA, kModeA); });
+        Register(TestId(2), [] { return new BarState(TestId(2), kModeA, L""); });   // same property bar, no touch-bar wish
+        Register(TestId(3), [] { return new BarState(TestId(3), kModeB, kModeB); });
+        Register(TestId(4), [] { return new BarState(TestId(4), L"not a guid", L""); });
         machine = std::make_unique<DrawStateMachine>(&view);
         view.machine = machine.get();
         machine->Start();
@@ -54,8 +55,9 @@ protected:
         SetStateMachineApp(nullptr);
         ClearStateFactories();
     }
-    void Register(const GUID& id, IDrawState* state) {
-        RegisterStateFactory(id, std::make_unique<LambdaFactory>([state] { return state; }));
+    // Each entry makes a new state, as a real factory does, so none is left unowned.
+    void Register(const GUID& id, std::function<IDrawState*()> make) {
+        RegisterStateFactory(id, std::make_unique<LambdaFactory>(std::move(make)));
     }
 
     PropertyBarDS propertyBar;

@@ -149,7 +149,7 @@ TEST_F(ShapeTargetPickTest, PickedTargetsAreShapedAsTheWindingOracleSays) {
         EXPECT_EQ(Objects().size(), test.objects);
         EXPECT_TRUE(pick.Sources().empty());
         ExpectRegion(test.oracle);
-        if (test.command == ShapeTarget::kBoundary) EXPECT_TRUE(model->GetData(model->GetFirstSelected())->fill.IsNone());
+        if (test.command == ShapeTarget::kBoundary) { EXPECT_TRUE(model->GetData(model->GetFirstSelected())->fill.IsNone()); }
         ExpectOneUndoableStep(before, test.undoName);
         document->GetTransactionMgr()->ClearHistory();
     }
@@ -214,7 +214,7 @@ TEST_F(ShapeTargetPickTest, MisplacedClicksAskAndRefusalsChangeNothing) {
         EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);  // it asked
         EXPECT_EQ(Xml(), before);
         EXPECT_EQ(pick.Sources().empty(), !test.picking);
-        if (!test.picking) EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{a});
+        if (!test.picking) { EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{a}); }
         pick.OnChar(&view, 0x1B, 0);
     }
 

@@ -90,7 +90,7 @@ TEST_F(RightButtonDragTest, TheDropMenuMovesCopiesOrCancelsEachAsOneStep) {
         }
         ASSERT_EQ(undo.size(), undoBefore.size() + 1);
         EXPECT_EQ(undo.front(), QvoString(c.undo));  // the next to undo first
-        if (c.objects == 2) EXPECT_NEAR(Box(1)->left - before.left, Pixels(60), 1);
+        if (c.objects == 2) { EXPECT_NEAR(Box(1)->left - before.left, Pixels(60), 1); }
         document->OnUndo();
         EXPECT_EQ(Objects(), 1u);
         EXPECT_NEAR(Box(0)->left, before.left, 1e-6);

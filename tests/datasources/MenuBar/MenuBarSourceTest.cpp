@@ -32,4 +32,11 @@ TEST_F(MenuBar, TheLayoutFollowsWhetherADocumentIsActiveAndIsAnnouncedOnlyWhenIt
     EXPECT_FALSE(Binding::SetProperty(*menuBar, L"MenuBarMode", L"76d73481-9076-44c9-821c-52de9408cce2").ok);
 }
 
+using MenuBarAbsent = DocumentInFrame;
+
+TEST_F(MenuBarAbsent, AnUpdateInAFrameWithoutTheMenuBarSourceIsHarmless) {
+    EXPECT_TRUE(MenuBarDS::UpdateMenuBarMode());
+    EXPECT_EQ(frame->FindOwnDataSource(L"MenuBarDS"), nullptr) << "none is made for it";
+}
+
 }  // namespace

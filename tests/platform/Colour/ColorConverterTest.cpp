@@ -7,6 +7,7 @@
 
 #include "AppFrameWork/QZApp/TempHome.h"
 #include "Colour/ColorProfiles.h"
+#include "tests/platform/Colour/LinearProfile.h"
 
 namespace {
 
@@ -61,17 +62,7 @@ TEST(ColorConverter, EveryColourModelShowsThroughTheDefaultContext) {
 // profile of the profile folder shows a mid grey lighter than sRGB does.
 TEST(ColorConverter, TheContextsProfileFromTheFolderChangesTheDisplayColour) {
     TempHome home;
-    const std::filesystem::path folder(ColorSystem::GetProfileFolder().ToUtf8());
-    std::filesystem::create_directories(folder);
-    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
-    cmsToneCurve* curves[3] = {linear, linear, linear};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}};
-    cmsCIExyY white;
-    cmsWhitePointFromTemp(&white, 6504);
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(linear);
-    ASSERT_TRUE(cmsSaveProfileToFile(profile, (folder / "linear.icc").c_str()));
-    cmsCloseProfile(profile);
+    InstallLinearRgbProfile("linear.icc");
 
     const CLR_COLORSPEC grey = Clr(CLR_MODEL_RGB, {128, 128, 128});
     ColorContext context;

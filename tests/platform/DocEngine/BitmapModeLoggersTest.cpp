@@ -54,7 +54,7 @@ TEST_F(BitmapModeLoggersTest, EachConversionKeepsItsModeAndUndoGivesTheColoursBa
         EXPECT_EQ(Bitmap().colorMode, c.mode);
         EXPECT_EQ(Bitmap().duotone, c.duotone);
         for (std::uint32_t p : Bitmap().pixels.get()) {
-            if (c.grey) EXPECT_TRUE((p >> 24) == ((p >> 16) & 0xFF) && (p >> 24) == ((p >> 8) & 0xFF)) << std::hex << p;
+            if (c.grey) { EXPECT_TRUE((p >> 24) == ((p >> 16) & 0xFF) && (p >> 24) == ((p >> 8) & 0xFF)) << std::hex << p; }
         }
         EXPECT_EQ(Bitmap().pixels.get()[1] & 0xFF, 0x80u);  // alpha kept
         ASSERT_TRUE(TRAUndo(&document));

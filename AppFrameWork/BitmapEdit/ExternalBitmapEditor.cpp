@@ -1,0 +1,278 @@
+#include "AppFrameWork/BitmapEdit/ExternalBitmapEditor.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AppFrameWork/BitmapEdit/BitmapEditSession.h"
+#include "Component/MessageMgr.h"
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ChangeStep.h"
+#include "DocEngine/DocFileIO.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TmpFiles.h"
+#include "DocEngine/TransactionKinds.h"
+#include "Filter/BitmapCodec.h"
+#include "Filter/WDrawFilterManager.h"
+#include "Raster/BitmapModes.h"
+#include "ResourceLib/Resources.h"
+#include "Utilities/File.h"
+#include "Win32/Timers.h"
+
+extern char** environ;
+
+namespace QZPrefs {
+CAppPrefObject<QvoString> ExternalBitmapEditor(L"Bitmap Editor", L"Program", QvoString());
+}  // namespace QZPrefs
+
+namespace {
+
+// "The edited bitmap could not be brought back."
+constexpr const wchar_t* kCannotBringBack = L"d220675b-4ffa-4af9-9777-9931b979cb8b";
+
+const NodeData* EmbeddedBitmap(const CDrawModel* model, const WNodeHandle& node) {
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data || data->objectType != OBJ_BITMAP_IMAGE || !data->geometry.bitmap.get().linkedFile.IsEmpty())
+        return nullptr;
+    return data;
+}
+
+bool DocumentIsOpen(const CDrawlibDoc* document) {
+    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    return document && app && app->HasDocument(document);
+}
+
+void OnPollTimer(HWND, UINT, UINT_PTR, DWORD) { ExternalBitmapEditor::Instance().Poll(); }
+
+}  // namespace
+
+ExternalBitmapEditor& ExternalBitmapEditor::Instance() {
+    static ExternalBitmapEditor editor;
+    return editor;
+}
+
+ExternalBitmapEditor::~ExternalBitmapEditor() {
+    // The editor keeps running on its own; only our file goes.
+    if (!m_file.IsEmpty()) TMPDeleteTmpFile(m_file);
+}
+
+bool ExternalBitmapEditor::FileStamp::operator==(const FileStamp& other) const {
+    return exists == other.exists && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+size_t ExternalBitmapEditor::ContentOf(const QvoString& path) {
+    std::string bytes;
+    return SystemIO::File::ReadAll(path, bytes) ? std::hash<std::string>()(bytes) : 0;
+}
+
+ExternalBitmapEditor::FileStamp ExternalBitmapEditor::StampOf(const QvoString& path) {
+    FileStamp stamp;
+    struct stat info {};
+    if (::stat(path.ToUtf8().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+    stamp.exists = true;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return stamp;
+}
+
+bool ExternalBitmapEditor::IsEditorAvailable() {
+    const std::string program = QZPrefs::ExternalBitmapEditor.GetValue().ToUtf8();
+    if (program.empty() || program.front() != '/') return false;
+    struct stat info {};
+    return ::stat(program.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(program.c_str(), X_OK) == 0;
+}
+
+WNodeHandle ExternalBitmapEditor::SelectedBitmap(const CDrawlibDoc& document) {
+    const CDrawModel* model = document.GetDrawModel();
+    if (!model) return WNodeHandle();
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    std::vector<WNodeHandle> pending(selection.rbegin(), selection.rend());
+    while (!pending.empty()) {
+        const WNodeHandle node = pending.back();
+        pending.pop_back();
+        if (EmbeddedBitmap(model, node)) return node;
+        const std::vector<WNodeHandle> children = model->GetChildren(node);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return WNodeHandle();
+}
+
+bool ExternalBitmapEditor::CanEdit(CDrawlibDoc* document) const {
+    return !IsRunning() && document && IsEditorAvailable() && SelectedBitmap(*document);
+}
+
+bool ExternalBitmapEditor::Start(CDrawlibDoc& document) {
+    if (!CanEdit(&document)) return false;
+    const WNodeHandle bitmap = SelectedBitmap(document);
+    const BitmapContent& content = document.GetDrawModel()->GetData(bitmap)->geometry.bitmap.get();
+    return Launch(
+        document,
+        [&](BitmapEditSession& session) {
+            session.SetImage(DecodedBitmap{content.pixelWidth, content.pixelHeight, content.pixels.get()});
+        },
+        bitmap);
+}
+
+bool ExternalBitmapEditor::Start(CDrawlibDoc& document, const RIPImage& image) {
+    if (IsRunning() || !IsEditorAvailable()) return false;
+    return Launch(
+        document, [&](BitmapEditSession& session) { session.SetImage(&image, QvoString()); }, WNodeHandle());
+}
+
+bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<void(BitmapEditSession&)>& describe,
+                                  const WNodeHandle& target) {
+    // Made exclusively under a name nobody can guess, readable by us only.
+    const QvoString file = TMPCreateTmpFile(L".png");
+    if (file.IsEmpty()) return false;
+    bool written = false;
+    if (FilterManagerHandle filters(&document); filters) {
+        filters->SetClipDataFileName(file);
+        filters->SetClipDataFilterID(FILTER_BITMAP_EDIT);
+        BitmapEditSession session(&document, filters.get(), 0);
+        describe(session);
+        session.PrepareImage();
+        written = session.Succeeded();
+    }  // a failed session has taken its file with it
+    if (!written) {
+        TMPDeleteTmpFile(file);
+        return false;
+    }
+
+    std::string program = QZPrefs::ExternalBitmapEditor.GetValue().ToUtf8();
+    std::string argument = file.ToUtf8();
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    // Stamped before the editor can touch it: a quick editor's change counts.
+    const FileStamp stamp = StampOf(file);
+    const size_t content = ContentOf(file);
+    // Without its timer nobody would ever look at the editor again.
+    const UINT_PTR timer = m_timer ? m_timer : SetTimer(nullptr, 0, kPollMs, &OnPollTimer);
+    pid_t child = 0;
+    if (!timer || ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        if (timer && timer != m_timer) KillTimer(nullptr, timer);
+        TMPDeleteTmpFile(file);
+        return false;
+    }
+    m_document = &document;
+    m_bitmap = target;
+    m_file = file;
+    m_child = child;
+    m_stamp = stamp;
+    m_content = content;
+    m_timer = timer;
+    return true;
+}
+
+bool ExternalBitmapEditor::Import() {
+    FLTTrackFileFormatUse(m_file);
+    FilterManagerHandle filters(m_document);
+    if (!filters) return false;
+    filters->SetClipDataFileName(m_file);
+    std::vector<WNodeHandle> nodes;
+    const int result = filters->Import(&nodes);
+    filters->EndImport();
+    if (result != WIO_OK) return false;
+    m_document->SetModifiedFlag(true);
+    // Later changes of the file go to the bitmap it became.
+    const CDrawModel* model = m_document->GetDrawModel();
+    for (const WNodeHandle& node : nodes)
+        if (EmbeddedBitmap(model, node)) {
+            m_bitmap = node;
+            break;
+        }
+    return true;
+}
+
+bool ExternalBitmapEditor::ReplacePixels() {
+    DecodedBitmap edited;
+    std::string error;
+    if (!DecodeBitmapFile(m_file, edited, error)) return false;
+    if (!EmbeddedBitmap(m_document->GetDrawModel(), m_bitmap)) return false;  // the bitmap is gone
+    const WNodeHandle bitmap = m_bitmap;
+    return LogChangeInOneStep(*m_document, TransactionKind::kExternalBitmapEdit, [&](CDrawModel& model) {
+        return model.ModifyData(bitmap, [&](NodeData& data) {
+            BitmapContent& content = data.geometry.bitmap.edit();
+            content.pixelWidth = edited.width;
+            content.pixelHeight = edited.height;
+            content.pixels = std::move(edited.pixels);
+            // What comes back is plain colour, whatever it was kept in.
+            content.colorMode = BitmapModes::kRgb;
+            content.duotone = false;
+        });
+    });
+}
+
+bool ExternalBitmapEditor::BringBack() { return m_bitmap ? ReplacePixels() : Import(); }
+
+namespace {
+
+// True when the child has exited (and is reaped now) or is not ours.
+bool HasExited(pid_t child) {
+    int status = 0;
+    pid_t reaped = ::waitpid(child, &status, WNOHANG);
+    while (reaped < 0 && errno == EINTR) reaped = ::waitpid(child, &status, WNOHANG);
+    return reaped == child || (reaped < 0 && errno == ECHILD);
+}
+
+}  // namespace
+
+void ExternalBitmapEditor::Poll() {
+    std::erase_if(m_abandoned, HasExited);
+    if (!IsRunning()) {
+        End();
+        return;
+    }
+    if (!DocumentIsOpen(m_document)) {
+        // The editor goes on by itself; it is reaped when it ends.
+        m_abandoned.push_back(m_child);
+        End();
+        return;
+    }
+    const bool exited = HasExited(m_child);
+
+    // The stamp says when to look, the content whether anything changed (a
+    // quick change may keep the stamp, a rewrite may keep the content); a
+    // raster that was never brought back comes back as the editor left it.
+    const FileStamp now = StampOf(m_file);
+    bool failed = false;
+    if (!(now == m_stamp) || exited) {
+        const size_t content = ContentOf(m_file);
+        if (content == m_content && (m_bitmap || !exited)) {
+            m_stamp = now;
+        } else if (now.exists && BringBack()) {
+            m_stamp = now;
+            m_content = content;
+        } else {
+            // A file still being written is read again at the next poll;
+            // once the editor is gone, what is left is final.
+            failed = exited;
+        }
+    }
+    if (!exited) return;
+    End();
+    if (failed) QvoComponent::MessageMgr::ShowError(Framework::Resources::GetString(kCannotBringBack));
+}
+
+void ExternalBitmapEditor::End() {
+    // The timer stays while an abandoned editor is still to be reaped.
+    if (m_timer && m_abandoned.empty()) {
+        KillTimer(nullptr, m_timer);
+        m_timer = 0;
+    }
+    if (!m_file.IsEmpty()) TMPDeleteTmpFile(m_file);
+    m_file.Empty();
+    m_child = 0;
+    m_document = nullptr;
+    m_bitmap = WNodeHandle();
+    m_stamp = FileStamp();
+    m_content = 0;
+}

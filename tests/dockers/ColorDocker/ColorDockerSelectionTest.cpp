@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "Binding/PropertyDelegates.h"
+#include "Framework/Events/EventBroadcaster.h"
+#include "Utilities/CallJournal.h"
+#include "dockers/ColorDocker/ColorDockerSources.h"
+#include "tests/AppFunctionalCore/DocumentInFrame.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+class ColorDockerSelection : public DocumentInFrame {
+protected:
+    void SetUp() override {
+        DocumentInFrame::SetUp();
+        CDrawModel& model = *document->GetDrawModel();
+        model.BeginChanges();
+        model.ModifyData(box, [](NodeData& data) {
+            data.fill = Fill::Uniform(kRed);
+            data.outline = Outline::Solid(100, kBlue);
+        });
+        NodeData shape = SampleDrawing::Rectangle(20, 0, 30, 10);
+        shape.fill = Fill::Uniform(kGreen);
+        shape.outline = Outline();
+        green = model.CreateNode(model.GetActiveLayer(), shape);
+        model.EndChanges();
+        IDataSource* source = frame->GetOrCreateDataSource(L"ColorDockerDS");
+        ASSERT_NE(source, nullptr);
+        docker = dynamic_cast<ColorDockerDS*>(source->GetDataSourceBase());
+        ASSERT_NE(docker, nullptr);
+        docker->SetSelectedObjectProperty(L"FillColor");
+    }
+    // The document announces the change itself.
+    void Select(const WNodeHandle& node) { document->GetDrawModel()->ReplaceSelection({node}); }
+    static void AnnounceSelectionChange() { IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange"); }
+    CLR_COLORSPEC Shown() const { return docker->GetColorUIContext()->GetColorSelector().GetColor(); }
+    size_t Notices() const { return docker->GetPropertyChangeLog().size(); }
+
+    ColorDockerDS* docker = nullptr;
+    WNodeHandle green;
+};
+
+TEST_F(ColorDockerSelection, ASelectionChangeShowsTheNamedColourOfTheOneSelectedObject) {
+    Select(box);
+    EXPECT_EQ(Shown(), MakeRgbColorSpec(kRed));
+    EXPECT_EQ(docker->GetPropertyChangeLog(), std::vector<QvoString>{L"EnableFillAndOutline"});
+    EXPECT_FALSE(docker->IsRefreshing());
+    docker->SetSelectedObjectProperty(L"OutlineColor");
+    AnnounceSelectionChange();
+    EXPECT_EQ(Shown(), MakeRgbColorSpec(kBlue));
+    Select(green);  // no outline: the selector keeps its colour
+    EXPECT_EQ(Shown(), MakeRgbColorSpec(kBlue));
+    EXPECT_EQ(Notices(), 3u);
+}
+
+TEST_F(ColorDockerSelection, ChangesMetWhileTheDockerAppliesAColourAreDroppedForGood) {
+    struct Case {
+        const char* name;
+        void (BaseColorDocker::*set)(bool) noexcept;
+    };
+    const Case cases[] = {
+        {"ending the temporary transaction", &BaseColorDocker::SetEndingTempTrans},
+        {"selection box suspended", &BaseColorDocker::SetSelectionBoxSuspended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(box);
+        const size_t notices = Notices();
+        (docker->*c.set)(true);
+        Select(green);
+        EXPECT_EQ(Shown(), MakeRgbColorSpec(kRed));
+        (docker->*c.set)(false);
+        EXPECT_EQ(Shown(), MakeRgbColorSpec(kRed)) << "not replayed";
+        EXPECT_EQ(Notices(), notices);
+        AnnounceSelectionChange();
+        EXPECT_EQ(Shown(), MakeRgbColorSpec(kGreen));
+    }
+}
+
+TEST_F(ColorDockerSelection, TheSelectionContextCanOnlyBeRead) {
+    const auto& table = docker->DataSourceImpl::GetReflectionTable();
+    QvoUtils::Any getter;
+    ASSERT_TRUE(table._GetDelegate(
+        {L"get_ColorSelectionContext", &runtime_type<Binding::Getter<IDataContext*>>::Instance(), &getter}));
+    EXPECT_EQ(std::any_cast<Binding::Getter<IDataContext*>>(getter)(),
+              docker->GetColorUIContext()->GetDataContext());
+    EXPECT_NE(docker->GetColorSelectionContext(), nullptr);
+    EXPECT_EQ(table.Find(L"put_ColorSelectionContext"), nullptr);
+    // const marks it read-only.
+    EXPECT_EQ(table._GetType(L"ColorSelectionContext"), &runtime_type<IDataContext* const>::Instance());
+}
+
+TEST_F(ColorDockerSelection, WithoutAColourContextTheDockerStillWorks) {
+    QvoUtils::CallJournal::Instance().ArmFailure("colorUI::IColorUIContext::Create");
+    ColorDockerDS bare;
+    QvoUtils::CallJournal::Instance().DisarmAll();
+    EXPECT_EQ(bare.GetColorUIContext(), nullptr);
+    EXPECT_EQ(bare.GetColorSelectionContext(), nullptr);
+    bare.SetSelectedObjectProperty(L"FillColor");
+    document->GetDrawModel()->ReplaceSelection({box});
+    bare.UpdateFromSelection();
+    EXPECT_EQ(bare.GetFillColor(), MakeRgbColorSpec(kRed));
+}
+
+}  // namespace
