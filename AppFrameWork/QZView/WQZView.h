@@ -23,6 +23,7 @@ struct Rect;
 }
 
 class WQZDoc;
+class CSnappingManager;
 struct DrawingPlane;
 class ViewWindow;
 class ViewImageHost;
@@ -385,6 +386,19 @@ private:
     bool m_rollOverLivePreview = false;
     bool m_simulateOverprints = false;
     bool m_limitEffectResolution = false;
+
+    // ---- snapping (AppFrameWork/QZView/WQZViewSnapping.cpp) ----
+public:
+    class SnapView;
+    // The view's snapping manager, made with the view; null while the view goes.
+    ISnappingManager* GetSnappingManager() override;
+    CSnappingManager* GetSnapping() const noexcept { return m_snapping.get(); }
+
+private:
+    void CreateSnapping();
+    // Last: the manager goes first, while the parts it reaches are whole.
+    std::shared_ptr<SnapView> m_snapView;
+    std::unique_ptr<CSnappingManager> m_snapping;
 };
 
 // The active view when it is one of this program's views, else null.

@@ -90,6 +90,31 @@ public:
     int GetPreviewMode() const noexcept { return m_previewMode; }
     void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
 
+    // Snapping to the baseline grid (spacing and the first line's offset
+    // from the page top, internal units), and the outline preview of pixel
+    // snapping.
+    bool GetBaselineGridSnap() const noexcept { return m_baselineGridSnap; }
+    void SetBaselineGridSnap(bool on) noexcept { m_baselineGridSnap = on; }
+    int GetBaselineGridSpacing() const noexcept { return m_baselineGridSpacing; }
+    void SetBaselineGridSpacing(int spacing) noexcept { m_baselineGridSpacing = spacing; }
+    int GetBaselineGridOffset() const noexcept { return m_baselineGridOffset; }
+    void SetBaselineGridOffset(int offset) noexcept { m_baselineGridOffset = offset; }
+    bool GetPixelOutlinePreview() const noexcept { return m_pixelOutlinePreview; }
+    void SetPixelOutlinePreview(bool on) noexcept { m_pixelOutlinePreview = on; }
+    // The grid: lines per unit across and up, their units and the origin
+    // (internal units).
+    struct GridValues {
+        double frequencyX = 4.0;
+        double frequencyY = 4.0;
+        int unitX = UNIT_INCHES;
+        int unitY = UNIT_INCHES;
+        double originX = 0;
+        double originY = 0;
+        friend bool operator==(const GridValues&, const GridValues&) = default;
+    };
+    const GridValues& GetGridValues() const noexcept { return m_grid; }
+    void SetGridValues(const GridValues& grid) noexcept { m_grid = grid; }
+
     short GetPageLayoutType() const { return static_cast<short>(Get(kPageLayoutName, m_layoutType)); }
     bool SetPageLayoutType(short type) { return Set(kPageLayoutName, type, m_layoutType); }
     bool GetFacingPages() const { return Get(kFacingPagesName, m_facingPages) != 0; }
@@ -167,4 +192,9 @@ private:
     int m_duplicateOffsetY = -static_cast<int>(kInternalUnitsPerInch / 4);
     int m_startOnPage = 1;
     int m_pageNumberStyle = 0;
+    bool m_baselineGridSnap = false;
+    int m_baselineGridSpacing = 49389;  // 14 points
+    int m_baselineGridOffset = 0;
+    bool m_pixelOutlinePreview = true;
+    GridValues m_grid;
 };

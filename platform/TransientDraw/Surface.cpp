@@ -7,6 +7,7 @@
 
 #include "Raster/RIPImage.h"
 #include "Skia/SkBitmap.h"
+#include "Win32/TextLine.h"
 
 namespace Transient {
 
@@ -59,26 +60,10 @@ void SurfaceBase::DrawArc(LPoint centre, double radius, double startAngle, doubl
     DrawPolyline(points);
 }
 
-namespace {
-
-// The width of a line of text in the face the surfaces draw with.
-LONG TextWidth(const QvoString& text, int pixelHeight) {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, pixelHeight);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.ToUtf8().c_str(), &extents);
-    cairo_destroy(cr);
-    cairo_surface_destroy(scratch);
-    return LONG(std::ceil(extents.x_advance));
-}
-
-}  // namespace
-
 void SurfaceBase::DrawDeviceText(POINT at, const QvoString& text, int pixelHeight, int margin) {
-    if (text.IsEmpty() || pixelHeight <= 0) return;
-    const RECT box{at.x, at.y, at.x + TextWidth(text, pixelHeight) + 2 * margin, at.y + pixelHeight + 2 * margin};
+    if (text.IsEmpty() || pixelHeight < 0) return;
+    const SIZE size = MeasureTextLine(text, pixelHeight);
+    const RECT box{at.x, at.y, at.x + size.cx + 2 * margin, at.y + size.cy + 2 * margin};
     const CPenStyle pen = m_pen;
     m_pen = CPenStyle::Null();
     DrawDeviceRectangle(box);
@@ -157,22 +142,8 @@ void RasterSurface::PutShape(const std::vector<POINT>& points, bool closed, bool
     cairo_new_path(cr);
 }
 
-}  // namespace Transient
-
-namespace Transient {
-
 void RasterSurface::PutText(POINT at, const QvoString& text, int pixelHeight) {
-    if (!m_cairo) return;
-    const CPenStyle& pen = GetPen();
-    cairo_set_source_rgba(m_cairo, GetRValue(pen.GetColor()) / 255.0, GetGValue(pen.GetColor()) / 255.0,
-                          GetBValue(pen.GetColor()) / 255.0, pen.GetAlpha() / 255.0);
-    cairo_select_font_face(m_cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(m_cairo, pixelHeight);
-    cairo_font_extents_t font;
-    cairo_font_extents(m_cairo, &font);
-    cairo_move_to(m_cairo, at.x, at.y + font.ascent * pixelHeight / std::max(1.0, font.height));
-    cairo_show_text(m_cairo, text.ToUtf8().c_str());
-    cairo_new_path(m_cairo);
+    if (m_cairo) DrawTextLine(m_cairo, at.x, at.y, text, GetPen().GetColor(), pixelHeight);
 }
 
 }  // namespace Transient

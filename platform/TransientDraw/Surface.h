@@ -37,9 +37,10 @@ public:
     virtual void DrawArc(LPoint centre, double radius, double startAngle, double sweepAngle) = 0;
     // A rectangle in device pixels (markers keep their size at every zoom).
     virtual void DrawDeviceRectangle(const RECT& rect) = 0;
-    // A line of text `pixelHeight` high in the pen's colour, its box's top
-    // left at the device point, the box (with `margin` pixels round the
-    // text) filled with the brush first.
+    // A line of text in the interface font, `pixelHeight` high (0: the
+    // font's own size; labels keep their size at every zoom), in the pen's
+    // colour, its box's top left at the device point, the box (with `margin`
+    // pixels round the text) filled with the brush first.
     virtual void DrawDeviceText(POINT at, const QvoString& text, int pixelHeight, int margin) = 0;
 
     virtual POINT LogicalToDevice(LPoint p) const = 0;

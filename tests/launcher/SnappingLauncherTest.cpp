@@ -19,6 +19,6 @@ TEST(SnappingLauncherTest, NoneAndAllSwitchEveryModeAndGravityToggles) {
     for (const char* line :
          {"WAppDataSource.IsNoneSnapEnabled = 0\nWAppDataSource.SnapToObjects = 0\n",
           "WAppDataSource.IsAllSnapEnabled = 0\nWAppDataSource.SnapToGrid = 1\n",
-          "WAppDataSource.GravitySnap = 0\nWAppDataSource.GravitySnap = 1\n"})
+          "WAppDataSource.GravitySnap = 1\nWAppDataSource.GravitySnap = 0\n"})  // on by default
         EXPECT_NE(output.find(line), std::string::npos) << line << output;
 }
