@@ -24,6 +24,11 @@ void RegisterXmlNodeAccessors(Table& table, const QvoString& name, const Binding
     Binding::AddProperty<WXmlNode>(table, name, getter, setter);
 }
 
+void RegisterImageListAccessors(Table& table, const QvoString& name, const Binding::Getter<Framework::ImageList>& getter,
+                                const Binding::Setter<Framework::ImageList>& setter) {
+    Binding::AddProperty<Framework::ImageList>(table, name, getter, setter);
+}
+
 void RegisterDoubleAccessors(Table& table, const QvoString& name, const Binding::Getter<double>& getter,
                              const Binding::Setter<double>& setter) {
     Binding::AddProperty<double>(table, name, getter, setter);

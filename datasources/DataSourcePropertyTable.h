@@ -13,6 +13,7 @@
 
 #include "Binding/IDataSource.h"
 #include "Binding/PropertyDelegates.h"
+#include "Framework/ImageList.h"
 #include "Utilities/Any.h"
 #include "datasources/PropertyValueTypes.h"
 #include "Strings/QvoString.h"
@@ -36,6 +37,10 @@ void RegisterDoubleAccessors(Table& table, const QvoString& name, const Binding:
                              const Binding::Setter<double>& setter = {});
 void RegisterGuidAccessors(Table& table, const QvoString& name, const Binding::Getter<GUID>& getter,
                            const Binding::Setter<GUID>& setter = {});
+
+// "get_<name>" and, with a setter, "put_<name>" of an image-list property.
+void RegisterImageListAccessors(Table& table, const QvoString& name, const Binding::Getter<Framework::ImageList>& getter,
+                                const Binding::Setter<Framework::ImageList>& setter = {});
 
 void RegisterAnyAccessors(Table& table, QvoString name, const Binding::Getter<QvoUtils::Any>& getter,
                           const Binding::Setter<QvoUtils::Any>& setter = {});
@@ -70,6 +75,14 @@ void AddGuidProperty(Table& table, T* dataSource, QvoString name, WCmnUI_Guid (T
     Binding::Setter<WCmnUI_Guid> set;
     if (setter) set = Binding::Setter<WCmnUI_Guid>::FromMember(dataSource, setter);
     RegisterGuidAccessors(table, name, Binding::Getter<WCmnUI_Guid>::FromMember(dataSource, getter), set);
+}
+
+template <typename T>
+void AddXmlNodePropertyAlt(Table& table, T* dataSource, const QvoString& name, WXmlNode (T::*getter)(),
+                           void (T::*setter)(const WXmlNode&) = nullptr) {
+    Binding::Setter<WXmlNode> set;
+    if (setter) set = Binding::Setter<WXmlNode>::FromMember(dataSource, setter);
+    RegisterXmlNodeAccessors(table, name, Binding::Getter<WXmlNode>::FromMember(dataSource, getter), set);
 }
 
 // Always read-only.

@@ -1,6 +1,7 @@
 // Preset files (".pst"): the archive, its preset object and the thumbnail
 // (a packed bitmap, compressed by the PNG block layer) read through the
 // preset reader's entry point.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (info) {
         FuzzSupport::Require(info->GetThumbnail().GetStoredSize() <= CPresetThumbnail::kMaxStoredSize,
                              "a thumbnail within its limit");
+        for (double value : info->GetValues()) FuzzSupport::Require(std::isfinite(value), "finite scales");
         info->FormatDescription();
     }
     return 0;

@@ -1,6 +1,16 @@
 #include "snapping/ObjectSnap.h"
 
+#include "AppFrameWork/QZDoc2/DocGenericPrefs.h"
 #include "Utilities/CallJournal.h"
+#include "snapping/SnappingPreferences.h"
+
+long CObjectSnap::GetAlignmentGuideMarginX(CDrawlibDoc* document) {
+    return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(true));
+}
+
+long CObjectSnap::GetAlignmentGuideMarginY(CDrawlibDoc* document) {
+    return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(false));
+}
 
 void CObjectSnap::NotifyShutdown::OnAppShuttingDown() {
     QvoUtils::JournalStep("CObjectSnap::NotifyShutdown::OnAppShuttingDown");

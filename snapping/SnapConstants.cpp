@@ -1,5 +1,7 @@
 #include "snapping/SnapConstants.h"
 
+#include "ToolBase/SnapFlags.h"
+
 namespace SnapConstants {
 
 const QvoString GravityOn(L"QZCoreSettings_GravityOn");
@@ -11,7 +13,7 @@ const QvoString SnapPrefsInfoList(L"QZCoreSettings_SnapPrefsInfoList");
 const QvoString SnapToObjectSnappingFeature(L"QZCoreSettings_SnapToObjectSnappingFeature");
 
 DefaultSnapFlags ApplyDefaultSnapFlags(DefaultSnapFlags flags) {
-    constexpr uint32_t kSet = (1u << 0) | (1u << 2) | (1u << 4);
+    constexpr uint32_t kSet = SNAPFLAG::kDefaultFirst;
     constexpr uint32_t kTouched = (1u << 17) - 1;  // bits 0 to 16
     flags.first = (flags.first & ~kTouched) | kSet;
     flags.second &= ~((1u << 20) - 1);

@@ -7,6 +7,14 @@
 
 namespace SnapConstants {
 
+// Fixed configuration values of the application, both off.
+// On: the manager always asks every snap kind, snapping to the grid is a
+// document preference, and the grid, absolute and pixel kinds list no
+// settings entries.
+inline constexpr bool kSnapToObjectsFeature = false;
+// On: the grid snap never snaps the corners of the moved rectangle.
+inline constexpr bool kCornerSnapFeature = false;
+
 // Property names of the snapping settings in the style pool.
 extern const QvoString GravityOn;                   // "QZCoreSettings_GravityOn"
 extern const QvoString HighlightSnapNodes;          // "QZCoreSettings_HighlightSnapNodes"

@@ -1,5 +1,7 @@
 #include "snapping/SnappingPreferences.h"
 
+#include "AppFrameWork/QZDoc2/DocGenericPrefs.h"
+#include "CommonUtil/MeasurementSystem.h"
 #include "Math/Units.h"
 
 namespace QZPrefs::Gravity {
@@ -37,4 +39,33 @@ CDocPrefObject<long> MarginsXInch(kSection, L"Alignment Guides Margins X - i", k
 CDocPrefObject<long> MarginsXMetric(kSection, L"Alignment Guides Margins X - m", kFiveMillimetres);
 CDocPrefObject<long> MarginsYInch(kSection, L"Alignment Guides Margins Y - i", kFifthOfAnInch);
 CDocPrefObject<long> MarginsYMetric(kSection, L"Alignment Guides Margins Y - m", kFiveMillimetres);
+}  // namespace QZPrefs::Gravity
+
+namespace QZPrefs::Gravity {
+
+CDocPrefObject<long>& MarginPreference(bool x) {
+    const bool metric = IsRunningMetricSystem();
+    if (x) return metric ? MarginsXMetric : MarginsXInch;
+    return metric ? MarginsYMetric : MarginsYInch;
+}
+
+template <typename T>
+T DocumentValue(CDrawlibDoc* document, CDocPrefObject<T>& preference) {
+    QvoPref::GenericPrefs& store = DocumentPrefStore(document);
+    if (&store == preference.GetStore() || !store.FindEntry(preference.GetKey())) return preference.GetValue();
+    return QvoPref::CPrefStore::Get<T>(store, preference.GetKey(), nullptr, preference.GetValue());
+}
+
+template <typename T>
+void SetDocumentValue(CDrawlibDoc* document, CDocPrefObject<T>& preference, const T& value) {
+    QvoPref::GenericPrefs& store = DocumentPrefStore(document);
+    if (&store == preference.GetStore()) preference.SetValue(value);
+    else QvoPref::CPrefStore::Set<T>(store, preference.GetKey(), value);
+}
+
+template long DocumentValue(CDrawlibDoc*, CDocPrefObject<long>&);
+template bool DocumentValue(CDrawlibDoc*, CDocPrefObject<bool>&);
+template void SetDocumentValue(CDrawlibDoc*, CDocPrefObject<long>&, const long&);
+template void SetDocumentValue(CDrawlibDoc*, CDocPrefObject<bool>&, const bool&);
+
 }  // namespace QZPrefs::Gravity

@@ -6,6 +6,8 @@
 #include "Preferences/PrefObject.h"
 #include "StateMachine/Transient/CPenStyle.h"
 
+class CDrawlibDoc;
+
 namespace QZPrefs::Gravity {
 extern CAppPrefObject<bool> SnapToPage;
 extern CAppPrefObject<bool> AlignmentGuides;
@@ -36,4 +38,13 @@ extern CDocPrefObject<long> MarginsXInch;
 extern CDocPrefObject<long> MarginsXMetric;
 extern CDocPrefObject<long> MarginsYInch;
 extern CDocPrefObject<long> MarginsYMetric;
+
+// The margin preference, X or Y, the measurement system chooses.
+CDocPrefObject<long>& MarginPreference(bool x);
+// A document preference's value in the document's own store (the object's
+// own store without a document), and a change of it there.
+template <typename T>
+T DocumentValue(CDrawlibDoc* document, CDocPrefObject<T>& preference);
+template <typename T>
+void SetDocumentValue(CDrawlibDoc* document, CDocPrefObject<T>& preference, const T& value);
 }  // namespace QZPrefs::Gravity

@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/DocCommands/CommandStep.h"
+#include "DocEngine/DocPrefs.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
@@ -195,18 +196,19 @@ bool IsCloneable(const NodeData& data) {
            data.lockKind != LOCK_INTERNAL;
 }
 
-// Copies of the selected objects a quarter inch right and down, each above
+// Copies of the selected objects at the document's duplicate offsets, each above
 // its original; clones name their originals as masters.
 bool CopySelected(CDrawlibDoc& document, const std::vector<WNodeHandle>& originals, int kind, bool asClones) {
     CDrawModel* model = ModelOf(document);
     if (!model || originals.empty() || !ActiveLayerTakesObjects(*model)) return false;
     Step step(document, kind);
     if (!step.IsOpen()) return false;
-    const double offset = DocUnits::FromInches(0.25);
+    const CDocPrefs prefs(document);
+    const MATRIX offset = MATRIX::Translation(DocUnits::FromInternal(prefs.GetDuplicateOffsetX()),
+                                              DocUnits::FromInternal(prefs.GetDuplicateOffsetY()));
     std::vector<WNodeHandle> copies;
     for (const WNodeHandle& original : originals) {
-        const std::vector<WNodeHandle> copy = CopyObjects(*model, {original}, *model, model->GetParent(original),
-                                                          MATRIX::Translation(offset, -offset));
+        const std::vector<WNodeHandle> copy = CopyObjects(*model, {original}, *model, model->GetParent(original), offset);
         if (copy.size() != 1) return false;
         // Copies arrive on top; each goes just above its original.
         const WNodeHandle above = model->GetNext(original);

@@ -1,11 +1,15 @@
 #include "AppFrameWork/DocCommands/WCloneDS.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Framework/DataContext.h"
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
+#include "ToolBase/StateIdTable.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "datasources/DataSourcePropertyTable.h"
 
 using CloneRevert::Attributes;
@@ -71,6 +75,36 @@ void WCloneDS::OnOK() {
 
 void WCloneDS::OnHelp() { UTLShowHelp(L"IDDH_CLONE_REVERT_DLG"); }
 
+namespace {
+
+// States that hold their own view of the objects' paths or transforms: the
+// pick state stands in while the clones change.
+constexpr GUID kPathState{0xAE9F4BA1, 0x2406, 0x4DBC, {0xB1, 0x19, 0xC1, 0x2F, 0x9C, 0xCA, 0x17, 0xF7}};
+constexpr GUID kTransformStates[] = {
+    {0x1F16CB33, 0x9819, 0x4FA7, {0xA3, 0xCD, 0x5C, 0x4D, 0x61, 0xBA, 0x2D, 0xB2}},
+    {0x5F85CCE0, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}},
+};
+
+// Leaves such a state for the pick state; the state left (to come back to),
+// or the null GUID.
+GUID LeaveStateHoldingTheClones(const Attributes& chosen) {
+    if (!SMGetActiveStateMachine()) return GUID{};
+    GUID left{};
+    if (chosen[CloneRevert::kShape] && StateMachine::GetActiveBaseStateIdentifier() == kPathState) {
+        left = kPathState;
+        SMStartAtState(StateIds::kPick);
+    }
+    const GUID active = StateMachine::GetActiveStateIdentifier();
+    if (chosen[CloneRevert::kTransform] &&
+        std::find(std::begin(kTransformStates), std::end(kTransformStates), active) != std::end(kTransformStates)) {
+        left = active;
+        SMStartAtState(StateIds::kPick);
+    }
+    return left;
+}
+
+}  // namespace
+
 bool RunRevertToMaster(WQZDoc& document, IDataContext* documentContext) {
     const CDrawModel* model = document.GetDrawModel();
     if (!model || !documentContext) return false;
@@ -88,7 +122,11 @@ bool RunRevertToMaster(WQZDoc& document, IDataContext* documentContext) {
         // A confirmation without the OK command (a queued answer) takes OK's result.
         if (Framework::ModalDialog::Run(WCloneDS::kDialogName, source)) {
             if (!source->GetResult()) source->OnOK();
-            if (source->GetResult()) reverted = CloneRevert::Revert(document, WCloneDS::Chosen());
+            if (source->GetResult()) {
+                const GUID left = LeaveStateHoldingTheClones(WCloneDS::Chosen());
+                reverted = CloneRevert::Revert(document, WCloneDS::Chosen());
+                if (left != GUID{}) SMStartAtState(left);
+            }
         }
     }
     if (auto* own = dynamic_cast<Framework::DataContext*>(documentContext)) own->DestroyChildDataContext(context);

@@ -51,6 +51,7 @@ private:
 
 // The revert run: the dialog in a data context "RevertToMaster" under the
 // document's, shown with what the selected clones override; on OK with a
-// result, the chosen attributes are reverted as one step. True when that
-// step was made.
+// result, the chosen attributes are reverted as one step, with the pick
+// state standing in for a state that edits the clones' paths or transforms
+// (the state left comes back afterwards). True when that step was made.
 bool RunRevertToMaster(WQZDoc& document, IDataContext* documentContext);

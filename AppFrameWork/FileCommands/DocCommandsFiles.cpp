@@ -5,7 +5,7 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/CommandPreparation.h"
 #include "AppFrameWork/FileCommands/DocumentExport.h"
-#include "AppFrameWork/FileCommands/PrintDialog.h"
+#include "AppFrameWork/FileCommands/PrintPreparation.h"
 #include "AppFrameWork/FileCommands/PrintTask.h"
 #include "AppFrameWork/FileCommands/PrintableContent.h"
 #include "AppFrameWork/ImportPlacement/ImportPlacement.h"

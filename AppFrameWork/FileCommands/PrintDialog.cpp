@@ -2,7 +2,6 @@
 
 #include <cwctype>
 
-#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Framework/MessageBox.h"
 #include "datasources/DataSourcePropertyTable.h"
 
@@ -82,28 +81,8 @@ void WPrintDialogDS::SetPages(const QvoString& pages) {
     NotifyPropertyChanged(L"Pages");
 }
 
-bool PreparePrintJob(WQZDoc* document, PrintJobMode mode, const ProofColorSettings*, unsigned) {
-    if (!document) return false;
-    switch (mode) {
-    case PrintJobMode::Preview: Framework::ModalDialog::Run(L"PrintPreview"); return false;
-    case PrintJobMode::Imposition: Framework::ModalDialog::Run(L"ImpositionLayout"); return false;
-    case PrintJobMode::ServiceBureau: Framework::ModalDialog::Run(L"PrepareForServiceBureau"); return false;
-    case PrintJobMode::Print: break;
-    }
-    // Not entered again while its dialog shows.
-    static bool s_open = false;
-    if (s_open) return false;
-    struct OpenScope {
-        OpenScope() { s_open = true; }
-        ~OpenScope() { s_open = false; }
-    } open;
-    PrintSettingsRecord& settings = document->GetPrnDocument().Settings();
+bool RunPrintDialog(PrintSettingsRecord& settings) {
     WPrintDialogDS source(settings);
     source.RunPostConstruct();
-    if (!Framework::ModalDialog::Run(L"Print", &source)) return false;
-    if (!settings.PrintsToFile()) return true;
-    QvoString file = settings.file;
-    if (!Framework::FileDialog::AskSaveFile(L"Print to file", file)) return false;
-    settings.file = file;
-    return true;
+    return Framework::ModalDialog::Run(L"Print", &source);
 }

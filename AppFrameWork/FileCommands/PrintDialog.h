@@ -1,13 +1,9 @@
-// The print user interface, headless: the print dialog edits the
-// document's print settings and, for a print to file, asks for the file;
-// preview, imposition and service bureau are dialogs that print nothing.
+// The print dialog, headless: its data source edits the document's print
+// settings while the dialog shows.
 #pragma once
 
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 #include "Binding/DataSourceImpl.h"
-
-class WQZDoc;
-struct ProofColorSettings;
 
 // The print dialog's data source ("Print" while it shows): the dialog's
 // lines set "Printer" (empty: print to file), "Copies" and "Pages" ("1,3").
@@ -30,10 +26,6 @@ private:
     PrintSettingsRecord& m_settings;
 };
 
-enum class PrintJobMode { Print = 0, Preview = 1, Imposition = 2, ServiceBureau = 3 };
-
-// Runs the print user interface of the mode for the document. The print
-// dialog answers true when printing is to go ahead (confirmed, and for a
-// print to file a file chosen); its changes stay in the settings also when
-// it is cancelled. The other modes answer false.
-bool PreparePrintJob(WQZDoc* document, PrintJobMode mode, const ProofColorSettings* proof, unsigned flags);
+// Shows the print dialog over the settings; true when it was confirmed. Its
+// changes stay in the settings also when it is cancelled.
+bool RunPrintDialog(PrintSettingsRecord& settings);

@@ -2,7 +2,7 @@
 // assignments to "prnSettings", and the print call.
 #pragma once
 
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 
 class CDrawlibDoc;
 class IDrawMacroRecorder;

@@ -2,7 +2,7 @@
 // In the background it works on a clone, so the user may go on editing.
 #pragma once
 
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 #include "DocEngine/DocTask.h"
 
 // The task-progress kind of a print.
@@ -10,7 +10,7 @@ inline constexpr int kPrintTaskKind = 2;
 
 class PrintTask : public PxaCore::DocTask {
 public:
-    PrintTask(CDrawlibDoc* document, const PrintSettingsRecord& settings, bool background);
+    PrintTask(CDrawlibDoc* document, const PrintSettingsRecord& settings, const PrnDocumentInfo& info, bool background);
     ~PrintTask() override;
 
     const char* taskName() const override { return "print"; }
@@ -23,6 +23,7 @@ protected:
 
 private:
     PrintSettingsRecord m_settings;
+    FilterExportOptions::PdfMetadata m_metadata;
     bool m_background;
     QvoString m_error;
 };

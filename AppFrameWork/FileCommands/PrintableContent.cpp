@@ -1,5 +1,8 @@
 #include "AppFrameWork/FileCommands/PrintableContent.h"
 
+#include "AppFrameWork/FileCommands/CommandPreparation.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 
@@ -20,5 +23,7 @@ bool DocumentHasPrintableContent(CDrawlibDoc* document) {
             }
         }
     }
-    return false;
+    // Text being typed on the canvas is printed as it stands.
+    const auto* qzDocument = dynamic_cast<const WQZDoc*>(document);
+    return qzDocument && CommandPreparation::IsTextBeingEdited(*qzDocument);
 }

@@ -3,11 +3,13 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/CommandPreparation.h"
 #include "AppFrameWork/FileCommands/PrintDialog.h"
+#include "AppFrameWork/FileCommands/PrintPreparation.h"
 #include "AppFrameWork/FileCommands/PrintRecording.h"
 #include "AppFrameWork/FileCommands/PrintTask.h"
 #include "AppFrameWork/FileCommands/PrintableContent.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibApp.h"
+#include "Print/PrnDocumentUi.h"
 #include "ResourceLib/Resources.h"
 
 namespace {
@@ -17,9 +19,14 @@ constexpr long kDocBeforePrintQuery = 3;
 
 }  // namespace
 
-PrintDocument& WQZDoc::GetPrnDocument() {
-    if (!m_printDocument) m_printDocument = std::make_shared<PrintDocument>();
+IPrnDocument& WQZDoc::GetPrnDocument() {
+    if (!m_printDocument) m_printDocument = std::make_shared<PrnDocument>(this);
     return *m_printDocument;
+}
+
+IPrnDocumentUi& WQZDoc::GetPrnDocumentUi() {
+    if (!m_printDocumentUi) m_printDocumentUi = std::make_shared<PrnDocumentUi>(GetPrnDocument(), RunPrintDialog);
+    return *m_printDocumentUi;
 }
 
 int WQZDoc::Print(bool silent, const ProofColorSettings* proof, unsigned flags) {
@@ -31,7 +38,7 @@ int WQZDoc::Print(bool silent, const ProofColorSettings* proof, unsigned flags) 
     }
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     IDrawMacroRecorder* recorder = app ? app->GetMacroRecorder() : nullptr;
-    PrintDocument& printDocument = GetPrnDocument();
+    IPrnDocument& printDocument = GetPrnDocument();
     PrintSettingsRecord before, after;
     const bool haveBefore = recorder && printDocument.CopySettings(before) >= 0;
 
@@ -43,7 +50,7 @@ int WQZDoc::Print(bool silent, const ProofColorSettings* proof, unsigned flags) 
     // No embedded objects or macro methods exist here to keep a print in the foreground.
     const bool background = app && app->GetAppPrefs().GetMultiTasking();
     PxaCore::DocTaskManager::Instance().StartDocTask(
-        std::make_unique<PrintTask>(this, printDocument.Settings(), background), background);
+        std::make_unique<PrintTask>(this, printDocument.Settings(), printDocument.GetDocumentInfo(), background), background);
     if (recorder) {
         if (haveBefore && printDocument.CopySettings(after) >= 0) RecordPrintSettings(this, recorder, &before, &after);
         RecordPrintColorProof(this, recorder, proof);

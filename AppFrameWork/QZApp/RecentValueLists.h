@@ -9,6 +9,9 @@
 
 class RecentValueLists {
 public:
+    // The places of the internet toolbar's recent links and target frames.
+    static constexpr int kRecentUrls = 1, kRecentTargetFrames = 2;
+
     RecentValueLists();
     // The list at the index, null outside the lists.
     CFRWFileList* At(int index) const noexcept;

@@ -168,6 +168,8 @@ public:
     static std::shared_ptr<QvoUtils::thread_pool> TakeThreadPool();
     WTBItemsMgr* GetTBItemsMgr() const noexcept;
     IDrawPresetManager* GetPresetManager() const;
+    // The managers of the start-up steps (tests make them without a start-up).
+    AppManagers& GetManagers() const noexcept { return *m_managers; }
     // ---- clipboard manager ----
     // Created on first request (the first lazily created service).
     WClipboardManager* GetClipboardManager();
@@ -182,7 +184,7 @@ public:
     IQZTextCommands* GetTextCommands();
     // ---- constraint keys ----
     // The constraint manager, made on first use and refilled whenever the
-    // engine's constraint mode has changed since the last call.
+    // preference that selects the constraint key has changed since the last call.
     IConstraintManager* GetConstraintManager();
     // ---- documents made from documents (WQZAppDuplicate.cpp) ----
     // A new document holding a copy of the source's drawing, or only of the
@@ -192,8 +194,8 @@ public:
     WVBAPluginCategory* GetPluginCategory() const noexcept { return m_pluginCategory.get(); }
     // The extension manager service, once the add-ons were initialised.
     std::shared_ptr<QvoComponent::IExtensionManager> GetExtensionManager() const;
-    // Registers the constraint keys of the current mode.
-    void RegisterConstraintSnowflakes();
+    // Registers the constraint of the key the preference selects.
+    void RegisterConstraints();
     bool ShowOptionsPage(int page, int argument);
     void RegisterAppEvents(bool on);
     void DisableSelectionChangeEvent();
@@ -266,6 +268,21 @@ public:
     COleTemplateServer2& GetDocTemplateServer() noexcept { return *m_docTemplateServer; }
     COleTemplateServer2& GetExchangeTemplateServer() noexcept { return *m_exchangeTemplateServer; }
     CFRWFileList* GetFileList(int index) const;
+
+    // ---- what text layout and drawing ask (WQZAppTextCallbacks.cpp) ----
+    // Visible unless the document, not printing, has an active view with a
+    // window whose visible area misses the rectangle.
+    bool TextIsRectVisible(TextRectVisibleParams* params) override;
+    // While printing the rectangle is painted white; otherwise, asked to,
+    // it is blitted from the active view's valid image. True when painted
+    // or when the view's image is valid.
+    bool TextEraseBackground(TextEraseBackgroundParams* params) override;
+    // A port of kind 9 with the text's own state, or of kind 1 with the
+    // shared default state, drawing in mode 3.
+    bool TextCreatePort(TextCreatePortParams* params) override;
+    // The URL's index in the document's table; the URL also becomes the
+    // most recent of the internet toolbar's links. False for an empty URL.
+    bool TextGetUrlIndex(TextUrlIndexParams* params) override;
 
     // ---- the "AppDS" data source ----
     void InitEventMap() override;
@@ -449,6 +466,7 @@ private:
     IAppMessageFilter* m_messageFilter = nullptr;
     int m_disableCounter = 0;
     std::unique_ptr<IConstraintManager> m_constraintManager;
+    bool m_constraintKeySeen = true;  // the preference when the manager was last filled
     QvoString m_startupFolder;
     bool m_keepBackup[2] = {};
     unsigned long m_mainThreadId = 0;

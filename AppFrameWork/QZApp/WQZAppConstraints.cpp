@@ -1,4 +1,5 @@
-// The application's constraint keys.
+// The application's drawing constraints: one snowflake, on the key the
+// application preferences select.
 #include "AppFrameWork/QZApp/WQZApp.h"
 
 #include "DocEngine/DrawAppInterface.h"
@@ -6,39 +7,33 @@
 
 namespace {
 
-uint32_t CurrentConstraintMode() {
-    IDrawAppInterface* app = DRAWGetAppInterface();
-    IDrawAppSettings* settings = app ? app->GetSettings() : nullptr;
-    return settings ? settings->GetConstraintMode() : 1;
-}
-
-uint32_t& CachedConstraintMode() {
-    static uint32_t mode = CurrentConstraintMode();
-    return mode;
+// Set: constrain with the usual key; clear: with the alternative one.
+bool ConstraintKeyPreference() {
+    const IDrawAppInterface* app = DRAWGetAppInterface();
+    return !app || app->GetConstrainPreference();
 }
 
 }  // namespace
 
 IConstraintManager* WQZApp::GetConstraintManager() {
-    uint32_t& cached = CachedConstraintMode();
     if (!m_constraintManager) {
         m_constraintManager = std::make_unique<CConstraintManager>();
-        RegisterConstraintSnowflakes();
+        m_constraintKeySeen = ConstraintKeyPreference();
+        RegisterConstraints();
+        return m_constraintManager.get();
     }
-    const uint32_t mode = CurrentConstraintMode();
-    if (mode == cached) return m_constraintManager.get();
-    cached = mode;
-    if (auto* own = dynamic_cast<CConstraintManager*>(m_constraintManager.get())) own->ReleaseAll();
-    else m_constraintManager->Clear();
-    RegisterConstraintSnowflakes();
+    const bool preference = ConstraintKeyPreference();
+    if (preference != m_constraintKeySeen) {
+        m_constraintManager->RemoveAll();
+        m_constraintKeySeen = preference;
+        RegisterConstraints();
+    }
     return m_constraintManager.get();
 }
 
-void WQZApp::RegisterConstraintSnowflakes() {
-    static ConstraintSnowFlake first(L"656AF17B-7ACE-4e67-B12D-8ACD2F14D788", 0.0);
-    static ConstraintSnowFlake second(L"5778B802-89B9-4b1e-8FFE-C83E6F710586", 0.0);
-    IConstraintManager* manager = GetConstraintManager();
-    IDrawAppInterface* app = DRAWGetAppInterface();
-    if (!app || app->GetConstrainPreference()) manager->Add(&first);
-    manager->Add(&second);
+void WQZApp::RegisterConstraints() {
+    static ConstraintSnowFlake usual(L"656AF17B-7ACE-4e67-B12D-8ACD2F14D788", 0.0);
+    static ConstraintSnowFlake alternative(L"5778B802-89B9-4b1e-8FFE-C83E6F710586", 0.0);
+    if (!m_constraintManager) return;
+    m_constraintManager->Register(m_constraintKeySeen ? &usual : &alternative);
 }

@@ -96,3 +96,10 @@ bool DrawingProfile::SetProfile(long angle1, long angle2, long angle3, double sc
     m_scales = {scale1, scale2, scale3};
     return true;
 }
+
+DrawingProfileRecord DrawingProfile::RecordFor(const std::array<long, 3>& angles, const std::array<double, 3>& scales,
+                                               const QvoString& name) const {
+    DrawingProfile made(*this);
+    made.SetProfile(angles[0], angles[1], angles[2], scales[0], scales[1], scales[2]);
+    return DrawingProfileRecord{name, made.m_angles, made.m_scales, made.m_planes};
+}

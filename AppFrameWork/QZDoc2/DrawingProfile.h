@@ -63,6 +63,11 @@ public:
     // plane cannot be made the answer is false and the profile is as it was.
     bool SetProfile(long angle1, long angle2, long angle3, double scale1, double scale2, double scale3);
 
+    // What installs these axes under the name: the planes rebuilt from
+    // them, or this profile's axes and planes when a plane cannot be made.
+    DrawingProfileRecord RecordFor(const std::array<long, 3>& angles, const std::array<double, 3>& scales,
+                                   const QvoString& name) const;
+
     const QvoString& GetName() const noexcept { return m_name; }
     const std::array<long, 3>& GetAxisAngles() const noexcept { return m_angles; }
     const std::array<double, 3>& GetAxisScales() const noexcept { return m_scales; }

@@ -1,4 +1,5 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "objectmanager/QZObjectManager.h"
 
 #include "DocEngine/TransactionMgr.h"
 
@@ -8,6 +9,7 @@
 
 #include "AppFrameWork/DocTasks/OpenTask.h"
 #include "AppFrameWork/QZDoc2/AutoBackupTask.h"
+#include "DocEngine/DrawingProfileSteps.h"
 #include "AppFrameWork/QZDoc2/DocumentKinds.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/OpenImport/OpenFailure.h"
@@ -91,9 +93,11 @@ WQZDoc::WQZDoc() {
     // of the new document once the component host offers them.
     m_stringTable = std::make_unique<std::array<QvoString, 14>>();
     QvoUtils::JournalStep("WQZDoc.SpecialNodes");
+    m_objectManager = std::make_unique<QZObjectManager>(this);
 }
 
 WQZDoc::~WQZDoc() {
+    m_objectManager.reset();
     m_stylesSource.reset();  // an open style group goes while the document is whole
     m_selectionInfo.reset();
     m_drawingInfo.reset();
@@ -112,7 +116,21 @@ void WQZDoc::SetDrawingProfile(const DrawingProfileRecord& record) {
     if (m_drawingProfile) {
         m_drawingProfile->SetAxesAndPlanes(record);
         m_drawingProfile->SetName(record.name);
+        LogDrawingProfileTransaction(this, DrawingProfileValues{record.name, record.axisAngles, record.axisScales});
     }
+    IAppEventBroadcaster::GetInstance().NotifyListeners(L"DrawingProfileChange");
+}
+
+void WQZDoc::SyncDrawingProfile() {
+    if (!m_drawingProfile) return;
+    const DrawingProfile byDefault(ResourceText(kDrawingProfileNameText, L"Default"));
+    const DrawingProfileValues target = GetStoredDrawingProfile(this).value_or(
+        DrawingProfileValues{byDefault.GetName(), byDefault.GetAxisAngles(), byDefault.GetAxisScales()});
+    const DrawingProfileValues held{m_drawingProfile->GetName(), m_drawingProfile->GetAxisAngles(),
+                                    m_drawingProfile->GetAxisScales()};
+    if (held == target) return;
+    m_drawingProfile->SetAxesAndPlanes(m_drawingProfile->RecordFor(target.angles, target.scales, target.name));
+    m_drawingProfile->SetName(target.name);
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"DrawingProfileChange");
 }
 
@@ -183,6 +201,7 @@ bool WQZDoc::ReadNativeFile(OpenRecord& record) {
 
 void WQZDoc::FinishLoading(OpenRecord&, bool) {
     QvoUtils::JournalStep("WQZDoc.FinishLoading");
+    SyncDrawingProfile();
     if (m_selectionInfo) m_selectionInfo->Invalidate();
     RepairStylesAfterOpen(QZPrefs::RepairStylesOnOpen.GetValue());
     CDrawlibDoc::SetModifiedFlag(false);

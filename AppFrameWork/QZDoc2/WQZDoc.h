@@ -22,12 +22,14 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/PageInfo.h"
+#include "Preferences/GenericPrefs.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Strings/QvoString.h"
 #include "services/Presets/SpNodeManager.h"
 
 class WQZView;
-class PrintDocument;
+class IPrnDocument;
+class IPrnDocumentUi;
 struct ProofColorSettings;
 class ImportPlacement;
 
@@ -40,6 +42,7 @@ struct StartupDocumentRequest {
 };
 
 class QZDocStylesSource;
+class QZObjectManager;
 
 // The document is also the data source "WQZDoc" of its own data context
 // (a child of the application's), which owns it once it is added there.
@@ -104,8 +107,13 @@ public:
     DrawingProfile* GetDrawingProfile() const noexcept { return m_drawingProfile.get(); }
     // The effect tools' preset samples; the document holds one reference.
     IDrawPresetUtils* GetPresetUtils() const noexcept { return m_presetObjects.get(); }
-    // Copies the record into the profile and broadcasts "DrawingProfileChange".
+    // Copies the record into the profile, stores its name, angles and scales
+    // in the drawing as one undoable step and broadcasts "DrawingProfileChange".
     void SetDrawingProfile(const DrawingProfileRecord& record);
+    // Makes the profile the one the drawing stores (the default profile when
+    // it stores none), after an undo, a redo or a load; broadcasts
+    // "DrawingProfileChange" when that changed it.
+    void SyncDrawingProfile();
     WSelectionInfo* GetSelectionInfo() const noexcept { return m_selectionInfo.get(); }
     // The selection changed (or selected objects were edited in place): the
     // selection's analysis is asked again on its next question.
@@ -116,6 +124,8 @@ public:
     }
     // The statistics, counted first when stale.
     WDrawingInfo* GetDrawingInfo() const;
+    // The model behind the object manager docker (one per document).
+    QZObjectManager* GetObjectManager() const noexcept { return m_objectManager.get(); }
     WTransactionManagerUser* GetTransactionManagerUser() const noexcept { return m_transactionUser.get(); }
     ITransactionMgrUser* GetTransactionMgrUser() const override { return m_transactionUser.get(); }
     const DefaultGraphicAttributes* GetDefaultGraphicAttributes() const noexcept { return m_defaultAttributes.get(); }
@@ -211,6 +221,7 @@ private:
     std::unique_ptr<WTransactionManagerUser> m_transactionUser;
     SelectionInfoPtr m_selectionInfo;
     std::unique_ptr<WDrawingInfo> m_drawingInfo;
+    std::unique_ptr<QZObjectManager> m_objectManager;
     std::unique_ptr<DefaultGraphicAttributes> m_defaultAttributes;
     std::unique_ptr<std::array<QvoString, 14>> m_stringTable;
     std::int64_t m_creationTime = 0;
@@ -249,12 +260,15 @@ public:
     CDocPrefs& GetDocPrefs() noexcept { return m_docPrefs; }
     const CDocPrefs& GetDocPrefs() const noexcept { return m_docPrefs; }
     const DocumentMetadata& GetMetadata() const noexcept { return m_metadata; }
+    // The document's own document preferences (DocGenericPrefs.h), made on first use.
+    QvoPref::GenericPrefs& GetGenericPrefs();
     // Stores the document information's edited values (title, subject,
     // rating, keywords, notes, author, copyright) and marks the document modified.
     void ApplyMetadata(const std::vector<QvoString>& values);
 
 private:
     CDocPrefs m_docPrefs{*this};
+    std::unique_ptr<QvoPref::GenericPrefs> m_genericPrefs;
     DocumentMetadata m_metadata;
 
     // ---- saving, save-as and export (AppFrameWork/DocSave) ----
@@ -434,8 +448,10 @@ public:
     // update the embedding) or through the save dialog offering `filters`.
     void Save();
     void SaveAs(std::vector<int> filters);
-    // The document's print object (its print settings), made on first use.
-    PrintDocument& GetPrnDocument();
+    // The document's print document (what its prints know of it and their
+    // settings) and its print user interface, made on first use.
+    IPrnDocument& GetPrnDocument();
+    IPrnDocumentUi& GetPrnDocumentUi();
     // Prints through the print dialog, or `silent` with the settings as
     // they are, as a document task. Non-zero when a print task was started.
     int Print(bool silent, const ProofColorSettings* proof, unsigned flags);
@@ -444,7 +460,8 @@ public:
     int Import(unsigned mode, const std::function<bool(ImportPlacement&)>& callback);
 
 private:
-    std::shared_ptr<PrintDocument> m_printDocument;
+    std::shared_ptr<IPrnDocument> m_printDocument;
+    std::shared_ptr<IPrnDocumentUi> m_printDocumentUi;
     DocumentPresetUtils m_presetObjects{this};
 
     // ---- styles (datasources/Styles) ----

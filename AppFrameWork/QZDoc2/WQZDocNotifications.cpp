@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "objectmanager/QZObjectManager.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 
 #include "AppFrameWork/PageSorter/ViewPageSorter.h"
@@ -139,12 +140,20 @@ void WQZDoc::InvalidateAreas(const std::vector<TouchedNode>& nodes, bool everywh
 
 void WQZDoc::OnCommittedChange(const CommittedChange& change) {
     InvalidateAreas(change.nodes, change.structural);
+    // What the object manager docker would pass on to its model.
+    if (m_objectManager) {
+        std::vector<WNodeHandle> nodes;
+        nodes.reserve(change.nodes.size());
+        for (const TouchedNode& touched : change.nodes) nodes.push_back(touched.node);
+        m_objectManager->OnDocumentChange(nodes, change.type);
+    }
     for (const auto& view : GetViews())
         if (auto* qzView = dynamic_cast<WQZView*>(view.get()); qzView && qzView->GetFrameManager())
             qzView->GetFrameManager()->SyncEditContentsTabs();
     // An undone or redone step changed objects in place, selected ones perhaps
     // (a committed one was counted when its transaction ended).
     if (change.kind != CommittedChange::Committed) {
+        SyncDrawingProfile();
         MarkDrawingInfoStale();
         InvalidateSelectionInfo();
         if (IsActive()) SetSelectionStatusText(this);

@@ -5,6 +5,7 @@
 #include "DocEngine/PageOrder.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateIds.h"
 #include "Utilities/CallJournal.h"
@@ -14,11 +15,25 @@ namespace {
 // The state message that tells a view's state machine the page changed.
 constexpr uint32_t kPageChangedMessage = 16385;
 
-}  // namespace
+// The tools that go on working on the page turned to: Shape, Bezier, Blend,
+// Interactive_Fill, Transparency, Distort, Contour and Extrude.
+constexpr uint32_t kPageKeepingTools[] = {2, 6, 74, 71, 72, 79, 113, 73};
 
-bool WQZDoc::GoToPage(WQZDoc* document, int page) {
+// The machine's base state when it is one of those tools; the null GUID otherwise.
+GUID PageKeepingTool(IDrawStateMachine& machine) {
+    IDrawState* base = machine.GetActiveBaseState();
+    if (!base) return {};
+    const uint32_t number = StateNumberFromGuid(base->Identifier());
+    for (uint32_t tool : kPageKeepingTools)
+        if (tool == number) return base->Identifier();
+    return {};
+}
+
+// The page a number or relative code turns to; 0 when it turns to none
+// (no such page, or the page already active).
+int PageTurnedTo(WQZDoc* document, int page) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return false;
+    if (!model) return 0;
     const int count = model->GetPageCount();
     const int current = GetActivePageNumber(document);
     int target = page;
@@ -29,14 +44,27 @@ bool WQZDoc::GoToPage(WQZDoc* document, int page) {
     case -4: target = current + 1; break;
     default: break;
     }
-    if (target < 1 || target > count || target == current) return false;
-    return SetActivePageNumber(document, target);
+    return target < 1 || target > count || target == current ? 0 : target;
+}
+
+}  // namespace
+
+bool WQZDoc::GoToPage(WQZDoc* document, int page) {
+    const int target = PageTurnedTo(document, page);
+    return target != 0 && SetActivePageNumber(document, target);
 }
 
 bool WQZDoc::GotoPageNumber(int page) {
     // A text edited on the canvas stays on its page: its state is left first.
     if (IsCurrentEditTextFrame(this)) SMStartAtState(ToolStateIds::kPick);
-    if (!GoToPage(this, page)) return false;
+    // A tool's unfinished steps (its nested states) end before the page
+    // turns; the tool starts afresh on the new page.
+    IDrawStateMachine* machine = SMGetActiveStateMachine();
+    const GUID tool = machine && PageTurnedTo(this, page) ? PageKeepingTool(*machine) : GUID{};
+    if (tool != GUID{}) StateMachine::LeaveNestedStates(*machine, kPageChangedMessage);
+    const bool moved = GoToPage(this, page);
+    if (tool != GUID{}) machine->EnterState(tool);
+    if (!moved) return false;
     if (MayBroadcast()) IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActivePageChange");
     return true;
 }

@@ -35,9 +35,19 @@ CDrawModel* ViewImageHost::GetDocumentModel() {
     return document ? document->GetDrawModel() : nullptr;
 }
 
+bool ViewImageHost::IsPaintingInhibited() {
+    CDrawlibDoc* document = m_view.GetDrawlibDocument();
+    return document && document->IsPaintingInhibited();
+}
+
 WNodeHandle ViewImageHost::GetCurrentPage() {
     CDrawModel* model = GetDocumentModel();
     return model ? model->GetActivePage() : WNodeHandle();
+}
+
+CDrawlibDoc* ViewImageHost::GetActiveViewDocument() {
+    CDrawlibDoc* document = m_view.GetDrawlibDocument();
+    return document && document->GetActiveView() == &m_view ? document : nullptr;
 }
 
 RECT ViewImageHost::GetVisibleRect() {

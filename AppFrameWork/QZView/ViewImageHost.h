@@ -24,6 +24,7 @@ public:
 
     CDrawModel* GetDocumentModel() override;
     WNodeHandle GetCurrentPage() override;
+    CDrawlibDoc* GetActiveViewDocument() override;
     int GetDisplayMode() override { return m_displayMode; }
     void SetDisplayMode(int mode) noexcept { m_displayMode = mode; }
     // Snapshots and scripts expect a paint to finish the drawing.
@@ -33,6 +34,7 @@ public:
     bool IsScrollingActive() override;
     bool IsPanningActive() override;
     bool IsZoomingActive() override;
+    bool IsPaintingInhibited() override;
     ViewImage::BackgroundColours GetBackgroundColours() override;
     ViewImage::PageBackgroundLayout GetPageBackgroundLayout() override;
     CInterruptedDisplayInfo* GetInterruptInfo() override { return &m_info; }

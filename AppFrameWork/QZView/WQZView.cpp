@@ -12,7 +12,9 @@
 #include "AppFrameWork/QZView/ViewWindowCalls.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
+#include "snapping/SnappingManager.h"
 #include "Framework/IAppFramework.h"
+#include "Framework/ModifierKeyMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"
@@ -50,6 +52,10 @@ class WQZView::ZoomHost : public IZoomManagerHost {
 public:
     explicit ZoomHost(WQZView& view) : m_view(view) {}
     void GetClientSize(int* width, int* height) override { m_view.GetClientSize(width, height); }
+    // A new mapping: the last snap's feedback no longer sits where it was found.
+    void ResetSnappingData() override {
+        if (m_view.m_snapping) m_view.m_snapping->ClearFeedback();
+    }
     HWND GetScrollBarCtrl(int bar) override { return m_view.GetScrollBarCtrl(bar); }
     ZoomRect GetDisplayArea() override {
         CDrawlibDoc* document = m_view.GetDrawlibDocument();
@@ -108,9 +114,12 @@ WQZView::WQZView(WQZDoc* document, QvoString viewGuid)
       m_stateMachine(this) {
     m_imageHost = std::make_unique<ViewImageHost>(*this);
     m_imageMgr = std::make_unique<ViewImage::WViewImageMgr>(m_imageHost.get());
+    CreateSnapping();
 }
 
 WQZView::~WQZView() {
+    // The snapping manager takes its feedback down while the view is whole.
+    m_snapping.reset();
     // The sorter goes while the view it draws in is whole.
     if (GetPageImageManager()) LeavePageSorter();
     DestroyViewWindow(std::exchange(m_window, nullptr));
@@ -444,10 +453,14 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
         break;
     case WM_KILLFOCUS:
         g_shiftFlags = 0;
-        // TODO: focus loss also resets the view's snapping data once snapping is built.
+        // Keys let go elsewhere never reach this view: none counts as held.
+        CmnUI_ModifierKeyMgr::Instance().ReleaseAll();
+        if (m_snapping) m_snapping->ClearFeedback();
         wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewHandle()));
         lParam = 0;
         break;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN: CmnUI_ModifierKeyMgr::Instance().OnKey(WPARAM(wParam), true); break;
+    case WM_KEYUP: case WM_SYSKEYUP: CmnUI_ModifierKeyMgr::Instance().OnKey(WPARAM(wParam), false); break;
     case WM_SIZE: case WM_HSCROLL: case WM_VSCROLL: case WM_CAPTURECHANGED:
         wParam = 0;
         lParam = 0;

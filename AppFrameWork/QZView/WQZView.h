@@ -23,6 +23,7 @@ struct Rect;
 }
 
 class WQZDoc;
+class CSnappingManager;
 struct DrawingPlane;
 class ViewWindow;
 class ViewImageHost;
@@ -154,6 +155,8 @@ public:
     bool ZoomNext();
 
     ViewImage::WViewImageMgr* GetViewImageManager() const noexcept { return m_imageMgr.get(); }
+    // What the image manager asks of the view (its visible rectangle among it).
+    ViewImageHost* GetViewImageHost() const noexcept { return m_imageHost.get(); }
 
     // ---- window messages (the window's message map calls these) ----
     // WM_CREATE after the default creation: -1 refuses the window.
@@ -383,6 +386,19 @@ private:
     bool m_rollOverLivePreview = false;
     bool m_simulateOverprints = false;
     bool m_limitEffectResolution = false;
+
+    // ---- snapping (AppFrameWork/QZView/WQZViewSnapping.cpp) ----
+public:
+    class SnapView;
+    // The view's snapping manager, made with the view; null while the view goes.
+    ISnappingManager* GetSnappingManager() override;
+    CSnappingManager* GetSnapping() const noexcept { return m_snapping.get(); }
+
+private:
+    void CreateSnapping();
+    // Last: the manager goes first, while the parts it reaches are whole.
+    std::shared_ptr<SnapView> m_snapView;
+    std::unique_ptr<CSnappingManager> m_snapping;
 };
 
 // The active view when it is one of this program's views, else null.

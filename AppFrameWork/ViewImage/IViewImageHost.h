@@ -8,6 +8,8 @@
 #include "DocEngine/DrawModel.h"
 #include "Raster/RIPImage.h"
 
+class CDrawlibDoc;
+
 namespace ViewImage {
 
 class IViewImageHost {
@@ -20,6 +22,9 @@ public:
     // 0 when the document is ready to be drawn.
     virtual int GetDocumentState() { return 0; }
     virtual bool IsPaintingInhibited() { return false; }
+    // The document when this view is its active view (the image then shows
+    // what the application shows of it), else null.
+    virtual CDrawlibDoc* GetActiveViewDocument() { return nullptr; }
 
     // ---- the view's preferences ----
     // 0 simple wireframe, 1 wireframe, 2 draft, 3 normal, 4 enhanced, 5 pixels, 6 pattern.

@@ -207,6 +207,7 @@ bool WViewImageMgr::DisplayPage(CDrawModel* document, WNodeHandle page, WNodeHan
         display->SetAllowAbort(allowAbort);
         display->SetDisplayPageBackground(pageBackground);
         display->SetNodesPerSlice(m_view->GetNodesPerSlice());
+        if (image == m_image.get()) display->SetViewDocument(m_view->GetActiveViewDocument());
         display->SetViewDC(dc);
         display->StartDisplay(dc);
     }

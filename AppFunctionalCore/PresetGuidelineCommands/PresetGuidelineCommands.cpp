@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kUnexpectedNodeError = 5002;
+// Where the error report says the walk met a node of no known kind.
+constexpr const wchar_t* kErrorSource = L"PresetGuidelineCommands";
+constexpr int kErrorPosition = 97;
 // The root's value holding the applied description: eight numbers.
 constexpr const wchar_t* kDescriptionKey = L"presetGuidelines";
 
@@ -71,7 +74,7 @@ void Walk(const WNodeHandle& node, CDrawModel& model) {
             case TREE_SYMBOL: break;
             default:
                 if (WQZApp* app = WQZApp::Get())
-                    app->ReportError(kUnexpectedNodeError, L"AppFunctionalCore/PresetGuidelineCommands", __LINE__);
+                    app->ReportError(kUnexpectedNodeError, kErrorSource, kErrorPosition);
         }
         child = next;
     }

@@ -44,6 +44,8 @@ QvoString PolygonText(const NodeData& data) {
     return Text(L"c432a5fd-2041-46bc-b86f-a3760ef1e47f", L"Polygon");
 }
 
+}  // namespace
+
 QvoString KindDescription(const WNodeHandle& node) {
     if (node.GetTreeNodeType() == TREE_GROUP) return Text(L"f79d6f4e-2b74-4f9d-a1cf-ffd507b8df84", L"Group");
     const int pathType = node.GetPathType();
@@ -55,6 +57,8 @@ QvoString KindDescription(const WNodeHandle& node) {
         if (kind.pathType == pathType) return Text(kind.guid, kind.fallback);
     return QvoString();
 }
+
+namespace {
 
 QvoString SnappingDescription(const SnappingModes& s) {
     // By grid, objects and guidelines, as bits 4, 2 and 1.

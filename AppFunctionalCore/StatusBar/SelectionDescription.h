@@ -3,12 +3,19 @@
 // that are on.
 #pragma once
 
+#include "DocEngine/WNodeHandle.h"
+#include "Strings/QvoString.h"
+
 class WQZDoc;
 
 // The snapping modes the description names when nothing is selected.
 struct SnappingModes {
     bool grid = false, objects = false, guidelines = false;
 };
+
+// The kind of an object in a word or two ("Rectangle", "Group", "Star");
+// empty for kinds without one.
+QvoString KindDescription(const WNodeHandle& node);
 
 // Writes the description into `buffer` (at most `capacity` characters with
 // the terminating zero; a longer text is cut); writes nothing when there is

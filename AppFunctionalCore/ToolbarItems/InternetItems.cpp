@@ -1,14 +1,12 @@
 #include "AppFunctionalCore/ToolbarItems/InternetItems.h"
 
 #include "AppFrameWork/QZApp/AppMembers.h"
+#include "AppFrameWork/QZApp/RecentValueLists.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/ObjectAttributeLoggers.h"
 
 namespace {
-
-// The application's recent lists of links and target frames.
-constexpr int kRecentUrls = 1, kRecentTargetFrames = 2;
 
 void Remember(int list, const QvoString& text) {
     WQZApp* app = WQZApp::Get();
@@ -34,13 +32,13 @@ bool SelectionAcceptsInternetProperties(CDrawlibDoc* document) {
 
 bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
     const bool logged = LogUrlUpdateTransaction(document, url.url);
-    Remember(kRecentUrls, url.url);
+    Remember(RecentValueLists::kRecentUrls, url.url);
     return Changed(document, logged);
 }
 
 bool ApplyTargetFrameInfo(CDrawlibDoc* document, const WPropTargetFrameInfo& frame) {
     const bool logged = LogTargetFrameUpdate(document, frame.frame);
-    Remember(kRecentTargetFrames, frame.frame);
+    Remember(RecentValueLists::kRecentTargetFrames, frame.frame);
     return Changed(document, logged);
 }
 

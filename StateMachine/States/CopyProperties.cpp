@@ -87,7 +87,7 @@ void WCopyStyleDS::Set(uint32_t bit, bool on) {
 
 void WCopyStyleDS::OnOKPress() {
     m_okPressed = DialogFlags() != 0;
-    if (m_okPressed) Framework::ModalDialog::End(kDialogName, true);
+    Framework::ModalDialog::End(kDialogName, m_okPressed);  // nothing chosen closes as cancelled
 }
 
 void WCopyStyleDS::OnHelp() {

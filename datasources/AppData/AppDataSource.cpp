@@ -11,15 +11,16 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
+#include "datasources/AppData/OffsetLimits.h"
+#include "datasources/AppData/PrintWizardSave.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/SnappingPreferences.h"
 
 namespace {
 
-// The offsets' limits in internal units: 600 inches, and a thousandth of a
-// millimetre for the smallest nudge.
-constexpr double kOffsetLimit = 152400000.0;
-constexpr double kSmallestNudge = 10.0;
+using OffsetLimits::kOffsetLimit;
+using OffsetLimits::kSmallestNudge;
 constexpr const wchar_t* kUnitsComboLabel = L"df6a5bbb-e06e-4ef2-9190-eefe5ed118be";
 
 CDrawlibDoc* ActiveDocument() {
@@ -41,21 +42,6 @@ Binding::Getter<T> ConstantGetter(IReflectableImpl<IDataSource>& table, T value)
     return Binding::Getter<T>::FromMember(constant.get(), &Constant<T>::Get);
 }
 
-// The metric pair of margins serves while the active document's rulers
-// count in a metric unit (millimetre, centimetre, metre, kilometre).
-bool IsMetric() {
-    auto* document = dynamic_cast<WQZDoc*>(ActiveDocument());
-    if (!document) return false;
-    const int unit = document->GetDocPrefs().GetUnit();
-    return unit == 2 || unit == 5 || unit == 9 || unit == 10;
-}
-
-CDocPrefObject<long>& MarginStore(bool x) {
-    using namespace QZPrefs::Gravity;
-    if (x) return IsMetric() ? MarginsXMetric : MarginsXInch;
-    return IsMetric() ? MarginsYMetric : MarginsYInch;
-}
-
 // A preference switch as an int property: stored as on or off, announced always.
 void Store(CAppPrefObject<bool>& preference, int value) { preference.SetValue(value != 0); }
 
@@ -65,10 +51,10 @@ WAppDataSource::WAppDataSource() : AppEventListener(true) {
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
+// The table in the order the bound descriptions know it.
 void WAppDataSource::BuildTable() {
     using namespace DataSourcePropertyTable;
-    using Int = Binding::Getter<int>;
-    using SetInt = Binding::Setter<int>;
+    using W = WAppDataSource;
     auto& table = Table();
     auto constantInt = [&](const wchar_t* name, int value) { RegisterIntAccessors(table, name, ConstantGetter(table, value)); };
     auto constantUInt = [&](const wchar_t* name, unsigned value) {
@@ -77,50 +63,88 @@ void WAppDataSource::BuildTable() {
     auto constantDouble = [&](const wchar_t* name, double value) {
         RegisterDoubleAccessors(table, name, ConstantGetter(table, value));
     };
-    AddIntGetter(table, this, L"ToolboxEnable", &WAppDataSource::GetToolboxEnable);
-    AddIntGetter(table, this, L"DocumentAvailable", &WAppDataSource::GetDocumentAvailable);
-    AddIntGetter(table, this, L"TextObjectEnable", &WAppDataSource::GetTextObjectEnable);
+    auto ro = [&](const wchar_t* name, int (W::*get)()) { AddIntGetter(table, this, name, get); };
+    auto rw = [&](const wchar_t* name, int (W::*get)(), void (W::*set)(const int&)) {
+        RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(this, get),
+                             Binding::Setter<int>::FromMember(this, set));
+    };
+    auto rwDouble = [&](const wchar_t* name, double (W::*get)(), void (W::*set)(const double&)) {
+        RegisterDoubleAccessors(table, name, Binding::Getter<double>::FromMember(this, get),
+                                Binding::Setter<double>::FromMember(this, set));
+    };
+    auto drop = [&](const wchar_t* name, void (W::*set)(const QvoUtils::Any&)) {
+        RegisterAnyAccessors(table, name, Binding::Getter<QvoUtils::Any>::FromMember(this, &W::GetDropHolder),
+                             Binding::Setter<QvoUtils::Any>::FromMember(this, set));
+    };
+    auto command = [&](const wchar_t* name, void (W::*run)()) { RegisterCommand(table, name, this, run); };
+    ro(L"ToolboxEnable", &W::GetToolboxEnable);
+    ro(L"DocumentAvailable", &W::GetDocumentAvailable);
+    ro(L"TextObjectEnable", &W::GetTextObjectEnable);
     constantUInt(L"SlowIncreaseSpeed", 1);
     constantUInt(L"MedIncreaseSpeed", 2);
     constantUInt(L"FastIncreaseSpeed", 4);
     constantInt(L"DisplayUnitsForRoundedInt", 17);
     constantInt(L"AngleUnits", 11);
-    RegisterIntAccessors(table, L"SnapToPage", Int::FromMember(this, &WAppDataSource::GetSnapToPage),
-                         SetInt::FromMember(this, &WAppDataSource::SetSnapToPage));
-    RegisterIntAccessors(table, L"AlignmentGuides", Int::FromMember(this, &WAppDataSource::GetAlignmentGuides),
-                         SetInt::FromMember(this, &WAppDataSource::SetAlignmentGuides));
-    RegisterIntAccessors(table, L"UseAlignmentGuideMargins",
-                         Int::FromMember(this, &WAppDataSource::GetUseAlignmentGuideMargins),
-                         SetInt::FromMember(this, &WAppDataSource::SetUseAlignmentGuideMargins));
-    AddIntGetter(table, this, L"AlignmentGuideMarginsEnable", &WAppDataSource::GetAlignmentGuides);
-    using Double = Binding::Getter<double>;
-    using SetDouble = Binding::Setter<double>;
-    RegisterDoubleAccessors(table, L"AlignmentGuideMarginsX",
-                            Double::FromMember(this, &WAppDataSource::GetAlignmentGuideMarginsX),
-                            SetDouble::FromMember(this, &WAppDataSource::SetAlignmentGuideMarginsX));
-    RegisterDoubleAccessors(table, L"AlignmentGuideMarginsY",
-                            Double::FromMember(this, &WAppDataSource::GetAlignmentGuideMarginsY),
-                            SetDouble::FromMember(this, &WAppDataSource::SetAlignmentGuideMarginsY));
-    RegisterIntAccessors(table, L"MarginsLocked", Int::FromMember(this, &WAppDataSource::GetMarginsLocked),
-                         SetInt::FromMember(this, &WAppDataSource::SetMarginsLocked));
+    rw(L"AlignToPixel", &W::GetAlignToPixel, &W::SetAlignToPixel);
+    ro(L"AlignToPixelEnable", &W::GetAlignToPixelEnable);
+    rw(L"SnapToPixel", &W::GetSnapToPixel, &W::SetSnapToPixel);
+    ro(L"SnapToPixelEnable", &W::GetSnapToPixelEnable);
+    rw(L"SnapToPage", &W::GetSnapToPage, &W::SetSnapToPage);
+    rw(L"AlignmentGuides", &W::GetAlignmentGuides, &W::SetAlignmentGuides);
+    rw(L"UseAlignmentGuideMargins", &W::GetUseAlignmentGuideMargins, &W::SetUseAlignmentGuideMargins);
+    ro(L"AlignmentGuideMarginsEnable", &W::GetAlignmentGuides);
+    rwDouble(L"AlignmentGuideMarginsX", &W::GetAlignmentGuideMarginsX, &W::SetAlignmentGuideMarginsX);
+    rwDouble(L"AlignmentGuideMarginsY", &W::GetAlignmentGuideMarginsY, &W::SetAlignmentGuideMarginsY);
+    rw(L"MarginsLocked", &W::GetMarginsLocked, &W::SetMarginsLocked);
+    RegisterListItemAccessors(table, L"TopSingleConnector", ConstantGetter(table, WCmnUI_ListItem{}));
+    RegisterListItemAccessors(table, L"BottomSingleConnector", ConstantGetter(table, WCmnUI_ListItem{}));
+    rw(L"CloseSnapToFlyout", &W::GetCloseSnapToFlyout, &W::SetCloseSnapToFlyout);
+    command(L"TogglePreviewColors", &W::OnTogglePreviewColors);
+    AddStringGetter(table, this, L"TogglePreviewColorsIconState", &W::GetTogglePreviewColorsIconState);
+    rw(L"SnapOff", &W::GetSnapOff, &W::SetSnapOff);
+    rw(L"GravitySnap", &W::GetGravitySnap, &W::SetGravitySnap);
+    rw(L"SnapToObjects", &W::GetSnapToObjects, &W::SetSnapToObjects);
+    rw(L"SnapToGrid", &W::GetSnapToGrid, &W::SetSnapToGrid);
+    rw(L"SnapToGuidelines", &W::GetSnapToGuidelines, &W::SetSnapToGuidelines);
     constantInt(L"IsSnapToGuidelinesAvail", 1);
+    ro(L"IsAllSnapEnabled", &W::GetIsAllSnapEnabled);
+    ro(L"IsNoneSnapEnabled", &W::GetIsNoneSnapEnabled);
+    command(L"OnAllSnap", &W::OnAllSnap);
+    command(L"OnNoneSnap", &W::OnNoneSnap);
+    rw(L"DynamicGuides", &W::GetDynamicGuides, &W::SetDynamicGuides);
+    ro(L"CustomizingUI", &W::GetCustomizingUI);
+    command(L"OnAlignmentGuidesSetup", &W::OnAlignmentGuidesSetup);
+    command(L"OnDynamicGuidesSetup", &W::OnDynamicGuidesSetup);
+    command(L"OnSearchMavikContent", &W::OnSearchMavikContent);
+    ro(L"IsPatternDocument", &W::GetIsPatternDocument);
+    ro(L"DisplayNonPrintingChars", &W::GetDisplayNonPrintingChars);
     constantDouble(L"NudgeOffsetMin", kSmallestNudge);
     constantDouble(L"NudgeOffsetMax", kOffsetLimit);
-    AddStringGetter(table, this, L"UnitsComboLabel", &WAppDataSource::GetUnitsComboLabel);
+    AddStringGetter(table, this, L"UnitsComboLabel", &W::GetUnitsComboLabel);
     constantDouble(L"DuplicateOffsetXMin", -kOffsetLimit);
     constantDouble(L"DuplicateOffsetYMin", -kOffsetLimit);
     constantDouble(L"DuplicateOffsetXMax", kOffsetLimit);
     constantDouble(L"DuplicateOffsetYMax", kOffsetLimit);
     constantInt(L"DuplicateOffsetBlank", 1);
+    rw(L"ShowImageMap", &W::GetShowImageMap, &W::SetShowImageMap);
+    drop(L"OnDragOver", &W::SetOnDragOver);
+    drop(L"OnDrop", &W::SetOnDrop);
+    command(L"OnNewDocument", &W::OnNewDocument);
 }
 
 void WAppDataSource::InitEventMap() {
     using R = EventRegister0<WAppDataSource>;
     R::Create(*this, L"NewDocument", this, &WAppDataSource::OnDocumentOpenedOrClosed);
     R::Create(*this, L"CloseDocument", this, &WAppDataSource::OnDocumentOpenedOrClosed);
+    R::Create(*this, L"SelectionChange", this, &WAppDataSource::OnSelectionChange);
     R::Create(*this, L"ActiveViewChange", this, &WAppDataSource::OnActiveViewChange);
+    R::Create(*this, L"ViewQualityChange", this, &WAppDataSource::OnViewQualityChange);
     R::Create(*this, L"PageSorterViewStateChanged", this, &WAppDataSource::OnPageSorterViewStateChanged);
+    EventRegister1<WAppDataSource, PRNSAVEFILEINFO*>::Create(*this, L"SBWizardSaveFile", this,
+                                                             &WAppDataSource::OnWizardSaveFile);
 }
+
+void WAppDataSource::OnWizardSaveFile(PRNSAVEFILEINFO* record) { SaveFileForWizard(record); }
 
 void WAppDataSource::OnDocumentOpenedOrClosed() {
     NotifyPropertyChanged(L"ToolboxEnable,SnapToPixelEnable,DocumentAvailable,IsPatternDocument,IsAllSnapEnabled,IsNoneSnapEnabled");
@@ -175,32 +199,41 @@ void WAppDataSource::SetUseAlignmentGuideMargins(const int& on) {
     NotifyPropertyChanged(L"UseAlignmentGuideMargins,AlignmentGuideMarginsEnable");
 }
 
-double WAppDataSource::GetAlignmentGuideMarginsX() { return double(MarginStore(true).GetValue()); }
-double WAppDataSource::GetAlignmentGuideMarginsY() { return double(MarginStore(false).GetValue()); }
+double WAppDataSource::GetAlignmentGuideMarginsX() { return double(CObjectSnap::GetAlignmentGuideMarginX(ActiveDocument())); }
+double WAppDataSource::GetAlignmentGuideMarginsY() { return double(CObjectSnap::GetAlignmentGuideMarginY(ActiveDocument())); }
 void WAppDataSource::SetAlignmentGuideMarginsX(const double& value) { SetMargin(true, value); }
 void WAppDataSource::SetAlignmentGuideMarginsY(const double& value) { SetMargin(false, value); }
 
+// Each margin is kept in the active document's own preferences (the new
+// documents' defaults without one).
 void WAppDataSource::SetMargin(bool x, double value) {
+    using namespace QZPrefs::Gravity;
     // Not a number changes nothing; a huge value stops at the offsets' limit.
     if (std::isnan(value)) return;
     value = std::clamp(value, -kOffsetLimit, kOffsetLimit);
-    const int rounded = Math::RoundHalfAway(value);
+    CDrawlibDoc* document = ActiveDocument();
+    const long rounded = Math::RoundHalfAway(value);
     if (GetMarginsLocked()) {
-        const long other = MarginStore(!x).GetValue(), own = MarginStore(x).GetValue();
+        const long marginX = CObjectSnap::GetAlignmentGuideMarginX(document);
+        const long marginY = CObjectSnap::GetAlignmentGuideMarginY(document);
+        const long other = x ? marginY : marginX, own = x ? marginX : marginY;
         // With the replaced margin at 0 the ratio is unknown: the other stays.
         if (other == 0 || own != 0) {
             const double follows = other == 0 ? value : std::fabs(double(other)) * value / std::fabs(double(own));
-            MarginStore(!x).SetValue(Math::RoundHalfAway(std::clamp(follows, -kOffsetLimit, kOffsetLimit)));
+            const long followed = Math::RoundHalfAway(std::clamp(follows, -kOffsetLimit, kOffsetLimit));
+            SetDocumentValue(document, MarginPreference(!x), followed);
             NotifyPropertyChanged(x ? L"AlignmentGuideMarginsY" : L"AlignmentGuideMarginsX");
         }
     }
-    MarginStore(x).SetValue(rounded);
+    SetDocumentValue(document, MarginPreference(x), rounded);
     NotifyPropertyChanged(x ? L"AlignmentGuideMarginsX" : L"AlignmentGuideMarginsY");
 }
 
-int WAppDataSource::GetMarginsLocked() { return QZPrefs::Gravity::MarginsLockRatio.GetValue() ? 1 : 0; }
+int WAppDataSource::GetMarginsLocked() {
+    return QZPrefs::Gravity::DocumentValue(ActiveDocument(), QZPrefs::Gravity::MarginsLockRatio) ? 1 : 0;
+}
 
 void WAppDataSource::SetMarginsLocked(const int& on) {
-    QZPrefs::Gravity::MarginsLockRatio.SetValue(on != 0);
+    QZPrefs::Gravity::SetDocumentValue(ActiveDocument(), QZPrefs::Gravity::MarginsLockRatio, on != 0);
     NotifyPropertyChanged(L"MarginsLocked");
 }

@@ -4,6 +4,5 @@
 
 #include "Binding/DataSourceImpl.h"
 #include "datasources/AppData/AppDataSource.h"
+#include "datasources/AppData/AppOrDocDataSource.h"
 #include "datasources/AppData/AppOrViewDataSource.h"
-
-class AppOrDocDataSource : public DataSource<AppOrDocDataSource> {};

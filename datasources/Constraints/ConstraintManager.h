@@ -1,56 +1,57 @@
-// The registry of constraint keys: the modifier keys that constrain drawing
-// and transforming, each a reference-counted key object.
+// The application's registry of drawing constraints. On each update of a
+// drag the first registered constraint whose modifier key is held corrects
+// the point; it is started when it takes over from another (or from none).
 #pragma once
 
-#include <atomic>
 #include <vector>
 
-#include "Strings/QvoString.h"
+#include "ToolBase/Constraint.h"
 
-class IConstraintKey {
-public:
-    virtual ~IConstraintKey() = default;
-    virtual void AddRef() = 0;
-    virtual void Release() = 0;
-    virtual const QvoString& GetId() const = 0;
-};
-
-// A constraint key identified by its GUID text, with its angle.
-class ConstraintSnowFlake : public IConstraintKey {
-public:
-    ConstraintSnowFlake(QvoString id, double angle) : m_id(std::move(id)), m_angle(angle) {}
-    void AddRef() override { ++m_references; }
-    void Release() override { --m_references; }
-    const QvoString& GetId() const override { return m_id; }
-    double GetAngle() const noexcept { return m_angle; }
-    int GetReferenceCount() const noexcept { return m_references.load(); }
-
-private:
-    QvoString m_id;
-    double m_angle;
-    std::atomic<int> m_references{1};
-};
+class CDrawlibView;
 
 class IConstraintManager {
 public:
     virtual ~IConstraintManager() = default;
-    virtual void Add(IConstraintKey* key) = 0;
-    virtual void Clear() = 0;
+    // Lets the acting constraint correct point; answers true in every case.
+    virtual bool Update(const Math::Point& origin, Math::Point& point) = 0;
+    // Appends the constraint (keeping a reference) and clears the acting one.
+    virtual void Register(IConstraint* constraint) = 0;
+    // Releases every constraint, in order, and empties the registry.
+    virtual void RemoveAll() = 0;
+    // Switches off every constraint whose key is held; none acts any more.
+    virtual void Deactivate() = 0;
+    // Switches every constraint on; the acting one stays.
+    virtual void ActivateAll() = 0;
     virtual size_t GetCount() const = 0;
-    virtual IConstraintKey* GetAt(size_t index) const = 0;
+    virtual IConstraint* GetAt(size_t index) const = 0;
 };
 
 class CConstraintManager : public IConstraintManager {
 public:
-    ~CConstraintManager() override { ReleaseAll(); }
-    // Keeps a reference to the key.
-    void Add(IConstraintKey* key) override;
-    void Clear() override { ReleaseAll(); }
-    size_t GetCount() const override { return m_entries.size(); }
-    IConstraintKey* GetAt(size_t index) const override { return index < m_entries.size() ? m_entries[index] : nullptr; }
-    // Releases every entry's key and empties the list.
-    void ReleaseAll();
+    // Frees only the list: the constraints outlive the manager (the
+    // application's are static), so none is asked to release itself here.
+    ~CConstraintManager() override = default;
+
+    bool Update(const Math::Point& origin, Math::Point& point) override;
+    void Register(IConstraint* constraint) override;
+    void RemoveAll() override;
+    void Deactivate() override;
+    void ActivateAll() override;
+    size_t GetCount() const override { return m_constraints.size(); }
+    IConstraint* GetAt(size_t index) const override {
+        return index < m_constraints.size() ? m_constraints[index] : nullptr;
+    }
+    IConstraint* GetActive() const noexcept { return m_active; }
+
+protected:
+    // Gives back the reference of every constraint, in registration order.
+    virtual void ReleaseAll();
+    // The framework's modifier-key manager, or null.
+    virtual const ICmnUI_ModifierKeyMgr* ModifierKeys() const;
+    // The application's active view, or null.
+    virtual CDrawlibView* ActiveView() const;
 
 private:
-    std::vector<IConstraintKey*> m_entries;
+    std::vector<IConstraint*> m_constraints;
+    IConstraint* m_active = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Curves/Distance.h"
 
 #include "Curves/Cubic.h"
+#include "Math/Lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +40,6 @@ struct Best {
 
 double SquaredDistance(Point a, Point b) { return Math::Dot(a - b, a - b); }
 
-// The parameter of the point of segment ab nearest to p.
-double ProjectOnLine(Point a, Point b, Point p) {
-    const Point d = b - a;
-    const double length = Math::Dot(d, d);
-    return length > 0 ? std::clamp(Math::Dot(p - a, d) / length, 0.0, 1.0) : 0.0;
-}
-
 double SquaredDistanceToBox(const Cubic& c, Point p) {
     const double left = std::min({c.p0.x, c.p1.x, c.p2.x, c.p3.x}), right = std::max({c.p0.x, c.p1.x, c.p2.x, c.p3.x});
     const double bottom = std::min({c.p0.y, c.p1.y, c.p2.y, c.p3.y}), top = std::max({c.p0.y, c.p1.y, c.p2.y, c.p3.y});
@@ -83,7 +77,7 @@ void SearchCubic(const Cubic& whole, const Cubic& part, double t0, double t1, Po
                  Best& best) {
     if (SquaredDistanceToBox(part, p) > best.squared) return;
     if (depth == kMaxDepth || SquaredBend(part) <= flatness) {
-        const double t = t0 + (t1 - t0) * ProjectOnLine(part.p0, part.p3, p);
+        const double t = t0 + (t1 - t0) * Math::SegmentParameter(part.p0, part.p3, p);
         const Point at = whole.At(t);
         best.Offer(SquaredDistance(at, p), t, at);
         Polish(whole, p, t, best);
@@ -109,6 +103,16 @@ void SearchCubic(const Cubic& c, Point p, Best& best) {
 
 }  // namespace
 
+CubicPoint NearestOnCubic(const Cubic& cubic, Point p) {
+    Best best;
+    best.squared = SquaredDistance(cubic.p0, p);
+    best.found = true;
+    best.point = cubic.p0;
+    best.Offer(SquaredDistance(cubic.p3, p), 1, cubic.p3);
+    SearchCubic(cubic, p, best);
+    return {best.t, best.point, std::sqrt(best.squared)};
+}
+
 OutlinePoint NearestOnOutline(const Path& path, Point p, double maxDistance) {
     if (!(maxDistance >= 0)) return {};
     Best best;
@@ -129,7 +133,7 @@ OutlinePoint NearestOnOutline(const Path& path, Point p, double maxDistance) {
         ForEachSegment(subpath, subpath.closed, [&](size_t index, Point from, const Segment& segment) {
             best.currentSegment = index;
             if (segment.kind == Segment::Kind::Line) {
-                const double t = ProjectOnLine(from, segment.p, p);
+                const double t = Math::SegmentParameter(from, segment.p, p);
                 const Point at = Math::Lerp(from, segment.p, t);
                 best.Offer(SquaredDistance(at, p), t, at);
             } else {

@@ -6,6 +6,7 @@
 // on (B(t) - p) . B'(t) = 0. No allocation.
 #pragma once
 
+#include "Curves/Cubic.h"
 #include "Curves/Path.h"
 
 #include <cstddef>
@@ -28,5 +29,13 @@ struct OutlinePoint {
 // when there is none the result is not Found() and its distance infinite.
 OutlinePoint NearestOnOutline(const Path& path, Math::Point p,
                               double maxDistance = std::numeric_limits<double>::infinity());
+
+// The point of one cubic nearest to p, by the same search.
+struct CubicPoint {
+    double t = 0;
+    Math::Point point;
+    double distance = 0;
+};
+CubicPoint NearestOnCubic(const Cubic& cubic, Math::Point p);
 
 }  // namespace Curves

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/TextCallbacks.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -85,3 +87,17 @@ long CDrawlibApp::FireEvent(long, const std::vector<QvoUtils::Any>&) { return 0;
 long CDrawlibApp::FireDocEvent(CDrawlibDoc*, long, const std::vector<QvoUtils::Any>&) { return 0; }
 bool CDrawlibApp::FireQueryEvent(long, const std::vector<QvoUtils::Any>&) { return false; }
 bool CDrawlibApp::FireQueryDocEvent(CDrawlibDoc*, long, const std::vector<QvoUtils::Any>&) { return false; }
+
+bool CDrawlibApp::TextIsRectVisible(TextRectVisibleParams* params) {
+    if (!params) return false;
+    params->visible = true;
+    return true;
+}
+
+bool CDrawlibApp::TextEraseBackground(TextEraseBackgroundParams*) { return false; }
+bool CDrawlibApp::TextCreatePort(TextCreatePortParams*) { return false; }
+bool CDrawlibApp::TextGetUrlIndex(TextUrlIndexParams*) { return false; }
+
+std::unique_ptr<IntAncPropMgr> CDrawlibApp::CreateIntAncPropMgr(CDrawlibDoc* document) {
+    return std::make_unique<IntAncPropMgr>(document);
+}

@@ -4,6 +4,7 @@
 // The program's application derives from it and overrides what it needs.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "DocEngine/WAppPrefs.h"
@@ -14,6 +15,12 @@
 class CDrawlibDoc;
 class CDrawlibView;
 class IDrawMacroRecorder;
+class IntAncPropMgr;
+// The records of the text callbacks (DocEngine/TextCallbacks.h).
+struct TextRectVisibleParams;
+struct TextEraseBackgroundParams;
+struct TextCreatePortParams;
+struct TextUrlIndexParams;
 
 class CDrawlibApp {
 public:
@@ -84,6 +91,19 @@ public:
 
     // The engine's application preferences.
     virtual WAppPrefs& GetAppPrefs() { return m_appPrefs; }
+
+    // Text layout and drawing ask the application through these; each takes
+    // its record (null: false) and writes its answer into it. The base has
+    // no views, ports or links: every rectangle is visible, nothing is
+    // painted, no port is made and no URL gets an index.
+    virtual bool TextIsRectVisible(TextRectVisibleParams* params);
+    virtual bool TextEraseBackground(TextEraseBackgroundParams* params);
+    virtual bool TextCreatePort(TextCreatePortParams* params);
+    virtual bool TextGetUrlIndex(TextUrlIndexParams* params);
+
+    // A document's internet anchor manager, made when the document first
+    // needs it; null when none can be made.
+    virtual std::unique_ptr<IntAncPropMgr> CreateIntAncPropMgr(CDrawlibDoc* document);
 
     // The native file format written by default.
     virtual int GetDefaultFileFormat() const { return m_defaultFileFormat; }

@@ -4,7 +4,10 @@
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DocFileIO.h"
+#include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/NudgeSettings.h"
+#include "DocEngine/IntAncPropMgr.h"
 #include "DocEngine/TransactionMgr.h"
 
 namespace {
@@ -111,8 +114,52 @@ CDrawlibView* CDrawlibDoc::AddView(std::unique_ptr<CDrawlibView> view) {
     return m_views.back().get();
 }
 
+CDrawlibView* CDrawlibDoc::GetActiveView() const {
+    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    CDrawlibView* active = app ? app->GetActiveView() : nullptr;
+    if (active && active->GetDocument() == this) return active;
+    return GetFirstView();
+}
+
+IntAncPropMgr* CDrawlibDoc::GetIntAncPropMgr() {
+    if (!m_anchors) {
+        CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+        m_anchors = app ? app->CreateIntAncPropMgr(this) : std::make_unique<IntAncPropMgr>(this);
+    }
+    return m_anchors.get();
+}
+
 void CDrawlibDoc::RemoveView(CDrawlibView* view) {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     if (app && app->GetActiveView() == view) app->SetActiveView(nullptr);
     std::erase_if(m_views, [view](const std::unique_ptr<CDrawlibView>& held) { return held.get() == view; });
+}
+
+int CDrawlibDoc::GetNudgeOffset() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kNudge, m_nudgeOffset);
+}
+
+int CDrawlibDoc::GetSuperNudgeMultiple() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kSuperNudgeMultiple, m_superNudgeMultiple);
+}
+
+int CDrawlibDoc::GetMicroNudgeDivisor() const {
+    return DrawingIntValue(m_model.get(), NudgeSettingNames::kMicroNudgeDivisor, m_microNudgeDivisor);
+}
+
+void CDrawlibDoc::SetDocumentInfo(const NativeDocumentInfo& info) {
+    m_keywords = info.keywords;
+    m_notes = info.notes;
+    m_author = info.author;
+    m_subject = info.subject;
+}
+
+void CDrawlibDoc::ShowGuideLayer(bool show) {
+    m_guidelinesVisible = show;
+    if (m_model) m_model->ShowGuidelines(show);
+}
+
+bool CDrawlibDoc::IsPatternDocument() const {
+    const size_t dot = m_pathName.ReverseFind(L'.');
+    return dot != QvoString::npos && m_pathName.Mid(dot + 1).EqualsNoCase(L"pat");
 }

@@ -11,6 +11,7 @@
 
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/CommittedChange.h"
+#include "DocEngine/DocumentInfo.h"
 #include "DocEngine/DrawModelListener.h"
 #include "DocEngine/EngineRequests.h"
 #include "DocEngine/IDrawDocComponent.h"
@@ -20,6 +21,7 @@
 
 class CDrawModel;
 class CTransactionMgr;
+class IntAncPropMgr;
 class ITransactionMgrUser;
 
 class CDrawlibDoc : public IDrawDocComponent,
@@ -39,6 +41,8 @@ public:
     CDrawlibDoc* GetDrawlibDoc() override { return this; }
     QvoString GetPathName() const override { return m_pathName; }
     QvoString GetTitle() const override { return m_title; }
+    // A pattern document: one kept in a pattern file (".pat").
+    bool IsPatternDocument() const;
     bool IsModified() const override { return m_modified; }
     bool DidFileLoad() const override { return m_fileLoaded; }
     WNodeHandle GetRootNode() const override;
@@ -94,6 +98,14 @@ public:
     void MarkAsTemporary(bool temporary) noexcept { m_temporary = temporary; }
     bool IsTemporary() const noexcept { return m_temporary; }
 
+    // While a long job draws the document elsewhere (an export), its views
+    // keep what they show; the calls nest.
+    void StartInhibitPainting() noexcept { ++m_paintInhibitions; }
+    void EndInhibitPainting() noexcept {
+        if (m_paintInhibitions > 0) --m_paintInhibitions;
+    }
+    bool IsPaintingInhibited() const noexcept { return m_paintInhibitions > 0; }
+
     void SetRevertFileName(const QvoString& path) { m_revertFileName = path; }
     QvoString GetRevertFileName() const { return m_revertFileName; }
 
@@ -104,6 +116,13 @@ public:
     void SetNotes(const QvoString& notes) { m_notes = notes; }
     QvoString GetKeywords() const { return m_keywords; }
     QvoString GetNotes() const { return m_notes; }
+    void SetAuthor(const QvoString& author) { m_author = author; }
+    void SetSubject(const QvoString& subject) { m_subject = subject; }
+    QvoString GetAuthor() const { return m_author; }
+    QvoString GetSubject() const { return m_subject; }
+    // Keywords, notes, author and subject together, as the native file keeps them.
+    NativeDocumentInfo GetDocumentInfo() const { return {m_keywords, m_notes, m_author, m_subject}; }
+    void SetDocumentInfo(const NativeDocumentInfo& info);
 
     // `title` when no other open document bears it, else `title` followed by
     // the first free number from 2 on.
@@ -159,19 +178,43 @@ public:
 
     // The nudge distance (document units) the arrow keys move the selection
     // by; super nudges move by it times the multiple, micro nudges by it
-    // divided by the divisor (integer division; 0 turns either off).
-    int GetNudgeOffset() const noexcept { return m_nudgeOffset; }
+    // divided by the divisor (integer division; 0 turns either off). The
+    // setters give the defaults; the drawing's own values, which its
+    // nudge-settings step writes (NudgeSettings.h), take their place.
+    int GetNudgeOffset() const;
     void SetNudgeOffset(int units) noexcept { m_nudgeOffset = units; }
-    int GetSuperNudgeMultiple() const noexcept { return m_superNudgeMultiple; }
+    int GetSuperNudgeMultiple() const;
     void SetSuperNudgeMultiple(int multiple) noexcept { m_superNudgeMultiple = multiple; }
-    int GetMicroNudgeDivisor() const noexcept { return m_microNudgeDivisor; }
+    int GetMicroNudgeDivisor() const;
     void SetMicroNudgeDivisor(int divisor) noexcept { m_microNudgeDivisor = divisor; }
+
+    // Whether the document shows its guidelines (a document preference, not
+    // undone); ShowGuideLayer sets it and redraws the views.
+    bool GetGuidelinesVisible() const noexcept { return m_guidelinesVisible; }
+    void ShowGuideLayer(bool show);
+    // The guideline colour (0xRRGGBB) of a document without a guides layer.
+    std::uint32_t GetOwnGuidelineColor() const noexcept { return m_guidelineColor; }
+    void SetOwnGuidelineColor(std::uint32_t rgb) noexcept { m_guidelineColor = rgb; }
 
     // Views, owned by the document.
     CDrawlibView* AddView(std::unique_ptr<CDrawlibView> view);
     void RemoveView(CDrawlibView* view);
     const std::vector<std::unique_ptr<CDrawlibView>>& GetViews() const noexcept { return m_views; }
     CDrawlibView* GetFirstView() const noexcept { return m_views.empty() ? nullptr : m_views.front().get(); }
+    // The application's active view when it shows this document, else the
+    // first view; null without views.
+    CDrawlibView* GetActiveView() const;
+
+    // While the document is printed (nested begin and end pairs).
+    void BeginPrinting() noexcept { ++m_printing; }
+    void EndPrinting() noexcept {
+        if (m_printing > 0) --m_printing;
+    }
+    bool IsPrinting() const noexcept { return m_printing > 0; }
+
+    // The internet anchor manager, made through the application on first
+    // request; null when it cannot be made.
+    IntAncPropMgr* GetIntAncPropMgr();
 
 protected:
     void SetFileLoaded(bool loaded) noexcept { m_fileLoaded = loaded; }
@@ -189,9 +232,12 @@ private:
     QvoString m_title;
     QvoString m_revertFileName;
     QvoString m_keywords;
+    QvoString m_author;
+    QvoString m_subject;
     QvoString m_notes;
     bool m_modified = false;
     bool m_temporary = true;
+    int m_paintInhibitions = 0;
     bool m_fileLoaded = false;
     bool m_markNewDocumentDirty = false;
     QvoString m_curStyleSheetName;
@@ -205,8 +251,12 @@ private:
     int m_nudgeOffset = kDefaultNudgeOffset;
     int m_superNudgeMultiple = 2;
     int m_microNudgeDivisor = 2;
+    bool m_guidelinesVisible = true;
+    std::uint32_t m_guidelineColor = 0x0000FF;
     std::vector<std::unique_ptr<CDrawlibView>> m_views;
     std::vector<int> m_stateStack;
+    int m_printing = 0;
+    std::unique_ptr<IntAncPropMgr> m_anchors;
     // The history names the model's nodes: it is declared after the model so
     // that it goes first.
     std::unique_ptr<CDrawModel> m_model;

@@ -119,6 +119,7 @@ RenderOptions CScreenDisplay2::Options() const {
     }
     options.includeNonPrintables = m_includeNonPrintables;
     options.thinOutlinesAsHairlines = true;
+    options.viewDocument = m_viewDocument;
     return options;
 }
 
@@ -151,7 +152,7 @@ int CScreenDisplay2::DoDisplay(void*) {
         m_next = WNodeHandle();
     }
     // Guidelines never print: an export that leaves non-printables out has none.
-    if (!m_guidelinesDrawn && m_includeNonPrintables) {
+    if (!m_guidelinesDrawn && m_includeNonPrintables && m_document->AreGuidelinesShown()) {
         renderer.DrawGuidelines(cr);
         m_guidelinesDrawn = true;
     }

@@ -40,6 +40,8 @@ public:
     void SetDisplayPageBackground(bool on) noexcept { m_pageBackground = on; }
     void SetIncludeNonPrintables(bool on) noexcept { m_includeNonPrintables = on; }
     void SetNodesPerSlice(int nodes) noexcept { m_nodesPerSlice = nodes > 0 ? nodes : 1; }
+    // The image is the document's active view's (RenderOptions::viewDocument).
+    void SetViewDocument(CDrawlibDoc* document) noexcept { m_viewDocument = document; }
 
     bool StartDisplay(__CGIDC* dc);
     // A display needs a document, a page of it and an image with a raster.
@@ -79,6 +81,7 @@ private:
     bool m_guidelinesDrawn = false;
     int m_nodesPerSlice = kDefaultNodesPerSlice;
     int m_nodesDrawn = 0;
+    CDrawlibDoc* m_viewDocument = nullptr;
 };
 
 // Draws onto the image of a view; the view DC may be replaced on resumption.

@@ -90,15 +90,14 @@ int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     NativeXmlReadResult read = ReadNative(path, code);
     if (code != WIO_OK) return code;
     document->ResetDrawing(std::move(read.model));
-    document->SetKeywords(read.info.keywords);
-    document->SetNotes(read.info.notes);
+    document->SetDocumentInfo(read.info);
     document->SetStoredFileTime(WIOGetFileWriteTime(path));
     return WIO_OK;
 }
 
 std::string DocumentToCanonicalXml(const CDrawlibDoc* document) {
     if (!document || !document->GetDrawModel()) return std::string();
-    return DrawModelToXml(*document->GetDrawModel(), {document->GetKeywords(), document->GetNotes()});
+    return DrawModelToXml(*document->GetDrawModel(), document->GetDocumentInfo());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/NudgeSettings.h"
 
 namespace {
 CDrawModel* ModelOf(CDrawlibDoc* document) { return document ? document->GetDrawModel() : nullptr; }
@@ -47,10 +48,16 @@ bool CDocPrefs::SetLandscape(bool landscape) {
 }
 
 int CDocPrefs::Get(const wchar_t* name, int fallback) const {
-    const CDrawModel* model = ModelOf(m_document);
-    if (!model) return fallback;
     // A document's own fields keep the defaults: they answer for a value its
     // drawing lacks.
+    return DrawingIntValue(ModelOf(m_document), name, fallback);
+}
+
+int CDocPrefs::GetDuplicateOffsetX() const { return Get(NudgeSettingNames::kDuplicateOffsetX, m_duplicateOffsetX); }
+int CDocPrefs::GetDuplicateOffsetY() const { return Get(NudgeSettingNames::kDuplicateOffsetY, m_duplicateOffsetY); }
+
+int DrawingIntValue(const CDrawModel* model, const wchar_t* name, int fallback) {
+    if (!model) return fallback;
     const int byDefault = fallback;
     const NodeData* root = model->GetData(model->GetRoot());
     const auto& properties = root->properties.get();

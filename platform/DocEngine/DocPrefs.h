@@ -6,6 +6,11 @@
 #include "CommonUtil/Units.h"
 
 class CDrawlibDoc;
+class CDrawModel;
+
+// A whole-number document property of the drawing (its root); `fallback`
+// without a drawing and for a value it lacks or holds malformed.
+int DrawingIntValue(const CDrawModel* model, const wchar_t* name, int fallback);
 
 class CDocPrefs {
 public:
@@ -73,9 +78,42 @@ public:
     void SetDrawingScale(double scale) noexcept { m_scale = scale; }
     bool GetPixelPreview() const noexcept { return m_pixelPreview; }
     void SetPixelPreview(bool on) noexcept { m_pixelPreview = on; }
+    // The document's snapping switches: to device pixels, to the grid and
+    // to the guidelines.
+    bool GetSnapToPixel() const noexcept { return m_snapToPixel; }
+    void SetSnapToPixel(bool on) noexcept { m_snapToPixel = on; }
+    bool GetSnapToGrid() const noexcept { return m_snapToGrid; }
+    void SetSnapToGrid(bool on) noexcept { m_snapToGrid = on; }
+    bool GetSnapToGuidelines() const noexcept { return m_snapToGuidelines; }
+    void SetSnapToGuidelines(bool on) noexcept { m_snapToGuidelines = on; }
     // The view quality new views of the document start with.
     int GetPreviewMode() const noexcept { return m_previewMode; }
     void SetPreviewMode(int mode) noexcept { m_previewMode = mode; }
+
+    // Snapping to the baseline grid (spacing and the first line's offset
+    // from the page top, internal units), and the outline preview of pixel
+    // snapping.
+    bool GetBaselineGridSnap() const noexcept { return m_baselineGridSnap; }
+    void SetBaselineGridSnap(bool on) noexcept { m_baselineGridSnap = on; }
+    int GetBaselineGridSpacing() const noexcept { return m_baselineGridSpacing; }
+    void SetBaselineGridSpacing(int spacing) noexcept { m_baselineGridSpacing = spacing; }
+    int GetBaselineGridOffset() const noexcept { return m_baselineGridOffset; }
+    void SetBaselineGridOffset(int offset) noexcept { m_baselineGridOffset = offset; }
+    bool GetPixelOutlinePreview() const noexcept { return m_pixelOutlinePreview; }
+    void SetPixelOutlinePreview(bool on) noexcept { m_pixelOutlinePreview = on; }
+    // The grid: lines per unit across and up, their units and the origin
+    // (internal units).
+    struct GridValues {
+        double frequencyX = 4.0;
+        double frequencyY = 4.0;
+        int unitX = UNIT_INCHES;
+        int unitY = UNIT_INCHES;
+        double originX = 0;
+        double originY = 0;
+        friend bool operator==(const GridValues&, const GridValues&) = default;
+    };
+    const GridValues& GetGridValues() const noexcept { return m_grid; }
+    void SetGridValues(const GridValues& grid) noexcept { m_grid = grid; }
 
     short GetPageLayoutType() const { return static_cast<short>(Get(kPageLayoutName, m_layoutType)); }
     bool SetPageLayoutType(short type) { return Set(kPageLayoutName, type, m_layoutType); }
@@ -93,6 +131,14 @@ public:
     bool SetStartOnPage(int page) { return Set(kStartOnPageName, page, m_startOnPage); }
     int GetPageNumberStyle() const { return Get(kPageNumberStyleName, m_pageNumberStyle); }
     bool SetPageNumberStyle(int style) { return Set(kPageNumberStyleName, style, m_pageNumberStyle); }
+
+    // True for a document's preferences, false for the defaults of new documents.
+    bool HasOwnSettings() const noexcept { return m_document != nullptr; }
+    // How far duplicates lie from their originals (internal units, y up). A
+    // document's offsets are values of its drawing, changed by its
+    // nudge-settings step (NudgeSettings.h).
+    int GetDuplicateOffsetX() const;
+    int GetDuplicateOffsetY() const;
 
     // The names of those values among the drawing's document properties.
     static constexpr const wchar_t* kPaperTypeName = L"PaperType";
@@ -133,11 +179,22 @@ private:
     bool m_resolutionChanged = false;
     double m_scale = 1.0;
     bool m_pixelPreview = false;
+    bool m_snapToPixel = false;
+    bool m_snapToGrid = false;
+    bool m_snapToGuidelines = true;
     int m_previewMode = 4;
     int m_layoutType = 0;
     int m_facingPages = 0;
     int m_facingStartOn = 0;
     int m_firstPageNumber = 1;
+    // A quarter inch right and down.
+    int m_duplicateOffsetX = static_cast<int>(kInternalUnitsPerInch / 4);
+    int m_duplicateOffsetY = -static_cast<int>(kInternalUnitsPerInch / 4);
     int m_startOnPage = 1;
     int m_pageNumberStyle = 0;
+    bool m_baselineGridSnap = false;
+    int m_baselineGridSpacing = 49389;  // 14 points
+    int m_baselineGridOffset = 0;
+    bool m_pixelOutlinePreview = true;
+    GridValues m_grid;
 };

@@ -37,14 +37,12 @@ void DocTask::CloneTarget() {
 std::unique_ptr<CDrawlibDoc> CloneDocumentForTask(const CDrawlibDoc& document) {
     const CDrawModel* model = document.GetDrawModel();
     if (!model) return nullptr;
-    NativeDocumentInfo info{document.GetKeywords(), document.GetNotes()};
-    NativeXmlReadResult copy = DrawModelFromXml(DrawModelToXml(*model, info));
+    NativeXmlReadResult copy = DrawModelFromXml(DrawModelToXml(*model, document.GetDocumentInfo()));
     if (!copy.model) return nullptr;
     auto clone = std::make_unique<CDrawlibDoc>();
     clone->ResetDrawing(std::move(copy.model));
     clone->SetTitle(document.GetTitle());
-    clone->SetKeywords(document.GetKeywords());
-    clone->SetNotes(document.GetNotes());
+    clone->SetDocumentInfo(document.GetDocumentInfo());
     return clone;
 }
 

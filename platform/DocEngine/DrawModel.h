@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "DocEngine/ChunkedList.h"
@@ -149,6 +150,11 @@ public:
     WNodeHandle GetActivePage() const { return GetPageOf(m_activeLayer); }
     bool SetActiveLayer(const WNodeHandle& layer);
 
+    // Whether guidelines are drawn: a display setting of the document, kept
+    // outside the recorded changes.
+    bool AreGuidelinesShown() const noexcept { return m_guidelinesShown; }
+    void ShowGuidelines(bool show) noexcept { m_guidelinesShown = show; }
+
     // ---- changes (inside a change set) ----
     bool BeginChanges();
     bool IsRecording() const noexcept { return m_recording != nullptr; }
@@ -203,6 +209,12 @@ public:
     WNodeHandle GetFirstSelected() const;
     WNodeHandle GetNextSelected(const WNodeHandle& node) const;
     std::vector<WNodeHandle> GetSelection() const;
+
+    // ---- view state: kept beside the tree, never recorded, undone or saved,
+    // and no change of the drawing ----
+    // Bits a view keeps for a live node (0 for any other).
+    std::uint8_t GetViewFlags(const WNodeHandle& node) const;
+    void SetViewFlags(const WNodeHandle& node, std::uint8_t flags);
 
     // Builders for the file reader: no recording, no notifications.
     WNodeHandle AppendLoaded(const WNodeHandle& parent, NodeData data);
@@ -296,6 +308,8 @@ private:
 
     WNodeHandle m_activeLayer;
     std::uint32_t m_nextObjectId = 1;
+    bool m_guidelinesShown = true;
+    std::unordered_map<WNodeHandle, std::uint8_t> m_viewFlags;
 
     // Built on the first query, then kept up to date from the nodes whose
     // subtrees changed since the last query.

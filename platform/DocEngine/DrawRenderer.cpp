@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
+#include "DocEngine/Guidelines.h"
+#include "DocEngine/IntAncPropMgr.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/RollOverPreview.h"
+#include "DocEngine/TextCallbacks.h"
 #include "DocEngine/TextLayout.h"
+#include "TransientDraw/PenStyle.h"
 
 namespace {
 
 constexpr std::uint32_t kWireColour = 0x000000;
 constexpr std::uint32_t kBitmapBoxColour = 0x808080;
-constexpr std::uint32_t kGuidelineColour = 0x0000FF;
 constexpr int kLargestBitmapSide = 32767;  // cairo's image limit
 // The root's property that holds the document's packaged colour context.
 
@@ -238,6 +243,18 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
     const bool shape = data.objectType == OBJ_RECTANGLE || data.objectType == OBJ_ELLIPSE ||
                        data.objectType == OBJ_POLYGON || data.objectType == OBJ_CURVE;
     if (flat && !shape) return;
+    const cairo_matrix_t pageToDevice = toDevice;
+    if ((data.flags & NODE_PIXEL_ALIGNED) && !wire && !flat) {
+        // The corner of the object's box goes to a whole device pixel.
+        const Geometry& g = data.geometry;
+        const double x = objectToDevice.xx * g.x + objectToDevice.xy * g.y + objectToDevice.x0;
+        const double y = objectToDevice.yx * g.x + objectToDevice.yy * g.y + objectToDevice.y0;
+        if (std::isfinite(x) && std::isfinite(y)) {
+            toDevice.x0 += std::round(x) - x, toDevice.y0 += std::round(y) - y;
+            SetMatrix(cr, toDevice);
+        }
+    }
+    const cairo_matrix_t alignedToDevice = Then(world, toDevice);
     switch (data.objectType) {
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
@@ -247,19 +264,19 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
         break;
     case OBJ_ARTISTIC_TEXT:
     case OBJ_PARAGRAPH_TEXT:
-        DrawText(cr, data, toDevice, objectToDevice);
+        DrawText(cr, data, toDevice, alignedToDevice);
         break;
     case OBJ_BITMAP_IMAGE:
-        DrawBitmap(cr, data, objectToDevice);
+        DrawBitmap(cr, data, alignedToDevice);
         break;
     case OBJ_MESH:
-        DrawMesh(cr, data, objectToDevice);
+        DrawMesh(cr, data, alignedToDevice);
         break;
     default:
         break;
     }
     // The parts set what they use; the matrix goes back to the page's.
-    SetMatrix(cr, toDevice);
+    SetMatrix(cr, pageToDevice);
     cairo_new_path(cr);
 }
 
@@ -334,19 +351,41 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     else fill(), outline();
 }
 
+bool DrawRenderer::ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const {
+    CDrawlibDoc* document = m_options.viewDocument;
+    CDrawlibApp* app = document ? CDrawlibApp::GetDrawlibApp() : nullptr;
+    if (!app) return true;
+    // A link's URL joins the document's table once; the table keeps its index.
+    if (const QvoString& url = data.extras->url; !url.IsEmpty()) {
+        IntAncPropMgr* anchors = document->GetIntAncPropMgr();
+        if (anchors && anchors->FindURLStringIndex(url) < 0) {
+            TextUrlIndexParams link{document, url};
+            app->TextGetUrlIndex(&link);
+        }
+    }
+    const std::optional<TextExtents::Box> reach = TextFrameReach(data);
+    if (!reach) return true;
+    const DeviceBox box = ToDevice(objectToDevice, reach->left, reach->bottom, reach->right, reach->top);
+    auto pixel = [](double v) { return LONG(std::clamp(v, -1e9, 1e9)); };
+    TextRectVisibleParams asked{document, RECT{pixel(std::floor(box.x0 - margin)), pixel(std::floor(box.y0 - margin)),
+                                               pixel(std::ceil(box.x1 + margin)) + 1, pixel(std::ceil(box.y1 + margin)) + 1}};
+    return !app->TextIsRectVisible(&asked) || asked.visible;
+}
+
 void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                             const cairo_matrix_t& objectToDevice) const {
     const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
+    const double outlineReach =
+        data.outline.width > 0
+            ? data.outline.width * std::sqrt(std::abs(objectToDevice.xx * objectToDevice.yy - objectToDevice.xy * objectToDevice.yx))
+            : 0;
+    if (!ShowsOnScreen(data, objectToDevice, 2 + outlineReach)) return;
     if (!m_text) m_text = std::make_unique<TextLayout>();
     TextLayout* layout = m_text.get();
     if (!layout->Lay(data, wire ? nullptr : &m_colours)) return;
     const TextExtents::Box ink = layout->Extents().ink;
     const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
-    const double outlineReach =
-        data.outline.width > 0
-            ? data.outline.width * std::sqrt(std::abs(objectToDevice.xx * objectToDevice.yy - objectToDevice.xy * objectToDevice.yx))
-            : 0;
     const TranslucentGroup group(cr, wire ? 0 : data.transparency, onDevice, 2 + outlineReach);
     cairo_save(cr);
     if (wire) {
@@ -454,6 +493,7 @@ void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
     for (WNodeHandle node = m_model.GetFirstChild(master); node; node = m_model.GetNextInTree(node, master)) {
         const NodeData* data = m_model.GetData(node);
         if (!data || data->objectType != OBJ_GUIDELINE) continue;
+        const NodeData* layer = m_model.GetData(m_model.GetLayerOf(node));
         MATRIX world;
         if (!IsDrawn(node, &world)) continue;
         const cairo_matrix_t m = Then(world, toDevice);
@@ -477,9 +517,15 @@ void DrawRenderer::DrawGuidelines(cairo_t* cr) const {
         auto centre = [](double v) { return std::floor(v) + 0.5; };
         cairo_move_to(cr, centre(ax + t0 * dx), centre(ay + t0 * dy));
         cairo_line_to(cr, centre(ax + t1 * dx), centre(ay + t1 * dy));
+        // Each in its layer's colour and its own pattern (its layer's by default).
+        const auto pattern = static_cast<Transient::CPenStyle::PenPattern>(GetGuidelinePenPattern(m_model, node));
+        const Transient::DashPattern dashes = Transient::CPenStyle::DashesOf(pattern);
+        double lengths[4];
+        for (int i = 0; i < dashes.count; ++i) lengths[i] = dashes.lengths[i];
+        cairo_set_dash(cr, lengths, dashes.count, 0);
+        cairo_set_line_width(cr, 1);
+        SetSourceRgb(cr, layer && layer->treeType == TREE_LAYER ? layer->layer.get().guideColor : kDefaultGuidelineColor);
+        cairo_stroke(cr);
     }
-    cairo_set_line_width(cr, 1);
-    SetSourceRgb(cr, kGuidelineColour);
-    cairo_stroke(cr);
     cairo_restore(cr);
 }

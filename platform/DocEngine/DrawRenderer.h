@@ -16,6 +16,8 @@
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/TextLayout.h"
 
+class CDrawlibDoc;
+
 struct RenderOptions {
     enum class Mode {
         Wireframe,  // outlines only, in black, one device pixel wide
@@ -28,6 +30,10 @@ struct RenderOptions {
     // Screens: outlines thinner than a device pixel are drawn one pixel wide
     // on pixel centres, so that they stay visible and crisp.
     bool thinOutlinesAsHairlines = false;
+    // The document whose active view is drawn, the device being its
+    // window's pixels; texts then ask the application whether they show and
+    // enter their links in its URL table. Null for any other drawing.
+    CDrawlibDoc* viewDocument = nullptr;
 };
 
 // The named property of a node that holds its colour context, packaged.
@@ -88,6 +94,9 @@ private:
                    bool fillable) const;
     void DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                   const cairo_matrix_t& objectToDevice) const;
+    // For a view: false when the application says the text, grown by
+    // `margin` pixels, is out of sight (asked before the text is laid out).
+    bool ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     // False when the device box, grown by `margin` pixels, misses the clip.

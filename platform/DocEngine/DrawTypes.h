@@ -113,7 +113,10 @@ enum NodeFlags : unsigned {
     // Printed over what lies below instead of knocking it out.
     NODE_OVERPRINT_FILL = 1u << 3,
     NODE_OVERPRINT_OUTLINE = 1u << 4,
-    NODE_KNOWN_FLAGS = NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE,
+    // Drawn with the corner of its box on a whole device pixel.
+    NODE_PIXEL_ALIGNED = 1u << 5,
+    NODE_KNOWN_FLAGS =
+        NODE_HIDDEN | NODE_LOCKED | NODE_PRINTABLE | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE | NODE_PIXEL_ALIGNED,
 };
 
 // What a lock keeps a user from doing to an object.
@@ -132,8 +135,18 @@ struct LayerProperties {
     bool grid = false;
     bool symbols = false;   // holds the document's symbol definitions (never drawn)
     std::uint32_t color = 0;  // 0xRRGGBB shown in wireframe and in the object manager
+    // Guides layers: how their guidelines are drawn (0xRRGGBB, pen pattern).
+    std::uint32_t guideColor = 0x0000FF;
+    int linePattern = 0;
+    // Views draw the layer's objects in its colour instead of their own.
+    bool colorOverride = false;
+    // Master layers: the pages they show on (MasterLayerPages).
+    int masterPages = 1;
     friend bool operator==(const LayerProperties&, const LayerProperties&) = default;
 };
+
+// The pages a master layer shows on.
+enum MasterLayerPages : int { MASTER_ALL_PAGES = 1, MASTER_EVEN_PAGES = 2, MASTER_ODD_PAGES = 4 };
 
 // A page's own size and orientation; zero sizes take the document's.
 struct PageProperties {

@@ -6,7 +6,10 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawingProfileSteps.h"
+#include "DocEngine/Guidelines.h"
 #include "DocEngine/LayerLoggers.h"
+#include "DocEngine/NudgeSettings.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/PageSteps.h"
 #include "DocEngine/RollOvers.h"
@@ -316,6 +319,9 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kBitmapInflate, TransactionIid::kBitmapInflate, InflateBitmaps);
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
+    add(kGuidelineModify, TransactionIid::kGuidelineModify, PerformGuidelineModify);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
+    AddNudgeSettingsPerformers(add);
+    AddDrawingProfilePerformers(add);
 }

@@ -64,6 +64,10 @@ void LayerFields(V& v, L& l) {
     v.Bool("guides", l.guides, d.guides), v.Bool("desktop", l.desktop, d.desktop);
     v.Bool("grid", l.grid, d.grid), v.Bool("symbols", l.symbols, d.symbols);
     v.Rgb("color", l.color, d.color);
+    v.Rgb("guideColor", l.guideColor, d.guideColor);
+    v.Integer("linePattern", l.linePattern, d.linePattern, 0, 255);
+    v.Bool("colorOverride", l.colorOverride, d.colorOverride);
+    v.Integer("masterPages", l.masterPages, d.masterPages, MASTER_ALL_PAGES, MASTER_ODD_PAGES);
 }
 
 template <class V, class P>

@@ -109,7 +109,8 @@ inline constexpr Word<NodeFlags> kFlags[] = {
     {NODE_LOCKED, "locked"},
     {NODE_PRINTABLE, "printable"},
     {NODE_OVERPRINT_FILL, "overprintFill"},
-    {NODE_OVERPRINT_OUTLINE, "overprintOutline"}};
+    {NODE_OVERPRINT_OUTLINE, "overprintOutline"},
+    {NODE_PIXEL_ALIGNED, "pixelAligned"}};
 
 inline constexpr Word<LockKind> kLockKinds[] = {
     {LOCK_NONE, "none"}, {LOCK_ALL, "all"}, {LOCK_CONTENTS, "contents"}, {LOCK_INTERNAL, "internal"}};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/DocumentInfo.h"
 #include "Strings/QvoString.h"
 
 // The version this writer writes; the reader reads 1.x (converted) and 2.x.
@@ -18,11 +19,6 @@ struct NativeXmlLimits {
     static constexpr size_t kMaxObjects = 1000000;
     static constexpr int kMaxGroupDepth = 256;               // groups and link groups within each other
     static constexpr int kMaxKeptDepth = 32;                 // levels of a kept element of a newer file
-};
-
-struct NativeDocumentInfo {
-    QvoString keywords;
-    QvoString notes;
 };
 
 // The native XML of the drawing; equal drawings give equal text.

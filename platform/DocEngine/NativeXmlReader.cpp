@@ -191,6 +191,8 @@ public:
             activePage = a.Take("activePage");
             a.Text("keywords", info.keywords, {});
             a.Text("notes", info.notes, {});
+            a.Text("author", info.author, {});
+            a.Text("subject", info.subject, {});
             if (!m_legacy) NodeAttributes(a, root, kind, rootData);
         });
         long long activeIndex = 1;

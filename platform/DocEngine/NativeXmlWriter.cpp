@@ -86,6 +86,8 @@ public:
         m_out.Attribute("activePage", std::to_string(std::max(m_model.GetPageIndex(m_model.GetActivePage()), 1)));
         if (!info.keywords.IsEmpty()) m_out.Attribute("keywords", info.keywords.ToUtf8());
         if (!info.notes.IsEmpty()) m_out.Attribute("notes", info.notes.ToUtf8());
+        if (!info.author.IsEmpty()) m_out.Attribute("author", info.author.ToUtf8());
+        if (!info.subject.IsEmpty()) m_out.Attribute("subject", info.subject.ToUtf8());
         Content(root, data);
         m_out.Close();
         return m_out.Take();

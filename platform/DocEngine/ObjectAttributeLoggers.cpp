@@ -60,3 +60,13 @@ bool LogTextFitToPath(CDrawlibDoc* document, double offset) {
         return true;
     });
 }
+
+bool LogSetRenderPixelAligned(CDrawlibDoc* document, bool aligned) {
+    return SelectionStep(document, TransactionKind::kSetRenderPixelAligned, [&](NodeData& data) {
+        if (IsStructuralTreeType(data.treeType) || IsTextObjectType(data.objectType) ||
+            ((data.flags & NODE_PIXEL_ALIGNED) != 0) == aligned)
+            return false;
+        data.flags = aligned ? data.flags | NODE_PIXEL_ALIGNED : data.flags & ~NODE_PIXEL_ALIGNED;
+        return true;
+    });
+}

@@ -1,6 +1,6 @@
 // Undoable steps that set one attribute on every selected object: its
-// link, the frame the link opens in, its bookmark, and where a text on a
-// path starts. Each is one step; a step that would change nothing logs
+// link, the frame the link opens in, its bookmark, where a text on a path
+// starts, and whether it is drawn aligned to device pixels. Each is one step; a step that would change nothing logs
 // nothing and answers false.
 #pragma once
 
@@ -13,3 +13,5 @@ bool LogTargetFrameUpdate(CDrawlibDoc* document, const QvoString& frame);
 bool LogAnchorNameUpdate(CDrawlibDoc* document, const QvoString& name);
 // The selected texts that follow a path start `offset` document units along it.
 bool LogTextFitToPath(CDrawlibDoc* document, double offset);
+// Texts keep their own alignment and are left alone.
+bool LogSetRenderPixelAligned(CDrawlibDoc* document, bool aligned);

@@ -68,6 +68,11 @@ std::optional<Math::Point> OBJGetObjectCentre(const WNodeHandle& node) {
     return box ? std::optional(box->Center()) : std::nullopt;
 }
 
+bool OBJGetRenderAlignedToPixel(const WNodeHandle& node) {
+    const NodeData* data = DataOf(node);
+    return data && (data->flags & NODE_PIXEL_ALIGNED) != 0;
+}
+
 double OBJGetRotationAngle(const WNodeHandle& node) {
     const NodeData* data = DataOf(node);
     if (!IsDrawable(data)) return 0;

@@ -26,6 +26,9 @@ bool OBJ_GetNodeName(const WNodeHandle& node, wchar_t* buffer, int size);
 bool OBJDeleteObject(CDrawlibDoc* document, const WNodeHandle& node);
 // The centre of the object's box as drawn; empty for nodes that draw nothing.
 std::optional<Math::Point> OBJGetObjectCentre(const WNodeHandle& node);
+// Whether the object is drawn aligned to device pixels; false for nodes
+// that are not alive.
+bool OBJGetRenderAlignedToPixel(const WNodeHandle& node);
 // The rotation of the object's matrix, degrees counter-clockwise.
 double OBJGetRotationAngle(const WNodeHandle& node);
 // A bitmap linked to a file outside the document.

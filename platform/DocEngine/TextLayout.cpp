@@ -462,6 +462,26 @@ size_t TextLayout::IndexAt(double x, double y) const {
     return std::min(index + size_t(std::max(trailing, 0)), m_bytes.size() - 1);
 }
 
+std::optional<TextExtents::Box> TextFrameReach(const NodeData& data) {
+    if (data.objectType != OBJ_PARAGRAPH_TEXT || !data.geometry.text.IsSet()) return std::nullopt;
+    const Geometry& g = data.geometry;
+    const TextContent& text = g.text.get();
+    if (g.w == 0 || g.h == 0 || text.pathObject != 0) return std::nullopt;
+    // A glyph's ink stays within twice its size of where it is set.
+    double points = 0;
+    auto character = [&points](const CharAttributes& a) {
+        points = std::max(points, 2 * std::abs(a.size) + std::abs(a.baselineShift) + std::abs(a.horizontalShift));
+    };
+    character(text.base);
+    for (const TextRun& run : text.runs) character(run.attributes);
+    double units = 0;
+    for (const ParagraphAttributes& p : text.paragraphs)
+        units = std::max({units, std::abs(p.firstIndent), std::abs(p.leftIndent), std::abs(p.rightIndent)});
+    const double reach = DocUnits::FromPoints(points) + units;
+    return TextExtents::Box{std::min(g.x, g.x + g.w) - reach, std::min(g.y, g.y + g.h) - reach,
+                            std::max(g.x, g.x + g.w) + reach, std::max(g.y, g.y + g.h) + reach};
+}
+
 std::optional<TextExtents> GetTextExtents(const NodeData& data) {
     const std::unique_ptr<TextLayout> layout = TextLayout::Make(data, nullptr);
     if (!layout) return std::nullopt;

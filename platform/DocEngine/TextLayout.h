@@ -44,6 +44,13 @@ std::optional<TextExtents> GetTextExtents(const NodeData& data);
 // line.
 Curves::Path TextOutlinePath(const NodeData& data);
 
+// Where a paragraph text's ink can lie, known without laying it out: its
+// frame grown by what characters reach beyond it (their size, shifts and
+// the indents), in its own coordinates. Null for other objects,
+// for text in a shape or on a path and for frames of no width or height
+// (those do not bound their text).
+std::optional<TextExtents::Box> TextFrameReach(const NodeData& data);
+
 class TextLayout {
 public:
     // Null for an object that is not text or shows no line. Without

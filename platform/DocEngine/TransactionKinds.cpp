@@ -55,6 +55,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kContentsPlacement, L"CradletContentsPlacement", L"Position Contents"},
     {kCradletProperty, L"CradletProperty", L"Lock Contents"},
     {kPageNumbering, L"PageNumbering", L"Page Numbering"},
+    {kGuidelineModify, L"GuidelineModify", L"Modify Guideline"},
     {kBmpFx, L"BmpFx", L"Bitmap Effect"},
     {kUrlUpdate, L"UrlUpdate", L"Internet Link"},
     {kObjectReplaceEx, L"ObjectReplaceEx", L"Replace Object"},
@@ -65,6 +66,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageOrientation, L"PageOrientation", L"Page Orientation"},
     {kPageSize, L"PageSize", L"Page Size"},
     {kBitmapResolveLink, L"BitmapResolveLink", L"Resolve Link"},
+    {kNudgeSettings, L"NudgeSettings", L"Nudge Settings"},
     {kRollOverState, L"ROState", L"Roll-Over State"},
     {kPageCopyTo, L"PageCopyTo", L"Copy To Layer"},
     {kBmpConvFx, L"BmpConvFx", L"Convert Bitmap"},
@@ -137,7 +139,11 @@ constexpr TransactionKindEntry kKinds[] = {
     {kPageMove, L"PageMove", L"Move Page"},
     {kTextConvertFormatter, L"TextConvertFormatter", L"Update Text"},
     {kExternalBitmapEdit, L"ExternalBitmapEdit", L"Edit Bitmap"},
+    {kSetRenderPixelAligned, L"SetRenderPixelAligned", L"Align To Pixel Grid"},
     {kCopyEffect, L"CopyEffect", L"Copy Effect"},
+    {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
+    {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
+    {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
 };
 
 struct UndoTextCodeEntry {
@@ -196,7 +202,9 @@ constexpr int kPerformed[] = {
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
     kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
-    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
+    kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kDrawingProfile,
 };
 
 template <size_t N>

@@ -45,6 +45,9 @@ inline constexpr int kTextHtmlCompatible = 201;
 inline constexpr int kCloneRevertToMaster = 242;
 inline constexpr int kOverprint = 244;
 inline constexpr int kPageNumbering = 249;
+// A document's nudge distance and duplicate offsets.
+inline constexpr int kNudgeSettings = 314;
+inline constexpr int kGuidelineModify = 254;  // moves, turns or restyles the selected guidelines
 inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
 inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
 inline constexpr int kObjectLock = 267;
@@ -159,6 +162,13 @@ inline constexpr int kTextConvertFormatter = 1460;
 inline constexpr int kExternalBitmapEdit = 1500;
 // An effect copied from a picked object onto the selection.
 inline constexpr int kCopyEffect = 1560;
+// The guides layer's line pattern and colour.
+inline constexpr int kGuidesLayerStyle = 1620;
+inline constexpr int kGuidesLayerColor = 1621;
+// Selected objects drawn aligned to device pixels, or no longer.
+inline constexpr int kSetRenderPixelAligned = 1540;
+// The document's drawing profile (its axes and their planes).
+inline constexpr int kDrawingProfile = 1640;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -1,6 +1,25 @@
 // The document engine's application preferences (the part the program
-// reads so far): automatic backup and background saving.
+// reads so far): automatic backup, background saving, the print folder,
+// the node size, what views and texts show, and snapping. The snapping
+// values live in the application's preference store (section "Snapping"),
+// so the preference file carries them; the others are the engine's own.
 #pragma once
+
+#include "Preferences/PrefObject.h"
+#include "Strings/QvoString.h"
+
+// The engine's snapping preferences as objects, for code that reads them by
+// object (nonzero PrefSnapOff switches snapping off).
+namespace AppPrefs {
+extern CAppPrefObject<int> PrefSnapOff;
+extern CAppPrefObject<int> PrefGravityRadius;
+extern CAppPrefObject<bool> PrefGravitySnap;
+extern CAppPrefObject<bool> PrefSnapToObjects;
+extern CAppPrefObject<bool> PrefDynamicGuides;
+extern CAppPrefObject<bool> PrefSnapToGrid;
+extern CAppPrefObject<bool> PrefHighlightSnapNodes;
+extern CAppPrefObject<bool> PrefShowSnapScreenTip;
+}  // namespace AppPrefs
 
 class WAppPrefs {
 public:
@@ -30,7 +49,46 @@ public:
     bool GetApplyToDefaultStyles() const noexcept { return m_applyToDefaultStyles; }
     void SetApplyToDefaultStyles(bool on) noexcept { m_applyToDefaultStyles = on; }
 
+    // The folder prints write their files to by default, ending in "/"
+    // (empty: none chosen yet).
+    const QvoString& GetPrintOutputFolder() const noexcept { return m_printOutputFolder; }
+    void SetPrintOutputFolder(const QvoString& folder) { m_printOutputFolder = folder; }
+
+    // The size nodes are drawn at, by preset number.
+    int GetNodeSizePreset() const noexcept { return m_nodeSizePreset; }
+    void SetNodeSizePreset(int preset) noexcept { m_nodeSizePreset = preset; }
+
+    // Snapping. Off wins over everything; the gravity radius is in screen
+    // pixels (never below 0).
+    int GetSnapOff() const { return AppPrefs::PrefSnapOff.GetValue(); }
+    void SetSnapOff(int value) { AppPrefs::PrefSnapOff.SetValue(value); }
+    int GetGravityRadius() const;
+    void SetGravityRadius(int pixels) { AppPrefs::PrefGravityRadius.SetValue(pixels < 0 ? 0 : pixels); }
+    bool GetGravitySnap() const { return AppPrefs::PrefGravitySnap.GetValue(); }
+    void SetGravitySnap(bool on) { AppPrefs::PrefGravitySnap.SetValue(on); }
+    bool GetDynamicGuides() const { return AppPrefs::PrefDynamicGuides.GetValue(); }
+    void SetDynamicGuides(bool on) { AppPrefs::PrefDynamicGuides.SetValue(on); }
+    bool GetSnapToObjects() const { return AppPrefs::PrefSnapToObjects.GetValue(); }
+    void SetSnapToObjects(bool on) { AppPrefs::PrefSnapToObjects.SetValue(on); }
+    bool GetSnapToGrid() const { return AppPrefs::PrefSnapToGrid.GetValue(); }
+    void SetSnapToGrid(bool on) { AppPrefs::PrefSnapToGrid.SetValue(on); }
+    bool GetHighlightSnapNodes() const { return AppPrefs::PrefHighlightSnapNodes.GetValue(); }
+    void SetHighlightSnapNodes(bool on) { AppPrefs::PrefHighlightSnapNodes.SetValue(on); }
+    bool GetShowSnapScreenTip() const { return AppPrefs::PrefShowSnapScreenTip.GetValue(); }
+    void SetShowSnapScreenTip(bool on) { AppPrefs::PrefShowSnapScreenTip.SetValue(on); }
+
+    // Text shows its non-printing characters (spaces, tabs, ends of paragraphs).
+    bool GetShowNonPrintingChars() const noexcept { return m_showNonPrintingChars; }
+    void SetShowNonPrintingChars(bool on) noexcept { m_showNonPrintingChars = on; }
+    // Views mark the objects that carry links (the image map).
+    bool GetShowImageMap() const noexcept { return m_showImageMap; }
+    void SetShowImageMap(bool on) noexcept { m_showImageMap = on; }
+
 private:
+    QvoString m_printOutputFolder;
+    int m_nodeSizePreset = 1;
+    bool m_showNonPrintingChars = false;
+    bool m_showImageMap = false;
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;

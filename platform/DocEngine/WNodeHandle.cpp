@@ -97,6 +97,34 @@ bool WNodeHandle::IsLayerGrid() const {
     const LayerProperties* layer = LayerOf(*this);
     return layer && layer->grid;
 }
+int WNodeHandle::GetMasterLayerVisibilityType() const {
+    const LayerProperties* layer = LayerOf(*this);
+    return layer && GetIsMaster() ? layer->masterPages : 0;
+}
+bool WNodeHandle::GetLayerHasColorOverride() const {
+    const LayerProperties* layer = LayerOf(*this);
+    return layer && layer->colorOverride;
+}
+
+namespace {
+constexpr std::uint8_t kExpandedBit = 1, kExpandedOnceBit = 2;
+bool ViewBit(const WNodeHandle& node, std::uint8_t bit) {
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && (model->GetViewFlags(node) & bit);
+}
+void SetViewBit(const WNodeHandle& node, std::uint8_t bit, bool on) {
+    if (CDrawModel* model = CDrawModel::ModelOf(node)) {
+        const std::uint8_t flags = model->GetViewFlags(node);
+        model->SetViewFlags(node, on ? flags | bit : flags & ~bit);
+    }
+}
+}  // namespace
+
+bool WNodeHandle::GetIsExpandedInObjectManager() const { return ViewBit(*this, kExpandedBit); }
+void WNodeHandle::SetIsExpandedInObjectManager(bool expanded) const { SetViewBit(*this, kExpandedBit, expanded); }
+bool WNodeHandle::GetIsExpandedOnceInObjectManager() const { return ViewBit(*this, kExpandedOnceBit); }
+void WNodeHandle::SetIsExpandedOnceInObjectManager(bool once) const { SetViewBit(*this, kExpandedOnceBit, once); }
+
 bool WNodeHandle::IsLayerGuides() const {
     const LayerProperties* layer = LayerOf(*this);
     return layer && layer->guides;

@@ -58,6 +58,18 @@ public:
     bool IsLayerGrid() const;
     bool IsLayerGuides() const;
     bool IsLayerSpecial() const;
+    // Master layers: the pages they show on (MasterLayerPages); 0 for any
+    // other node. Layers: whether views draw their objects in the layer's
+    // colour.
+    int GetMasterLayerVisibilityType() const;
+    bool GetLayerHasColorOverride() const;
+    // The object manager's view state of the node (not part of the drawing:
+    // never undone, the document stays unmodified): whether its row is
+    // expanded, and whether that was ever decided.
+    bool GetIsExpandedInObjectManager() const;
+    void SetIsExpandedInObjectManager(bool expanded) const;
+    bool GetIsExpandedOnceInObjectManager() const;
+    void SetIsExpandedOnceInObjectManager(bool once) const;
     // The object's box as drawn, in document units: false when it has none.
     bool GetObjectBBox(double& left, double& bottom, double& right, double& top) const;
 

@@ -136,14 +136,27 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 // One PDF page per document page, drawn as vectors, each of its own area's size.
+void SetPdfMetadata(cairo_surface_t* surface, const FilterExportOptions::PdfMetadata& metadata) {
+    const std::pair<cairo_pdf_metadata_t, const QvoString*> fields[] = {
+        {CAIRO_PDF_METADATA_TITLE, &metadata.title},
+        {CAIRO_PDF_METADATA_AUTHOR, &metadata.author},
+        {CAIRO_PDF_METADATA_SUBJECT, &metadata.subject},
+        {CAIRO_PDF_METADATA_KEYWORDS, &metadata.keywords},
+        {CAIRO_PDF_METADATA_CREATOR, &metadata.creator},
+    };
+    for (const auto& [field, value] : fields)
+        if (!value->IsEmpty()) cairo_pdf_surface_set_metadata(surface, field, value->ToUtf8().c_str());
+}
+
 FilterExportResult ExportPdf(CDrawModel& model, const QvoString& path, const std::vector<int>& pages,
-                             const std::vector<ExportArea>& areas) {
+                             const std::vector<ExportArea>& areas, const FilterExportOptions::PdfMetadata& metadata) {
     const double pointsPerUnit = DocUnits::ToPoints(1);
     auto widthOf = [&](const ExportArea& a) { return (a.right - a.left) * pointsPerUnit; };
     auto heightOf = [&](const ExportArea& a) { return (a.top - a.bottom) * pointsPerUnit; };
     std::string bytes;
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, widthOf(areas.front()), heightOf(areas.front()));
+    SetPdfMetadata(surface, metadata);
     cairo_t* cr = cairo_create(surface);
     FilterExportResult result;
     std::string error;
@@ -266,7 +279,7 @@ FilterExportResult FLTExportFile(CDrawlibDoc* document, const QvoString& path, c
             !(std::fabs(area.bottom) <= kLargestCoordinate))
             return Fail(WIO_BAD_ARGUMENT, "the page has no size");
 
-    if (filterId == FILTER_PDF) return ExportPdf(*drawing, path, pages, areas);
+    if (filterId == FILTER_PDF) return ExportPdf(*drawing, path, pages, areas, options.pdfMetadata);
     DecodedBitmap bitmap;
     std::string error;
     if (!RenderPageRgba(*drawing, drawing->GetPage(pages.front()), areas.front(), options.pixelsPerUnit,

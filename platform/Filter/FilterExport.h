@@ -28,6 +28,10 @@ struct FilterExportOptions {
     int jpegQuality = 90;
     // The image an editor hand-off writes as it is (no drawing, no matrix).
     const DecodedBitmap* image = nullptr;
+    // PDF: the file's document information; empty values are left out.
+    struct PdfMetadata {
+        QvoString title, author, subject, keywords, creator;
+    } pdfMetadata;
 };
 
 struct FilterExportResult {

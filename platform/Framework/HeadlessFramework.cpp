@@ -66,7 +66,7 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
             std::stable_partition(all.begin(), all.end(), [context](DataContext* c) { return c == context; });
             break;
         }
-    for (const wchar_t* category : {L"sdiView", L"sdiDoc"})
+    for (const wchar_t* category : {L"sdiView", L"sdiDoc", L"SettingsFrontEnd"})
         for (DataContext* context : all)
             if (context->HasCategory(category) &&
                 std::find(active.begin(), active.end(), context) == active.end())
@@ -272,6 +272,8 @@ int HeadlessFramework::Run(StartupRecord& record) {
     m_frameContext = static_cast<DataContext*>(m_root->CreateChildDataContext(L"frame", L""));
     m_docContext = static_cast<DataContext*>(m_frameContext->CreateChildDataContext(L"sdiDoc", L""));
     m_viewContext = static_cast<DataContext*>(m_docContext->CreateChildDataContext(L"sdiView", L""));
+    // The settings pages' data sources live here.
+    m_frameContext->CreateChildDataContext(L"SettingsFrontEnd", L"");
 
     if (record.viewClass) record.viewClass(*this);
 

@@ -30,6 +30,7 @@
 #include "Framework/DataContext.h"
 #include "Framework/IAppFramework.h"
 #include "Framework/IFrameworkApp.h"
+#include "Framework/ModifierKeys.h"
 
 namespace Framework {
 
@@ -55,6 +56,7 @@ public:
     void ProcessPendingMessages() override;
     std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const override { return m_viewClasses; }
     void SetActiveDocumentContext(IDataContext* context) override { m_activeDocumentContext = context; }
+    ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() override { return &HeadlessModifierKeys(); }
 
     // IConsoleHost
     IDataSource* FindConsoleDataSource(const QvoString& registeredName) override {
@@ -83,7 +85,8 @@ public:
 private:
     HeadlessFramework() = default;
     // The contexts a console line looks in: those of views ("sdiView"), newest
-    // first, then those of documents ("sdiDoc"), then "frame" and "root".
+    // first, then those of documents ("sdiDoc"), the settings pages'
+    // ("SettingsFrontEnd"), then "frame" and "root".
     std::vector<DataContext*> ActiveContexts() const;
     int MainLoop();
     // Runs the script's next line; with "--strict" a failure ends the input.

@@ -17,6 +17,8 @@ namespace Framework {
 class DataContext;
 }
 
+class ICmnUI_ModifierKeyMgr;
+
 class IAppFramework {
 public:
     static IAppFramework* GetInstance();
@@ -61,4 +63,7 @@ public:
     // Whether each document has a data context of its own ("sdiDoc"); the
     // headless frame always works so.
     virtual bool IsSingleDocumentMode() const { return true; }
+    // Whether the keys bound to the modifier entries are held; null for a
+    // framework without one.
+    virtual ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() { return nullptr; }
 };

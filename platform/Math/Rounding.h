@@ -9,6 +9,12 @@
 
 namespace Math {
 
+inline int RoundHalfAway(double value);
+
+// Angles of documents and drawing profiles: degrees to whole millionths of
+// a degree, rounded the same way.
+inline int RoundToMillionths(double degrees);
+
 inline int RoundHalfAway(double value) {
     if (std::isnan(value)) return 0;
     const double rounded = std::round(value);
@@ -24,5 +30,7 @@ inline int TruncateToInt(double value) {
     if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
+
+inline int RoundToMillionths(double degrees) { return RoundHalfAway(degrees * 1000000.0); }
 
 }  // namespace Math

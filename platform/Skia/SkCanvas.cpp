@@ -101,6 +101,45 @@ void SkCanvas::drawLine(SkScalar x0, SkScalar y0, SkScalar x1, SkScalar y1, cons
     finish();
 }
 
+void SkCanvas::drawPolygon(const std::vector<SkScalar>& xy, bool closed, const SkPaint& paint) {
+    if (!fCairo || fClip.isEmpty() || xy.size() < 4) return;
+    applyClip();
+    setSource(paint);
+    const bool fill = paint.getStyle() != SkPaint::kStroke_Style;
+    const bool stroke = paint.getStyle() != SkPaint::kFill_Style;
+    const double o = stroke && !fill ? StrokeOffset(paint) : 0.0;
+    cairo_move_to(fCairo, xy[0] + o, xy[1] + o);
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(fCairo, xy[i] + o, xy[i + 1] + o);
+    if (closed) cairo_close_path(fCairo);
+    if (fill && stroke) cairo_fill_preserve(fCairo);
+    else if (fill) cairo_fill(fCairo);
+    if (stroke) cairo_stroke(fCairo);
+    finish();
+}
+
+void SkCanvas::drawText(const char* utf8, SkScalar x, SkScalar y, SkScalar size, const SkPaint& paint) {
+    if (!fCairo || fClip.isEmpty() || !utf8 || size <= 0) return;
+    applyClip();
+    setSource(paint);
+    cairo_select_font_face(fCairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(fCairo, size);
+    cairo_move_to(fCairo, x, y);
+    cairo_show_text(fCairo, utf8);
+    finish();
+}
+
+SkRect SkCanvas::measureText(const char* utf8, SkScalar size) const {
+    if (!fCairo || !utf8 || size <= 0) return SkRect{};
+    cairo_save(fCairo);
+    cairo_select_font_face(fCairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(fCairo, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(fCairo, utf8, &extents);
+    cairo_restore(fCairo);
+    return SkRect::MakeXYWH(SkScalar(extents.x_bearing), SkScalar(extents.y_bearing), SkScalar(extents.width),
+                            SkScalar(extents.height));
+}
+
 void SkCanvas::clear(SkColor colour) {
     if (!fCairo || fClip.isEmpty()) return;
     applyClip();

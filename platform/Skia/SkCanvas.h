@@ -28,6 +28,14 @@ public:
                  paint);
     }
     void drawLine(SkScalar x0, SkScalar y0, SkScalar x1, SkScalar y1, const SkPaint& paint);
+    // The corners (x, y pairs) joined in order; closed joins the last to the
+    // first. A fill paint fills it (non-zero winding), a stroke paint outlines it.
+    void drawPolygon(const std::vector<SkScalar>& xy, bool closed, const SkPaint& paint);
+    // UTF-8 text in the default sans-serif face, `size` pixels high, its
+    // baseline starting at (x, y); the paint's colour.
+    void drawText(const char* utf8, SkScalar x, SkScalar y, SkScalar size, const SkPaint& paint);
+    // The ink box of the text as drawText would draw it at (0, 0).
+    SkRect measureText(const char* utf8, SkScalar size) const;
     // Replaces every pixel inside the clip with the colour (no blending).
     void clear(SkColor colour);
     void drawColor(SkColor colour);

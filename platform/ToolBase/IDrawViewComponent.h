@@ -11,6 +11,7 @@
 class CDrawlibDoc;
 class IDrawStateMachine;
 class IDrawViewComponent;
+class ISnappingManager;
 
 // A point in document coordinates.
 struct DocumentPoint {
@@ -57,4 +58,6 @@ public:
     virtual void InvalidateView() {}
     // Shows the cursor named by a resource key at once (empty: the default cursor).
     virtual void SetCursorKey(const QvoString& key) { (void)key; }
+    // The view's snapping manager; null for a view that does not snap.
+    virtual ISnappingManager* GetSnappingManager() { return nullptr; }
 };

@@ -72,4 +72,14 @@ GUID GetActiveBaseStateIdentifier() {
 
 bool StartAtState(const GUID& id) { return SMStartAtState(id); }
 
+
+bool LeaveNestedStates(IDrawStateMachine& machine, uint32_t message) {
+    for (int depth = machine.GetStackDepth(); depth > 1;) {
+        machine.SendStateMessage(message, 0, 0, nullptr);
+        const int now = machine.GetStackDepth();
+        if (now >= depth) return false;
+        depth = now;
+    }
+    return true;
+}
 }  // namespace StateMachine

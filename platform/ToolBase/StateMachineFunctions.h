@@ -42,4 +42,9 @@ GUID GetActiveStateIdentifier();
 IDrawState* GetActiveBaseState();
 GUID GetActiveBaseStateIdentifier();
 bool StartAtState(const GUID& id);
+// Asks the states nested over the base state to leave, the top one first,
+// with the message. Stops as soon as one stays (or nests another in its
+// place), so a state that refuses cannot hold the caller; true when only
+// the base state is left.
+bool LeaveNestedStates(IDrawStateMachine& machine, uint32_t message);
 }  // namespace StateMachine

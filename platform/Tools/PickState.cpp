@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Math/Rounding.h"
 #include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
 #include "Tools/ObjectGeometry.h"
@@ -18,9 +19,19 @@ void CPickState::SetReclickHook(ReclickHook hook) noexcept { g_reclick = hook; }
 
 bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
     if (g_markerPress && g_markerPress(drag.View(), drag.StartX(), drag.StartY())) return false;
-    const DocumentPoint at = drag.Start();
+    // The object under the pointer itself, not under where the press snapped to.
+    const DocumentPoint at = drag.RawStart();
     const double tolerance = PixelsToDocument(drag.View(), 0, 0, kHitTolerancePixels);
-    m_pressed = TopmostObjectAt(*document.GetDrawModel(), at, tolerance);
+    const CDrawModel& model = *document.GetDrawModel();
+    m_pressed = TopmostObjectAt(model, at, tolerance);
+    if (m_pressed.IsNull()) return true;
+    // What a move carries: the selection, or the grabbed object that a move selects alone.
+    const std::optional<DocumentRect> moved =
+        model.IsSelected(m_pressed) ? ObjectsBounds(model, UnlockedSelection(model)) : ObjectBounds(model, m_pressed);
+    if (moved) {
+        const auto whole = [](double v) { return LONG(Math::RoundHalfAway(v)); };
+        SetDragHint(RECT{whole(moved->left), whole(moved->top), whole(moved->right), whole(moved->bottom)});
+    }
     return true;
 }
 
@@ -41,10 +52,10 @@ void CPickState::OnDragMove(const PointerDrag& drag) {
     IQZStatusManager* status = GetStateMachineApp().GetStatusManager();
     if (!status) return;
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-    status->SetFirstReferencePoint(whole(drag.Start().x), whole(drag.Start().y));
+    status->SetFirstReferencePoint(whole(drag.RawStart().x), whole(drag.RawStart().y));
     status->SetSecondReferencePoint(whole(drag.Current().x), whole(drag.Current().y));
     WDSMMoveInfo move;
-    move.dx = whole(drag.Current().x - drag.Start().x), move.dy = whole(drag.Current().y - drag.Start().y);
+    move.dx = whole(drag.Current().x - drag.RawStart().x), move.dy = whole(drag.Current().y - drag.RawStart().y);
     move.view = drag.View();
     status->ShowMoveStatus(move, nullptr);
 }
@@ -72,7 +83,8 @@ void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) 
 
 void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed) {
     CDrawModel& model = *document.GetDrawModel();
-    const double dx = drag.Current().x - drag.Start().x, dy = drag.Current().y - drag.Start().y;
+    // The grabbed point follows the snapped pointer.
+    const double dx = drag.Current().x - drag.RawStart().x, dy = drag.Current().y - drag.RawStart().y;
     if (dx == 0 && dy == 0) return;
     // Dragging an unselected object selects it alone first; inside the move
     // the selection change is recorded, so one undo gives both back.

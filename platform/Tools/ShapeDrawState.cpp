@@ -12,9 +12,11 @@ NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;
     data.treeType = TREE_OBJECT;
     data.objectType = type;
-    data.outline = Outline::Solid(DocUnits::FromScreenPixels(0.5), 0x000000);
+    data.outline = NewObjectOutline();
     return data;
 }
+
+Outline ShapeDrawState::NewObjectOutline() { return Outline::Solid(DocUnits::FromScreenPixels(0.5), 0x000000); }
 
 void ShapeDrawState::OnDragMove(const PointerDrag& drag) {
     if (!drag.IsDrag()) return;

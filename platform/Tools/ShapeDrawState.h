@@ -9,6 +9,10 @@
 #include "Tools/ToolStateIds.h"
 
 class ShapeDrawState : public ToolDrawState {
+public:
+    // The outline every new shape starts with.
+    static Outline NewObjectOutline();
+
 protected:
     // The new object filling `box`.
     virtual NodeData MakeShape(const DocumentRect& box) const = 0;

@@ -78,6 +78,7 @@ bool ToolDrawState::OnMessage(const StateMessage& msg) {
         CDrawlibDoc* document = DocumentOf(msg.view);
         if (!document) return false;
         Abandon();
+        m_drag.SetSnapping(true);
         m_drag.Begin(msg.view, x, y, (msg.wParam & MK_SHIFT) != 0);
         if (!OnPress(m_drag, *document)) m_drag.End();
         return true;

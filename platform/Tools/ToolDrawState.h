@@ -45,6 +45,9 @@ protected:
     static double PixelsToDocument(IDrawViewComponent* view, int x, int y, int pixels);
 
     const PointerDrag& Drag() const noexcept { return m_drag; }
+    // The rectangle the drag moves (internal units, where it lies at the
+    // press): its corners snap along with the pointer.
+    void SetDragHint(const RECT& hint) noexcept { m_drag.SetHint(hint); }
     // The selection's unlocked objects moved by the offset, one transaction.
     static void MoveSelectedBy(CDrawlibDoc& document, double dx, double dy);
 

@@ -67,6 +67,13 @@ private:
     bool m_null = false;
 };
 
+namespace UiLinePattern {
+// The patterns a user picks from, in the order the lists show them.
+inline constexpr std::array<CPenStyle::PenPattern, 4> StandardUiPatterns() {
+    return {CPenStyle::kSolid, CPenStyle::kLargeDashed, CPenStyle::kSmallDashed, CPenStyle::kDotted};
+}
+}  // namespace UiLinePattern
+
 class CBrushStyle {
 public:
     constexpr CBrushStyle() = default;

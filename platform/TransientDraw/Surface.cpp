@@ -7,6 +7,7 @@
 
 #include "Raster/RIPImage.h"
 #include "Skia/SkBitmap.h"
+#include "Win32/TextLine.h"
 
 namespace Transient {
 
@@ -57,6 +58,18 @@ void SurfaceBase::DrawArc(LPoint centre, double radius, double startAngle, doubl
         points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
     DrawPolyline(points);
+}
+
+void SurfaceBase::DrawDeviceText(POINT at, const QvoString& text, int pixelHeight, int margin) {
+    if (text.IsEmpty() || pixelHeight < 0) return;
+    const SIZE size = MeasureTextLine(text, pixelHeight);
+    const RECT box{at.x, at.y, at.x + size.cx + 2 * margin, at.y + size.cy + 2 * margin};
+    const CPenStyle pen = m_pen;
+    m_pen = CPenStyle::Null();
+    DrawDeviceRectangle(box);
+    m_pen = pen;
+    m_drawn = Union(m_drawn, box);
+    PutText(POINT{at.x + margin, at.y + margin}, text, pixelHeight);
 }
 
 void SurfaceBase::DrawDeviceRectangle(const RECT& r) {
@@ -127,6 +140,10 @@ void RasterSurface::PutShape(const std::vector<POINT>& points, bool closed, bool
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
+}
+
+void RasterSurface::PutText(POINT at, const QvoString& text, int pixelHeight) {
+    if (m_cairo) DrawTextLine(m_cairo, at.x, at.y, text, GetPen().GetColor(), pixelHeight);
 }
 
 }  // namespace Transient

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Skia/SkBitmap.h"
+#include "Strings/QvoString.h"
 #include "TransientDraw/Geometry.h"
 #include "TransientDraw/PenStyle.h"
 
@@ -36,6 +37,11 @@ public:
     virtual void DrawArc(LPoint centre, double radius, double startAngle, double sweepAngle) = 0;
     // A rectangle in device pixels (markers keep their size at every zoom).
     virtual void DrawDeviceRectangle(const RECT& rect) = 0;
+    // A line of text in the interface font, `pixelHeight` high (0: the
+    // font's own size; labels keep their size at every zoom), in the pen's
+    // colour, its box's top left at the device point, the box (with `margin`
+    // pixels round the text) filled with the brush first.
+    virtual void DrawDeviceText(POINT at, const QvoString& text, int pixelHeight, int margin) = 0;
 
     virtual POINT LogicalToDevice(LPoint p) const = 0;
     virtual LPoint DeviceToLogical(POINT p) const = 0;
@@ -59,6 +65,7 @@ public:
     void DrawRectangle(LPoint a, LPoint b) override;
     void DrawArc(LPoint centre, double radius, double startAngle, double sweepAngle) override;
     void DrawDeviceRectangle(const RECT& rect) override;
+    void DrawDeviceText(POINT at, const QvoString& text, int pixelHeight, int margin) override;
 
     POINT LogicalToDevice(LPoint p) const override { return m_matrix.ToDevice(p); }
     LPoint DeviceToLogical(POINT p) const override { return m_matrix.ToLogical(p); }
@@ -70,6 +77,8 @@ public:
 protected:
     // Device points; `closed` joins the last to the first; `fill` uses the brush.
     virtual void PutShape(const std::vector<POINT>& points, bool closed, bool fill) = 0;
+    // The text's box is already filled; the text's own top left.
+    virtual void PutText(POINT at, const QvoString& text, int pixelHeight) = 0;
 
 private:
     void Emit(const std::vector<POINT>& points, bool closed, bool fill);
@@ -87,6 +96,7 @@ public:
 
 protected:
     void PutShape(const std::vector<POINT>&, bool, bool) override {}
+    void PutText(POINT, const QvoString&, int) override {}
 };
 
 // Draws on a raster's pixels (the view window's surface), clipped to a
@@ -102,6 +112,7 @@ public:
 
 protected:
     void PutShape(const std::vector<POINT>& points, bool closed, bool fill) override;
+    void PutText(POINT at, const QvoString& text, int pixelHeight) override;
 
 private:
     SkBitmap m_pixels;  // shares the raster's pixels, so a surface kept longer never dangles

@@ -1,6 +1,7 @@
 #include "Win32/Gdi.h"
 #include "Math/Units.h"
 #include "Win32/GdiInternal.h"
+#include "Win32/TextLine.h"
 
 #include <pango/pangocairo.h>
 
@@ -118,4 +119,23 @@ int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format) {
     const RECT clip{a.x, a.y, b.x, b.y};
     Draw(*c, ToDevice(*c, {x, y}), utf8, (format & DT_NOCLIP) ? nullptr : &clip);
     return size.cy;
+}
+
+namespace {
+Font InterfaceFont(int pixelHeight) {
+    Font font;
+    if (pixelHeight > 0) font.pixelHeight = pixelHeight;
+    return font;
+}
+}  // namespace
+
+SIZE MeasureTextLine(const QvoString& text, int pixelHeight) { return Measure(InterfaceFont(pixelHeight), text.ToUtf8()); }
+
+void DrawTextLine(cairo_t* cr, double x, double y, const QvoString& text, COLORREF colour, int pixelHeight) {
+    if (!cr) return;
+    PangoLayout* layout = MakeLayout(cr, InterfaceFont(pixelHeight), text.ToUtf8());
+    cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
 }

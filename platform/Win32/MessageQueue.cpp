@@ -168,14 +168,26 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return proc ? proc(hwnd, message, wParam, lParam) : 0;
 }
 
+namespace {
+UINT_PTR AddTimer(HWND hwnd, UINT_PTR id, uint64_t period, TIMERPROC proc);
+}  // namespace
+
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
+    // The original system raises periods below 10 ms to 10 ms.
+    return AddTimer(hwnd, id, std::max<UINT>(elapseMs, 10), proc);
+}
+
+UINT_PTR QvoWin32::SetPreciseTimer(UINT elapseMs, TIMERPROC proc) {
+    return AddTimer(nullptr, 0, std::max<UINT>(elapseMs, 1), proc);
+}
+
+namespace {
+UINT_PTR AddTimer(HWND hwnd, UINT_PTR id, uint64_t period, TIMERPROC proc) {
     DWORD thread = GetCurrentThreadId();
     if (hwnd) {
         thread = QvoWin32::WindowThread(hwnd);
         if (thread == 0) return 0;
     }
-    // The original system raises periods below 10 ms to 10 ms.
-    uint64_t period = std::max<UINT>(elapseMs, 10);
     QueueState& s = State();
     std::lock_guard guard(s.lock);
     if (hwnd) {
@@ -192,6 +204,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     s.timers.push_back(Timer{hwnd, id, period, s.now + period, proc, thread});
     return id;
 }
+}  // namespace
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     QueueState& s = State();

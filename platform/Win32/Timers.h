@@ -31,6 +31,10 @@ public:
     static std::optional<uint64_t> NextDue();
 };
 
+// A thread timer whose period is kept as given (1 ms at least), as the
+// window-skin library's timers keep theirs; 0 on failure. KillTimer ends it.
+UINT_PTR SetPreciseTimer(UINT elapseMs, TIMERPROC proc);
+
 // Timers of the calling thread (tests).
 size_t TimerCount();
 void KillAllTimers();

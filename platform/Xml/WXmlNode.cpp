@@ -131,17 +131,32 @@ bool WXmlNode::RemoveChild(const WXmlNode& child) {
 }
 
 WXmlNode WXmlNode::SelectSingleNode(const QvoString& xpath, QvoString* error) const {
-    std::vector<WXmlNode> nodes = SelectNodes(xpath, error);
-    return nodes.empty() ? WXmlNode() : nodes.front();
+    return SelectSingleNode(xpath, XPathVariables(), error);
 }
 
 std::vector<WXmlNode> WXmlNode::SelectNodes(const QvoString& xpath, QvoString* error) const {
+    return SelectNodes(xpath, XPathVariables(), error);
+}
+
+WXmlNode WXmlNode::SelectSingleNode(const QvoString& xpath, const XPathVariables& variables, QvoString* error) const {
+    std::vector<WXmlNode> nodes = SelectNodes(xpath, variables, error);
+    return nodes.empty() ? WXmlNode() : nodes.front();
+}
+
+std::vector<WXmlNode> WXmlNode::SelectNodes(const QvoString& xpath, const XPathVariables& variables,
+                                            QvoString* error) const {
     std::vector<WXmlNode> result;
     if (error) error->Empty();
     if (!m_node) return result;
     std::string query_text = Narrow(xpath);
     try {
-        pugi::xpath_query query(query_text.c_str());
+        pugi::xpath_variable_set bound;
+        for (const auto& [name, value] : variables)
+            if (!bound.set(Narrow(name).c_str(), Narrow(value).c_str())) {
+                if (error) *error = L"cannot bind the variable " + name;
+                return result;
+            }
+        pugi::xpath_query query(query_text.c_str(), variables.empty() ? nullptr : &bound);
         if (!query) {
             if (error) *error = Widen(query.result().description());
             return result;

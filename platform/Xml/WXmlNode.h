@@ -60,6 +60,12 @@ public:
     // when asked, the parser's message.
     WXmlNode SelectSingleNode(const QvoString& xpath, QvoString* error = nullptr) const;
     std::vector<WXmlNode> SelectNodes(const QvoString& xpath, QvoString* error = nullptr) const;
+    // The same with string variables bound by name ("$text" in the
+    // expression), so outside text is never parsed as part of the query.
+    using XPathVariables = std::vector<std::pair<QvoString, QvoString>>;
+    WXmlNode SelectSingleNode(const QvoString& xpath, const XPathVariables& variables, QvoString* error = nullptr) const;
+    std::vector<WXmlNode> SelectNodes(const QvoString& xpath, const XPathVariables& variables,
+                                      QvoString* error = nullptr) const;
 
     // The node's markup (outer XML), without declaration; empty for the null node.
     QvoString ToString(bool indent = false) const;

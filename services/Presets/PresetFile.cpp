@@ -220,13 +220,22 @@ HRESULT CDrawingProfilePresetInfo::DeletePresetFile(const QvoString& confirmatio
     }
 }
 
-std::unique_ptr<CDrawingProfilePresetInfo> CDrawingProfilePresetInfo::ReadPresetFile(const QvoString& path) {
+std::unique_ptr<CDrawingProfilePresetInfo> CDrawingProfilePresetInfo::ReadPresetFile(const QvoString& path,
+                                                                                   std::string* error) {
     ArchiveCreator archive(path, kPresetOperationRead);
-    if (!archive.IsValid()) return nullptr;
-    std::unique_ptr<ArchiveObject> object =
-        archive.ReadObject([] { return std::make_unique<CDrawingProfilePresetInfo>(); });
+    std::unique_ptr<ArchiveObject> object;
+    if (archive.IsValid()) object = archive.ReadObject([] { return std::make_unique<CDrawingProfilePresetInfo>(); });
     std::unique_ptr<CDrawingProfilePresetInfo> info(static_cast<CDrawingProfilePresetInfo*>(object.release()));
-    if (info) info->SetPath(path);
+    if (!info) {
+        if (error) *error = archive.GetError();
+        return nullptr;
+    }
+    // Such a scale would make planes that map nowhere.
+    if (!std::all_of(info->m_values.begin(), info->m_values.end(), [](double v) { return std::isfinite(v); })) {
+        if (error) *error = "a scale is not a finite number";
+        return nullptr;
+    }
+    info->SetPath(path);
     return info;
 }
 

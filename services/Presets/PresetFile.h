@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Win32/HResult.h"
@@ -86,8 +87,11 @@ public:
     HRESULT ExportPreset(const QvoString& folder, const QvoString& pattern, const QvoString& filterName);
     // Deletes the preset's file when the user answers Yes to the question.
     HRESULT DeletePresetFile(const QvoString& confirmationText);
-    // Reads a preset file; null when it is missing or not a preset.
-    static std::unique_ptr<CDrawingProfilePresetInfo> ReadPresetFile(const QvoString& path);
+    // Reads a preset file; null when it is missing, not a preset, damaged
+    // or holds a scale that is not a finite number, with the reason in
+    // `error` when asked.
+    static std::unique_ptr<CDrawingProfilePresetInfo> ReadPresetFile(const QvoString& path,
+                                                                     std::string* error = nullptr);
 
     CPresetThumbnail& GetThumbnail() noexcept { return m_thumbnail; }
     const std::array<int32_t, 3>& GetAngles() const noexcept { return m_angles; }

@@ -1,10 +1,12 @@
 #include "snapping/Guidelines/CreateGuideline.h"
+#include "Math/Rounding.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/Guidelines.h"
 #include "DocEngine/PresetGuidelines.h"
 #include "DocEngine/TransactionMgr.h"
 
@@ -19,7 +21,7 @@ NodeData GuidelineData(const GuidelineRecord& record) {
     data.geometry.y = record.start.y;
     const double dx = record.end.x - record.start.x, dy = record.end.y - record.start.y;
     if (dx != 0 || dy != 0)
-        data.geometry.angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+        data.geometry.angle = Math::RoundToMillionths(std::atan2(dy, dx) * 180.0 / std::numbers::pi) / 1e6;
     else
         data.geometry.angle = record.orientation == 1 ? 90.0 : 0.0;
     return data;

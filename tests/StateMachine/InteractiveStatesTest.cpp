@@ -228,8 +228,8 @@ TEST_F(InteractiveStatesTest, TextEditHintsNeedASelectedNode) {
 TEST_F(InteractiveStatesTest, OnlyTextCreationTextBaseAndPageSorterAreBaseStates) {
     for (const GUID& id : DrawStateIds()) {
         SCOPED_TRACE(GuidToString(id).ToUtf8());
-        const bool base = id == CStateDrawText::kStateId || id == CStateViewPageSorter::kStateId ||
-                          id == GuidFromString(L"{C9E536AD-B832-16A4-4604-DBD948A977F3}").value();  // drawing planes'
+        // The drawing planes' selection is pushed over the tool: not a base state.
+        const bool base = id == CStateDrawText::kStateId || id == CStateViewPageSorter::kStateId;
         EXPECT_EQ(machine->FindState(id)->IsBaseState(), base);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "DocEngine/CDrawlibDoc.h"
@@ -95,6 +96,18 @@ TEST(InteractionLauncherTest, RightDragCopyStyleAndMoveCentreEachUndoAsOneStep) 
     ASSERT_TRUE(undone.Loaded());
     EXPECT_TRUE(Outline(undone, kEllipseOutline));
     EXPECT_FALSE(Outline(undone, kCopyOutline));
+}
+
+TEST(InteractionLauncherTest, CopyStyleOkWithNothingChosenClosesTheDialogAsCancelled) {
+    TempHome home;
+    const std::string script = home.Path() + "/script.qzs";
+    std::ofstream(script) << "answer ok\nAppDS New\ntool rectangle\nmouse down 120 120\nmouse up 260 220\n"
+                             "WDocCommandsDS OnCopyStyle\nWCopyStyleDS get OKButtonEnabled\nWCopyStyleDS OnOKPress\n"
+                             "WDocCommandsDS get UndoText\nanswer no\nquit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "--script '" + script + "'", &exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    ExpectInOrder(output, {"OKButtonEnabled = 0", "[dialog] CopyProperties -> Cancel", "UndoText = Undo Create Rectangle"});
 }
 
 }  // namespace

@@ -644,6 +644,69 @@ TEST_F(DocCommandsEffectTest, CloneFollowsTheSelectionAndRevertAsksWhatToTakeBac
     chosen = {};
 }
 
+TEST_F(DocCommandsEffectTest, RevertLeavesAStateHoldingTheClonesForThePickAndComesBackToTheStateLeft) {
+    const GUID pathState = *GuidFromString(L"AE9F4BA1-2406-4DBC-B119-C12F9CCA17F7");
+    const GUID transformStates[] = {*GuidFromString(L"1F16CB33-9819-4FA7-A3CD-5C4D61BA2DB2"),
+                                    *GuidFromString(L"5F85CCE0-041C-11D4-B32E-00A0C9E8A837")};
+    struct Observer : IStateMessageObserver {
+        void OnStateMessage(const IDrawState::StateMessage& msg) override {
+            if (msg.message == SM_ENTER) entered.push_back(StateMachine::GetActiveStateIdentifier());
+        }
+        std::vector<GUID> entered;
+    } observer;
+    sm_test::RecordingApp stateApp;
+    sm_test::FakeView view;
+    ClearStateFactories();
+    SetStateMachineApp(&stateApp);
+    for (const GUID& id : {StateIds::kPick, pathState, transformStates[0], transformStates[1]})
+        RegisterStateFactory(id, std::make_unique<sm_test::LambdaFactory>([id] { return new sm_test::RecordingState(id, true); }));
+    const WNodeHandle master = Add(OBJ_RECTANGLE, 1_in, 1_in);
+    model->ReplaceSelection({master});
+    Run(L"OnClone");
+    const WNodeHandle clone = model->GetFirstSelected();
+    IDrawStateMachine* previous = SMGetActiveStateMachine();
+    using CloneRevert::Attributes;
+    struct Case {
+        const char* name;
+        GUID active;
+        Attributes chosen;  // fill, outline, path, transform, mask
+        bool leaves;
+    } cases[] = {
+        {"path in its state", pathState, {true, false, true, false, false}, true},
+        {"transform in the first state", transformStates[0], {true, false, false, true, false}, true},
+        {"transform in the second state", transformStates[1], {true, false, false, true, false}, true},
+        {"fill only", pathState, {true, false, false, false, false}, false},
+        {"path in a transform state", transformStates[0], {true, false, true, false, false}, false},
+    };
+    {
+        DrawStateMachine machine(&view);
+        view.machine = &machine;
+        machine.Start();
+        SMSetActiveStateMachine(&machine);
+        machine.SetMessageObserver(&observer);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TRANSACTION* t = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+            model->ModifyData(clone, [](NodeData& data) { data.fill = Fill::Uniform(0x00FF00u); });
+            TRALogTransaction(t);
+            model->ReplaceSelection({clone});
+            ASSERT_TRUE(machine.EnterState(c.active));
+            observer.entered.clear();
+            WCloneDS::Chosen() = c.chosen;
+            Framework::AnswerQueue::Push({Framework::AnswerKind::Ok, {}});
+            Run(L"OnRevertToMaster");
+            Framework::AnswerQueue::Clear();
+            EXPECT_TRUE(model->GetData(clone)->fill == model->GetData(master)->fill);
+            EXPECT_EQ(StateMachine::GetActiveStateIdentifier(), c.active);
+            EXPECT_EQ(observer.entered, c.leaves ? (std::vector<GUID>{StateIds::kPick, c.active}) : std::vector<GUID>{});
+        }
+        machine.SetMessageObserver(nullptr);
+        SMSetActiveStateMachine(previous);
+    }
+    WCloneDS::Chosen() = {};
+    SetStateMachineApp(nullptr);
+}
+
 TEST(WCloneDSTable, ChoicesOutliveTheDialogAndOkNeedsAnAvailableChoice) {
     std::unique_ptr<WCloneDS> first(WCloneDS::Create(nullptr));
     ASSERT_TRUE(first);

@@ -9,7 +9,7 @@
 #include "AppFrameWork/DocServices/DocumentTaskProgress.h"
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/DocumentExport.h"
-#include "AppFrameWork/FileCommands/PrintSettings.h"
+#include "Print/PrnDocument.h"
 #include "AppFrameWork/ImportPlacement/ImportPlacement.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -138,12 +138,14 @@ protected:
 
 TEST_F(FileCommands, APrintToFileWritesOnePdfPagePerPage) {
     TwoPages();
+    document->SetTitle(L"Two pages");
     const QvoString out = home.Wide("out.pdf");
     Queue(AnswerKind::Ok);
     Queue(AnswerKind::File, out);
     Run(L"OnPrint");
     EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);
     EXPECT_EQ(PdfPageCount(FileBytes(out)), 2);
+    EXPECT_NE(FileBytes(out).find("/Title (Two pages)"), std::string::npos) << "the print's document information";
     EXPECT_EQ(document->GetPrnDocument().Settings().file, out) << "the chosen file is the next print's default";
 }
 

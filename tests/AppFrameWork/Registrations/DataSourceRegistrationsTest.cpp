@@ -8,6 +8,8 @@
 #include "Binding/DataSourceFactory.h"
 #include "datasources/PageData/PageSources.h"
 #include "snapping/ObjectSnap/ObjectSnapSources.h"
+#include "snapping/Settings/SnapToObjectSettingsBEDS.h"
+#include "snapping/Settings/SnapToObjectsSettingsDS.h"
 
 namespace {
 

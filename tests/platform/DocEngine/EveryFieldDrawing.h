@@ -149,6 +149,8 @@ inline void Build(CDrawModel& model) {
     model.ModifyData(guides, [](NodeData& data) {
         data.layer.edit().guides = true;
         data.layer.edit().color = 0x00a0ff;
+        data.layer.edit().guideColor = 0x10ff20;
+        data.layer.edit().linePattern = 5;
         data.flags = NODE_PRINTABLE | NODE_LOCKED;
     });
     NodeData guideline = Object(OBJ_GUIDELINE, 30, -40, 0, 0);
@@ -158,6 +160,8 @@ inline void Build(CDrawModel& model) {
     const WNodeHandle symbols = model.CreateLayer(master, L"Symbols");
     model.ModifyData(symbols, [](NodeData& data) {
         data.layer.edit().symbols = true;
+        data.layer.edit().colorOverride = true;
+        data.layer.edit().masterPages = MASTER_ODD_PAGES;
         data.flags = NODE_HIDDEN;
     });
     NodeData star = Object(OBJ_POLYGON, 0, 0, 20, 20);
@@ -183,7 +187,7 @@ inline void Build(CDrawModel& model) {
 
     NodeData box = Object(OBJ_RECTANGLE, 10, -60, 80, 50);
     box.name = L"Box «1» & <friends>";
-    box.flags = NODE_PRINTABLE | NODE_HIDDEN | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE;
+    box.flags = NODE_PRINTABLE | NODE_HIDDEN | NODE_OVERPRINT_FILL | NODE_OVERPRINT_OUTLINE | NODE_PIXEL_ALIGNED;
     box.lockKind = LOCK_CONTENTS;
     box.transparency = 35;
     box.matrix = MATRIX::FromRecord(0.5, -0.25, 100.125, 0.25, 2, -3);

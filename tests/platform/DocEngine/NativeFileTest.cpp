@@ -32,6 +32,8 @@ protected:
         SampleDrawing::AddEveryKind(document);
         document.SetKeywords(L"alpha; beta");
         document.SetNotes(L"a note");
+        document.SetAuthor(L"Ann Author");
+        document.SetSubject(L"A subject");
     }
 };
 
@@ -43,6 +45,8 @@ TEST_F(NativeFileTest, ADrawingOfEveryKindComesBackAsItWent) {
     ASSERT_EQ(WIOReadTuzmarFile(&opened, path), WIO_OK) << WIOGetLastErrorText().ToUtf8();
     EXPECT_EQ(DocumentToCanonicalXml(&opened), DocumentToCanonicalXml(&document));
     EXPECT_EQ(opened.GetKeywords(), L"alpha; beta");
+    EXPECT_EQ(opened.GetAuthor(), L"Ann Author");
+    EXPECT_EQ(opened.GetSubject(), L"A subject");
     EXPECT_FALSE(opened.GetTransactionMgr()->CanUndo()) << "an opened drawing starts with no history";
     QvoString keywords, notes;
     EXPECT_EQ(WIOGetKeywordsNotes(path, keywords, notes), WIO_OK);

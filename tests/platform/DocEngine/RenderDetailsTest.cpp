@@ -82,6 +82,22 @@ bool Near(std::uint32_t rgb, std::uint32_t want, int tolerance = 40) {
     return true;
 }
 
+TEST_F(RenderDetails, APixelAlignedObjectStartsOnAWholePixel) {
+    // A box starting half-way into a pixel column blurs that column, unless aligned.
+    const WNodeHandle box = Add(Rect(10.5, 10, 20, 20));
+    Draw();
+    EXPECT_FALSE(Dark(At(10, 20))) << "half covered";
+    ASSERT_TRUE(model.BeginChanges());
+    model.ModifyData(box, [](NodeData& d) { d.flags |= NODE_PIXEL_ALIGNED; });
+    model.EndChanges();
+    Clear();
+    Draw();
+    const bool leftColumn = Dark(At(10, 20)), rightColumn = Dark(At(11, 20));
+    EXPECT_TRUE(leftColumn || rightColumn);
+    EXPECT_TRUE(At(10, 20) == 0xFFFFFF || At(10, 20) == 0x000000) << std::hex << At(10, 20) << ": a whole pixel";
+    EXPECT_TRUE(At(30, 20) == 0xFFFFFF || At(30, 20) == 0x000000) << std::hex << At(30, 20);
+}
+
 TEST_F(RenderDetails, EachPartDrawsWhereItShould) {
     struct Probe {
         int x, y;

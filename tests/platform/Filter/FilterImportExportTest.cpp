@@ -219,7 +219,11 @@ TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPageAtItsSize) {
     TRALogTransaction(t);
     AddRectangle(5, 5, 10, 10, 0x00FF00, 3);
     const QvoString path = home.Wide("pages.pdf");
-    FilterExportResult result = FLTExportFile(&document, path, {});
+    FilterExportOptions options;
+    options.pdfMetadata.title = L"Three pages";
+    options.pdfMetadata.author = L"Ann";
+    options.pdfMetadata.keywords = L"red; green";
+    FilterExportResult result = FLTExportFile(&document, path, options);
     ASSERT_TRUE(result.ok()) << result.error.ToUtf8();
     EXPECT_EQ(result.pagesWritten, 3);
     std::string pdf;
@@ -231,6 +235,9 @@ TEST_F(FilterFiles, PdfExportWritesOnePdfPagePerDocumentPageAtItsSize) {
     // Letter pages and the 4 x 2 inch one, in points.
     EXPECT_EQ(CountOccurrences(pdf, "/MediaBox [ 0 0 612 792 ]"), 2) << pdf.substr(0, 2000);
     EXPECT_EQ(CountOccurrences(pdf, "/MediaBox [ 0 0 288 144 ]"), 1);
+    for (const char* info : {"/Title (Three pages)", "/Author (Ann)", "/Keywords (red; green)"})
+        EXPECT_EQ(CountOccurrences(pdf, info), 1) << info;
+    EXPECT_EQ(CountOccurrences(pdf, "/Subject"), 0) << "an empty value is left out";
 }
 
 TEST_F(FilterFiles, EveryObjectKindExportsToEveryForeignFormat) {

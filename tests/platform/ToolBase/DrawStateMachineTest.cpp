@@ -421,3 +421,54 @@ TEST_F(DrawStateMachineTest, NewMachineFlagsFollowTheFrameworkQuery) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nested states that answer a leave request by going, by staying, or by
+// nesting another state in their place.
+TEST_F(DrawStateMachineTest, LeavingNestedStatesStopsAtAStateThatStays) {
+    constexpr uint32_t kLeave = SM_EXIT;
+    enum class Answer { Go, Stay, Renest };
+    static bool leaving = false;  // the states answer in their own way only then
+    struct Nested : RecordingState {
+        Answer answer;
+        Nested(const GUID& id, Answer a) : RecordingState(id, false), answer(a) {}
+        bool OnMessage(const StateMessage& msg) override {
+            IDrawStateMachine* machine = msg.view->GetDrawStateMachine();
+            if (!leaving || msg.message != kLeave || machine->GetState(0) != this || answer == Answer::Go)
+                return RecordingState::OnMessage(msg);
+            if (answer == Answer::Renest) {
+                machine->PopState(nullptr, 0, 0, SM_RESUME);
+                machine->PushState(TestId(80), 0, 0, SM_ENTER);
+            }
+            return true;
+        }
+    };
+    const GUID ids[] = {TestId(80), TestId(81), TestId(82)};
+    const Answer answers[] = {Answer::Renest, Answer::Go, Answer::Stay};
+    for (size_t i = 0; i < 3; ++i)
+        StateFactoryRegistry::Instance().Register(ids[i], std::make_unique<LambdaFactory>([&, i] {
+            return new Nested(ids[i], answers[i]);
+        }));
+    struct Case {
+        std::vector<GUID> nested;  // bottom first
+        bool cleared;
+        int depthAfter;
+    } cases[] = {
+        {{}, true, 1},
+        {{ids[1], ids[1]}, true, 1},
+        {{ids[2], ids[1]}, false, 2},  // the lower one stays
+        {{ids[0]}, false, 2},          // goes, but nests another in its place
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(machine->EnterState(kToolA));
+        for (const GUID& id : c.nested) ASSERT_TRUE(machine->PushState(id, 0, 0, SM_ENTER));
+        leaving = true;
+        EXPECT_EQ(StateMachine::LeaveNestedStates(*machine, kLeave), c.cleared) << c.nested.size();
+        leaving = false;
+        EXPECT_EQ(machine->GetStackDepth(), c.depthAfter) << c.nested.size();
+        EXPECT_EQ(machine->GetActiveBaseState()->Identifier(), kToolA);
+    }
+}
+
+}  // namespace

@@ -65,6 +65,23 @@ TEST(WXmlDocTest, XPathSelectsAndReportsBadExpressions) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(WXmlDocTest, BoundVariablesMatchTextWithQuotesAsText) {
+    WXmlDoc doc = WXmlDoc::FromText(L"<r><p n=\"it's\"/><p n='a\"b'/><p n='x'/></r>");
+    const WXmlNode root = doc.GetRootElement();
+    const std::pair<const wchar_t*, size_t> cases[] = {
+        {L"it's", 1}, {L"a\"b", 1}, {L"x", 1}, {L"x' or '1'='1", 0}, {L"", 0}};
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(QvoString(text).ToUtf8());
+        QvoString error;
+        EXPECT_EQ(root.SelectNodes(L"p[@n=$n]", {{L"n", text}}, &error).size(), found);
+        EXPECT_TRUE(error.empty());
+    }
+    EXPECT_EQ(root.SelectSingleNode(L"p[@n=$n]", {{L"n", L"it's"}}).GetAttribute(L"n"), L"it's");
+    QvoString error;
+    EXPECT_TRUE(root.SelectNodes(L"p[@n=$unbound]", {{L"n", L"x"}}, &error).empty());
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(WXmlDocTest, NodesKeepTheirDocumentAlive) {
     WXmlNode node;
     {

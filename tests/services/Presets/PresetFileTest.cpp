@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 #include "Framework/Answers.h"
@@ -146,6 +148,11 @@ TEST_F(PresetFileTest, BrokenFilesAreRefused) {
         for (int i = 0; i < 4; ++i) bytes[payloadAt + 12 + i] = char(size >> (8 * i));
         return bytes;
     };
+    auto withLastScale = [&](double value) {  // the file ends with the Z scale
+        std::string bytes = good;
+        std::memcpy(bytes.data() + bytes.size() - 8, &value, 8);
+        return bytes;
+    };
     std::string otherClass = good;
     otherClass[10] = 'X';
     struct Case {
@@ -157,7 +164,9 @@ TEST_F(PresetFileTest, BrokenFilesAreRefused) {
                  {"longer", good + "xx"},
                  {"class", otherClass},
                  {"thumbnail past the end", withThumbnailSize(0x7FFFFFF0)},
-                 {"thumbnail too large", withThumbnailSize(uint32_t(CPresetThumbnail::kMaxStoredSize) + 1)}};
+                 {"thumbnail too large", withThumbnailSize(uint32_t(CPresetThumbnail::kMaxStoredSize) + 1)},
+                 {"scale not a number", withLastScale(std::numeric_limits<double>::quiet_NaN())},
+                 {"infinite scale", withLastScale(std::numeric_limits<double>::infinity())}};
     for (const Case& c : cases) {
         const QvoString path = home.File("broken.pst");
         ASSERT_TRUE(SystemIO::File::WriteAll(path, c.bytes));

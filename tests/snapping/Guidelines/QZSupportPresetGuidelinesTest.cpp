@@ -102,3 +102,65 @@ TEST_F(QZSupportPresetGuidelinesTest, TheTemporaryTransactionKeepsOrGivesBackThe
 }
 
 }  // namespace
+
+namespace {
+
+class GuidelineCommandsTest : public OptionalDocumentTest {
+protected:
+    void SetUp() override {
+        OptionalDocumentTest::SetUp();
+        OpenDocument();
+        QZRulers::SetRulerOrigin(document, {0, 0});
+    }
+    Settings::GUIDELINE Described(int kind, int position, int angle = 0) {
+        Settings::GUIDELINE g;
+        g.kind = kind, g.position = position, g.angle = angle;
+        g.x1 = kind == 2 ? position : 0, g.y1 = kind == 1 ? position : 0;
+        return g;
+    }
+    size_t Count() { return hooks.GetGuidelines().size(); }
+    QZSupportPresetGuidelines hooks;
+};
+
+TEST_F(GuidelineCommandsTest, ThePagesCommandsAddDeleteAndReplace) {
+    const size_t start = Count();
+    hooks.DoGuidelineCommand(Settings::GuidelineAdd, Described(1, 1000));
+    hooks.DoGuidelineCommand(Settings::GuidelineAdd, Described(2, 2000, 90000000));
+    hooks.DoGuidelineCommand(Settings::GuidelineAdd, Described(4, 0, 30000000));
+    hooks.DoGuidelineCommand(Settings::GuidelineAdd, Described(3, 0));  // no such kind
+    ASSERT_EQ(Count(), start + 3);
+    const auto listed = hooks.GetGuidelines();
+    EXPECT_EQ(listed[start + 2].guideline.angle, 30000000);
+
+    hooks.ReplaceGuideline(Described(2, 2000, 90000000), Described(2, 3000, 90000000));
+    int verticalAt3000 = 0;
+    for (const auto& g : hooks.GetGuidelines()) verticalAt3000 += g.guideline.kind == 2 && g.guideline.position == 3000;
+    EXPECT_EQ(verticalAt3000, 1);
+    EXPECT_EQ(Count(), start + 3);
+
+    hooks.DoGuidelineCommand(Settings::GuidelineDelete, Described(1, 1000));
+    EXPECT_EQ(Count(), start + 2);
+    hooks.DoGuidelineCommand(Settings::GuidelinesDeleteOfKind, Described(4, 0));
+    EXPECT_EQ(Count(), start + 1);
+    hooks.DoGuidelineCommand(Settings::GuidelinesHide, {});
+    EXPECT_FALSE(document->GetGuidelinesVisible());
+    hooks.DoGuidelineCommand(Settings::GuidelinesShow, {});
+    EXPECT_TRUE(document->GetGuidelinesVisible());
+    hooks.DoGuidelineCommand(Settings::GuidelinesDeleteAll, {});
+    EXPECT_EQ(Count(), 0u);
+    ASSERT_TRUE(TRAUndo(document));  // each deletion one step
+    EXPECT_EQ(Count(), start + 1);
+}
+
+TEST_F(GuidelineCommandsTest, APresetAppliedTwiceLeavesOneSetAndTheUsersGuideline) {
+    hooks.DoGuidelineCommand(Settings::GuidelineAdd, Described(1, 1000));
+    PGINFO margins;
+    margins.left = margins.right = margins.top = margins.bottom = kInternalUnitsPerInch;
+    hooks.ApplyPreset(&margins);
+    const size_t once = Count();
+    hooks.ApplyPreset(&margins);
+    EXPECT_EQ(Count(), once);
+    EXPECT_EQ(once, 5u);  // four margins and the user's own
+}
+
+}  // namespace

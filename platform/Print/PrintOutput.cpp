@@ -1,4 +1,4 @@
-#include "AppFrameWork/FileCommands/PrintOutput.h"
+#include "Print/PrintOutput.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/TmpFiles.h"
 #include "Filter/FilterExport.h"
 #include "Filter/FilterIds.h"
@@ -20,10 +21,25 @@ bool Fail(QvoString* error, const QvoString& why) {
     return false;
 }
 
-bool DrawPages(CDrawlibDoc* document, const PrintSettingsRecord& settings, const QvoString& path, QvoString* error) {
+// The document is printing while its pages are drawn.
+class PrintingScope {
+public:
+    explicit PrintingScope(CDrawlibDoc& document) : m_document(document) { m_document.BeginPrinting(); }
+    ~PrintingScope() { m_document.EndPrinting(); }
+    PrintingScope(const PrintingScope&) = delete;
+    PrintingScope& operator=(const PrintingScope&) = delete;
+
+private:
+    CDrawlibDoc& m_document;
+};
+
+bool DrawPages(CDrawlibDoc* document, const PrintSettingsRecord& settings, const QvoString& path, QvoString* error,
+               const FilterExportOptions::PdfMetadata* metadata) {
+    const PrintingScope printing(*document);
     FilterExportOptions options;
     options.filterId = FILTER_PDF;
     options.pages = settings.pages;
+    if (metadata) options.pdfMetadata = *metadata;
     const FilterExportResult result = FLTExportFile(document, path, options);
     return result.ok() || Fail(error, result.error);
 }
@@ -47,17 +63,18 @@ bool QueueFile(const QvoString& queue, int copies, const QvoString& file, QvoStr
 
 }  // namespace
 
-bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings, QvoString* error) {
+bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings, QvoString* error,
+                      const FilterExportOptions::PdfMetadata* metadata) {
     if (!document) return Fail(error, L"no document");
     if (settings.PrintsToFile()) {
         if (settings.file.IsEmpty()) return Fail(error, L"no file to print to");
-        return DrawPages(document, settings, settings.file, error);
+        return DrawPages(document, settings, settings.file, error, metadata);
     }
     // A queue name is one argument; one that looks like an option is refused.
     if (settings.printer[0] == L'-') return Fail(error, L"not a print queue name");
     const QvoString spool = TMPCreateTmpFile(L".pdf");
     if (spool.IsEmpty()) return Fail(error, TMPGetErrorText());
-    const bool queued = DrawPages(document, settings, spool, error) &&
+    const bool queued = DrawPages(document, settings, spool, error, metadata) &&
                         QueueFile(settings.printer, settings.copies < 1 ? 1 : settings.copies, spool, error);
     TMPDeleteTmpFile(spool);
     return queued;

@@ -1,0 +1,126 @@
+// The per-document model behind the object manager docker: the document's
+// pages, layers and objects flattened into rows for the "Layers", "Pages"
+// and "All" views, filtered by name; the tree's selection kept in step with
+// the document's; each document change classified into the refresh it
+// needs. The docker (or what stands in for it) calls every operation: the
+// model listens to nothing itself.
+#pragma once
+
+#include <vector>
+
+#include "objectmanager/WOMModel.h"
+
+class WQZDoc;
+class CDrawModel;
+
+class QZObjectManager : public ObjectManager::WOMModel {
+public:
+    enum class View { Layers, Pages, All };
+    // Refresh levels a document change asks for.
+    enum RefreshLevel : std::uint32_t { REFRESH_NONE = 0, REFRESH_LIGHT = 1, REFRESH_IN_PLACE = 2, REFRESH_REBUILD = 3 };
+
+    explicit QZObjectManager(WQZDoc* document) : m_document(document) {}
+
+    // "Layers", "Pages" or "All"; any other name is taken as "Pages".
+    static View ViewOfName(const QvoString& name);
+    // What the row serialisers subtract from a row's level to indent it:
+    // 1 after a rebuild of "Layers", else 2.
+    static std::uint32_t GetIndentationBaseLevel();
+
+    // ---- building ----
+    void Rebuild(const QvoString& viewName);
+    void SetFilterText(const QvoString& text) { m_filterText = text; }
+    void SetCurrentLayerOnly(bool only) noexcept { m_currentLayerOnly = only; }
+    bool IsCurrentLayerOnly() const noexcept { return m_currentLayerOnly; }
+    void MarkRebuildPending(bool pending) noexcept { m_rebuildPending = pending; }
+    // Sets each row's expansion and keeps it in its node for the next build.
+    void SetRowsExpanded(const std::vector<std::size_t>& rows, bool expanded);
+    // For each row, its direct children that have children, without duplicates.
+    std::vector<std::size_t> GetExpandableChildren(const std::vector<std::size_t>& rows) const;
+
+    // ---- document questions ----
+    QvoString GetDocumentTitle() const;
+    int GetPageCount() const;
+    bool IsEditAcrossLayers() const;
+    std::optional<std::size_t> GetCurrentRow() const;
+    // The current row's node when it is a layer, else null.
+    WNodeHandle GetCurrentLayer() const;
+    bool IsCurrentLayerMaster() const;
+    bool IsCurrentMasterLayerOnAllPages() const { return CurrentMasterPages() == 1; }
+    bool IsCurrentMasterLayerOnEvenPages() const { return CurrentMasterPages() == 2; }
+    bool IsCurrentMasterLayerOnOddPages() const { return CurrentMasterPages() == 4; }
+    bool IsCurrentLayerVisible() const;
+    bool IsCurrentLayerLocked() const;
+    bool IsCurrentLayerPrintable() const;
+    bool CurrentLayerHasColorOverride() const;
+    bool IsCurrentLayerOrdinary() const;
+    bool IsCurrentLayerPlain() const;
+
+    // ---- selection and change tracking ----
+    // A click or key press on a row: `toggle` adds or removes it, `extend`
+    // takes the range from the first selected row; the steps pass a click
+    // on a pseudo row on to its neighbour.
+    void ClickRow(std::size_t row, bool toggle, bool extend, bool stepBack, bool stepForward);
+    void OnDocumentSelectionChange();
+    void OnDocumentChange(const std::vector<WNodeHandle>& nodes, int transactionType);
+    // Whether the rows must be rebuilt; resets the pending level. A model
+    // never built answers yes; a built one only after a change that needs it.
+    bool ConsumePendingRefresh(const WQZDoc* document);
+    std::uint32_t GetPendingRefreshLevel() const noexcept { return m_pendingLevel; }
+    QvoString GetContextMenuGuid(const ObjectManager::RowRecord& record) const;
+    std::uint8_t GetEditCapabilities() const;
+    int GetRowStyle(std::size_t row) const;
+    bool IsCurrentRowPageOrLayer() const;
+    bool GetAutoActivateLayer() const;
+    void SetAutoActivateLayer(bool on);
+
+    // ---- labels ----
+    // Fills the row's state words, name, lens text and tooltip from its node.
+    void RefreshRow(std::size_t row);
+    // The visible rows from the n-th on (at most `count`), refreshed.
+    std::vector<const ObjectManager::RowRecord*> GetRowsInView(std::size_t first, std::size_t count);
+    QvoString GetActivePageName() const;
+    QvoString GetActiveLayerName() const;
+    // Page 1 on.
+    QvoString GetPageName(int page) const;
+    // The label of the first selected row's node.
+    QvoString GetSelectionName() const;
+    bool GetShowObjectProperties() const;
+    void SetShowObjectProperties(bool on);
+
+private:
+    CDrawModel* Model() const;
+    int CurrentMasterPages() const;
+
+    // building (QZObjectManagerBuild.cpp)
+    bool AddRow(const WNodeHandle& node, std::uint32_t level, View view, bool childrenAllowed);
+    void AddPages(View view);
+    void AddChildren(const WNodeHandle& parent, std::uint32_t level, View view);
+    void AddChild(const WNodeHandle& child, const WNodeHandle& listedUnder, std::uint32_t level, View view);
+    bool ShowMasterLayerHere(const WNodeHandle& layer, const WNodeHandle& listedUnder) const;
+    bool Filter(const WNodeHandle& node, std::uint32_t level, View view, const QvoString* label);
+    void LeaveNode(const WNodeHandle& node);
+    ObjectManager::RowRecord NewRecord(const WNodeHandle& node, bool childrenAllowed);
+    bool InitialExpansion(const WNodeHandle& node, bool childrenAllowed) const;
+
+    // selection (QZObjectManagerSelection.cpp)
+    void MarkRows(bool selected);
+    std::vector<std::size_t> Range(std::size_t row);
+    void ApplySelection(std::vector<std::size_t> rows);
+    std::vector<std::size_t> Selectable(std::vector<std::size_t> rows);
+    bool Compatible(std::size_t row, std::size_t anchor, std::size_t listSize) const;
+    void AddLinked(std::vector<std::size_t>& rows) const;
+    void ActivateLayer(const WNodeHandle& layer);
+    void Reveal(const WNodeHandle& node);
+    bool LockOn(std::size_t row) const;
+    void RaiseLevel(std::uint32_t level) noexcept;
+
+    WQZDoc* m_document;
+    std::vector<std::pair<WNodeHandle, std::uint32_t>> m_pendingAncestors;
+    bool m_currentLayerOnly = false;
+    bool m_layerJustCreated = false;
+    bool m_thumbnailsStale = false;
+    bool m_rebuildPending = false;
+    bool m_built = false;
+    std::uint32_t m_pendingLevel = REFRESH_NONE;
+};

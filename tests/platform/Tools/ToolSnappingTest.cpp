@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "ToolBase/ISnappingManager.h"
+#include "Tools/PickState.h"
+#include "Tools/ShapeDrawState.h"
+#include "ToolTestSupport.h"
+
+namespace {
+
+// Snaps to multiples of `step`: the hint's left/bottom corner when a hint is
+// given, else the point itself. Records the requests and the flag stack.
+class FakeSnappingManager : public ISnappingManager {
+public:
+    void RegisterSnapTool(ISnapTool*) override {}
+    int32_t GetSnappedObject(bool, WNodeHandle*, WNodeHandle*, uint32_t*) override { return 1; }
+    int32_t SnapPoint(POINT cursor, RECT* hint, POINT* snapped) override {
+        return SnapPointEx(cursor, 0, 0, snapped, nullptr, nullptr, hint);
+    }
+    int32_t SnapPointNoHint(POINT cursor, int32_t, int32_t, POINT* snapped) override {
+        return SnapPointEx(cursor, 0, 0, snapped, nullptr, nullptr, nullptr);
+    }
+    int32_t SnapPointEx(POINT cursor, int32_t, int32_t, POINT* snapped, const POINT* reference, const AnchorSnapProps*,
+                        const RECT* hint) override {
+        ++requests;
+        lastReference = reference ? std::optional<POINT>(*reference) : std::nullopt;
+        lastHint = hint ? std::optional<RECT>(*hint) : std::nullopt;
+        const POINT anchor = hint ? POINT{hint->left, hint->bottom} : cursor;
+        const POINT onGrid{Round(anchor.x), Round(anchor.y)};
+        *snapped = {cursor.x + onGrid.x - anchor.x, cursor.y + onGrid.y - anchor.y};
+        return 0;
+    }
+    QvoString& GetSnapDescription(QvoString& text) override { return text; }
+    void PushState(const SNAPFLAG&) override { ++depth; }
+    size_t PopState() override { return size_t(depth-- + 1); }
+    void ClearFeedback() override { ++clears; }
+    SNAPFLAG* GetTopState(SNAPFLAG* flags) override { return flags; }
+    bool AddDirectionalPoint(POINT, POINT) override { return false; }
+    bool GetSnappedPoint(POINT*) override { return false; }
+
+    LONG Round(LONG v) const { return LONG(std::lround(double(v) / step) * step); }
+
+    int step = 50;
+    int requests = 0, depth = 0, clears = 0;
+    std::optional<POINT> lastReference;
+    std::optional<RECT> lastHint;
+};
+
+struct SnappingToolView : tools_test::FakeToolView {
+    ISnappingManager* GetSnappingManager() override { return &snapping; }
+    FakeSnappingManager snapping;
+};
+
+class ToolSnappingTest : public ::testing::Test, protected tools_test::ToolFixture {
+protected:
+    ToolSnappingTest() { snappingView.document = &document; }
+    bool SendTo(IDrawState& state, uint32_t message, int x, int y, uint64_t wParam = 0) {
+        return state.OnMessage({&snappingView, message, wParam, MAKELPARAM(x, y)});
+    }
+    void DragIn(IDrawState& state, int x0, int y0, int x1, int y1) {
+        SendTo(state, WM_LBUTTONDOWN, x0, y0, MK_LBUTTON);
+        SendTo(state, WM_MOUSEMOVE, x1, y1, MK_LBUTTON);
+        SendTo(state, WM_LBUTTONUP, x1, y1);
+    }
+    SnappingToolView snappingView;
+};
+
+}  // namespace
+
+TEST_F(ToolSnappingTest, ShapesSpanTheSnappedPressAndRelease) {
+    for (bool ellipse : {false, true}) {
+        CRectangleState rectangle;
+        CEllipseState oval;
+        IDrawState& state = ellipse ? static_cast<IDrawState&>(oval) : rectangle;
+        DragIn(state, 12, 14, 61, 87);  // document (24, 28) to (122, 174)
+        const auto objects = Objects();
+        ASSERT_FALSE(objects.empty());
+        const NodeData* data = model->GetData(objects.back());
+        EXPECT_DOUBLE_EQ(data->geometry.x, 0);
+        EXPECT_DOUBLE_EQ(data->geometry.y, 50);
+        EXPECT_DOUBLE_EQ(data->geometry.w, 100);
+        EXPECT_DOUBLE_EQ(data->geometry.h, 100);
+        // Press, move and release; moves refer to the snapped press.
+        EXPECT_GE(snappingView.snapping.requests, 3);
+        ASSERT_TRUE(snappingView.snapping.lastReference);
+        EXPECT_EQ(snappingView.snapping.lastReference->x, 0);
+        EXPECT_EQ(snappingView.snapping.lastReference->y, 50);
+        EXPECT_FALSE(snappingView.snapping.lastHint);
+        EXPECT_EQ(snappingView.snapping.depth, 0);  // the flags pushed at the press are gone
+        EXPECT_GE(snappingView.snapping.clears, 1);
+    }
+}
+
+TEST_F(ToolSnappingTest, AMovedObjectsBoxSnapsWithThePointer) {
+    const WNodeHandle box = AddRectangle(30, 40, 100, 120);
+    CPickState pick;
+    // Grab at document (60, 60) and let go at (104, 64).
+    DragIn(pick, 30, 30, 52, 32);
+    ASSERT_TRUE(snappingView.snapping.lastHint);
+    // The hint is the object's box carried by the raw pointer motion.
+    EXPECT_EQ(snappingView.snapping.lastHint->left, 30 + 44);
+    EXPECT_EQ(snappingView.snapping.lastHint->bottom, 40 + 4);
+    // Its bottom-left corner landed on the grid.
+    EXPECT_EQ(model->GetData(box)->matrix, MATRIX::Translation(20, 10));
+    EXPECT_EQ(snappingView.snapping.depth, 0);
+}
+
+TEST_F(ToolSnappingTest, WithoutAManagerNothingSnaps) {
+    CRectangleState state;
+    Drag(state, 12, 14, 61, 87);
+    const NodeData* data = model->GetData(Objects().at(0));
+    EXPECT_DOUBLE_EQ(data->geometry.x, 24);
+    EXPECT_DOUBLE_EQ(data->geometry.w, 98);
+}
