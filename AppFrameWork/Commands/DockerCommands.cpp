@@ -8,46 +8,10 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
-
-namespace {
-
-// Among the selection, the control of an effect group of one of `kinds`
-// that is selected with it.
-WNodeHandle ControlOfSelectedEffect(const CDrawModel& model, const std::vector<WNodeHandle>& selection,
-                                    std::initializer_list<LinkRecord::Kind> kinds) {
-    for (const WNodeHandle& group : selection) {
-        const NodeData* data = model.GetData(group);
-        if (!data || data->treeType != TREE_LINK_GROUP || !data->geometry.link.IsSet()) continue;
-        const LinkRecord& link = data->geometry.link.get();
-        if (std::find(kinds.begin(), kinds.end(), link.kind) == kinds.end()) continue;
-        for (const WNodeHandle& other : selection) {
-            const NodeData* control = model.GetData(other);
-            if (other == group || !control || !control->objectId) continue;
-            if (std::find(link.controls.begin(), link.controls.end(), control->objectId) != link.controls.end())
-                return other;
-        }
-    }
-    return {};
-}
-
-}  // namespace
+#include "datasources/ObjectData/ObjectDataFunctions.h"
 
 WNodeHandle CDrawDockerCommands::GetEffectControlObject(CDrawlibDoc* document) {
-    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return {};
-    const std::vector<WNodeHandle> selection = model->GetSelection();
-    switch (selection.size()) {
-        case 1: {
-            const NodeData* parent = model->GetData(model->GetParent(selection.front()));
-            return parent && parent->treeType == TREE_LINK_GROUP ? WNodeHandle() : selection.front();
-        }
-        case 2:
-            return ControlOfSelectedEffect(*model, selection,
-                                           {LinkRecord::Extrude, LinkRecord::Contour, LinkRecord::DropShadow,
-                                            LinkRecord::Bevel, LinkRecord::PluginEffect});
-        case 3: return ControlOfSelectedEffect(*model, selection, {LinkRecord::Extrude});
-        default: return {};
-    }
+    return GetControllingEffectObject(document);
 }
 
 int FormatToBuffer4096(wchar_t (&buffer)[kFormatBufferSize], const wchar_t* format, ...) {
@@ -75,3 +39,5 @@ int FormatToBuffer4096(wchar_t (&buffer)[kFormatBufferSize], const wchar_t* form
     buffer[kept] = L'\0';
     return int(kept);
 }
+
+void CDrawDockerCommands::FocusObjectDataDocker() { SetFocusToDialogItem36404(); }

@@ -24,8 +24,7 @@ public:
 
 class CDrawDockerCommands final : public IQZDockerCommands {
 public:
-    // This program has no object-data docker window: nothing to focus.
-    void FocusObjectDataDocker() override {}
+    void FocusObjectDataDocker() override;
     WNodeHandle GetEffectControlObject(CDrawlibDoc* document) override;
     // The links docker keeps no lists here, so no change is taken: 0.
     int OnSymbolsChanged(CDrawlibDoc*, int, const void*) override { return 0; }

@@ -160,6 +160,11 @@ struct ObjectDataField {
     QvoString name;
     QvoString format;  // how values are shown: "General", a number or date format
     QvoString defaultValue;
+    // Where the field sits in an element tree of fields (empty: at the top).
+    QvoString elementName, parentName;
+    // ObjectDataFieldFlags bits, and a value the field's creator keeps.
+    std::uint32_t flags = 0;
+    std::uint32_t value = 0;
     friend bool operator==(const ObjectDataField&, const ObjectDataField&) = default;
 };
 

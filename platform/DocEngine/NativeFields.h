@@ -252,6 +252,8 @@ void DataFieldFields(V& v, F& f) {
     static const ObjectDataField d;
     v.Text("name", f.name, d.name), v.Text("format", f.format, d.format);
     v.Text("default", f.defaultValue, d.defaultValue);
+    v.Text("element", f.elementName, d.elementName), v.Text("parent", f.parentName, d.parentName);
+    v.Integer("flags", f.flags, d.flags, 0, 0xFFFFFFFFLL), v.Integer("value", f.value, d.value, 0, 0xFFFFFFFFLL);
 }
 
 }  // namespace NativeFields

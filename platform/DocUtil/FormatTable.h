@@ -1,0 +1,22 @@
+// The process's table of value formats: each distinct format string has one
+// id for the life of the process, and a kind (general, number, date, text)
+// read from its placeholders.
+#pragma once
+
+#include "Strings/QvoString.h"
+
+enum FormatType : int {
+    kFormatGeneral = 1,  // shown as typed: "General" or no format
+    kFormatNumber = 2,   // digit placeholders 0 and #
+    kFormatDate = 3,     // day, month, year, hour or second placeholders
+    kFormatText = 4,     // anything else: a literal pattern
+};
+
+// The id of the format (1 and above; the same text gives the same id), or 0
+// when the text is longer than kLongestFormat characters or the table is full.
+inline constexpr int kLongestFormat = 255;
+int FMTLoadFormatString(const QvoString& format);
+// The kind of a format's values; 0 for an id the table does not hold.
+int FMTGetFormatType(int formatId);
+// The text of a format id; empty for an unknown id.
+QvoString FMTGetFormatString(int formatId);
