@@ -57,20 +57,20 @@ TEST_F(ColorDockerSelection, ASelectionChangeShowsTheNamedColourOfTheOneSelected
 TEST_F(ColorDockerSelection, ChangesMetWhileTheDockerAppliesAColourAreDroppedForGood) {
     struct Case {
         const char* name;
-        void (BaseColorDocker::*set)(bool) noexcept;
+        void (*set)(ColorDockerDS&, bool);
     };
     const Case cases[] = {
-        {"ending the temporary transaction", &BaseColorDocker::SetEndingTempTrans},
-        {"selection box suspended", &BaseColorDocker::SetSelectionBoxSuspended},
+        {"ending the temporary transaction", [](ColorDockerDS& d, bool on) { d.SetEndingTempTrans(on); }},
+        {"selection box suspended", [](ColorDockerDS& d, bool on) { d.SetSelectionBoxSuspended(on); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Select(box);
         const size_t notices = Notices();
-        (docker->*c.set)(true);
+        c.set(*docker, true);
         Select(green);
         EXPECT_EQ(Shown(), MakeRgbColorSpec(kRed));
-        (docker->*c.set)(false);
+        c.set(*docker, false);
         EXPECT_EQ(Shown(), MakeRgbColorSpec(kRed)) << "not replayed";
         EXPECT_EQ(Notices(), notices);
         AnnounceSelectionChange();
