@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Framework/IAppFramework.h"
 #include "Framework/ModifierKeyMgr.h"
 #include "ResourceLib/Resources.h"
 
@@ -11,8 +12,10 @@ constexpr const wchar_t* kModifierHintGuid = L"e3a7bde0-87d1-4c79-babc-b943d78b4
 }  // namespace
 
 void CSnapPrefsInfo::FormatCaption(const QvoString& captionGuid, const QvoString& commandGuid) {
-    const ICmnUI_ModifierKeyMgr& keys = CmnUI_ModifierKeyMgr::Instance();
-    const QvoString keyText = keys.GetModifierKeyText(commandGuid);
+    // Without the framework's key manager the caption stays as it was.
+    const ICmnUI_ModifierKeyMgr* keys = IAppFramework::GetInstance()->GetModifierKeyMgr();
+    if (!keys) return;
+    const QvoString keyText = keys->GetModifierKeyText(commandGuid);
     const QvoString hint = keyText.empty() ? QvoString()
                                            : QvoString::Format(Framework::Resources::GetString(kModifierHintGuid).c_str(),
                                                                keyText.c_str());

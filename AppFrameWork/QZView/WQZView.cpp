@@ -14,7 +14,6 @@
 #include "AppFrameWork/ViewImage/WViewImageMgr.h"
 #include "snapping/SnappingManager.h"
 #include "Framework/IAppFramework.h"
-#include "Framework/ModifierKeyMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/PageGeometry.h"
 #include "Raster/CgiDC.h"
@@ -453,14 +452,10 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
         break;
     case WM_KILLFOCUS:
         g_shiftFlags = 0;
-        // Keys let go elsewhere never reach this view: none counts as held.
-        CmnUI_ModifierKeyMgr::Instance().ReleaseAll();
         if (m_snapping) m_snapping->ClearFeedback();
         wParam = uint64_t(reinterpret_cast<uintptr_t>(GetViewHandle()));
         lParam = 0;
         break;
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: CmnUI_ModifierKeyMgr::Instance().OnKey(WPARAM(wParam), true); break;
-    case WM_KEYUP: case WM_SYSKEYUP: CmnUI_ModifierKeyMgr::Instance().OnKey(WPARAM(wParam), false); break;
     case WM_SIZE: case WM_HSCROLL: case WM_VSCROLL: case WM_CAPTURECHANGED:
         wParam = 0;
         lParam = 0;

@@ -12,7 +12,7 @@
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageGeometry.h"
-#include "Framework/ModifierKeyMgr.h"
+#include "Framework/IAppFramework.h"
 #include "Math/Rounding.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "Tools/ShapeDrawState.h"
@@ -49,7 +49,7 @@ public:
         CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
         return app ? &app->GetAppPrefs() : nullptr;
     }
-    ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() override { return &CmnUI_ModifierKeyMgr::Instance(); }
+    ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() override { return IAppFramework::GetInstance()->GetModifierKeyMgr(); }
 
     bool AcquireCurrentDC() override { return true; }
     void ReleaseCurrentDC() override {}

@@ -30,7 +30,7 @@
 #include "Framework/DataContext.h"
 #include "Framework/IAppFramework.h"
 #include "Framework/IFrameworkApp.h"
-#include "Framework/ModifierKeys.h"
+#include "Framework/ModifierKeyMgr.h"
 
 namespace Framework {
 
@@ -56,7 +56,7 @@ public:
     void ProcessPendingMessages() override;
     std::vector<std::pair<QvoString, QvoString>> GetViewClasses() const override { return m_viewClasses; }
     void SetActiveDocumentContext(IDataContext* context) override { m_activeDocumentContext = context; }
-    ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() override { return &HeadlessModifierKeys(); }
+    ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() override { return &CmnUI_ModifierKeyMgr::Instance(); }
 
     // IConsoleHost
     IDataSource* FindConsoleDataSource(const QvoString& registeredName) override {

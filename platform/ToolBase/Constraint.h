@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "Framework/ModifierKeys.h"
+#include "Framework/ModifierKeyMgr.h"
 #include "Math/Point.h"
 #include "Strings/QvoString.h"
 
@@ -36,7 +36,7 @@ public:
 
     void Apply(const Math::Point& origin, Math::Point& point) override;
     void Start(CDrawlibView*, const Math::Point&, const Math::Point&) override {}
-    bool Test(const ICmnUI_ModifierKeyMgr& keys) const override { return keys.IsModifierHeld(m_entryId); }
+    bool Test(const ICmnUI_ModifierKeyMgr& keys) const override { return keys.IsModifierKeyPressed(m_entryId); }
     void Switch(bool on) override { m_on = on; }
     void AddRef() override { ++m_references; }
     void Release() override { --m_references; }

@@ -1,35 +1,36 @@
 // The application's own access to its snapping values, used while the
-// application object exists and no other access is installed.
+// application object exists and no other access is installed: the values
+// are the application's preferences, the list is the snap kinds' entries.
 #include "AppFrameWork/QZApp/WQZApp.h"
-#include "Preferences/PrefObject.h"
+#include "DocEngine/WAppPrefs.h"
 #include "snapping/Settings/SnapSettingsAccess.h"
+#include "snapping/SnapConstants.h"
+#include "snapping/SnappingManager.h"
 
 namespace SnapSettings {
 
 namespace {
 
-constexpr const wchar_t* kSection = L"Snapping";
-CAppPrefObject<int> s_gravityRadius(kSection, L"GravityRadius", 10);
-CAppPrefObject<bool> s_objectSnapping(kSection, L"SnapToObjects", true);
-CAppPrefObject<bool> s_gravitySnap(kSection, L"GravitySnap", true);
-CAppPrefObject<bool> s_highlightSnapNodes(kSection, L"HighlightSnapNodes", true);
-CAppPrefObject<bool> s_showSnapScreenTip(kSection, L"ShowSnapScreenTip", true);
+WAppPrefs& Prefs() { return WQZApp::Instance()->GetAppPrefs(); }
 
 class AppSnapSettings final : public IAccess {
 public:
-    int GetGravityRadius() override { return s_gravityRadius.GetValue(); }
-    void SetGravityRadius(int pixels) override { s_gravityRadius.SetValue(pixels); }
-    bool GetObjectSnapping() override { return s_objectSnapping.GetValue(); }
-    void SetObjectSnapping(bool on) override { s_objectSnapping.SetValue(on); }
-    bool GetGravitySnap() override { return s_gravitySnap.GetValue(); }
-    void SetGravitySnap(bool on) override { s_gravitySnap.SetValue(on); }
-    bool GetHighlightSnapNodes() override { return s_highlightSnapNodes.GetValue(); }
-    void SetHighlightSnapNodes(bool on) override { s_highlightSnapNodes.SetValue(on); }
-    bool GetShowSnapScreenTip() override { return s_showSnapScreenTip.GetValue(); }
-    void SetShowSnapScreenTip(bool on) override { s_showSnapScreenTip.SetValue(on); }
-    bool IsSnapToObjectsFeature() override { return false; }
-    // No snap kind lists an entry yet.
-    std::vector<IModeEntry*> GetModeEntries() override { return {}; }
+    int GetGravityRadius() override { return Prefs().GetGravityRadius(); }
+    void SetGravityRadius(int pixels) override { Prefs().SetGravityRadius(pixels); }
+    bool GetObjectSnapping() override { return Prefs().GetSnapToObjects(); }
+    void SetObjectSnapping(bool on) override { Prefs().SetSnapToObjects(on); }
+    bool GetGravitySnap() override { return Prefs().GetGravitySnap(); }
+    void SetGravitySnap(bool on) override { Prefs().SetGravitySnap(on); }
+    bool GetHighlightSnapNodes() override { return Prefs().GetHighlightSnapNodes(); }
+    void SetHighlightSnapNodes(bool on) override { Prefs().SetHighlightSnapNodes(on); }
+    bool GetShowSnapScreenTip() override { return Prefs().GetShowSnapScreenTip(); }
+    void SetShowSnapScreenTip(bool on) override { Prefs().SetShowSnapScreenTip(on); }
+    bool IsSnapToObjectsFeature() override { return SnapConstants::kSnapToObjectsFeature; }
+    std::vector<CSnapPrefsInfo*> GetModeEntries() override {
+        std::vector<CSnapPrefsInfo*> list;
+        CSnappingManager::GetSnapPrefsInfos(list);
+        return list;
+    }
 };
 
 IAccess*& Slot() {

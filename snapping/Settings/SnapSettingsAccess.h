@@ -1,25 +1,16 @@
 // The application's snapping values as the snapping settings see them: the
 // five snapping preferences of the application, whether the snap-to-objects
-// arrangement is in use, and the entries of the snapping settings list.
+// arrangement is in use, and the entries of the snapping settings list (the
+// snap kinds' own settings entries).
 // While the application object exists its own access serves (another one
 // may be installed over it); without either the settings answer nothing.
 #pragma once
 
 #include <vector>
 
-#include "Strings/QvoString.h"
+class CSnapPrefsInfo;
 
 namespace SnapSettings {
-
-// One entry of the snapping settings list (a snap kind with its check box).
-class IModeEntry {
-public:
-    virtual ~IModeEntry() = default;
-    virtual QvoString GetDescription() = 0;
-    virtual QvoString GetIconUri() = 0;
-    virtual bool IsEnabled() = 0;
-    virtual void SetEnabled(bool enabled) = 0;
-};
 
 class IAccess {
 public:
@@ -40,8 +31,8 @@ public:
     virtual void SetShowSnapScreenTip(bool on) = 0;
     // The fixed configuration value that selects the snap-to-objects arrangement.
     virtual bool IsSnapToObjectsFeature() = 0;
-    // The list's entries in order (not owned; valid until the next call).
-    virtual std::vector<IModeEntry*> GetModeEntries() = 0;
+    // The list's entries in order (not owned).
+    virtual std::vector<CSnapPrefsInfo*> GetModeEntries() = 0;
 };
 
 IAccess* GetAccess();

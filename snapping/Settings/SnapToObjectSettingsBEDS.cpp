@@ -3,6 +3,7 @@
 #include "Binding/DataSourceFactory.h"
 #include "Settings/SettingsTextPolicies.h"
 #include "snapping/SnapConstants.h"
+#include "snapping/SnapRecords.h"
 #include "snapping/SnappingPreferences.h"
 #include "snapping/Settings/SnapSettingsAccess.h"
 
@@ -24,7 +25,7 @@ StyleProperty ListProperty() { return MakeStyleProperty<Strings>(Strings(), std:
 
 Strings ReadModeList(SnapSettings::IAccess& access) {
     Strings list;
-    for (SnapSettings::IModeEntry* entry : access.GetModeEntries()) {
+    for (CSnapPrefsInfo* entry : access.GetModeEntries()) {
         if (!entry) continue;
         list.push_back(entry->GetDescription());
         list.push_back(entry->GetIconUri());
@@ -34,10 +35,10 @@ Strings ReadModeList(SnapSettings::IAccess& access) {
 }
 
 void WriteModeList(SnapSettings::IAccess& access, const Strings& list) {
-    const std::vector<SnapSettings::IModeEntry*> entries = access.GetModeEntries();
+    const std::vector<CSnapPrefsInfo*> entries = access.GetModeEntries();
     // Whole triples only: a short tail names no state.
     for (size_t i = 0; i + 2 < list.size(); i += 3)
-        for (SnapSettings::IModeEntry* entry : entries)
+        for (CSnapPrefsInfo* entry : entries)
             if (entry && entry->GetDescription() == list[i]) {
                 entry->SetEnabled(list[i + 2] == L"1");
                 break;

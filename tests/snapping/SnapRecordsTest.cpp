@@ -4,6 +4,7 @@
 
 #include "Framework/ModifierKeyMgr.h"
 #include "Preferences/PrefObject.h"
+#include "Win32/Environment.h"
 #include "snapping/AbsoluteSnap.h"
 #include "snapping/GridSnap.h"
 #include "snapping/SnapConstants.h"
@@ -95,10 +96,10 @@ TEST(SnapPrefsCaptionTest, NamesTheBoundKeyAndFollowsItsState) {
     keys.BindKey(L"{0E511179-41E4-479B-A926-50E39033B2BC}", 'G', L"Ctrl+G");
     EXPECT_EQ(grid.GetDescription(), L"Grid (Ctrl+G)");
     EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
-    keys.OnKey('G', true);
+    QvoWin32::SetKeyDown('G', true);
     EXPECT_TRUE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
     EXPECT_FALSE(keys.IsModifierKeyPressed(CAbsoluteSnap::kCommandGuid));
-    keys.ReleaseAll();
+    QvoWin32::SetKeyDown('G', false);
     EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
     keys.BindKey(CGridSnap::kCommandGuid, 'G', L"");
     EXPECT_EQ(grid.GetDescription(), L"Grid");

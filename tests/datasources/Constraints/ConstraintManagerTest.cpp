@@ -11,8 +11,8 @@ namespace {
 
 class HeldEntries final : public ICmnUI_ModifierKeyMgr {
 public:
-    bool IsModifierHeld(const QvoString& entryId) const override { return held.count(entryId) != 0; }
-    QvoString GetKeyText(const QvoString&) const override { return {}; }
+    bool IsModifierKeyPressed(const QvoString& entryId) const override { return held.count(entryId) != 0; }
+    QvoString GetModifierKeyText(const QvoString&) const override { return {}; }
     std::set<QvoString> held;
 };
 
@@ -25,7 +25,7 @@ public:
         point.x += 1;
     }
     void Start(CDrawlibView*, const Math::Point&, const Math::Point&) override { Note("start"); }
-    bool Test(const ICmnUI_ModifierKeyMgr& keys) const override { return keys.IsModifierHeld(m_entry); }
+    bool Test(const ICmnUI_ModifierKeyMgr& keys) const override { return keys.IsModifierKeyPressed(m_entry); }
     void Switch(bool on) override { Note(on ? "on" : "off"); }
     void AddRef() override { ++references; }
     void Release() override {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework/ModifierKeys.h"
+#include "Framework/ModifierKeyMgr.h"
 #include "ToolBase/Constraint.h"
 #include "Win32/Environment.h"
 
@@ -62,8 +62,8 @@ TEST(ConstraintSnowFlake, InfiniteDragStays) {
     EXPECT_EQ(point.y, 1);
 }
 
-TEST(HeadlessModifierKeys, EachEntryFollowsTheKeyTheTableBindsIt) {
-    const ICmnUI_ModifierKeyMgr& keys = Framework::HeadlessModifierKeys();
+TEST(ModifierKeyMgr, EachEntryFollowsTheKeyTheTableBindsIt) {
+    const ICmnUI_ModifierKeyMgr& keys = CmnUI_ModifierKeyMgr::Instance();
     struct Case {
         const wchar_t* entry;  // any case, braces allowed
         int key;
@@ -74,21 +74,21 @@ TEST(HeadlessModifierKeys, EachEntryFollowsTheKeyTheTableBindsIt) {
         {L"CDD35BBB-E34A-4EC8-9720-65DBF26E4ABD", VK_MENU, "Alt"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keys.GetKeyText(c.entry).ToUtf8(), c.text);
-        EXPECT_FALSE(keys.IsModifierHeld(c.entry));
+        EXPECT_EQ(keys.GetModifierKeyText(c.entry).ToUtf8(), c.text);
+        EXPECT_FALSE(keys.IsModifierKeyPressed(c.entry));
         QvoWin32::SetKeyDown(c.key, true);
-        EXPECT_TRUE(keys.IsModifierHeld(c.entry)) << c.text;
+        EXPECT_TRUE(keys.IsModifierKeyPressed(c.entry)) << c.text;
         QvoWin32::SetKeyDown(c.key, false);
     }
     QvoWin32::SetKeyDown(VK_CONTROL, true);
-    EXPECT_FALSE(keys.IsModifierHeld(L"5778B802-89B9-4b1e-8FFE-C83E6F710586")) << "another key's entry";
+    EXPECT_FALSE(keys.IsModifierKeyPressed(L"5778B802-89B9-4b1e-8FFE-C83E6F710586")) << "another key's entry";
     for (const wchar_t* unknown : {L"not-an-entry", L"00000000-0000-0000-0000-000000000001", L""}) {
-        EXPECT_FALSE(keys.IsModifierHeld(unknown));
-        EXPECT_TRUE(keys.GetKeyText(unknown).empty());
+        EXPECT_FALSE(keys.IsModifierKeyPressed(unknown));
+        EXPECT_TRUE(keys.GetModifierKeyText(unknown).empty());
     }
     QvoWin32::SetKeyDown(VK_CONTROL, false);
     for (const Framework::ModifierBinding& row : Framework::ModifierKeyTable())
-        EXPECT_FALSE(keys.GetKeyText(row.entryId).empty()) << QvoString(row.entryId).ToUtf8();
+        EXPECT_FALSE(keys.GetModifierKeyText(row.commandGuid).empty()) << QvoString(row.commandGuid).ToUtf8();
 
     // The snowflake asks the manager for its own entry.
     ConstraintSnowFlake flake(L"656AF17B-7ACE-4e67-B12D-8ACD2F14D788", 0);

@@ -6,6 +6,7 @@
 #include "Binding/DataSourceAccess.h"
 #include "Framework/DataContext.h"
 #include "snapping/SnapConstants.h"
+#include "snapping/SnapRecords.h"
 #include "snapping/SnappingPreferences.h"
 #include "snapping/Settings/SnapSettingsAccess.h"
 #include "snapping/Settings/SnapToObjectSettingsBEDS.h"
@@ -16,10 +17,12 @@ namespace {
 using Strings = std::vector<QvoString>;
 namespace Keys = SnapConstants;
 
-struct FakeEntry final : SnapSettings::IModeEntry {
+struct FakeEntry final : CSnapPrefsInfo {
     FakeEntry(QvoString text, QvoString icon, bool on) : text(std::move(text)), icon(std::move(icon)), on(on) {}
-    QvoString GetDescription() override { return text; }
+    const QvoString& GetDescription() override { return text; }
     QvoString GetIconUri() override { return icon; }
+    bool IsAvailable() override { return true; }
+    int32_t GetPriority() override { return 0; }
     bool IsEnabled() override { return on; }
     void SetEnabled(bool enabled) override { on = enabled; }
     QvoString text, icon;
@@ -38,8 +41,8 @@ struct FakeAccess final : SnapSettings::IAccess {
     bool GetShowSnapScreenTip() override { return screenTip; }
     void SetShowSnapScreenTip(bool on) override { screenTip = on; }
     bool IsSnapToObjectsFeature() override { return feature; }
-    std::vector<SnapSettings::IModeEntry*> GetModeEntries() override {
-        std::vector<SnapSettings::IModeEntry*> list{nullptr};  // an empty entry is skipped
+    std::vector<CSnapPrefsInfo*> GetModeEntries() override {
+        std::vector<CSnapPrefsInfo*> list{nullptr};  // an empty entry is skipped
         for (FakeEntry& entry : entries) list.push_back(&entry);
         return list;
     }
