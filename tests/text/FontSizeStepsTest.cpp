@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/ActiveViewTest.h"
+#include "AppFrameWork/QZApp/ActiveViewObjectsTest.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
 #include "Framework/DataContext.h"
@@ -52,31 +52,17 @@ TEST(FontSizeStepsTest, StepsStayWithinTheLimitsAndFollowTheList) {
 
 namespace {
 
-class FontSizeDocumentTest : public ActiveViewTest {
+class FontSizeDocumentTest : public ActiveViewObjectsTest {
 protected:
-    void SetUp() override {
-        ActiveViewTest::SetUp();
-        model = document->GetDrawModel();
-        manager = document->GetTransactionMgr();
-    }
-    void TearDown() override {
-        TextEditSession::End();
-        ActiveViewTest::TearDown();
-    }
     WNodeHandle AddText(const wchar_t* text, double size) {
         NodeData data = SampleDrawing::Object(OBJ_ARTISTIC_TEXT);
         data.geometry.text.edit().text = text;
         data.geometry.text.edit().base.size = size;
-        model->BeginChanges();
-        const WNodeHandle node = model->CreateNode(model->GetActiveLayer(), data);
-        model->EndChanges();
-        return node;
+        return Add(data);
     }
     double SizeAt(const WNodeHandle& node, size_t at) {
         return model->GetData(node)->geometry.text.get().AttributesAt(at).size;
     }
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
 };
 
 }  // namespace
