@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectCopy.h"
+#include "DocEngine/PageOrder.h"
 #include "DocEngine/StepRepeat.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TypedLoggers.h"
@@ -120,11 +121,9 @@ bool StepAndRepeat(TRANSACTION& transaction, QvoUtils::Any&& data) {
 bool ActivatePage(TRANSACTION& transaction, QvoUtils::Any&& data) {
     const auto* values = QvoUtils::any_cast<PageActivationValues>(&data);
     CDrawModel* model = transaction.manager->GetModel();
-    if (!values || !model || model->GetPageIndex(values->page) < 1) return false;
-    if (model->GetActivePage() == values->page) return true;
-    for (WNodeHandle layer = model->GetLastChild(values->page); !layer.IsNull(); layer = model->GetPrevious(layer))
-        if (model->SetActiveLayer(layer)) return true;
-    return false;
+    if (!values || !model) return false;
+    const int number = model->GetPageIndex(values->page);
+    return number >= 1 && SetActivePageNumber(transaction.manager->GetDocument(), number);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
 #include "Framework/Events/EventBroadcaster.h"
+#include "ToolBase/StateIdTable.h"
+#include "ToolBase/StateMachineFunctions.h"
 #include "Utilities/CallJournal.h"
+#include "platform/ToolBase/StateMachineTestSupport.h"
 #include "datasources/PageData/PageDataSource.h"
 
 namespace {
@@ -168,6 +171,40 @@ TEST_F(DocumentPageOperationsTest, ActivatingAPageIsAnnouncedOnceAndLoggedAsOneS
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(ActivePage(), 2);
     EXPECT_FALSE(document->SetActivePage(PAGE_GetNode(document, kPageDesktop), 0, true, false, false, 0));
+}
+
+// A page-keeping tool with an unfinished step nested over it: the step
+// leaves on the page message, the tool starts again on the new page.
+TEST_F(DocumentPageOperationsTest, AToolLeavesItsUnfinishedStepAndStartsAgainOnThePageMadeActive) {
+    MakePages(2);
+    struct Step : sm_test::RecordingState {
+        using RecordingState::RecordingState;
+        bool OnMessage(const StateMessage& msg) override {
+            IDrawStateMachine* machine = msg.view->GetDrawStateMachine();
+            if (msg.message == 16385 && machine->GetState(0) == this)
+                return machine->PopState(nullptr, 0, 0, SM_RESUME);
+            return RecordingState::OnMessage(msg);
+        }
+    };
+    const GUID shape = StateGuidFromNumber(2), step = sm_test::TestId(90);
+    sm_test::RecordingState* tool = nullptr;
+    auto& registry = StateFactoryRegistry::Instance();
+    registry.Clear();
+    registry.Register(shape, std::make_unique<sm_test::LambdaFactory>([&] { return tool = new sm_test::RecordingState(shape, true); }));
+    registry.Register(step, std::make_unique<sm_test::LambdaFactory>([&] { return new Step(step, false); }));
+    DrawStateMachine& machine = view->GetStateMachine();
+    SMSetActiveStateMachine(&machine);
+    ASSERT_TRUE(machine.EnterState(shape));
+    ASSERT_TRUE(machine.PushState(step, 0, 0, SM_ENTER));
+    ASSERT_NE(tool, nullptr);
+    const int enteredBefore = tool->uses;
+    EXPECT_TRUE(document->SetActivePage(model->GetPage(2), 2, true, false, true, 0));
+    EXPECT_EQ(ActivePage(), 2);
+    EXPECT_EQ(machine.GetStackDepth(), 1);
+    EXPECT_EQ(machine.GetActiveBaseState()->Identifier(), shape);
+    EXPECT_GT(tool->uses, enteredBefore);  // entered again
+    SMSetActiveStateMachine(nullptr);
+    registry.Clear();
 }
 
 }  // namespace
