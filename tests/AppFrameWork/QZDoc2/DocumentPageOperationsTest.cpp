@@ -207,4 +207,33 @@ TEST_F(DocumentPageOperationsTest, AToolLeavesItsUnfinishedStepAndStartsAgainOnT
     registry.Clear();
 }
 
+TEST_F(DocumentPageOperationsTest, TheDropShadowToolHearsOfAPageTurnBeforeIt) {
+    MakePages(2);
+    const GUID dropShadow = StateGuidFromNumber(80);
+    sm_test::RecordingState* tool = nullptr;
+    auto& registry = StateFactoryRegistry::Instance();
+    registry.Clear();
+    registry.Register(dropShadow, std::make_unique<sm_test::LambdaFactory>([&] {
+        return tool = new sm_test::RecordingState(dropShadow, true);
+    }));
+    DrawStateMachine& machine = view->GetStateMachine();
+    ASSERT_TRUE(machine.EnterState(dropShadow));
+    ASSERT_NE(tool, nullptr);
+    int broadcasts = 0;
+    struct Counter {
+        int* count;
+        void On() { ++*count; }
+    } counter{&broadcasts};
+    auto& hub = IAppEventBroadcaster::GetInstance();
+    const auto handler = QvoUtils::Delegate<void()>::FromMember(&counter, &Counter::On);
+    hub.AddListener<>(L"ActivePageChange", handler);
+    EXPECT_TRUE(document->GotoPageNumber(2));
+    hub.RemoveListener<>(L"ActivePageChange", handler);
+    const std::vector<uint32_t> heard = tool->Messages();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 16386u), 1);
+    EXPECT_EQ(broadcasts, 1);
+    EXPECT_EQ(ActivePage(), 2);
+    registry.Clear();
+}
+
 }  // namespace
