@@ -433,6 +433,43 @@ public:
     // applies (the document has pages and is not in-place active).
     void UpdateViewFramesPageState();
 
+    // ---- inserting pages (WQZDocPageInsert.cpp) and the active page (WQZDocPageNavigation.cpp) ----
+public:
+    // What an insertion of pages takes. `fourth` is carried to the page
+    // step as it comes (1 from the insert commands, 0 from a node).
+    struct InsertRecord {
+        int count = 1;
+        int before = 0;
+        int page = 0;  // the reference page
+        int fourth = 1;
+        int width = 0, height = 0;  // internal units
+        int paperType = 0;
+    };
+    // The insertion before (-3) or after (-4) the current spread: one page,
+    // two with facing pages while two more fit; false (and a beep) when the
+    // document holds the most pages.
+    static bool PrepareInsertRecord(WQZDoc* document, int code, InsertRecord& record);
+    // The Insert Page dialog over that record; nothing when it is refused
+    // or the document's context has no page data source.
+    static void ShowInsertPageDialog(WQZDoc* document, int code);
+    // Pages of the document's page size before or after `page` (-1: the
+    // current spread's, as in PrepareInsertRecord) as one step.
+    static bool InsertPages(WQZDoc* document, int page, bool before, int fourth, int count, int flag);
+    // The insertion of PrepareInsertRecord, after a shape-drawing tool has
+    // left its unfinished step.
+    bool InsertPagesRelative(bool before, int flag);
+    // `count` pages before or after the page of the node.
+    bool InsertPagesAtNode(const WNodeHandle& node, bool before, int count);
+    // Makes the page (or the page that clips the node) active: a tool that
+    // goes on working across pages leaves its unfinished steps and starts
+    // again; `log` makes it one undo step; `noEvent` fires no automation
+    // event. "ActivePageChange" follows. The active page again changes nothing.
+    bool SetActivePage(const WNodeHandle& node, int page, bool log, bool keepState, bool noEvent, int sizeFlag);
+    // Turning the page, or giving it an orientation (1 landscape, 0
+    // portrait) without touching its size; false without an active page.
+    static bool TogglePageOrientation(WQZDoc* document);
+    static bool SetPageOrientation(WQZDoc* document, int orientation);
+
     // ---- page setup (AppFrameWork/QZDoc2/WQZDocPageInfo.cpp) ----
 public:
     // Fills the record from the document's page setup.

@@ -1,19 +1,32 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PageFunctions.h"
 #include "DocEngine/PageOrder.h"
+#include "DocEngine/PageSteps.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Tools/ToolStateIds.h"
 #include "Utilities/CallJournal.h"
+#include "datasources/PageData/PageOperations.h"
 
 namespace {
 
 // The state message that tells a view's state machine the page changed.
 constexpr uint32_t kPageChangedMessage = 16385;
+
+// What a shape-drawing tool's state hears after the page it draws on changed.
+constexpr uint32_t kShapeDrawingPageMessage = 34586;
+// The automation document event of a page made active.
+constexpr long kPageActivatedEvent = 19;
+// The drop-shadow tool's state, and what it is told before the page turns.
+constexpr uint32_t kDropShadowState = 80;
+constexpr uint32_t kDropShadowPageMessage = 16386;
+constexpr GUID kDropShadowPageTarget{0x3EF4721C, 0xE2BF, 0x48A6, {0x8E, 0x38, 0x40, 0x54, 0xB9, 0xA1, 0xE9, 0x5F}};
 
 // The tools that go on working on the page turned to: Shape, Bezier, Blend,
 // Interactive_Fill, Transparency, Distort, Contour and Extrude.
@@ -55,6 +68,12 @@ bool WQZDoc::GoToPage(WQZDoc* document, int page) {
 }
 
 bool WQZDoc::GotoPageNumber(int page) {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    if (auto* active = dynamic_cast<WQZView*>(app ? app->GetActiveView() : nullptr)) {
+        IDrawState* state = active->GetStateMachine().GetState(0);
+        if (state && StateNumberFromGuid(state->Identifier()) == kDropShadowState)
+            active->GetStateMachine().SendStateMessage(kDropShadowPageMessage, 0, 0, &kDropShadowPageTarget);
+    }
     // A text edited on the canvas stays on its page: its state is left first.
     if (IsCurrentEditTextFrame(this)) SMStartAtState(ToolStateIds::kPick);
     // A tool's unfinished steps (its nested states) end before the page
@@ -68,6 +87,44 @@ bool WQZDoc::GotoPageNumber(int page) {
     if (MayBroadcast()) IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActivePageChange");
     return true;
 }
+
+bool WQZDoc::SetActivePage(const WNodeHandle& node, int page, bool log, bool keepState, bool noEvent, int sizeFlag) {
+    (void)sizeFlag;  // pages here all take the document's size registration
+    CDrawModel* model = GetDrawModel();
+    if (!model) return false;
+    const WNodeHandle current = model->GetActivePage();
+    const WNodeHandle clipping = model->GetPageOf(node);
+    const WNodeHandle target = clipping ? clipping : node;
+    const int targetNumber = model->GetPageIndex(target);
+    if (targetNumber < 1) return false;  // the master page or no page of this document
+    if (target == current && (page < 1 || page == GetActivePageNumber(this))) return true;
+
+    IDrawStateMachine* machine = current && !keepState ? SMGetActiveStateMachine() : nullptr;
+    const GUID tool = machine ? PageKeepingTool(*machine) : GUID{};
+    if (machine) StateMachine::LeaveNestedStates(*machine, kPageChangedMessage);
+    const bool changed = log && current ? LogPageCleanupDesktopTransaction(this, target, page) != 0
+                                        : SetActivePageNumber(this, targetNumber);
+    if (tool != GUID{}) machine->EnterState(tool);
+    if (!changed) return false;
+
+    MarkDrawingInfoStale();
+    RefreshPageSizeState();
+    if (machine && machine->GetActiveBaseState()) {
+        const uint32_t base = StateNumberFromGuid(machine->GetActiveBaseState()->Identifier());
+        if (base == 100 || base == 101) machine->SendStateMessage(kShapeDrawingPageMessage, 0, 0, nullptr);
+    }
+    if (!noEvent) {
+        const int spread = CurrentSpread(this);
+        const int number = page >= 1 ? page : (SpreadLeft(spread) ? SpreadLeft(spread) : SpreadRight(spread));
+        FireDocumentEvent(kPageActivatedEvent, {QvoUtils::Any(number)});
+    }
+    if (MayBroadcast()) IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActivePageChange");
+    return true;
+}
+
+bool WQZDoc::TogglePageOrientation(WQZDoc* document) { return ::TogglePageOrientation(document); }
+
+bool WQZDoc::SetPageOrientation(WQZDoc* document, int orientation) { return ::SetPageOrientation(document, orientation); }
 
 bool WQZDoc::GoToPageCode4() {
     QvoUtils::JournalStep("WQZDoc::GoToPageCode4");

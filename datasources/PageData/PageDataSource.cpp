@@ -398,9 +398,11 @@ void WPageDataSource::OnInsertPage() {
     const int count = facing && PageCount() < kMaxPages - 1 ? 2 : 1;
     const int spread = CurrentSpread();
     PrepareInsertPage(count, false, High(spread) ? High(spread) : Low(spread));
-    RunDialog(kInsertPageDialog, &WPageDataSource::OnInsertPageOk, nullptr);
+    RunInsertPageDialog();
     document->UpdateViewFramesPageState();
 }
+
+void WPageDataSource::RunInsertPageDialog() { RunDialog(kInsertPageDialog, &WPageDataSource::OnInsertPageOk, nullptr); }
 
 void WPageDataSource::OnInsertPageOk() {
     WQZDoc* document = Document();

@@ -36,6 +36,8 @@ public:
 
     // The Insert Page values for count, before and reference page.
     void PrepareInsertPage(int count, bool before, int page);
+    // The Insert Page dialog over the prepared values; OK inserts them.
+    void RunInsertPageDialog();
     // The page number of a page node (1 less when facing pages start on the left).
     static int GetPageNumberOfNode(CDrawlibDoc* document, const WNodeHandle& page);
 

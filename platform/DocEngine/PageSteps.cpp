@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/ObjectCopy.h"
+#include "DocEngine/PageOrder.h"
 #include "DocEngine/StepRepeat.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TypedLoggers.h"
@@ -117,6 +118,14 @@ bool StepAndRepeat(TRANSACTION& transaction, QvoUtils::Any&& data) {
     return model.SelectMany(last) > 0;
 }
 
+bool ActivatePage(TRANSACTION& transaction, QvoUtils::Any&& data) {
+    const auto* values = QvoUtils::any_cast<PageActivationValues>(&data);
+    CDrawModel* model = transaction.manager->GetModel();
+    if (!values || !model) return false;
+    const int number = model->GetPageIndex(values->page);
+    return number >= 1 && SetActivePageNumber(transaction.manager->GetDocument(), number);
+}
+
 }  // namespace
 
 int LogPageNumberingTransaction(CDrawlibDoc* document, const PageNumberingValues& values) {
@@ -137,8 +146,18 @@ int LogDuplicatePageTransaction(CDrawlibDoc* document, int page, bool before, bo
                : 0;
 }
 
+int LogPageCleanupDesktopTransaction(CDrawlibDoc* document, const WNodeHandle& page, int number) {
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || model->GetPageIndex(page) < 1) return 0;
+    return LogTypedTransaction(document, TransactionKind::kPageCleanupDesktop, 0, TransactionIid::kPageCleanupDesktop,
+                               PageActivationValues{page, number}, 1)
+               ? 1
+               : 0;
+}
+
 void AddPageStepPerformers(const PerformerSink& add) {
     using namespace TransactionKind;
+    add(kPageCleanupDesktop, TransactionIid::kPageCleanupDesktop, ActivatePage);
     add(kPageNumbering, TransactionIid::kPageNumbering, SetNumbering);
     add(kDuplicatePage, TransactionIid::kDuplicatePage, DuplicatePage);
     add(kObjectStepRepeat, TransactionIid::kObjectStepRepeat, StepAndRepeat);

@@ -19,4 +19,8 @@ int LogPageNumberingTransaction(CDrawlibDoc* document, const PageNumberingValues
 // that is not there or a document that holds the most pages.
 int LogDuplicatePageTransaction(CDrawlibDoc* document, int page, bool before, bool withContent);
 
+// Makes the page the active one as one step (undo gives the page and layer
+// that were active back); 0 for a node that is no page of the document.
+int LogPageCleanupDesktopTransaction(CDrawlibDoc* document, const WNodeHandle& page, int number);
+
 void AddPageStepPerformers(const PerformerSink& add);
