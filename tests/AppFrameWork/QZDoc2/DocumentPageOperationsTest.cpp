@@ -13,6 +13,7 @@
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
 #include "Framework/Events/EventBroadcaster.h"
+#include "platform/AppFramework/Events/EventCount.h"
 #include "ToolBase/StateIdTable.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Utilities/CallJournal.h"
@@ -139,14 +140,7 @@ TEST_F(DocumentPageOperationsTest, PagesGoRelativeToTheSpreadOrANodeAsOneStep) {
 
 TEST_F(DocumentPageOperationsTest, ActivatingAPageIsAnnouncedOnceAndLoggedAsOneStep) {
     MakePages(3);
-    int broadcasts = 0;
-    struct Counter {
-        int* count;
-        void On() { ++*count; }
-    } counter{&broadcasts};
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    const auto handler = QvoUtils::Delegate<void()>::FromMember(&counter, &Counter::On);
-    hub.AddListener<>(L"ActivePageChange", handler);
+    EventCount broadcasts(L"ActivePageChange");
     const struct Case {
         int page;
         bool log;
@@ -161,13 +155,13 @@ TEST_F(DocumentPageOperationsTest, ActivatingAPageIsAnnouncedOnceAndLoggedAsOneS
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(document->SetActivePage(model->GetPage(c.page), c.page, c.log, false, false, 0));
         EXPECT_EQ(ActivePage(), c.active);
-        EXPECT_EQ(broadcasts, c.broadcasts);
+        EXPECT_EQ(broadcasts.count, c.broadcasts);
         EXPECT_EQ(manager->GetUndoNames().size(), size_t(c.steps));
     }
     ASSERT_TRUE(document->SetActivePage(model->GetFirstChild(model->GetPage(3)), 0, true, false, true, 0));
     EXPECT_EQ(ActivePage(), 3);  // a node's page
-    hub.RemoveListener<>(L"ActivePageChange", handler);
-    EXPECT_EQ(broadcasts, 3);
+    broadcasts.Stop();
+    EXPECT_EQ(broadcasts.count, 3);
     ASSERT_TRUE(TRAUndo(document));
     EXPECT_EQ(ActivePage(), 2);
     EXPECT_FALSE(document->SetActivePage(PAGE_GetNode(document, kPageDesktop), 0, true, false, false, 0));
@@ -219,19 +213,12 @@ TEST_F(DocumentPageOperationsTest, TheDropShadowToolHearsOfAPageTurnBeforeIt) {
     DrawStateMachine& machine = view->GetStateMachine();
     ASSERT_TRUE(machine.EnterState(dropShadow));
     ASSERT_NE(tool, nullptr);
-    int broadcasts = 0;
-    struct Counter {
-        int* count;
-        void On() { ++*count; }
-    } counter{&broadcasts};
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    const auto handler = QvoUtils::Delegate<void()>::FromMember(&counter, &Counter::On);
-    hub.AddListener<>(L"ActivePageChange", handler);
+    EventCount broadcasts(L"ActivePageChange");
     EXPECT_TRUE(document->GotoPageNumber(2));
-    hub.RemoveListener<>(L"ActivePageChange", handler);
+    broadcasts.Stop();
     const std::vector<uint32_t> heard = tool->Messages();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 16386u), 1);
-    EXPECT_EQ(broadcasts, 1);
+    EXPECT_EQ(broadcasts.count, 1);
     EXPECT_EQ(ActivePage(), 2);
     registry.Clear();
 }

@@ -14,6 +14,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/DataContext.h"
 #include "Framework/Events/EventBroadcaster.h"
+#include "platform/AppFramework/Events/EventCount.h"
 #include "Tools/ObjectGeometry.h"
 #include "ToolBase/StateFactoryRegistry.h"
 #include "ToolBase/StateMachineFunctions.h"
@@ -239,20 +240,13 @@ TEST_F(ViewCommandsTest, ProjectPlaneNamesTheViewsPlane) {
 }
 
 TEST_F(ViewCommandsTest, AnUnknownPlaneChangesNothingButIsStillAnnounced) {
-    int broadcasts = 0;
-    struct Counter {
-        int* count;
-        void On() { ++*count; }
-    } counter{&broadcasts};
-    auto& hub = IAppEventBroadcaster::GetInstance();
-    const auto handler = QvoUtils::Delegate<void()>::FromMember(&counter, &Counter::On);
-    hub.AddListener<>(L"ActiveDrawingPlaneChanged", handler);
+    EventCount broadcasts(L"ActiveDrawingPlaneChanged");
     ASSERT_TRUE(Set(L"ProjectPlane", WViewCommandsDS::kSecondPlane));
     source->ClearPropertyChangeLog();
     ASSERT_TRUE(Set(L"ProjectPlane", L"ef5d0676-04c6-4369-8d76-1ea848ceed1e"));  // case counts
-    hub.RemoveListener<>(L"ActiveDrawingPlaneChanged", handler);
+    broadcasts.Stop();
     EXPECT_EQ(Get(L"ProjectPlane"), WViewCommandsDS::kSecondPlane);
-    EXPECT_EQ(broadcasts, 2);
+    EXPECT_EQ(broadcasts.count, 2);
     const auto& log = source->GetPropertyChangeLog();
     EXPECT_NE(std::find(log.begin(), log.end(), QvoString(L"ProjectPlane")), log.end());
 }
