@@ -9,28 +9,22 @@
 
 namespace Math {
 
-inline int RoundHalfAway(double value);
+// A whole-number value into int: beyond its range the nearest end, not a
+// number 0.
+inline int ClampToInt(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (whole >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(whole);
+}
+
+inline int RoundHalfAway(double value) { return ClampToInt(std::round(value)); }
+
+// The whole part (toward zero).
+inline int TruncateToInt(double value) { return ClampToInt(std::trunc(value)); }
 
 // Angles of documents and drawing profiles: degrees to whole millionths of
 // a degree, rounded the same way.
-inline int RoundToMillionths(double degrees);
-
-inline int RoundHalfAway(double value) {
-    if (std::isnan(value)) return 0;
-    const double rounded = std::round(value);
-    if (rounded <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (rounded >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(rounded);
-}
-
-// The whole part (toward zero), with the same ends and not a number as 0.
-inline int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
-}
-
 inline int RoundToMillionths(double degrees) { return RoundHalfAway(degrees * 1000000.0); }
 
 }  // namespace Math
