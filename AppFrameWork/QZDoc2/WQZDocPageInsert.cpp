@@ -19,11 +19,7 @@ constexpr uint32_t kPageChangedMessage = 16385;
 
 // The reference page of an insertion from the current spread: the left-hand
 // page before it, the right-hand one after it, the other where it has none.
-int SpreadReference(WQZDoc* document, bool before) {
-    const int spread = CurrentSpread(document);
-    const int first = before ? SpreadLeft(spread) : SpreadRight(spread);
-    return first ? first : (before ? SpreadRight(spread) : SpreadLeft(spread));
-}
+int SpreadReference(WQZDoc* document, bool before) { return SpreadReferencePage(CurrentSpread(document), before); }
 
 // The states of the two shape-drawing tools that keep an unfinished step
 // while pages are inserted.

@@ -115,7 +115,7 @@ bool WQZDoc::SetActivePage(const WNodeHandle& node, int page, bool log, bool kee
     }
     if (!noEvent) {
         const int spread = CurrentSpread(this);
-        const int number = page >= 1 ? page : (SpreadLeft(spread) ? SpreadLeft(spread) : SpreadRight(spread));
+        const int number = page >= 1 ? page : SpreadReferencePage(spread, true);
         FireDocumentEvent(kPageActivatedEvent, {QvoUtils::Any(number)});
     }
     if (MayBroadcast()) IAppEventBroadcaster::GetInstance().NotifyListeners(L"ActivePageChange");

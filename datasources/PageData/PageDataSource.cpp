@@ -33,9 +33,6 @@ namespace {
 constexpr int kMaxPages = CDrawModel::kMaxPages;
 constexpr unsigned kSorterInsertAfter = 34010, kSorterInsertBefore = 34011, kSorterDelete = 34012, kSorterTurn = 34017;
 
-int Low(int spread) { return SpreadLeft(spread); }
-int High(int spread) { return SpreadRight(spread); }
-
 // A whole number from a dialog's double: halves away from zero, within the
 // bounds (a value that is not a number keeps `current`).
 int Whole(double value, int low, int high, int current) {
@@ -171,7 +168,7 @@ int WPageDataSource::CurrentSpread() const { return ::CurrentSpread(Document());
 int WPageDataSource::GetPageNumberOfNode(CDrawlibDoc* document, const WNodeHandle& page) {
     if (!document) return 0;
     const int spread = PAGE_GetPageNums(document, page);
-    const int a = Low(spread), b = High(spread);
+    const int a = SpreadLeft(spread), b = SpreadRight(spread);
     int number = a != 0 && b != 0 ? (PAGE_GetCurrentPage(document) == page ? GetActivePageNumber(document) : a) : std::max(a, b);
     if (CDocPrefs(*document).GetFacingPagesStartOn()) --number;
     return number;
@@ -397,7 +394,7 @@ void WPageDataSource::OnInsertPage() {
     const bool facing = CDocPrefs(*document).GetFacingPages();
     const int count = facing && PageCount() < kMaxPages - 1 ? 2 : 1;
     const int spread = CurrentSpread();
-    PrepareInsertPage(count, false, High(spread) ? High(spread) : Low(spread));
+    PrepareInsertPage(count, false, SpreadReferencePage(spread, false));
     RunInsertPageDialog();
     document->UpdateViewFramesPageState();
 }
@@ -420,14 +417,14 @@ void WPageDataSource::OnInsertPageAfterCurrent() {
     WQZDoc* document = Document();
     if (!document || SentToPageSorter(kSorterInsertAfter)) return;
     const int spread = CurrentSpread();
-    InsertPages(document, High(spread) ? High(spread) : Low(spread), false, 1);
+    InsertPages(document, SpreadReferencePage(spread, false), false, 1);
 }
 
 void WPageDataSource::OnInsertPageBeforeCurrent() {
     WQZDoc* document = Document();
     if (!document || SentToPageSorter(kSorterInsertBefore)) return;
     const int spread = CurrentSpread();
-    InsertPages(document, Low(spread) ? Low(spread) : High(spread), true, 1);
+    InsertPages(document, SpreadReferencePage(spread, true), true, 1);
 }
 
 void WPageDataSource::OnAppendPage() {
@@ -505,8 +502,8 @@ void WPageDataSource::OnDeletePage() {
     WQZDoc* document = Document();
     if (!document) return;
     const int spread = CurrentSpread();
-    m_deleteFrom = Low(spread) ? Low(spread) : High(spread);
-    m_deleteTo = High(spread) ? High(spread) : Low(spread);
+    m_deleteFrom = SpreadReferencePage(spread, true);
+    m_deleteTo = SpreadReferencePage(spread, false);
     m_deleteThrough = m_deleteTo - m_deleteFrom + 1 > 1;
     RunDialog(kDeletePageDialog, &WPageDataSource::OnDeletePageOKPress, nullptr);
     document->UpdateViewFramesPageState();

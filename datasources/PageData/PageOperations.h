@@ -12,6 +12,12 @@ class CDrawlibDoc;
 int CurrentSpread(CDrawlibDoc* document);
 inline int SpreadLeft(int spread) { return spread & 0xffff; }
 inline int SpreadRight(int spread) { return (spread >> 16) & 0xffff; }
+// The page of a spread that insertions before it (its left-hand page) or
+// after it (its right-hand page) refer to, the other where it has none.
+inline int SpreadReferencePage(int spread, bool before) {
+    const int first = before ? SpreadLeft(spread) : SpreadRight(spread);
+    return first ? first : (before ? SpreadRight(spread) : SpreadLeft(spread));
+}
 
 // A rectangle around the page (width and height in internal units) as one
 // step, at the back of the active layer and selected: with facing pages
