@@ -243,8 +243,12 @@ void ExternalBitmapEditor::Poll() {
     // quick change may keep the stamp, a rewrite may keep the content); a
     // raster that was never brought back comes back as the editor left it.
     const FileStamp now = StampOf(m_file);
+    // An editor that writes in place may be caught half way: a change is
+    // read once the file has stayed as it is for one poll.
+    const bool settled = now == m_seen;
+    m_seen = now;
     bool failed = false;
-    if (!(now == m_stamp) || exited) {
+    if ((!(now == m_stamp) && settled) || exited) {
         const size_t content = ContentOf(m_file);
         if (content == m_content && (m_bitmap || !exited)) {
             m_stamp = now;
@@ -274,5 +278,6 @@ void ExternalBitmapEditor::End() {
     m_document = nullptr;
     m_bitmap = WNodeHandle();
     m_stamp = FileStamp();
+    m_seen = FileStamp();
     m_content = 0;
 }

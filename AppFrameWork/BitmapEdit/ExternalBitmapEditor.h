@@ -80,6 +80,7 @@ private:
     QvoString m_file;
     pid_t m_child = 0;
     FileStamp m_stamp;
+    FileStamp m_seen;  // of the file at the last poll: a change is read once it stays
     size_t m_content = 0;  // of the file as last written or brought back
     UINT_PTR m_timer = 0;
     std::vector<pid_t> m_abandoned;  // editors of closed documents, still running
