@@ -152,6 +152,7 @@ int32_t CObjectSnap::Snap(POINT cursor, RECT* hint, const SNAPFLAG* flags, POINT
     m_stopOnMotion = request.Has(SNAPFLAG::kStopOnPendingMotion);
     m_modes.dynamicGuides = m_modes.dynamicGuides && request.Has(SNAPFLAG::kDynamicGuides);
     m_includeHidden = request.Has(SNAPFLAG::kIncludeHidden);
+    m_selectedOnly = request.Has(SNAPFLAG::kSelectedOnly);
 
     m_model = model;
     Search(*model, model->GetActivePage());

@@ -217,6 +217,7 @@ private:
     bool m_aborted = false;
     bool m_stopOnMotion = false;
     bool m_includeHidden = false;
+    bool m_selectedOnly = false;
     bool m_useIndex = true;
     const CDrawModel* m_model = nullptr;  // during a request
 };

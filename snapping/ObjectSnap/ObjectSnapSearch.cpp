@@ -5,6 +5,7 @@
 // crossings, tangent points and perpendicular feet.
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include "Curves/Bounds.h"
 #include "DocEngine/DrawModel.h"
@@ -60,7 +61,15 @@ void CObjectSnap::Search(const CDrawModel& model, const WNodeHandle& page) {
     if (m_modes.guidelineEdges || m_modes.guidelineIntersections) SearchGuidelines(model, page);
     const DrawBox pick = BoxOf(m_info.pick);
     std::vector<WNodeHandle> found;
-    if (m_useIndex) {
+    if (m_selectedOnly) {
+        // The selected objects and the members of selected groups, each once.
+        std::unordered_set<WNodeHandle> seen;
+        for (const WNodeHandle& selected : model.GetSelection())
+            for (WNodeHandle node = selected; node; node = model.GetNextInTree(node, selected)) {
+                const std::optional<DrawBox> box = ObjectWorldBounds(model, node);
+                if (box && box->Meets(pick) && seen.insert(node).second) found.push_back(node);
+            }
+    } else if (m_useIndex) {
         found = model.ObjectsMeeting(pick, page);
     } else {
         // Every object of the page, bottom to top.

@@ -8,6 +8,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/WAppPrefs.h"
 #include "Win32/HResult.h"
+#include "Win32/Messages.h"
 #include "snapping/FakeSnapView.h"
 #include "snapping/ObjectSnap/ObjectSnapCurve.h"
 #include "snapping/SnappingPreferences.h"
@@ -79,10 +80,9 @@ protected:
     };
     // One request at `cursor`; `command` restricts it to one mode.
     Result Snap(CObjectSnap& snap, POINT cursor, const POINT* reference = nullptr, AnchorSnapProps options = {},
-                const QvoString& command = {}) {
+                const QvoString& command = {}, SNAPFLAG flags = {}) {
         const RECT pick = view.ComputePickRect(cursor.x, cursor.y, view.prefs.prefs.GetGravityRadius());
         snap.BeginSnap(pick, command);
-        SNAPFLAG flags;
         Result result;
         result.snapped = snap.Snap(cursor, nullptr, &flags, &result.point, reference, &options) == 0;
         result.kind = snap.GetSearchState().bestKind;
@@ -328,6 +328,33 @@ TEST_F(ObjectSnapTest, HiddenObjectsAndOtherPagesAreLeftOut) {
     view.model.CreateNode(view.model.GetFirstChild(page2), Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
     view.model.EndChanges();
     EXPECT_FALSE(Snap({3, 2}).snapped) << "page 2 is not the active page";
+}
+
+TEST_F(ObjectSnapTest, ARequestForTheSelectionSnapsToSelectedObjectsOnly) {
+    const WNodeHandle first = Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    Add(Shape(OBJ_RECTANGLE, 0, 0, 800, 500));
+    SNAPFLAG selected;
+    selected.Set(SNAPFLAG::kSelectedOnly, true);
+    EXPECT_FALSE(Snap(snap, {997, 3}, nullptr, {}, {}, selected).snapped) << "nothing selected";
+    view.model.Select(first);
+    const Result result = Snap(snap, {797, 3}, nullptr, {}, {}, selected);
+    EXPECT_EQ(result.kind, Kind::Edge) << "the other's corner is passed over";
+    EXPECT_EQ(Snap(snap, {797, 3}).kind, Kind::Node);
+}
+
+TEST_F(ObjectSnapTest, PointerMotionWaitingKeepsTheLastSnapNearby) {
+    Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    ASSERT_EQ(Snap({3, 2}).kind, Kind::Node);
+    snap.CommitFeedback();
+    PostThreadMessageW(GetCurrentThreadId(), WM_MOUSEMOVE, 0, 0);
+    // Within twice the radius (10) of the last snap: it holds; farther: none.
+    Result result = Snap({15, 4});
+    EXPECT_TRUE(result.snapped);
+    EXPECT_TRUE(Same(result.point, {0, 0}));
+    EXPECT_FALSE(Snap({297, 3}).snapped) << "the edge there is not searched";
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
+    EXPECT_EQ(Snap({297, 3}).kind, Kind::Edge);
 }
 
 TEST_F(ObjectSnapTest, WithoutADrawingOrModesThereIsNothing) {
