@@ -15,6 +15,7 @@
 #include "DocEngine/WAppPrefs.h"
 #include "ResourceLib/Resources.h"
 #include "Win32/HResult.h"
+#include "snapping/ObjectSnap/ObjectSnapCurve.h"
 #include "snapping/SnapView.h"
 #include "snapping/SnappingPreferences.h"
 
@@ -320,15 +321,7 @@ bool CObjectSnap::AddBoxPoints(WNodeHandle* node, bool corners, bool sideMidpoin
     if (!m_modes.nodes || !node || !m_model) return false;
     const std::optional<DrawBox> box = ObjectWorldBounds(*m_model, *node);
     if (!box) return false;
-    const LONG left = LONG(std::lround(box->minX)), right = LONG(std::lround(box->maxX));
-    const LONG bottom = LONG(std::lround(box->minY)), top = LONG(std::lround(box->maxY));
-    std::vector<POINT> points;
-    if (corners) points.insert(points.end(), {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
-    if (sideMidpoints) {
-        const LONG cx = LONG((int64_t(left) + right) / 2), cy = LONG((int64_t(bottom) + top) / 2);
-        points.insert(points.end(), {{left, cy}, {cx, top}, {right, cy}, {cx, bottom}});
-    }
-    for (const POINT p : points)
+    for (const POINT p : BoxPoints(Math::Rect{box->minX, box->minY, box->maxX, box->maxY}, corners, sideMidpoints))
         if (ConsiderSnapCandidate(p, ObjectSnapKind::Node, nullptr)) Record(p, ObjectSnapKind::Node, node, nullptr, false);
     return corners || sideMidpoints;
 }

@@ -6,6 +6,7 @@
 #include "Curves/Bounds.h"
 #include "Curves/Cubic.h"
 #include "DocEngine/ObjectPath.h"
+#include "Math/LineClip.h"
 #include "Math/Rounding.h"
 
 namespace {
@@ -98,6 +99,26 @@ CDirectionalPtInfo SnapCurve::SegmentEnds(size_t n) const {
         break;
     }
     return ends;
+}
+
+std::vector<POINT> BoxPoints(const Math::Rect& box, bool corners, bool sideMidpoints) {
+    std::vector<POINT> points;
+    if (box.IsEmpty()) return points;
+    const LONG left = Math::RoundHalfAway(box.left), right = Math::RoundHalfAway(box.right);
+    const LONG bottom = Math::RoundHalfAway(box.bottom), top = Math::RoundHalfAway(box.top);
+    if (corners) points.insert(points.end(), {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
+    if (sideMidpoints) {
+        const LONG cx = LONG((int64_t(left) + right) / 2), cy = LONG((int64_t(bottom) + top) / 2);
+        points.insert(points.end(), {{left, cy}, {cx, top}, {right, cy}, {cx, bottom}});
+    }
+    return points;
+}
+
+std::vector<POINT> SlantedBoxPoints(const Math::Rect& box, Math::Point a, Math::Point b) {
+    if (box.IsEmpty() || Internal(a).y == Internal(b).y) return {};
+    double t0 = 0, t1 = 0;
+    if (!Math::IntersectLineWithRect(a, b, box, t0, t1)) return {};
+    return {Internal(Math::Lerp(a, b, t0)), Internal(Math::Lerp(a, b, t1))};
 }
 
 Math::Point GeometryCentre(const NodeData& data, const MATRIX& world) {

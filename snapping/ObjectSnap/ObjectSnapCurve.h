@@ -10,6 +10,7 @@
 
 #include "Curves/Path.h"
 #include "DocEngine/DrawTypes.h"
+#include "Math/Rect.h"
 #include "ToolBase/SnapToEdge.h"
 #include "Win32/Types.h"
 #include "snapping/SnapRecords.h"
@@ -35,6 +36,14 @@ struct SnapCurve {
     std::vector<POINT> SegmentMidpoints() const;
     CDirectionalPtInfo SegmentEnds(size_t n) const;
 };
+
+// A box's corners (left-bottom, left-top, right-top, right-bottom) and its
+// sides' midpoints (halved, truncating), in that order, as asked.
+std::vector<POINT> BoxPoints(const Math::Rect& box, bool corners, bool sideMidpoints);
+
+// Where the line through a and b crosses the box's edges: none when it
+// misses it or runs level.
+std::vector<POINT> SlantedBoxPoints(const Math::Rect& box, Math::Point a, Math::Point b);
 
 // The centre of the object's own box under its world matrix (an ellipse's:
 // of the ellipse, also for a pie or arc).

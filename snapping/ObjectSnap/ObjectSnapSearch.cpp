@@ -199,12 +199,19 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
             if (type == OBJ_ARTISTIC_TEXT) center();
             return;
         }
-        // Without baselines: the frame's corners and its sides' midpoints.
+        // Without baselines: the box's corners and its sides' midpoints, and
+        // where a slanted artistic text's baseline direction crosses the box.
         if (m_modes.nodes) {
-            for (size_t i = 0; i < curve.points.size(); ++i)
-                if (curve.points[i].role != SnapCurve::Control) node1(i, Kind::Node);
-            for (const POINT m : curve.SegmentMidpoints())
-                if (ConsiderSnapCandidate(m, Kind::Node, nullptr)) Record(m, Kind::Node, &handle, nullptr, false);
+            if (const std::optional<Math::Rect> box = ObjectDrawnBounds(model, node)) {
+                std::vector<POINT> points = BoxPoints(*box, true, true);
+                if (type == OBJ_ARTISTIC_TEXT) {
+                    const Geometry& g = data->geometry;
+                    for (const POINT p : SlantedBoxPoints(*box, world.Apply({g.x, g.y}), world.Apply({g.x + 1000, g.y})))
+                        points.push_back(p);
+                }
+                for (const POINT p : points)
+                    if (ConsiderSnapCandidate(p, Kind::Node, nullptr)) Record(p, Kind::Node, &handle, nullptr, false);
+            }
         }
         if (type == OBJ_ARTISTIC_TEXT) center();
         return;

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
+#include "Math/Rounding.h"
 #include "DocEngine/WAppPrefs.h"
 #include "Win32/HResult.h"
 #include "Win32/Messages.h"
@@ -210,6 +212,21 @@ TEST_F(ObjectSnapTest, QuadrantPointsFollowTheDrawnCircle) {
     EXPECT_EQ(QuadrantPoints(ellipse, ellipse.matrix).size(), 4u);
 }
 
+TEST(ObjectSnapCurve, BoxPointsAndWhereASlantedLineCrossesTheBox) {
+    const Math::Rect box{0, 0, 101, 50};
+    const std::vector<POINT> points = BoxPoints(box, true, true);
+    const POINT expected[] = {{0, 0}, {0, 50}, {101, 50}, {101, 0}, {0, 25}, {50, 50}, {101, 25}, {50, 0}};
+    ASSERT_EQ(points.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(Same(points[i], expected[i])) << i;
+    EXPECT_EQ(BoxPoints(box, false, true).size(), 4u);
+    const std::vector<POINT> slanted = SlantedBoxPoints(box, {0, 10}, {10, 15});
+    ASSERT_EQ(slanted.size(), 2u);
+    EXPECT_TRUE(Same(slanted[0], {0, 10}));
+    EXPECT_TRUE(Same(slanted[1], {80, 50}));
+    EXPECT_TRUE(SlantedBoxPoints(box, {0, 10}, {1000, 10}).empty()) << "level text";
+    EXPECT_TRUE(SlantedBoxPoints(box, {200, 0}, {210, 100}).empty()) << "missing the box";
+}
+
 TEST_F(ObjectSnapTest, TextOffersItsBaselinesOrElseItsBox) {
     const WNodeHandle text = Add(Text(L"Baseline"));
     const std::optional<DrawBox> box = ObjectWorldBounds(view.model, text);
@@ -226,7 +243,9 @@ TEST_F(ObjectSnapTest, TextOffersItsBaselinesOrElseItsBox) {
     view.prefs.prefs.SetObjectSnapMode(ObjectSnapMode::TextBaselines, false);
     result = Snap({LONG(box->minX) + 30, LONG(box->maxY) - 40});
     EXPECT_EQ(result.kind, Kind::Node) << "the box's corner";
-    EXPECT_NEAR(result.point.y, box->maxY, 1);
+    const std::optional<Math::Rect> drawn = ObjectDrawnBounds(view.model, text);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(result.point.y, Math::RoundHalfAway(drawn->top));
 }
 
 TEST_F(ObjectSnapTest, TheCandidateRuleWeighsKindsAndDistances) {
