@@ -350,6 +350,18 @@ void CObjectSnap::CommitFeedback() {
                                std::min(m_info.referencePoint.y, m_info.snapped.y)};
     else
         m_feedback.rect = RECT{m_info.snapped.x, m_info.snapped.y, m_info.snapped.x, m_info.snapped.y};
+    // Guide lines draw their own feedback; the other edges are drawn here.
+    m_feedback.edgeCount = 0;
+    for (int i = 0; i < m_info.guideEdgeCount && i < 2; ++i) {
+        const int32_t index = m_info.guideEdges[i];
+        if (index < 0 || size_t(index) >= m_info.edges.GetCount()) continue;
+        const CSnapToEdge& edge = m_info.edges[size_t(index)];
+        if (edge.IsGuideLine() || !edge.IsFiniteLine()) continue;
+        const Curves::Edge& line = edge.GetEdge();
+        POINT* ends = m_feedback.edges[m_feedback.edgeCount++];
+        ends[0] = POINT{LONG(std::lround(line.p0.x)), LONG(std::lround(line.p0.y))};
+        ends[1] = POINT{LONG(std::lround(line.p1.x)), LONG(std::lround(line.p1.y))};
+    }
 }
 
 void CObjectSnap::DrawFeedback(Transient::ISurface* surface) {
@@ -361,4 +373,5 @@ void CObjectSnap::DrawFeedback(Transient::ISurface* surface) {
     // The tip names the target when screen tips are on.
     const CSnapTip& tip = prefs->GetShowSnapScreenTip() ? type->nameTip : type->plainTip;
     tip.DrawPointFeedback(surface, m_feedback.point);
+    for (int i = 0; i < m_feedback.edgeCount; ++i) tip.DrawLineFeedback(surface, m_feedback.edges[i][0], m_feedback.edges[i][1]);
 }

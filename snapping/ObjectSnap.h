@@ -131,6 +131,10 @@ public:
         ObjectSnapKind kind = ObjectSnapKind::None;
         const CSnapTip* tip = nullptr;
         RECT rect{};
+        // The finite edges (text baselines, say) the point lies on, drawn
+        // along with it; at most two.
+        int edgeCount = 0;
+        POINT edges[2][2]{};
 
         void Reset() { *this = CSnapFeedBackInfo(); }
     };

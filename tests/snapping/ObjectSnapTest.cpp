@@ -236,6 +236,10 @@ TEST_F(ObjectSnapTest, TextOffersItsBaselinesOrElseItsBox) {
     Result result = Snap({LONG(box->maxX / 2), 90});
     EXPECT_EQ(result.kind, Kind::Baseline);
     EXPECT_EQ(result.point.y, 0);
+    snap.CommitFeedback();
+    ASSERT_EQ(snap.GetFeedback().edgeCount, 1) << "the baseline is drawn with the point";
+    EXPECT_EQ(snap.GetFeedback().edges[0][0].y, 0);
+    EXPECT_GT(snap.GetFeedback().edges[0][1].x, box->maxX / 2);
     result = Snap({LONG(box->minX) + 30, 40});
     EXPECT_EQ(result.kind, Kind::TextBaselinePoint);
     EXPECT_EQ(result.point.y, 0);
