@@ -14,6 +14,7 @@
 #include "DocEngine/ObjectWorldBounds.h"
 #include "DocEngine/WAppPrefs.h"
 #include "ResourceLib/Resources.h"
+#include "ToolBase/SnapPoints.h"
 #include "Win32/HResult.h"
 #include "snapping/ObjectSnap/ObjectSnapCurve.h"
 #include "snapping/SnapView.h"
@@ -48,13 +49,6 @@ bool SameGuid(const QvoString& a, const wchar_t* b) {
         if (std::towlower(x[i]) != std::towlower(y[i])) return false;
     return true;
 }
-
-double SquaredDistance(POINT a, POINT b) {
-    const double dx = double(a.x) - double(b.x), dy = double(a.y) - double(b.y);
-    return dx * dx + dy * dy;
-}
-
-bool Equal(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
@@ -220,7 +214,7 @@ bool CObjectSnap::ConsiderSnapCandidate(POINT a, ObjectSnapKind kind, const CDir
     if (k == c) {
         if (w < best) return true;
         if (w == best && directions) {
-            if (Equal(a, m_info.snapped)) {
+            if (SamePoint(a, m_info.snapped)) {
                 m_info.directions.Merge(*directions);
                 return false;
             }
@@ -359,8 +353,8 @@ void CObjectSnap::CommitFeedback() {
         if (edge.IsGuideLine() || !edge.IsFiniteLine()) continue;
         const Curves::Edge& line = edge.GetEdge();
         POINT* ends = m_feedback.edges[m_feedback.edgeCount++];
-        ends[0] = POINT{LONG(std::lround(line.p0.x)), LONG(std::lround(line.p0.y))};
-        ends[1] = POINT{LONG(std::lround(line.p1.x)), LONG(std::lround(line.p1.y))};
+        ends[0] = RoundToInternal(line.p0);
+        ends[1] = RoundToInternal(line.p1);
     }
 }
 

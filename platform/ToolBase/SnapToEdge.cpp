@@ -2,26 +2,24 @@
 
 #include <limits>
 
-#include "Math/Rounding.h"
+#include "ToolBase/SnapPoints.h"
 
 namespace {
 
 constexpr int kKindShift = 2;
 constexpr uint32_t kKindMask = 0xFu << kKindShift;
 
-Math::Point ToPoint(POINT p) { return {double(p.x), double(p.y)}; }
-POINT ToInternal(Math::Point p) { return POINT{LONG(Math::RoundHalfAway(p.x)), LONG(Math::RoundHalfAway(p.y))}; }
 double SquaredDistance(Math::Point a, Math::Point b) { return Math::Dot(a - b, a - b); }
 
 // The point of the list nearest to `near`; false for an empty list.
 template <class List, class PointOf>
 bool Nearest(const List& list, PointOf pointOf, POINT near, POINT& point) {
-    const Math::Point target = ToPoint(near);
+    const Math::Point target = ToDoublePoint(near);
     double best = std::numeric_limits<double>::infinity();
     for (const auto& item : list) {
         const Math::Point p = pointOf(item);
         const double d = SquaredDistance(p, target);
-        if (d < best) best = d, point = ToInternal(p);
+        if (d < best) best = d, point = RoundToInternal(p);
     }
     return best < std::numeric_limits<double>::infinity();
 }
@@ -30,9 +28,9 @@ bool Nearest(const List& list, PointOf pointOf, POINT near, POINT& point) {
 
 CSnapToEdge::CSnapToEdge(const Curves::Edge& edge, POINT cursor, const WNodeHandle& node, LineKind kind)
     : m_edge(edge), m_node(node), m_flags((uint32_t(kind) & 0xFu) << kKindShift) {
-    const Math::Point at = ToPoint(cursor);
+    const Math::Point at = ToDoublePoint(cursor);
     const Math::Point nearest = Curves::NearestOnEdge(edge, at).point;
-    m_nearest = ToInternal(nearest);
+    m_nearest = RoundToInternal(nearest);
     m_distance = SquaredDistance(nearest, at);
 }
 
@@ -48,12 +46,12 @@ bool CSnapToEdge::IsGuideLine() const noexcept {
 }
 
 bool CSnapToEdge::FindClosestTangentTo(const CSnapToEdge& edge, POINT from, POINT near, POINT& point) {
-    return Nearest(Curves::TangentPoints(edge.m_edge, ToPoint(from)), [](const Curves::EdgePoint& e) { return e.point; },
+    return Nearest(Curves::TangentPoints(edge.m_edge, ToDoublePoint(from)), [](const Curves::EdgePoint& e) { return e.point; },
                    near, point);
 }
 
 bool CSnapToEdge::FindClosestPerpendicularTo(const CSnapToEdge& edge, POINT from, POINT near, POINT& point) {
-    return Nearest(Curves::PerpendicularFeet(edge.m_edge, ToPoint(from)),
+    return Nearest(Curves::PerpendicularFeet(edge.m_edge, ToDoublePoint(from)),
                    [](const Curves::EdgePoint& e) { return e.point; }, near, point);
 }
 
@@ -69,15 +67,15 @@ bool CSnapToEdge::FindClosestIntersection(const CSnapToEdge& first, const CSnapT
 }
 
 void CEdgeVector::PushLine(const POINT line[2], POINT cursor, const WNodeHandle& node, CSnapToEdge::LineKind kind) {
-    m_edges.emplace_back(Curves::Edge::Segment(ToPoint(line[0]), ToPoint(line[1])), cursor, node, kind);
+    m_edges.emplace_back(Curves::Edge::Segment(ToDoublePoint(line[0]), ToDoublePoint(line[1])), cursor, node, kind);
 }
 
 void CEdgeVector::PushCurve(const POINT bezier[4], POINT cursor, const WNodeHandle& node) {
-    const Curves::Cubic cubic{ToPoint(bezier[0]), ToPoint(bezier[1]), ToPoint(bezier[2]), ToPoint(bezier[3])};
+    const Curves::Cubic cubic{ToDoublePoint(bezier[0]), ToDoublePoint(bezier[1]), ToDoublePoint(bezier[2]), ToDoublePoint(bezier[3])};
     m_edges.emplace_back(Curves::Edge::Curve(cubic), cursor, node, CSnapToEdge::DEFAULTLINE);
 }
 
 void CEdgeVector::PushInfiniteLine(POINT a, POINT b, POINT cursor, const WNodeHandle& node,
                                    CSnapToEdge::LineKind kind) {
-    m_edges.emplace_back(Curves::Edge::InfiniteLine(ToPoint(a), ToPoint(b)), cursor, node, kind);
+    m_edges.emplace_back(Curves::Edge::InfiniteLine(ToDoublePoint(a), ToDoublePoint(b)), cursor, node, kind);
 }

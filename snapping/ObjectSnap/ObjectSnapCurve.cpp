@@ -8,12 +8,10 @@
 #include "DocEngine/ObjectPath.h"
 #include "Math/LineClip.h"
 #include "Math/Rounding.h"
+#include "ToolBase/SnapPoints.h"
 
 namespace {
 
-POINT Internal(Math::Point p) { return POINT{LONG(Math::RoundHalfAway(p.x)), LONG(Math::RoundHalfAway(p.y))}; }
-Math::Point ToPoint(POINT p) { return {double(p.x), double(p.y)}; }
-bool Equal(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 // Relative tolerance of the circle test.
 constexpr double kCircleTolerance = 1e-7;
@@ -24,14 +22,14 @@ SnapCurve SnapCurve::Of(const Curves::Path& path) {
     SnapCurve curve;
     for (const Curves::Subpath& subpath : path.subpaths) {
         if (subpath.segments.empty()) continue;
-        curve.points.push_back({Internal(subpath.start), Start});
+        curve.points.push_back({RoundToInternal(subpath.start), Start});
         Curves::ForEachSegment(subpath, subpath.closed, [&](size_t, Math::Point, const Curves::Segment& segment) {
             if (segment.kind == Curves::Segment::Kind::Cubic) {
-                curve.points.push_back({Internal(segment.c1), Control});
-                curve.points.push_back({Internal(segment.c2), Control});
-                curve.points.push_back({Internal(segment.p), CurveEnd});
+                curve.points.push_back({RoundToInternal(segment.c1), Control});
+                curve.points.push_back({RoundToInternal(segment.c2), Control});
+                curve.points.push_back({RoundToInternal(segment.p), CurveEnd});
             } else {
-                curve.points.push_back({Internal(segment.p), LineEnd});
+                curve.points.push_back({RoundToInternal(segment.p), LineEnd});
             }
         });
     }
@@ -58,14 +56,14 @@ CDirectionalPtInfo SnapCurve::Directions(size_t i) const {
     const POINT at = points[i].p;
     for (size_t j = i + 1; j < points.size(); ++j) {
         if (points[j].role == Start || points[j].role == Control) break;
-        if (!Equal(points[j].p, at)) {
+        if (!SamePoint(points[j].p, at)) {
             directions.Add(points[j].p);
             break;
         }
     }
     // Back along straight segments into this point.
     for (size_t j = i; j > 0 && points[j].role == LineEnd; --j) {
-        if (!Equal(points[j - 1].p, at)) {
+        if (!SamePoint(points[j - 1].p, at)) {
             directions.Add(points[j - 1].p);
             break;
         }
@@ -80,9 +78,9 @@ std::vector<POINT> SnapCurve::SegmentMidpoints() const {
             const POINT a = points[i - 1].p, b = points[i].p;
             midpoints.push_back(POINT{LONG((int64_t(a.x) + b.x) / 2), LONG((int64_t(a.y) + b.y) / 2)});
         } else if (points[i].role == CurveEnd && i >= 3) {
-            const Curves::Cubic cubic{ToPoint(points[i - 3].p), ToPoint(points[i - 2].p), ToPoint(points[i - 1].p),
-                                      ToPoint(points[i].p)};
-            midpoints.push_back(Internal(cubic.At(0.5)));
+            const Curves::Cubic cubic{ToDoublePoint(points[i - 3].p), ToDoublePoint(points[i - 2].p), ToDoublePoint(points[i - 1].p),
+                                      ToDoublePoint(points[i].p)};
+            midpoints.push_back(RoundToInternal(cubic.At(0.5)));
         }
     }
     return midpoints;
@@ -115,10 +113,10 @@ std::vector<POINT> BoxPoints(const Math::Rect& box, bool corners, bool sideMidpo
 }
 
 std::vector<POINT> SlantedBoxPoints(const Math::Rect& box, Math::Point a, Math::Point b) {
-    if (box.IsEmpty() || Internal(a).y == Internal(b).y) return {};
+    if (box.IsEmpty() || RoundToInternal(a).y == RoundToInternal(b).y) return {};
     double t0 = 0, t1 = 0;
     if (!Math::IntersectLineWithRect(a, b, box, t0, t1)) return {};
-    return {Internal(Math::Lerp(a, b, t0)), Internal(Math::Lerp(a, b, t1))};
+    return {RoundToInternal(Math::Lerp(a, b, t0)), RoundToInternal(Math::Lerp(a, b, t1))};
 }
 
 Math::Point GeometryCentre(const NodeData& data, const MATRIX& world) {
@@ -156,7 +154,7 @@ std::vector<POINT> QuadrantPoints(const NodeData& data, const MATRIX& world) {
         const double radians = (90.0 * q - rotation) * M_PI / 180;
         const Math::Point local{centre.x + std::abs(g.w) / 2 * std::cos(radians),
                                 centre.y + std::abs(g.h) / 2 * std::sin(radians)};
-        points.push_back(Internal(world.Apply(local)));
+        points.push_back(RoundToInternal(world.Apply(local)));
     }
     return points;
 }

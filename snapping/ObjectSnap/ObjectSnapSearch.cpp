@@ -13,7 +13,7 @@
 #include "DocEngine/ObjectPath.h"
 #include "DocEngine/ObjectWorldBounds.h"
 #include "DocEngine/TextLayout.h"
-#include "Math/Rounding.h"
+#include "ToolBase/SnapPoints.h"
 #include "Win32/Messages.h"
 #include "snapping/ObjectSnap.h"
 #include "snapping/ObjectSnap/ObjectSnapCurve.h"
@@ -23,8 +23,6 @@
 namespace {
 
 using Kind = ObjectSnapKind;
-
-POINT Internal(Math::Point p) { return POINT{LONG(Math::RoundHalfAway(p.x)), LONG(Math::RoundHalfAway(p.y))}; }
 
 DrawBox BoxOf(const RECT& r) {
     return {double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)), double(std::max(r.left, r.right)),
@@ -114,7 +112,7 @@ void CObjectSnap::SearchGuidelines(const CDrawModel& model, const WNodeHandle& p
                 const double radians = g.angle * M_PI / 180;
                 const Math::Point a = world.Apply({g.x, g.y});
                 const Math::Point b = world.Apply({g.x + 1e6 * std::cos(radians), g.y + 1e6 * std::sin(radians)});
-                m_info.edges.PushInfiniteLine(Internal(a), Internal(b), m_info.cursor, guide);
+                m_info.edges.PushInfiniteLine(RoundToInternal(a), RoundToInternal(b), m_info.cursor, guide);
                 if (m_info.edges.Back().GetDistance() > m_squaredRadius) m_info.edges.PopBack();
             }
         }
@@ -144,7 +142,7 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
     };
     auto center = [&] {
         if (!m_modes.centers) return;
-        const POINT c = Internal(GeometryCentre(*data, world));
+        const POINT c = RoundToInternal(GeometryCentre(*data, world));
         if (ConsiderSnapCandidate(c, Kind::Center, nullptr)) Record(c, Kind::Center, &handle, nullptr, true, kCenterSubIndex);
     };
     auto midpoints = [&] {
@@ -183,7 +181,7 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
         if (m_modes.textBaselines)
             if (const auto layout = TextLayout::Make(*data, nullptr)) baselines = layout->Baselines();
         for (const TextLayout::Baseline& line : baselines) {
-            const POINT ends[2] = {Internal(world.Apply({line.startX, line.y})), Internal(world.Apply({line.endX, line.y}))};
+            const POINT ends[2] = {RoundToInternal(world.Apply({line.startX, line.y})), RoundToInternal(world.Apply({line.endX, line.y}))};
             m_info.edges.PushLine(ends, m_info.cursor, node, CSnapToEdge::TEXTBASELINE);
             if (m_info.edges.Back().GetDistance() > m_squaredRadius) m_info.edges.PopBack();
             if (!m_modes.nodes) continue;

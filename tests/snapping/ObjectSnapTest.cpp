@@ -30,12 +30,17 @@ public:
     std::function<void(IObjectSnap*)> statePoints;
 };
 
-// Every object-snap mode on (the defaults), and back afterwards.
+// Snapping to objects with every mode on (the defaults), and back afterwards.
 struct ModesScope {
-    explicit ModesScope(WAppPrefs& prefs) : prefs(prefs) { All(true); }
-    ~ModesScope() { All(true); }
+    explicit ModesScope(WAppPrefs& prefs) : prefs(prefs) { Defaults(); }
+    ~ModesScope() { Defaults(); }
     void All(bool on) {
         for (int m = 0; m < int(ObjectSnapMode::Count); ++m) prefs.SetObjectSnapMode(ObjectSnapMode(m), on);
+    }
+    void Defaults() {
+        All(true);
+        prefs.SetSnapToObjects(true);
+        QZPrefs::Gravity::SnapToPage.SetValue(false);
     }
     WAppPrefs& prefs;
 };
