@@ -106,6 +106,9 @@ protected:
 
 TEST_F(ObjectSnapTest, EachKindOfPointIsFoundNearIt) {
     Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    NodeData rounded = Shape(OBJ_RECTANGLE, 0, 2000, 1000, 500);
+    rounded.geometry.radii.fill(100);
+    Add(rounded);
     Add(Shape(OBJ_ELLIPSE, 2000, 0, 1000, 1000));
     Add(Polyline({CurveNode::MoveTo(4000, 0), CurveNode::LineTo(5000, 1000)}));
     // Crossing the first at (4625, 625), away from both lines' centres.
@@ -127,6 +130,9 @@ TEST_F(ObjectSnapTest, EachKindOfPointIsFoundNearIt) {
         // Farther than half the radius from the crossing, the nearer line's
         // point wins while it is less than half as far.
         {"beside a crossing", {4629, 618}, Kind::Edge, {4631, 621}},
+        {"where a rounded corner's arc begins", {103, 2003}, Kind::Node, {100, 2000}},
+        {"a rounded rectangle's side midpoint", {503, 2003}, Kind::Midpoint, {500, 2000}},
+        {"no corner where it is rounded off", {3, 2003}, Kind::None, {}},
         {"nothing near", {1500, 1500}, Kind::None, {}},
     };
     for (const Case& c : cases) {
@@ -383,6 +389,42 @@ TEST_F(ObjectSnapTest, PointerMotionWaitingKeepsTheLastSnapNearby) {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
     EXPECT_EQ(Snap({297, 3}).kind, Kind::Edge);
+}
+
+TEST_F(ObjectSnapTest, TheSnappedObjectAndItsGroup) {
+    CDrawModel& model = view.model;
+    model.BeginChanges();
+    NodeData groupData;
+    groupData.treeType = TREE_GROUP;
+    groupData.objectType = OBJ_GROUP;
+    const WNodeHandle group = model.CreateNode(model.GetActiveLayer(), groupData);
+    const WNodeHandle member = model.CreateNode(group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    const WNodeHandle alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
+    model.EndChanges();
+    struct Case {
+        const char* name;
+        POINT cursor;
+        bool includeGrouped;
+        WNodeHandle node, owner;
+        uint32_t subIndex;
+    };
+    const Case cases[] = {
+        {"a member's corner", {3, 2}, true, member, group, 0},
+        {"a member, groups left out", {3, 2}, false, WNodeHandle(), group, 0},
+        {"a lone object's centre", {3501, 249}, false, alone, alone, uint32_t(CObjectSnap::kCenterSubIndex)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Snap(c.cursor).snapped);
+        WNodeHandle node(77), owner(77);
+        uint32_t subIndex = 99;
+        EXPECT_EQ(snap.GetSnappedObject(c.includeGrouped, &node, &owner, &subIndex), 0);
+        EXPECT_EQ(node, c.node);
+        EXPECT_EQ(owner, c.owner);
+        EXPECT_EQ(subIndex, c.subIndex);
+    }
+    QvoString text = L"stale";
+    EXPECT_TRUE(snap.GetSnapDescription(text).empty()) << "nothing committed yet";
 }
 
 TEST_F(ObjectSnapTest, WithoutADrawingOrModesThereIsNothing) {
