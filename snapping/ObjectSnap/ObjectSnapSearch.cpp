@@ -177,23 +177,28 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
         return;
     case OBJ_ARTISTIC_TEXT:
     case OBJ_PARAGRAPH_TEXT: {
+        // Text laid along a curve has no straight baselines: its box serves.
+        const bool onPath = type == OBJ_ARTISTIC_TEXT && data->geometry.text.IsSet() &&
+                            data->geometry.text.get().pathObject != 0;
+        const bool baselineMode = m_modes.textBaselines && !onPath;
         std::vector<TextLayout::Baseline> baselines;
-        if (m_modes.textBaselines)
+        if (baselineMode)
             if (const auto layout = TextLayout::Make(*data, nullptr)) baselines = layout->Baselines();
         for (const TextLayout::Baseline& line : baselines) {
-            const POINT ends[2] = {RoundToInternal(world.Apply({line.startX, line.y})), RoundToInternal(world.Apply({line.endX, line.y}))};
+            const POINT ends[2] = {RoundToInternal(world.Apply({line.startX, line.y})),
+                                   RoundToInternal(world.Apply({line.endX, line.y}))};
             m_info.edges.PushLine(ends, m_info.cursor, node, CSnapToEdge::TEXTBASELINE);
             if (m_info.edges.Back().GetDistance() > m_squaredRadius) m_info.edges.PopBack();
             if (!m_modes.nodes) continue;
             for (int end = 0; end < 2; ++end) {
                 CDirectionalPtInfo other;
-                if (!(ends[0].x == ends[1].x && ends[0].y == ends[1].y)) other.Add(ends[1 - end]);
+                if (!SamePoint(ends[0], ends[1])) other.Add(ends[1 - end]);
                 else if (end == 1) break;  // a line of no length gives its start alone
                 if (ConsiderSnapCandidate(ends[end], Kind::TextBaselinePoint, &other))
                     Record(ends[end], Kind::TextBaselinePoint, &handle, &other, true);
             }
         }
-        if (m_modes.textBaselines) {
+        if (baselineMode) {
             if (type == OBJ_ARTISTIC_TEXT) center();
             return;
         }

@@ -263,6 +263,18 @@ TEST_F(ObjectSnapTest, TextOffersItsBaselinesOrElseItsBox) {
     EXPECT_EQ(result.point.y, Math::RoundHalfAway(drawn->top));
 }
 
+TEST_F(ObjectSnapTest, TextAlongACurveOffersItsBoxEvenWithBaselinesOn) {
+    NodeData along = Text(L"Along");
+    along.geometry.text.edit().pathObject = 1;
+    const WNodeHandle text = Add(along);
+    const std::optional<Math::Rect> drawn = ObjectDrawnBounds(view.model, text);
+    ASSERT_TRUE(drawn);
+    view.prefs.prefs.SetGravityRadius(200);
+    const Result result = Snap({LONG(drawn->left) + 30, LONG(drawn->top) - 40});
+    EXPECT_EQ(result.kind, Kind::Node);
+    EXPECT_EQ(result.point.y, Math::RoundHalfAway(drawn->top));
+}
+
 TEST_F(ObjectSnapTest, TheCandidateRuleWeighsKindsAndDistances) {
     // The points are offered as a tool's state offers them; radius 20,
     // so one pixel squared is one unit.
