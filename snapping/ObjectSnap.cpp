@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <limits>
 #include <optional>
 
@@ -42,14 +41,6 @@ constexpr ModeCommand kModeCommands[] = {
     {L"E731D52E-755B-4944-A0D6-E786BC7676E0", [](CObjectSnap::Modes& m) { m.textBaselines = true; }},
 };
 
-bool SameGuid(const QvoString& a, const wchar_t* b) {
-    const std::wstring_view x = a.view(), y = b;
-    if (x.size() != y.size()) return false;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (std::towlower(x[i]) != std::towlower(y[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 void CObjectSnap::CObjectSnappingInfo::Reset() {
@@ -80,9 +71,7 @@ long CObjectSnap::GetAlignmentGuideMarginY(CDrawlibDoc* document) {
 int32_t CObjectSnap::BeginSnap(const RECT& pickRect, const QvoString& commandGuid) {
     m_info.Reset();
     m_info.pick = pickRect;
-    const double half = double(pickRect.right - pickRect.left) * 0.5;
-    m_radius = LONG(std::trunc(half));
-    m_squaredRadius = half * half;
+    m_squaredRadius = SquaredGravityRadius(pickRect);
     m_modes = Modes();
     m_aborted = false;
 
@@ -118,7 +107,7 @@ int32_t CObjectSnap::BeginSnap(const RECT& pickRect, const QvoString& commandGui
     } else {
         // A held key snaps to its one mode only.
         for (const ModeCommand& command : kModeCommands)
-            if (SameGuid(commandGuid, command.guid)) command.set(m_modes);
+            if (commandGuid.EqualsNoCase(command.guid)) command.set(m_modes);
     }
     m_anything = prefs && (prefs->GetSnapToObjects() || m_modes.dynamicGuides || m_modes.alignmentGuides);
     const Modes& m = m_modes;

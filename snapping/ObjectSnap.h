@@ -213,7 +213,6 @@ private:
     CSnapFeedBackInfo m_feedback;
     Modes m_modes;
     AnchorSnapProps m_options;
-    int32_t m_radius = 0;
     double m_squaredRadius = 0;
     double m_tolerance = 0;
     bool m_anything = false;

@@ -140,7 +140,9 @@ TEST_F(ObjectSnapTest, EachKindOfPointIsFoundNearIt) {
         const Result result = Snap(c.cursor);
         EXPECT_EQ(result.snapped, c.kind != Kind::None);
         EXPECT_EQ(result.kind, c.kind);
-        if (result.snapped) EXPECT_TRUE(Same(result.point, c.point)) << result.point.x << "," << result.point.y;
+        if (result.snapped) {
+            EXPECT_TRUE(Same(result.point, c.point)) << result.point.x << "," << result.point.y;
+        }
     }
 }
 
@@ -482,7 +484,9 @@ TEST_F(ObjectSnapTest, TheIndexedSearchEqualsTheWalk) {
             const Result a = Snap(indexed, cursor), b = Snap(walked, cursor);
             ASSERT_EQ(a.snapped, b.snapped) << i;
             ASSERT_EQ(a.kind, b.kind) << i;
-            if (a.snapped) ASSERT_TRUE(Same(a.point, b.point)) << i;
+            if (a.snapped) {
+                ASSERT_TRUE(Same(a.point, b.point)) << i;
+            }
             EXPECT_EQ(indexed.GetSearchState().node, walked.GetSearchState().node);
             snapped += a.snapped;
         }
