@@ -130,7 +130,7 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
 
     if (m_modes.AnyEdgeMode() && !text) curve.PushEdges(m_info.edges, m_info.cursor, node, m_squaredRadius);
 
-    auto node1 = [&](size_t i, Kind kind) {
+    auto offerNode = [&](size_t i, Kind kind) {
         CDirectionalPtInfo directions = curve.Directions(i);
         if (ConsiderSnapCandidate(curve.points[i].p, kind, &directions))
             Record(curve.points[i].p, kind, &handle, &directions, true, int32_t(i));
@@ -138,7 +138,7 @@ void CObjectSnap::SearchObject(const CDrawModel& model, const WNodeHandle& node)
     auto nodes = [&] {
         if (!m_modes.nodes) return;
         for (size_t i = 0; i < curve.points.size(); ++i)
-            if (curve.points[i].role != SnapCurve::Control) node1(i, Kind::Node);
+            if (curve.points[i].role != SnapCurve::Control) offerNode(i, Kind::Node);
     };
     auto center = [&] {
         if (!m_modes.centers) return;
