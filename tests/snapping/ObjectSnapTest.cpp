@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "Curves/Edge.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 #include "Math/Rounding.h"
@@ -145,6 +146,18 @@ TEST_F(ObjectSnapTest, EachKindOfPointIsFoundNearIt) {
             EXPECT_TRUE(Same(result.point, c.point)) << result.point.x << "," << result.point.y;
         }
     }
+}
+
+TEST_F(ObjectSnapTest, ACurveLoopingOverItselfCrossesItself) {
+    Add(Polyline({CurveNode::MoveTo(0, 0), CurveNode::ControlAt(3000, 2000), CurveNode::ControlAt(-2000, 2000),
+                  CurveNode::CurveTo(1000, 0)}));
+    const auto crossings =
+        Curves::EdgeSelfIntersection(Curves::Edge::Curve({{0, 0}, {3000, 2000}, {-2000, 2000}, {1000, 0}}));
+    ASSERT_EQ(crossings.size(), 1u);
+    const POINT loop{LONG(std::lround(crossings[0].point.x)), LONG(std::lround(crossings[0].point.y))};
+    const Result result = Snap({loop.x + 2, loop.y - 3});
+    EXPECT_EQ(result.kind, Kind::Intersection);
+    EXPECT_TRUE(Same(result.point, loop)) << result.point.x << "," << result.point.y;
 }
 
 TEST_F(ObjectSnapTest, TangentsAndPerpendicularsNeedAReferencePointAndTheirOption) {
