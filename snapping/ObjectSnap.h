@@ -197,12 +197,12 @@ public:
     };
 
 private:
-    struct Request;
     // Stores A as the result (the caller has let it win).
     void Record(POINT a, ObjectSnapKind kind, const WNodeHandle* node, const CDirectionalPtInfo* directions,
                 bool directionsValid, int32_t subIndex = kNoSubIndex, int32_t edgeIndex = -1);
     void Search(const CDrawModel& model, const WNodeHandle& page);
-    void SearchPage(const WNodeHandle& page);
+    // The page's sides, corners, side midpoints and centre.
+    void SearchPage();
     void SearchGuidelines(const CDrawModel& model, const WNodeHandle& page);
     void SearchObject(const CDrawModel& model, const WNodeHandle& node);
     void EdgePass();

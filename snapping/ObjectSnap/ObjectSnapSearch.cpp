@@ -54,7 +54,7 @@ bool CObjectSnap::IsVisible(const CDrawModel& model, const WNodeHandle& node) co
 
 void CObjectSnap::Search(const CDrawModel& model, const WNodeHandle& page) {
     if (!page) return;
-    if (QZPrefs::Gravity::SnapToPage.GetValue()) SearchPage(page);
+    if (QZPrefs::Gravity::SnapToPage.GetValue()) SearchPage();
     m_view->AddStateSnapPoints(this);
     if (m_modes.guidelineEdges || m_modes.guidelineIntersections) SearchGuidelines(model, page);
     const DrawBox pick = BoxOf(m_info.pick);
@@ -85,7 +85,7 @@ void CObjectSnap::Search(const CDrawModel& model, const WNodeHandle& page) {
     }
 }
 
-void CObjectSnap::SearchPage(const WNodeHandle&) {
+void CObjectSnap::SearchPage() {
     RECT r{};
     if (!m_view->GetActivePageRect(r)) return;
     // Each corner starts one side, its other end giving the direction.
