@@ -7,6 +7,7 @@
 #include "Win32/Types.h"
 
 class WNodeHandle;
+
 class IObjectSnap {
 public:
     virtual ~IObjectSnap() = default;
