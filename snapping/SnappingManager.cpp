@@ -9,6 +9,7 @@
 #include "Win32/HResult.h"
 #include "snapping/AbsoluteSnap.h"
 #include "snapping/GridSnap.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/PixelSnap.h"
 #include "snapping/SnapConstants.h"
 #include "snapping/SnapView.h"
@@ -19,6 +20,7 @@ CSnappingManager::CSnappingManager(ISnapView* view)
       m_view(view),
       m_feedback(std::make_unique<CTransientSnapping>(view ? view->GetPenStyleOverride() : nullptr)) {
     m_states.push_back(SNAPFLAG{});
+    AddTool(new CObjectSnap(view));
     AddTool(new CGridSnap(view));
     AddTool(new CAbsoluteSnap());
     AddTool(new PixelSnap(view));
@@ -217,6 +219,7 @@ void CSnappingManager::OnSnapOffChanged() {
 }
 
 void CSnappingManager::GetSnapPrefsInfos(std::vector<CSnapPrefsInfo*>& list) {
+    CObjectSnap::GetSnapPrefsInfos(list);
     if (!SnapConstants::kSnapToObjectsFeature) {
         list.push_back(&CGridSnap::CGridSnapPrefsInfo::Instance());
         list.push_back(&CAbsoluteSnap::CAbsoluteSnapPrefsInfo::Instance());

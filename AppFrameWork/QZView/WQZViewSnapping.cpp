@@ -14,6 +14,7 @@
 #include "DocEngine/PageGeometry.h"
 #include "Framework/IAppFramework.h"
 #include "Math/Rounding.h"
+#include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "Tools/ShapeDrawState.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -89,6 +90,7 @@ public:
         prefs.resolutionY = doc.GetResolutionY();
         prefs.snapToPixels = doc.GetSnapToPixel();
         prefs.outlinePreview = doc.GetPixelOutlinePreview();
+        prefs.snapToGuidelines = doc.GetSnapToGuidelines();
         return true;
     }
     bool GetActivePageRect(RECT& rect) override {
@@ -132,6 +134,12 @@ public:
         outline = OutlineOf(data->outline);
         openPath = false;
         return true;
+    }
+    const CDrawModel* GetDrawModel() override { return Model(); }
+    void AddStateSnapPoints(IObjectSnap* snap) override {
+        const IDrawStateMachine& machine = m_view.GetStateMachine();
+        for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
+            if (auto* points = dynamic_cast<IPluginSnap*>(state)) points->AddSnapPoints(snap);
     }
 
 private:
