@@ -4,18 +4,10 @@
 
 namespace ObjectManager {
 
-WBaseObjectManager::WBaseObjectManager() {
-    m_rowOfNode.max_load_factor(1.0f);
-    m_rowOfNode.rehash(8);
-}
-
 std::size_t WOMModel::GetVisibleRowCount() const { return Visible().size(); }
 
 std::optional<std::size_t> WOMModel::FindRowByKey(const WNodeHandle& key) const {
-    if (key.IsNull()) return std::nullopt;
-    auto found = m_rowOfNode.find(key);
-    if (found == m_rowOfNode.end()) return std::nullopt;
-    return found->second;
+    return m_rowOfNode.Find(key);
 }
 
 WNodeHandle WOMModel::GetRowKey(std::size_t row) const { return row < m_rows.size() ? m_rows[row].key : WNodeHandle(); }
@@ -97,7 +89,7 @@ std::size_t WOMModel::GetNextVisibleRow(std::size_t row) const {
 
 void WOMModel::Clear() {
     m_rows.clear();
-    m_rowOfNode.clear();
+    m_rowOfNode.Clear();
     m_selectedRows.clear();
     m_buildingLevel = 0;
     InvalidateVisibleRows();
@@ -107,13 +99,12 @@ void WOMModel::ReserveRows(std::size_t count) {
     if (m_rows.capacity() >= count) return;
     try {
         m_rows.reserve(count);
-        m_rowOfNode.reserve(count);
     } catch (const std::length_error&) {
         // The rows grow as they come instead.
     }
 }
 
-std::size_t WOMModel::Insert(RowRecord record, const WNodeHandle& node, std::uint32_t level) {
+std::size_t WOMModel::Insert(RowRecord&& record, const WNodeHandle& node, std::uint32_t level) {
     const long delta = static_cast<long>(level) - static_cast<long>(m_buildingLevel);
     m_buildingLevel = level;
     const std::size_t index = m_rows.size();
@@ -124,14 +115,9 @@ std::size_t WOMModel::Insert(RowRecord record, const WNodeHandle& node, std::uin
     }
     record.index = index;
     record.level = level;
-    RowEntry entry;
-    entry.key = node;
-    entry.expanded = record.expanded;
-    entry.record = std::move(record);
-    entry.parentDistance = index - parent;  // index + 1 under the root
-    m_rows.push_back(std::move(entry));
+    m_rows.emplace_back(node, std::move(record), index - parent);  // distance index + 1 under the root
     for (std::size_t up = parent; up != kNoRow; up -= m_rows[up].parentDistance) ++m_rows[up].subtreeSize;
-    if (!node.IsNull()) m_rowOfNode[node] = index;
+    m_rowOfNode.Set(node, index);
     InvalidateVisibleRows();
     return index;
 }

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "objectmanager/NodeRowMap.h"
 #include "objectmanager/OMRows.h"
 
 namespace ObjectManager {
@@ -20,7 +20,7 @@ public:
     // or by copying it there.
     static constexpr std::uint32_t kPickMove = 1001, kPickCopy = 1002;
 
-    WBaseObjectManager();
+    WBaseObjectManager() = default;
     virtual ~WBaseObjectManager() = default;
     WBaseObjectManager(const WBaseObjectManager&) = delete;
     WBaseObjectManager& operator=(const WBaseObjectManager&) = delete;
@@ -38,7 +38,7 @@ public:
 protected:
     std::uint32_t m_pickMode = 0;
     bool m_sharedMasterLayers = false;
-    std::unordered_map<WNodeHandle, std::size_t> m_rowOfNode;
+    NodeRowMap m_rowOfNode;
     bool m_selectionFromTree = false;
     bool m_selectionDirty = false;
     std::vector<std::size_t> m_selectedRows;
@@ -81,7 +81,7 @@ public:
 protected:
     // Appends a row at `level` under the right ancestor: the previous row
     // when the level grows, else the previous row's ancestor at level - 1.
-    std::size_t Insert(RowRecord record, const WNodeHandle& node, std::uint32_t level);
+    std::size_t Insert(RowRecord&& record, const WNodeHandle& node, std::uint32_t level);
     RowRecord* MutableRecord(std::size_t row);
     void ReserveRows(std::size_t count);
     void InvalidateVisibleRows() noexcept { m_visible.reset(); }
