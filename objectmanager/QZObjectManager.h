@@ -126,6 +126,23 @@ public:
     static const wchar_t* LandscapeCommand() { return L"e4dbd507-a306-42cd-a183-42cf652dcfc6"; }
     static const wchar_t* PortraitCommand() { return L"c5aee741-6c6b-4562-aeeb-d8b98dc2c346"; }
 
+    // ---- layer clipboard (QZObjectManagerClipboard.cpp) ----
+    // The current layer's objects go to the clipboard with a block of the
+    // layer's own properties; the document's selection stays as it was.
+    bool CopyCurrentLayer();
+    bool CutCurrentLayer();
+    // A new layer, made from the clipboard's layer block, above the current
+    // layer (or on top of the current page) receives the clipboard's
+    // objects, all as one undo step. False, changing nothing, without a
+    // page or layer row, or when the clipboard's block is broken (`error`
+    // says why).
+    bool PasteLayer(QvoString* error = nullptr);
+    bool CanPasteIntoTree() const;
+    bool CanMoveSelectionToLayer() const;
+    // In pick mode (move or copy) the selection goes to the layer of the
+    // clicked row; the pick mode ends. False when nothing moved.
+    bool MoveOrCopyToLayer(std::size_t row);
+
     // ---- labels ----
     // Fills the row's state words, name, lens text and tooltip from its node.
     void RefreshRow(std::size_t row);

@@ -24,7 +24,9 @@ using namespace ObjectManager;
 namespace {
 
 // The layer-state kinds the document's layer operation takes.
-constexpr int kLayerVisible = 119, kLayerPrintable = 120, kLayerEditable = 121;
+constexpr int kLayerVisible = TransactionKind::kLayerState;
+constexpr int kLayerPrintable = UndoTextCode::kLayerPrintable;
+constexpr int kLayerEditable = UndoTextCode::kLayerEditable;
 
 // One undo step around a command: committed at the end, given back when
 // the command leaves early or throws.

@@ -55,7 +55,10 @@ void QZObjectManager::ClickRow(std::size_t row, bool toggle, bool extend, bool s
     }
     // Locked and unlocked rows are never mixed in one selection.
     if (auto current = GetCurrentRow(); current && (toggle || extend) && LockOn(row) != LockOn(*current)) return;
-    if (m_pickMode == kPickMove || m_pickMode == kPickCopy) return;  // moving to a layer is the layer clipboard's
+    if (m_pickMode == kPickMove || m_pickMode == kPickCopy) {
+        MoveOrCopyToLayer(row);
+        return;
+    }
     MarkRows(false);
     std::vector<std::size_t> rows;
     if (toggle) {
