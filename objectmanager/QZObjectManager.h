@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocEngine/DrawTypes.h"
+#include "objectmanager/ThumbnailImages.h"
 #include "objectmanager/WOMModel.h"
 
 class WQZDoc;
@@ -143,6 +144,14 @@ public:
     // clicked row; the pick mode ends. False when nothing moved.
     bool MoveOrCopyToLayer(std::size_t row);
 
+    // ---- thumbnails (QZObjectManagerThumbnails.cpp) ----
+    // The image a row shows: its icon or a picture of its object (made once,
+    // then cached by node and name); null for pages and rows that are gone.
+    ObjectManager::ThumbnailPtr GetRowImage(std::size_t row);
+    // The image of the row whose index the text gives (the list's cache miss).
+    ObjectManager::ThumbnailPtr GetThumbnail(const QvoString& rowText) const;
+    ObjectManager::ObjectManagerImageList& GetImageList() noexcept { return m_images; }
+
     // ---- labels ----
     // Fills the row's state words, name, lens text and tooltip from its node.
     void RefreshRow(std::size_t row);
@@ -185,6 +194,10 @@ private:
     std::vector<WNodeHandle> EmptyLayers(bool empty) const;
     bool IsOrdinaryLayer(const WNodeHandle& layer) const;
 
+    // Drops the cached images of the nodes, of what they hold and of the
+    // groups that hold them.
+    void InvalidateThumbnails(const std::vector<WNodeHandle>& nodes);
+
     // selection (QZObjectManagerSelection.cpp)
     void MarkRows(bool selected);
     std::vector<std::size_t> Range(std::size_t row);
@@ -205,4 +218,5 @@ private:
     bool m_rebuildPending = false;
     bool m_built = false;
     std::uint32_t m_pendingLevel = REFRESH_NONE;
+    ObjectManager::ObjectManagerImageList m_images{[this](const QvoString& row) { return GetThumbnail(row); }};
 };

@@ -6,6 +6,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/LinkCalls.h"
+#include "DocEngine/ObjectTraits.h"
 #include "objectmanager/QZObjectManager.h"
 
 using namespace ObjectManager;
@@ -189,7 +190,10 @@ void QZObjectManager::OnDocumentSelectionChange() {
     if (!model) return;
     if (m_thumbnailsStale) {
         const WNodeHandle first = model->GetFirstSelected();
-        if (first && FindRowByKey(first)) m_thumbnailsStale = false;
+        if (first && FindRowByKey(first)) {
+            m_images.RemoveNode(first);
+            m_thumbnailsStale = false;
+        }
     }
     if (m_selectionFromTree) {
         MarkRows(false);
@@ -227,17 +231,31 @@ void QZObjectManager::OnDocumentChange(const std::vector<WNodeHandle>& nodes, in
         RaiseLevel(REFRESH_REBUILD);
         return;
     }
-    if (!nodes.empty() && type >= 10 && type <= 404) {
+    if (nodes.empty()) {
+        m_images.DeleteAllItems();
+        MarkRebuildPending(true);
+        RaiseLevel(REFRESH_REBUILD);
+        return;
+    }
+    if (type >= 10 && type <= 404) {
         if (IsOneOf(kInPlaceTypes, type)) {
             RaiseLevel(REFRESH_IN_PLACE);
+            InvalidateThumbnails(nodes);
             return;
         }
         if (IsOneOf(kLightTypes, type)) {
+            // A lens changes what shows through it: its row and picture are redone.
+            if (GetLensFlag(nodes.front())) {
+                RaiseLevel(REFRESH_IN_PLACE);
+                InvalidateThumbnails(nodes);
+                return;
+            }
             RaiseLevel(REFRESH_LIGHT);
             return;
         }
     }
     MarkRebuildPending(true);
+    InvalidateThumbnails(nodes);
     RaiseLevel(REFRESH_REBUILD);
 }
 
