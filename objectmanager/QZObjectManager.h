@@ -57,6 +57,17 @@ public:
     bool CurrentLayerHasColorOverride() const;
     bool IsCurrentLayerOrdinary() const;
     bool IsCurrentLayerPlain() const;
+    // The page number of the page at `index` (the master page at -7, as
+    // the engine numbers it); the index itself when there is no such page.
+    int GetPageNumber(int index) const;
+    // Whether the page of that number is the page of an edited container.
+    bool IsEditContentsPage(int number) const;
+    bool GetKeepDesktopObjectsOnLayer() const;
+    void SetKeepDesktopObjectsOnLayer(bool keep);
+    // The object manager's own switch among the application preferences:
+    // whether the docker follows the active layer only.
+    bool GetObjectManagerPreference() const;
+    void SetObjectManagerPreference(bool on);
 
     // ---- selection and change tracking ----
     // A click or key press on a row: `toggle` adds or removes it, `extend`
