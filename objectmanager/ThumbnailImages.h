@@ -23,6 +23,13 @@ struct ThumbnailImage {
 };
 using ThumbnailPtr = std::shared_ptr<const ThumbnailImage>;
 
+// Draws a picture fitted into the rectangle (device pixels), its aspect
+// kept and centred; `disabled` draws it in greys. The frame flag adds a
+// one-pixel frame, the crossed-out flag a frame and a diagonal. Icons are
+// the framework's to draw: nothing is drawn for them here.
+void DrawThumbnail(cairo_t* cr, const ThumbnailImage& image, double x, double y, double width, double height,
+                   bool disabled);
+
 // The key of a row's image: "<row>-<node>(<name>)". The list caches by the
 // part after the first "-"; the row tells a cache miss what to draw.
 QvoString ThumbnailKey(std::size_t row, const WNodeHandle& node, const QvoString& name);

@@ -101,3 +101,35 @@ TEST(ObjectManagerThumbnails, CachedUntilAChangeTouchesTheObjectOrWhatItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A red picture twice as wide as high drawn into a square: centred, its
+// aspect kept; disabled, in greys.
+TEST(ObjectManagerThumbnails, DrawnFittedCentredAndGreyWhenDisabled) {
+    Fixture f;
+    const ThumbnailPtr box = f.Image(f.box);
+    ASSERT_TRUE(box && box->raster);
+    for (bool disabled : {false, true}) {
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+        cairo_t* cr = cairo_create(target);
+        DrawThumbnail(cr, *box, 0, 0, 40, 40, disabled);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        const int stride = cairo_image_surface_get_stride(target);
+        auto at = [&](int x, int y) {
+            return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target) + y * stride + 4 * x);
+        };
+        EXPECT_EQ(at(20, 2) >> 24, 0u) << "above the picture";
+        const std::uint32_t middle = at(20, 20);
+        EXPECT_EQ(middle >> 24, 0xFFu);
+        const int red = (middle >> 16) & 0xFF, green = (middle >> 8) & 0xFF;
+        if (disabled)
+            EXPECT_NEAR(red, green, 8);
+        else
+            EXPECT_GT(red, green + 100);
+        cairo_surface_destroy(target);
+    }
+}
+
+}  // namespace
