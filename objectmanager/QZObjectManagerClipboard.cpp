@@ -42,10 +42,19 @@ bool QZObjectManager::CopyCurrentLayer() {
     const WNodeHandle layer = GetCurrentLayer();
     const NodeData* data = model ? model->GetData(layer) : nullptr;
     if (!data) return false;
+    const QvoClip::Bytes block = WriteLayerBlock(BlockOf(*data, layer));
+    const std::vector<WNodeHandle> objects = model->GetChildren(layer);
+    if (objects.empty()) {
+        // An empty layer is copied all the same: the block alone.
+        auto clip = std::make_shared<QvoClip::DataObject>(true);
+        clip->SetData(QvoClip::formats::MavikObjectManagerData(), block);
+        QvoClip::SetClipboardDataObject(std::move(clip));
+        return true;
+    }
     const std::vector<WNodeHandle> selection = model->GetSelection();
-    model->ReplaceSelection(model->GetChildren(layer));
+    model->ReplaceSelection(objects);
     const bool copied = m_document->OnCopy();
-    if (copied) QvoClip::AddClipboardData(QvoClip::formats::MavikObjectManagerData(), WriteLayerBlock(BlockOf(*data, layer)));
+    if (copied) QvoClip::AddClipboardData(QvoClip::formats::MavikObjectManagerData(), block);
     model->ReplaceSelection(selection);
     return copied;
 }

@@ -163,3 +163,23 @@ TEST(LayerClipboard, PickModeCopiesTheSelectionToTheClickedLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayerClipboard, AnEmptyLayerIsCopiedAndPastedToo) {
+    Fixture f;
+    QZObjectManager& manager = f.d.Manager();
+    f.d.model->BeginChanges();
+    const WNodeHandle empty = f.d.model->CreateLayer(f.d.Page(1), L"Empty");
+    f.d.Done();
+    manager.Rebuild(L"All");
+    manager.ClickRow(RowOf(manager, empty), false, false, false, false);
+    ASSERT_TRUE(manager.CopyCurrentLayer());
+    ASSERT_TRUE(manager.PasteLayer());
+    const WNodeHandle pasted = f.d.model->GetLastChild(f.d.Page(1));
+    EXPECT_NE(pasted, empty);
+    EXPECT_TRUE(f.d.model->GetData(pasted)->name.Contains(L"Empty"));
+    EXPECT_TRUE(f.d.model->GetChildren(pasted).empty());
+}
+
+}  // namespace
