@@ -183,3 +183,25 @@ TEST(LayerClipboard, AnEmptyLayerIsCopiedAndPastedToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayerClipboard, CutTakesTheObjectsAndAMasterLayerPastesAsMaster) {
+    Fixture f;
+    QZObjectManager& manager = f.d.Manager();
+    ASSERT_TRUE(manager.CutCurrentLayer());
+    EXPECT_TRUE(f.d.model->GetChildren(f.notes).empty());
+    EXPECT_EQ(f.d.model->GetSelection(), std::vector<WNodeHandle>{f.box});
+    // Onto the master page's guides layer: the new layer is a master layer above it.
+    const WNodeHandle guides = f.d.model->GetFirstChild(f.d.model->GetMasterPage());
+    manager.ClickRow(RowOf(manager, guides), false, false, false, false);
+    const WNodeHandle active = f.d.model->GetActiveLayer();
+    ASSERT_TRUE(manager.PasteLayer());
+    const WNodeHandle pasted = f.d.model->GetNext(guides);
+    ASSERT_TRUE(pasted);
+    EXPECT_TRUE(pasted.IsMasterLayer());
+    EXPECT_EQ(f.d.model->GetChildren(pasted).size(), 1u);
+    EXPECT_EQ(f.d.model->GetActiveLayer(), active);
+}
+
+}  // namespace
