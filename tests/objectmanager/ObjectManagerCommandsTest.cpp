@@ -205,3 +205,28 @@ TEST(ObjectManagerCommands, DeleteEmptyLayersKeepsAPageItsLastLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObjectManagerQueries, AnswerForTheActivePageAndTheCurrentLayer) {
+    Fixture f;
+    QZObjectManager& manager = f.Manager();
+    EXPECT_EQ(manager.GetActivePageNumber(), 1);
+    EXPECT_FALSE(manager.IsActivePageEven());
+    EXPECT_EQ(manager.GetPageNumber(2), 2);
+    EXPECT_EQ(manager.GetPageNumber(9), 9);  // no such page: the index itself
+    EXPECT_FALSE(manager.IsEditingContents());
+    EXPECT_FALSE(manager.HasPartialMasterLayer(L"All"));
+    EXPECT_EQ(manager.GetPageOrientationCommand(), QZObjectManager::PortraitCommand());
+    f.Select({"Notes"});
+    EXPECT_TRUE(manager.CurrentLayerHasContents());
+    EXPECT_TRUE(manager.CanDeleteCurrentLayer());  // "Notes" is active, "Layer 1" stays
+    EXPECT_TRUE(manager.SetMasterOnEvenPages());
+    EXPECT_TRUE(manager.HasPartialMasterLayer(L"All"));
+    EXPECT_FALSE(manager.HasPartialMasterLayer(L"Layers"));
+    manager.GoToPage(2);
+    EXPECT_EQ(manager.GetActivePageNumber(), 2);
+    EXPECT_TRUE(manager.IsActivePageEven());
+}
+
+}  // namespace
