@@ -144,6 +144,10 @@ constexpr TransactionKindEntry kKinds[] = {
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
     {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
+    {kLayerColor, L"LayerColor", L"Layer Color"},
+    {kLayerColorOverride, L"LayerColorOverride", L"Layer Color Override"},
+    {kMasterLayerPages, L"MasterLayerPages", L"Master Layer"},
+    {kObjectRename, L"ObjectRename", L"Rename"},
 };
 
 struct UndoTextCodeEntry {

@@ -169,6 +169,13 @@ inline constexpr int kGuidesLayerColor = 1621;
 inline constexpr int kSetRenderPixelAligned = 1540;
 // The document's drawing profile (its axes and their planes).
 inline constexpr int kDrawingProfile = 1640;
+// A layer's display colour, whether views draw its objects in it, the pages
+// a master layer shows on (an ordinary layer made one), and a row of the
+// object manager renamed when it is an object.
+inline constexpr int kLayerColor = 1800;
+inline constexpr int kLayerColorOverride = 1801;
+inline constexpr int kMasterLayerPages = 1802;
+inline constexpr int kObjectRename = 1803;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
