@@ -144,6 +144,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
     {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
+    {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
 };
 
 struct UndoTextCodeEntry {

@@ -169,6 +169,8 @@ inline constexpr int kGuidesLayerColor = 1621;
 inline constexpr int kSetRenderPixelAligned = 1540;
 // The document's drawing profile (its axes and their planes).
 inline constexpr int kDrawingProfile = 1640;
+// Colours of one object replaced by a find-and-replace step.
+inline constexpr int kFindReplaceColors = 1880;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
