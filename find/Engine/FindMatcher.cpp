@@ -365,7 +365,7 @@ std::uint32_t MatchPropertyGroups(CFRWFindPage& engine, std::uint32_t& bits, con
     if (!data || IsStructuralTreeType(data->treeType) || data->objectType == OBJ_GUIDELINE) return 0;
     const bool shape = data->treeType == TREE_OBJECT;
     const CFindInfo* replace = CFindInfo::ReplaceInstance();
-    const bool bitmapsCount = !IsBitmap(*data) || !engine.replaceForm || (replace && replace->uniformFill.replace.bitmap == 0);
+    const bool bitmapsCount = !IsBitmap(*data) || !engine.replaceForm || (replace && replace->uniformFill.replace.bitmap != 0);
     if (engine.effectsTest && MatchEffects(*data, record)) bits |= EffectsBit;
     if (engine.namesOrStylesTest && MatchNames(*data, record)) bits |= NamesBit;
     if (engine.objectKindTest && MatchKind(*data, record)) bits |= KindBit;

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Replace options are kept negated: 0 on.
-bool On(std::uint32_t option) { return option == 0; }
+// The part switches of the replace options: nonzero on.
+bool On(std::uint32_t option) { return option != 0; }
 
 bool ReplaceIn(CLR_COLORSPEC& color, const CLR_COLORSPEC& sought, const CLR_COLORSPEC& replacement) {
     if (!WClrConvert::ColorsAreSame(color, sought)) return false;
@@ -53,15 +53,13 @@ bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CF
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data) return false;
     const FindCriteria::ReplaceOptions& options = replaceRecord.uniformFill.replace;
-    const CLR_COLORSPEC& sought = searchRecord.uniformFill.fill.color;
-    const CLR_COLORSPEC& replacement = replaceRecord.uniformFill.fill.color;
     NodeData changed = *data;
     bool any = false;
-    if ((options.target == 0 || options.target == 2) && (bits & FindMatcher::FillBit || engine.colourReplacement))
-        any = ReplaceInFill(changed.fill, options, sought, replacement);
-    if ((options.target == 1 || options.target == 2) && !changed.outline.IsNone() &&
-        (bits & FindMatcher::OutlineBit || engine.colourReplacement))
-        any = ReplaceIn(changed.outline.color, sought, replacement) || any;
+    if ((options.target == 0 || options.target == 2) && (bits & FindMatcher::FillBit))
+        any = ReplaceInFill(changed.fill, options, searchRecord.uniformFill.fill.color, replaceRecord.uniformFill.fill.color);
+    if ((options.target == 1 || options.target == 2) && !changed.outline.IsNone() && (bits & FindMatcher::OutlineBit))
+        any = ReplaceIn(changed.outline.color, searchRecord.outlineProperties.outline.color,
+                        replaceRecord.outlineProperties.outline.color) || any;
     if (!any) return false;
     TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceColors);
     if (!transaction) return false;

@@ -398,12 +398,10 @@ bool FindObjectsDockerDS::LoadPresetFile(const QvoString& name) {
 
 void FindObjectsDockerDS::RunFind(Step step) {
     if (!m_queryReady) return;
+    // Without a page-range source the scope is the current page.
     auto setPages = [&](IFRWFindPage& engine) {
-        if (!m_range) return;
-        if (step == Step::All)
-            engine.SetSearchPagesOfActiveDocument(1, QvoString());
-        else
-            engine.SetSearchPagesOfActiveDocument(m_range->GetScopeMode(), m_range->GetPageText());
+        const int scope = m_range && step != Step::All ? m_range->GetScopeMode() : 1;
+        engine.SetSearchPagesOfActiveDocument(scope, m_range ? m_range->GetPageText() : QvoString());
     };
     std::shared_ptr<IFRWFindPage> engine = HeldFindPage();
     if (!engine || engine->GetRestart()) {
