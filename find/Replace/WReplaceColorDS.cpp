@@ -43,9 +43,12 @@ void WReplaceColorDS::BuildTable() {
     for (int part = 0; part < PartCount; ++part)
         RegisterIntAccessors(table, kPartNames[part], Binding::Getter<int>::FromMember(this, accessors[part].first),
                              Binding::Setter<int>::FromMember(this, accessors[part].second));
-    AddAnyProperty(table, this, L"FindColorSpec", &WReplaceColorDS::GetFindColorSpec, &WReplaceColorDS::SetFindColorSpec);
-    AddAnyProperty(table, this, L"ReplaceColorSpec", &WReplaceColorDS::GetReplaceColorSpec,
-                   &WReplaceColorDS::SetReplaceColorSpec);
+    using Color = Binding::Getter<CLR_COLORSPEC>;
+    using SetColor = Binding::Setter<CLR_COLORSPEC>;
+    Binding::AddProperty<CLR_COLORSPEC>(table, L"FindColorSpec", Color::FromMember(this, &T::GetFindColor),
+                                        SetColor::FromMember(this, &T::SetFindColor));
+    Binding::AddProperty<CLR_COLORSPEC>(table, L"ReplaceColorSpec", Color::FromMember(this, &T::GetReplaceColor),
+                                        SetColor::FromMember(this, &T::SetReplaceColor));
 }
 
 void WReplaceColorDS::SetApplyTo(Part part, bool on) {
@@ -53,16 +56,20 @@ void WReplaceColorDS::SetApplyTo(Part part, bool on) {
     NotifyPropertyChanged(kPartNames[part]);
 }
 
-void WReplaceColorDS::SetFindColorSpec(const QvoUtils::Any& value) {
-    const CLR_COLORSPEC color = QvoUtils::any_cast<CLR_COLORSPEC>(value);
+void WReplaceColorDS::SetFindColorSpec(const QvoUtils::Any& value) { SetFindColor(QvoUtils::any_cast<CLR_COLORSPEC>(value)); }
+
+void WReplaceColorDS::SetReplaceColorSpec(const QvoUtils::Any& value) {
+    SetReplaceColor(QvoUtils::any_cast<CLR_COLORSPEC>(value));
+}
+
+void WReplaceColorDS::SetFindColor(const CLR_COLORSPEC& color) {
     if (color == m_findColor) return;
     m_findColor = color;
     m_modified = true;
     NotifyPropertyChanged(L"FindColorSpec,FindColorItem");
 }
 
-void WReplaceColorDS::SetReplaceColorSpec(const QvoUtils::Any& value) {
-    const CLR_COLORSPEC color = QvoUtils::any_cast<CLR_COLORSPEC>(value);
+void WReplaceColorDS::SetReplaceColor(const CLR_COLORSPEC& color) {
     if (color == m_replaceColor) return;
     m_replaceColor = color;
     m_modified = true;

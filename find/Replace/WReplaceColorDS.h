@@ -39,8 +39,12 @@ public:
     void SetFindColorSpec(const QvoUtils::Any& value);
     QvoUtils::Any GetReplaceColorSpec() { return m_replaceColor; }
     void SetReplaceColorSpec(const QvoUtils::Any& value);
-    const CLR_COLORSPEC& FindColor() const noexcept { return m_findColor; }
-    const CLR_COLORSPEC& ReplaceColor() const noexcept { return m_replaceColor; }
+    // The colours as the property table carries them (the console shows
+    // and takes them in the colour spec's text form).
+    CLR_COLORSPEC GetFindColor() { return m_findColor; }
+    void SetFindColor(const CLR_COLORSPEC& color);
+    CLR_COLORSPEC GetReplaceColor() { return m_replaceColor; }
+    void SetReplaceColor(const CLR_COLORSPEC& color);
 
 private:
     void BuildTable();

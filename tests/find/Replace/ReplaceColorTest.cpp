@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "Binding/DataSourceAccess.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "DocEngine/TransactionMgr.h"
@@ -137,6 +138,9 @@ TEST_F(ReplaceColorTest, TheCriteriaWrittenFollowTheChosenParts) {
     colors->SetFindColorSpec(kRed);
     EXPECT_TRUE(colors->GetPropertyChangeLog().empty());
     EXPECT_THROW(colors->SetFindColorSpec(QvoUtils::Any(42)), std::bad_any_cast);
+    // Scripts give the colours in their text form.
+    Binding::SetProperty(*colors, L"ReplaceColorSpec", L"cmyk 0 0 0 100");
+    EXPECT_EQ(colors->GetReplaceColor(), MakeCmykColorSpec(0, 0, 0, 100));
 }
 
 TEST_F(ReplaceColorTest, ChangingTheModeClearsTheColourCriteriaAndRestartsTheSearch) {
