@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AppFrameWork/QZDoc2/DocumentServices.h"
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectCalls.h"
@@ -148,6 +150,18 @@ void CFindInfo::ResetPatterns() {
             pattern.handle = std::make_unique<WFillHandle>(fill);
         }
         present[FirstPatternGroup + slot] = made ? 1 : 0;
+    }
+    if (!made) return;
+    // The selected object's pattern fill is the sample of its kind.
+    CDrawlibDoc* document = GetActiveDocument();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const WNodeHandle selected = model ? model->GetFirstSelected() : WNodeHandle();
+    std::unique_ptr<WFillHandle> fill = selected.IsNull() ? nullptr : OBJGetSubObjectFillHandle(selected);
+    if (!fill) return;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int kind = fill->GetKBNType();
+        if (kind == kSlotFillKinds[slot] || (slot == TwoColorSlot && kind == FILL_TWO_COLOR_PATTERN_ALT))
+            patterns[slot].handle = std::make_unique<WFillHandle>(fill->GetFill());
     }
 }
 

@@ -78,7 +78,7 @@ QvoString GetFindAndReplaceDir() {
 
 FindObjectsDockerDS* FindFindObjectsDockerDS(IDataContext* context) { return FindDataSource<FindObjectsDockerDS>(context); }
 
-FindObjectsDockerDS::FindObjectsDockerDS() {
+FindObjectsDockerDS::FindObjectsDockerDS() : AppEventListener(true) {
     for (QvoString& summary : m_summaries) summary = Text(kNotDefined);
     m_presetName = Text(kFirstPreset);
     m_items.LoadFromText(L"<FindObjectsDockerDS/>");
@@ -420,6 +420,10 @@ void FindObjectsDockerDS::RunFind(Step step) {
 void FindObjectsDockerDS::OnFindPrevious() { RunFind(Step::Previous); }
 void FindObjectsDockerDS::OnFindNext() { RunFind(Step::Next); }
 void FindObjectsDockerDS::OnFindAll() { RunFind(Step::All); }
+
+void FindObjectsDockerDS::InitEventMap() {
+    EventRegister0<FindObjectsDockerDS>::Create(*this, L"ActiveViewChange", this, &FindObjectsDockerDS::OnActiveViewChange);
+}
 
 void FindObjectsDockerDS::OnActiveViewChange() {
     if (std::shared_ptr<IFRWFindPage> engine = HeldFindPage()) engine->SetRestart(true);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "Binding/DataSourceImpl.h"
+#include "Framework/Events/AppEventListener.h"
 #include "Xml/WXmlDoc.h"
 #include "find/Wizard/FindObjectsDS.h"
 
@@ -24,7 +25,7 @@ public:
     virtual int GetScopeMode() const = 0;
 };
 
-class FindObjectsDockerDS : public DataSource<FindObjectsDockerDS> {
+class FindObjectsDockerDS : public DataSource<FindObjectsDockerDS>, public AppEventListener {
 public:
     static constexpr const wchar_t* kPropertiesMode = L"Properties";
     static constexpr const wchar_t* kNamesOrStylesMode = L"NamesOrStyles";
@@ -80,6 +81,8 @@ public:
     // keeps the engine's pages.
     void SetFindPageRangeDS(IFindPageRangeDS* range) noexcept { m_range = range; }
     IFindPageRangeDS* GetFindPageRangeDS() const noexcept { return m_range; }
+    // A new active view makes the results out of date.
+    void InitEventMap() override;
     void OnActiveViewChange();
     // Loads the preset file of that name from the find-and-replace folder;
     // true when a file was found and opened.
