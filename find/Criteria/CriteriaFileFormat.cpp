@@ -53,7 +53,16 @@ void ReadObjectKinds(CFindInfo& record, CriteriaReader& in, const CriteriaLayout
     if (!Present(record, in, layout, ObjectKindsGroup)) return;
     if (layout.objectKinds) {
         std::vector<std::uint8_t> old(layout.objectKinds);
-        if (in.Bytes(old.data(), old.size(), "the object kinds")) OldCriteria::ObjectKinds(old, record.anyKind, record.kindValues);
+        if (!in.Bytes(old.data(), old.size(), "the object kinds")) return;
+        std::vector<std::uint32_t> values = record.kindValues;
+        std::uint32_t any = 0;
+        OldCriteria::ObjectKinds(old, any, values);
+        if (std::any_of(values.begin(), values.end(), [](std::uint32_t v) { return v > 2; })) {
+            in.Fail("the object kinds hold values that are no kind value");
+            return;
+        }
+        record.anyKind = any;
+        record.kindValues = std::move(values);
         return;
     }
     const std::uint32_t any = in.U32("the object kinds");

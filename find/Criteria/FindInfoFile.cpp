@@ -19,6 +19,9 @@ bool StartsWithToolId(std::string_view bytes, const char* id) {
 }  // namespace
 
 std::string CFindInfo::ToBytes() {
+    // The groups are written in the current layout, so the header says so,
+    // whatever version the record was read from.
+    InitFileHeader(GetToolId().c_str());
     CriteriaWriter out;
     CriteriaFileFormat::Write(*this, out);
     return std::move(out.Result());

@@ -288,3 +288,14 @@ TEST(HistoricCriteriaTest, AFileThatIsNoCriteriaFileIsRefused) {
     EXPECT_FALSE(record.FromBytes(std::string(64, 'x'), &error));
     EXPECT_NE(error.find("signature"), std::string::npos);
 }
+
+TEST(HistoricCriteriaTest, ARecordReadFromAnOldFileSavesAsTheCurrentVersion) {
+    for (const auto& [name, layout] : kLayouts) {
+        CFindInfo record = Read(OldFile(name, {{Kinds, [](std::uint8_t* b) { Put(b, 4, 1); }}}));
+        const std::string bytes = record.ToBytes();
+        EXPECT_EQ(static_cast<unsigned char>(bytes[20]), 22u) << name;
+        CFindInfo again = Read(bytes);
+        EXPECT_TRUE(again.ToBytes() == bytes) << name;
+        EXPECT_EQ(again.kindValues[CurveKind], 1u) << name;
+    }
+}
