@@ -118,33 +118,37 @@ TEST(HistoricCriteriaTest, EveryLayoutReadsWhole) {
 }
 
 TEST(HistoricCriteriaTest, ObjectKindsMoveToTheirNewPlaces) {
-    // Old value i holds 100 + i; the switch is 1.
-    auto numbered = [](size_t size) {
-        return Filler([size](std::uint8_t* b) {
-            for (size_t i = 0; i < size / 4; ++i) Put(b, 4 * i, i == 0 ? 1 : 100 + static_cast<std::uint32_t>(i));
-        });
-    };
+    // For each old value after the switch, the kind it lands on (-1: dropped;
+    // in files with the 80-byte polygon group, kinds 3 to 5 come from that
+    // group, so old value 4 counts as dropped there).
     struct Case {
         const char* layout;
-        std::vector<std::uint32_t> kinds;  // kinds 0 to 13
+        std::vector<int> kinds;
     };
     const Case cases[] = {
-        {"9", {101, 102, 103, 104, 0, 0, 106, 107, 108, 109, 115, 116, 117, 118}},
-        {"8", {101, 102, 103, 104, 0, 0, 105, 106, 107, 108, 114, 115, 116, 117}},
-        {"legacy", {101, 102, 103, 104, 0, 0, 105, 106, 107, 108, 114, 115, 116, 0}},
-        {"13", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114}},
+        {"9", {0, 1, 2, -1, -1, 6, 7, 8, 9, -1, -1, -1, -1, -1, 10, 11, 12, 13}},
+        {"8", {0, 1, 2, -1, 6, 7, 8, 9, -1, -1, -1, -1, -1, 10, 11, 12, 13}},
+        {"legacy", {0, 1, 2, 3, 6, 7, 8, 9, -1, -1, -1, -1, -1, 10, 11, 12}},
+        {"13", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     };
     for (const Case& c : cases) {
-        const size_t size = kLayouts.at(c.layout).sizes[Kinds];
-        // The 80-byte polygon group of versions 8 to 12 sets kinds 3 to 5
-        // itself (its own test below).
-        CFindInfo record = Read(OldFile(c.layout, {{Kinds, numbered(size)}}));
-        EXPECT_EQ(record.anyKind, 1u) << c.layout;
-        std::vector<std::uint32_t> kinds(record.kindValues.begin(), record.kindValues.begin() + 14);
-        std::vector<std::uint32_t> expected = c.kinds;
-        if (kLayouts.at(c.layout).sizes[Polygon] == 80) expected[3] = expected[4] = expected[5] = 1;
-        EXPECT_EQ(kinds, expected) << c.layout;
+        for (size_t value = 1; value <= c.kinds.size(); ++value) {
+            CFindInfo record = Read(OldFile(c.layout, {{Kinds, [&](std::uint8_t* b) { Put(b, 0, 1), Put(b, 4 * value, 2); }}}));
+            EXPECT_EQ(record.anyKind, 1u) << c.layout;
+            int landed = -1;
+            for (int kind = 0; kind < BuiltInKindCount; ++kind)
+                if (record.kindValues[kind] == 2 && !(kind >= PolygonKind && kind <= ComplexStarKind && kLayouts.at(c.layout).sizes[Polygon] == 80))
+                    landed = kind;
+            EXPECT_EQ(landed, c.kinds[value - 1]) << c.layout << " old value " << value;
+        }
     }
+}
+
+TEST(HistoricCriteriaTest, OldObjectKindsThatAreNoKindValueAreRefused) {
+    CFindInfo record(0, 0, nullptr);
+    std::string error;
+    EXPECT_FALSE(record.FromBytes(OldFile("9", {{Kinds, [](std::uint8_t* b) { Put(b, 8, 7); }}}), &error));
+    EXPECT_NE(error.find("kind value"), std::string::npos) << error;
 }
 
 TEST(HistoricCriteriaTest, AnOldPolygonGroupBecomesThePolygonStarAndComplexStarGroups) {
