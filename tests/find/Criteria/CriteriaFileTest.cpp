@@ -204,7 +204,7 @@ TEST(CriteriaFileTest, TheArchiveStreamCarriesTheRecordAndItsFailure) {
 }
 
 TEST(CriteriaFileTest, TheSampleFilesOfTheFuzzCorpusRead) {
-    for (const char* name : {"version8.fin", "version12.fin", "version22.fin"}) {
+    for (const char* name : {"legacy.fin", "version8.fin", "version12.fin", "version13.fin", "version22.fin"}) {
         std::string bytes;
         ASSERT_TRUE(SystemIO::File::ReadAll(QvoString::FromUtf8(std::string(QZ_SOURCE_DIR "/fuzz/corpus/criteria_file/") + name), bytes));
         CFindInfo read(0, 0, nullptr);
