@@ -288,3 +288,74 @@ TEST(FindPageListTest, PageNumberTexts) {
     };
     for (const Case& c : cases) EXPECT_EQ(ParsePageNumbers(QvoString::FromUtf8(c.text), 5), c.pages) << c.text;
 }
+
+namespace {
+
+// Page 1 of the drawing gets a cradlet: a frame and a red rectangle inside.
+WNodeHandle AddCradlet(CDrawlibDoc& document, WNodeHandle* inside) {
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Cradlet");
+    NodeData holder = Shape(OBJ_GROUP, Fill());
+    holder.properties.edit()[kContainerProperty] = L"1";
+    const WNodeHandle cradlet = model.CreateNode(model.GetLastChild(model.GetPage(1)), holder);
+    model.CreateNode(cradlet, Shape(OBJ_RECTANGLE, Fill()));
+    *inside = model.CreateNode(cradlet, Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
+    TRALogTransaction(t);
+    return cradlet;
+}
+
+}  // namespace
+
+TEST_F(FindEngineTest, FindNextEntersTheCradletsThatHoldTheMatch) {
+    WNodeHandle inside;
+    const WNodeHandle cradlet = AddCradlet(document, &inside);
+    SeekRedFills();
+    engine.SetSearchPages(&document, 1, QvoString());
+    for (int i = 0; i < 4; ++i) engine.FindNext(false);
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{inside});
+    EXPECT_EQ(EditContentsStack(*document.GetDrawModel()), std::vector<WNodeHandle>{cradlet});
+}
+
+TEST_F(FindEngineTest, FindAllAsksOnceAboutCradletsAndCancelKeepsTheSelection) {
+    WNodeHandle inside;
+    AddCradlet(document, &inside);
+    SeekRedFills();
+    engine.SetSearchPages(&document, 1, QvoString());
+    document.GetDrawModel()->Select(blue);
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
+    engine.FindAll(&document);
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{blue}) << "cancel restores the selection";
+    // "No" skips what lies inside cradlets.
+    Framework::AnswerQueue::Push({Framework::AnswerKind::No, QvoString()});
+    engine.FindAll(&document);
+    EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{red1, red2, red3}));
+}
+
+TEST_F(FindEngineTest, FindAllInsideAnEditedCradletSkipsOtherPagesAndWarnsOnce) {
+    WNodeHandle inside;
+    const WNodeHandle cradlet = AddCradlet(document, &inside);
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Edit");
+    ASSERT_TRUE(OpenEditContentsLevel(model, cradlet));
+    TRALogTransaction(t);
+    SeekRedFills();
+    engine.SetSearchPages(&document, 2, QvoString());
+    printed.clear();
+    engine.FindAll(&document);
+    EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{red1, red2, red3, inside}));
+    int warnings = 0;
+    for (const QvoString& line : printed) warnings += line.view().find(L"outside the container") != std::wstring_view::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(FindEngineTest, ASelectionOnlyEngineSearchesTheSelectedObjects) {
+    SeekRedFills();
+    CFRWFindPage inSelection(false, true);
+    CDrawModel& model = *document.GetDrawModel();
+    model.SelectMany({group, blue, red3});
+    inSelection.SetSearchPages(&document, 2, QvoString());
+    FindMatcher::Start(inSelection, *record);
+    EXPECT_EQ(Results(), std::vector<WNodeHandle>{}) << "the fixture's engine is not the one asked";
+    EXPECT_EQ(std::vector<WNodeHandle>(inSelection.results.begin(), inSelection.results.end()),
+              (std::vector<WNodeHandle>{red2, red3})) << "groups entered, their members tested";
+}
