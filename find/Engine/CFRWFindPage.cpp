@@ -6,6 +6,7 @@
 #include "AppFrameWork/DocCommands/EditContentsLevels.h"
 #include "AppFrameWork/QZDoc2/DocumentServices.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EditContents.h"
@@ -106,17 +107,16 @@ void CFRWFindPage::NoteChanges() {
 }
 
 void CFRWFindPage::Rebuild(bool clearChanged) {
-    CFindInfo* record = CFindInfo::GetFindInstance(0);
-    FindMatcher::Start(*this, *record);
+    FindMatcher::Start(*this, *CFindInfo::GetFindInstance(0));
     restart = false;
-    if (clearChanged) documentChanged = false;
+    // Changes before this search are in its results.
     NoteChanges();
     if (clearChanged) documentChanged = false;
     CurrentMatch() = WNodeHandle();
 }
 
 void CFRWFindPage::Status(CDrawlibDoc* searched) {
-    if (auto* doc = dynamic_cast<WQZDoc*>(searched)) (void)doc;  // the status bar follows the selection itself
+    if (auto* document = dynamic_cast<WQZDoc*>(searched)) SetSelectionStatusText(document);
 }
 
 bool CFRWFindPage::AskOutOfDate() {
@@ -211,6 +211,12 @@ void CFRWFindPage::FindNext(bool stay) {
     CDrawlibDoc* searched = ActiveDocument();
     if (!searched) searched = LiveDocument();
     if (!ModelOf(searched)) return;
+    // Every way out refreshes the status bar.
+    struct StatusAtEnd {
+        CFRWFindPage* engine;
+        CDrawlibDoc* document;
+        ~StatusAtEnd() { engine->Status(document); }
+    } status{this, searched};
     NoteChanges();
     const bool changedBefore = documentChanged;
     if (searched != LiveDocument()) {
@@ -272,6 +278,12 @@ void CFRWFindPage::FindPrevious() {
     CDrawlibDoc* searched = ActiveDocument();
     if (!searched) searched = LiveDocument();
     if (!ModelOf(searched)) return;
+    // Every way out refreshes the status bar.
+    struct StatusAtEnd {
+        CFRWFindPage* engine;
+        CDrawlibDoc* document;
+        ~StatusAtEnd() { engine->Status(document); }
+    } status{this, searched};
     NoteChanges();
     if (searched != LiveDocument()) {
         restart = true;

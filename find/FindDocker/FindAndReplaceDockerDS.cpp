@@ -1,5 +1,6 @@
 #include "find/FindDocker/FindAndReplaceDockerDS.h"
 
+#include "Binding/DataSourceFactory.h"
 #include "Framework/Dockers.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
@@ -7,6 +8,7 @@
 #include "find/FindDocker/FindObjectsDockerDS.h"
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/FindDocker/NamesOrStylesDS.h"
+#include "find/Replace/WReplaceDialogDS.h"
 
 namespace {
 
@@ -88,6 +90,13 @@ void FindAndReplaceDockerDS::SetSelectedItem(const WXmlNode& item) {
     BuildListWhenEmpty();
     m_selected = item;
     if (std::shared_ptr<IFRWFindPage> engine = HeldFindPage()) engine->SetRestart(true);
+    // The replace page's mode starts afresh on every change of page.
+    WReplaceDialogDS* replace = FindDataSource<WReplaceDialogDS>(GetDataContext());
+    if (replace && CFindInfo::FindInstance() && CFindInfo::ReplaceInstance()) {
+        if (!HeldFindPage()) GetFindPage(true, replace->GetReplaceCurrentSel() != 0);
+        if (IReplaceObjectsDS* mode = replace->GetActiveReplaceDS()) mode->ClearCriteria();
+        replace->ApplyModeToFindEngine();
+    }
     FindObjectsDockerDS* findObjects = FindFindObjectsDockerDS(GetDataContext());
     if (item.GetAttribute(L"text") != Caption(FindObjectsPage)) {
         if (findObjects) findObjects->OnFindAndReplacePageChanged(true);

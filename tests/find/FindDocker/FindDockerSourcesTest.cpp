@@ -14,6 +14,7 @@
 #include "find/FindDocker/FindDockerSources.h"
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/FindDocker/NamesOrStylesDS.h"
+#include "find/Replace/ReplaceSources.h"
 #include "platform/Utilities/TempHome.h"
 
 using namespace FindCriteria;
@@ -197,4 +198,15 @@ TEST(FindFillStyleDSTest, OnlyTheFirstStyleTakesProperties) {
     EXPECT_EQ(*source.GetStyle().GetProperty(Styles::Fill_Color), L"FF0000");
     EXPECT_EQ(FindFillStyleDS::GetRegisteredName(), FindFillStyleDS::GetRegisteredName());
     EXPECT_EQ(QvoString(FindFillStyleDS::GetRegisteredName()), L"FindFillStyleDS");
+}
+
+TEST_F(FindDockerSourcesTest, ChoosingAPageClearsTheReplaceModesCriteria) {
+    context.GetOrCreateDataSource(L"WReplaceDialogDS");
+    auto* colors = dynamic_cast<WReplaceColorDS*>(context.GetOrCreateDataSource(L"WReplaceColorDS")->GetDataSourceBase());
+    ASSERT_NE(colors, nullptr);
+    colors->ApplyCriteria(true);
+    ASSERT_EQ(CFindInfo::ReplaceInstance()->uniformFill.replace.fountain, 1u);
+    pages->SetSelectedItem(pages->GetFindAndReplaceList().GetChildren()[1]);
+    EXPECT_EQ(CFindInfo::ReplaceInstance()->uniformFill.replace.fountain, 0u);
+    EXPECT_TRUE(HeldFindPage()->GetColourReplacement()) << "the colour mode is applied to the engine";
 }
