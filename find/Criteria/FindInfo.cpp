@@ -42,6 +42,12 @@ void ResetTextGroup(TextCriteria& group) {
     group.attributes[TextCriteria::RightToLeftTypeface] = static_cast<std::uint32_t>(-1);
 }
 
+// The unit the active document shows lengths in; 0 without one.
+std::uint32_t ActiveDocumentUnit() {
+    WQZDoc* document = GetActiveDocument();
+    return document ? static_cast<std::uint32_t>(document->GetDocPrefs().GetUnit()) : 0;
+}
+
 }  // namespace
 
 CFindInfo::CFindInfo(std::uint32_t recordMode, std::uint32_t noPatternsFlag, const ColorContext* context)
@@ -135,6 +141,12 @@ void CFindInfo::ResetGroups() {
     lens = LensCriteria();
     transparency = TransparencyCriteria();
     distortion = DistortionCriteria();
+    const std::uint32_t unit = ActiveDocumentUnit();
+    outlineProperties.values.widthUnit = unit;
+    ellipse.widthUnit = ellipse.heightUnit = unit;
+    rectangle.widthUnit = rectangle.heightUnit = unit;
+    for (PolygonCriteria* group : {&polygon, &star, &complexStar}) group->firstUnit = group->secondUnit = unit;
+    contour.offsetUnit = unit;
 }
 
 void CFindInfo::ResetPatterns() {

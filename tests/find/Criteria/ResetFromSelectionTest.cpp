@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "CommonUtil/Units.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "find/Criteria/FindInfo.h"
@@ -30,4 +31,18 @@ TEST_F(ResetFromSelectionTest, TheSelectedFountainFillIsTheFountainSample) {
     CFindInfo plain(1, 1, nullptr);
     plain.Reset(true);
     EXPECT_EQ(plain.patterns[FountainSlot].handle, nullptr) << "a record without patterns takes none";
+}
+
+TEST_F(ResetFromSelectionTest, LengthsAreInTheActiveDocumentsUnit) {
+    CFindInfo without(0, 0, nullptr);
+    without.Reset(false);
+    EXPECT_EQ(without.rectangle.widthUnit, 0u);
+    OpenDocument();
+    document->GetDocPrefs().SetUnit(UNIT_MILLIMETERS);
+    CFindInfo record(0, 0, nullptr);
+    record.Reset(false);
+    EXPECT_EQ(record.rectangle.widthUnit, static_cast<std::uint32_t>(UNIT_MILLIMETERS));
+    EXPECT_EQ(record.outlineProperties.values.widthUnit, static_cast<std::uint32_t>(UNIT_MILLIMETERS));
+    EXPECT_EQ(record.star.secondUnit, static_cast<std::uint32_t>(UNIT_MILLIMETERS));
+    EXPECT_EQ(record.contour.offsetUnit, static_cast<std::uint32_t>(UNIT_MILLIMETERS));
 }
