@@ -311,8 +311,11 @@ void FindObjectsDockerDS::OnSave() {
 }
 
 bool FindObjectsDockerDS::LoadCriteriaFile(const QvoString& path, bool* opened) {
+    // Files larger than any criteria file are not read at all.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path.ToUtf8(), error);
     std::string bytes;
-    const bool read = SystemIO::File::ReadAll(path, bytes) && bytes.size() <= ArchiveCreator::kMaxFileSize;
+    const bool read = !error && size <= ArchiveCreator::kMaxFileSize && SystemIO::File::ReadAll(path, bytes);
     if (opened) *opened = read;
     CFindInfo* record = FreshSearchRecord();
     if (read && record->FromBytes(bytes) && record->GetToolId() == CFindInfo::kSearchToolId) return true;
