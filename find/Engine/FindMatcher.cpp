@@ -72,6 +72,11 @@ bool IsNamedColor(const CLR_COLORSPEC& color) { return color.model == CLR_MODEL_
 
 // The colours of a fill that colour criteria look at.
 std::vector<CLR_COLORSPEC> FillColors(const Fill& fill) {
+    if (fill.details->mesh.rows > 0) {
+        std::vector<CLR_COLORSPEC> colors;
+        for (const MeshPatch& point : fill.details->mesh.points) colors.push_back(point.color);
+        return colors;
+    }
     switch (fill.kind) {
         case FILL_UNIFORM: return {fill.color};
         case FILL_FOUNTAIN: {

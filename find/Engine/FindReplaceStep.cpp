@@ -23,6 +23,14 @@ bool ReplaceIn(CLR_COLORSPEC& color, const CLR_COLORSPEC& sought, const CLR_COLO
 bool ReplaceInFill(Fill& fill, const FindCriteria::ReplaceOptions& options, const CLR_COLORSPEC& sought,
                    const CLR_COLORSPEC& replacement) {
     bool changed = false;
+    if (fill.details->mesh.rows > 0) {
+        if (!On(options.mesh)) return false;
+        for (const MeshPatch& point : fill.details->mesh.points)
+            if (WClrConvert::ColorsAreSame(point.color, sought)) changed = true;
+        if (changed)
+            for (MeshPatch& point : fill.details.edit().mesh.points) ReplaceIn(point.color, sought, replacement);
+        return changed;
+    }
     switch (fill.kind) {
         case FILL_UNIFORM: return ReplaceIn(fill.color, sought, replacement);
         case FILL_FOUNTAIN:

@@ -359,3 +359,42 @@ TEST_F(FindEngineTest, ASelectionOnlyEngineSearchesTheSelectedObjects) {
     EXPECT_EQ(std::vector<WNodeHandle>(inSelection.results.begin(), inSelection.results.end()),
               (std::vector<WNodeHandle>{red2, red3})) << "groups entered, their members tested";
 }
+
+TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
+    CDrawModel& model = *document.GetDrawModel();
+    const CLR_COLORSPEC red = MakeRgbColorSpec(0xFF0000), blueColor = MakeRgbColorSpec(0x0000FF);
+    FountainFill fountain;
+    fountain.stops = {{0, red}, {1, blueColor}};
+    Fill pattern;
+    pattern.kind = FILL_TWO_COLOR_PATTERN;
+    pattern.details.edit().pattern.foreground = red;
+    pattern.details.edit().pattern.background = blueColor;
+    Fill mesh;
+    mesh.details.edit().mesh.rows = mesh.details.edit().mesh.columns = 1;
+    mesh.details.edit().mesh.points = {{0, 0, red}, {1, 0, blueColor}, {0, 1, red}, {1, 1, blueColor}};
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fills");
+    const WNodeHandle layer = model.GetActiveLayer();
+    const WNodeHandle withFountain = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Fountain(fountain)));
+    const WNodeHandle withPattern = model.CreateNode(layer, Shape(OBJ_RECTANGLE, pattern));
+    const WNodeHandle withMesh = model.CreateNode(layer, Shape(OBJ_MESH, mesh));
+    TRALogTransaction(t);
+    for (int kind : {FillKinds::Fountain, FillKinds::TwoColorPattern, FillKinds::Mesh}) record->fillKinds.kinds[kind] = 2;
+    record->uniformFill.colorCheck = 1;
+    record->uniformFill.fill = Fill::Uniform(red);
+    CFindInfo* replace = CFindInfo::GetReplaceInstance();
+    replace->uniformFill.fill = Fill::Uniform(MakeCmykColorSpec(100, 0, 0, 0));
+    const CLR_COLORSPEC cyan = replace->uniformFill.fill.color;
+    CFRWFindPage replacer(true, false);
+    replacer.SetColourReplacement(true);
+    replacer.SetSearchPages(&document, 1, QvoString());
+    replacer.ReplaceAll(&document);
+    EXPECT_EQ(model.GetData(withFountain)->fill.fountain().stops[0].color, cyan);
+    EXPECT_EQ(model.GetData(withFountain)->fill.fountain().stops[1].color, blueColor);
+    EXPECT_EQ(model.GetData(withPattern)->fill.details->pattern.foreground, cyan);
+    EXPECT_EQ(model.GetData(withPattern)->fill.details->pattern.background, blueColor);
+    const auto& points = model.GetData(withMesh)->fill.details->mesh.points;
+    EXPECT_EQ(points[0].color, cyan);
+    EXPECT_EQ(points[2].color, cyan);
+    EXPECT_EQ(points[1].color, blueColor);
+    EXPECT_EQ(model.GetData(red1)->fill, Fill::Uniform(0xFF0000)) << "uniform fills were not chosen";
+}
