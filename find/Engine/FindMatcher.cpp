@@ -15,6 +15,7 @@
 #include "Math/Units.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/TextAttributeMatch.h"
 
 using namespace FindCriteria;
 
@@ -240,17 +241,7 @@ bool Compare(double actual, double sought, std::uint32_t comparison) {
 bool MatchText(const TextContent& text, const TextCriteria& criteria) {
     if (criteria.searchText && text.text.view().find(FindFieldText(criteria.text).view()) == std::wstring_view::npos)
         return false;
-    if (criteria.attributes[TextCriteria::SizeCheck]) {
-        const double sought = static_cast<std::int32_t>(criteria.attributes[TextCriteria::LatinSize]);
-        auto sizeAt = [&](double delta) {
-            for (size_t i = 0; i <= text.text.GetLength(); ++i)
-                if (std::fabs(DocUnits::FromInches(text.AttributesAt(i).size / 72.0) - (sought + delta)) < 1) return true;
-            return false;
-        };
-        // A size that came out one unit off through rounding still counts.
-        if (!sizeAt(0) && !sizeAt(-1) && !sizeAt(1)) return false;
-    }
-    return true;
+    return TextHasAttributes(text, FRWCToTXT_Attributes(criteria));
 }
 
 bool MatchDetails(const NodeData& data, int kind, const CFindInfo& record) {

@@ -15,6 +15,9 @@
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/PageList.h"
+#include "find/Engine/TextAttributeMatch.h"
+#include "DocEngine/Typefaces.h"
+#include "Math/Units.h"
 
 using namespace FindCriteria;
 
@@ -397,4 +400,55 @@ TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
     EXPECT_EQ(points[2].color, cyan);
     EXPECT_EQ(points[1].color, blueColor);
     EXPECT_EQ(model.GetData(red1)->fill, Fill::Uniform(0xFF0000)) << "uniform fills were not chosen";
+}
+
+TEST_F(FindEngineTest, TextsAreMatchedByTypefaceStyleAndSize) {
+    CDrawModel& model = *document.GetDrawModel();
+    model.BeginChanges();
+    model.ModifyData(fox2, [](NodeData& d) {
+        TextRun bold;
+        bold.length = 3;
+        bold.attributes.bold = true;
+        d.geometry.text.edit().runs = {bold};
+    });
+    model.EndChanges();
+    const auto size = [](double points) { return static_cast<std::uint32_t>(std::lround(DocUnits::FromInches(points / 72.0))); };
+    struct Case {
+        const char* name;
+        std::function<void(TextCriteria&)> criteria;
+        std::vector<WNodeHandle FindEngineTest::*> expected;
+    };
+    const Case cases[] = {
+        {"the typeface", [](TextCriteria& t) {
+             t.attributes[TextCriteria::TypefaceCheck] = 1;
+             t.attributes[TextCriteria::LatinTypeface] = static_cast<std::uint32_t>(TypefaceNumber(L"DejaVu Sans"));
+         }, {&FindEngineTest::fox1, &FindEngineTest::fox2}},
+        {"another typeface", [](TextCriteria& t) {
+             t.attributes[TextCriteria::TypefaceCheck] = 1;
+             t.attributes[TextCriteria::LatinTypeface] = static_cast<std::uint32_t>(TypefaceNumber(L"No Such Face"));
+         }, {}},
+        {"bold", [](TextCriteria& t) {
+             t.attributes[TextCriteria::WeightCheck] = 1, t.attributes[TextCriteria::StyleBits] = StyleBold;
+         }, {&FindEngineTest::fox2}},
+        {"12 points", [&](TextCriteria& t) {
+             t.attributes[TextCriteria::SizeCheck] = 1, t.attributes[TextCriteria::LatinSize] = size(12);
+         }, {&FindEngineTest::fox1, &FindEngineTest::fox2}},
+        {"12 points and a unit", [&](TextCriteria& t) {
+             t.attributes[TextCriteria::SizeCheck] = 1, t.attributes[TextCriteria::LatinSize] = size(12) + 1;
+         }, {&FindEngineTest::fox1, &FindEngineTest::fox2}},
+        {"14 points", [&](TextCriteria& t) {
+             t.attributes[TextCriteria::SizeCheck] = 1, t.attributes[TextCriteria::LatinSize] = size(14);
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        CFindInfo::DeleteFindInstance();
+        CFindInfo* fresh = CFindInfo::GetFindInstance(0);
+        fresh->kindValues[ArtisticTextKind] = 2;
+        c.criteria(fresh->artisticText);
+        engine.SetSearchPages(&document, 1, QvoString());
+        FindMatcher::Start(engine, *fresh);
+        std::vector<WNodeHandle> expected;
+        for (auto member : c.expected) expected.push_back(this->*member);
+        EXPECT_EQ(Results(), expected) << c.name;
+    }
 }
