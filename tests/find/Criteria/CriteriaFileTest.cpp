@@ -126,12 +126,19 @@ TEST(CriteriaFileTest, AFileWithoutPatternsSlotsLoadsIntoANoPatternsRecordAndBac
     EXPECT_EQ(read.patterns[FountainSlot].handle->GetFill().kind, FILL_FOUNTAIN);
 }
 
-TEST(CriteriaFileTest, VersionBytesBeyondTheFirstChooseTheCurrentReader) {
-    std::string bytes = ChangedRecord().ToBytes();
-    bytes[21] = 7;
-    CFindInfo read(0, 0, nullptr);
-    ASSERT_TRUE(read.FromBytes(bytes));
-    EXPECT_EQ(read.kindValues[RectangleKind], 2u);
+TEST(CriteriaFileTest, VersionsOutsideTheHistoricOnesChooseTheCurrentReader) {
+    // Byte 20 and byte 21 of the version: every version but 8 to 15 is read
+    // as the current layout, versions above 255 included.
+    const std::pair<int, int> versions[] = {{22, 0}, {0, 0}, {7, 0}, {16, 0}, {255, 0}, {22, 7}, {12, 1}};
+    const std::string good = ChangedRecord().ToBytes();
+    for (const auto& [low, high] : versions) {
+        std::string bytes = good;
+        bytes[20] = static_cast<char>(low), bytes[21] = static_cast<char>(high);
+        CFindInfo read(0, 0, nullptr);
+        std::string error;
+        ASSERT_TRUE(read.FromBytes(bytes, &error)) << low << "/" << high << ": " << error;
+        EXPECT_EQ(read.kindValues[RectangleKind], 2u);
+    }
 }
 
 TEST(CriteriaFileTest, AComponentEntryOfNoInstalledComponentIsReadAndDropped) {
