@@ -106,6 +106,11 @@ void CFRWFindPage::NoteChanges() {
     m_journalSeen = journal.size();
 }
 
+void CFRWFindPage::SkipOwnChanges() {
+    CDrawlibDoc* searched = LiveDocument();
+    if (searched && searched->GetTransactionMgr()) m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
+}
+
 void CFRWFindPage::Rebuild(bool clearChanged) {
     FindMatcher::Start(*this, *CFindInfo::GetFindInstance(0));
     restart = false;
@@ -203,8 +208,7 @@ void CFRWFindPage::Show(const WNodeHandle& node, bool stay, bool enterCradlets) 
         SelectMatch(node, true);
     else
         model->Select(node);
-    NoteChanges();
-    documentChanged = false;
+    SkipOwnChanges();
 }
 
 void CFRWFindPage::FindNext(bool stay) {
@@ -225,7 +229,6 @@ void CFRWFindPage::FindNext(bool stay) {
         documentChanged = changedBefore;
     }
     searched->GetDrawModel()->DeselectAll();
-    m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
     stepping = true;
     if (restart) Rebuild(false);
     WNodeHandle& current = CurrentMatch();
@@ -290,7 +293,6 @@ void CFRWFindPage::FindPrevious() {
         Remember(searched);
     }
     searched->GetDrawModel()->DeselectAll();
-    m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
     stepping = true;
     if (restart) Rebuild(false);
     WNodeHandle& current = CurrentMatch();
@@ -406,20 +408,17 @@ void CFRWFindPage::FindAll(CDrawlibDoc* given) {
         else
             model.SelectMany(chosen);
     }
-    NoteChanges();
-    documentChanged = false;
+    SkipOwnChanges();
     Status(searched);
     stepping = false;
 }
 
 bool CFRWFindPage::ReplaceIn(const WNodeHandle& node) {
-    CDrawlibDoc* searched = LiveDocument();
     CFindInfo* search = CFindInfo::GetFindInstance(0);
     std::uint32_t bits = 0;
     if (!FindMatcher::MatchPropertyGroups(*this, bits, node, *search)) return false;
     const bool replaced = ReplaceOutlineColor(*this, node, *CFindInfo::GetReplaceInstance(), *search, bits);
-    // The engine's own change leaves its results up to date.
-    m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
+    SkipOwnChanges();
     return replaced;
 }
 
@@ -444,7 +443,7 @@ void CFRWFindPage::Replace(CDrawlibDoc* given) {
             group.Start();
             ReplaceIn(current);
             group.Commit();
-            m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
+            SkipOwnChanges();
         }
     }
     if (!current.IsNull() && IsLocked(current)) Framework::MessageBoxW::Show(Text(kLockedMatch), QvoString(), MB_OK | MB_ICONWARNING);
@@ -478,8 +477,7 @@ void CFRWFindPage::ReplaceAll(CDrawlibDoc* given) {
         FindNext(true);
     }
     group.Commit();
-    m_journalSeen = searched->GetTransactionMgr()->GetJournal().size();
-    documentChanged = false;
+    SkipOwnChanges();
     selectInsideCradlets = true;
     current = remembered;
 }

@@ -68,6 +68,9 @@ private:
     void Remember(CDrawlibDoc* searched);
     // Reads the document's changes logged since the engine last looked.
     void NoteChanges();
+    // The engine's own steps (entering cradlets, replacing) leave its
+    // results up to date.
+    void SkipOwnChanges();
     void Rebuild(bool clearChanged);
     void Status(CDrawlibDoc* searched);
     bool AskOutOfDate();

@@ -452,3 +452,20 @@ TEST_F(FindEngineTest, TextsAreMatchedByTypefaceStyleAndSize) {
         EXPECT_EQ(Results(), expected) << c.name;
     }
 }
+
+TEST_F(FindEngineTest, AChangeMadeBetweenStepsIsNotForgottenByTheNextStep) {
+    SeekRedFills();
+    engine.SetSearchPages(&document, 1, QvoString());
+    engine.FindNext(false);
+    CDrawModel& model = *document.GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(&document, 20, L"Add");
+    model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
+    TRALogTransaction(t);
+    engine.FindNext(false);
+    engine.FindNext(false);
+    EXPECT_TRUE(engine.documentChanged) << "stepping through matches keeps the change noted";
+    printed.clear();
+    engine.FindNext(false);  // past the end: the out-of-date question, answered no
+    EXPECT_TRUE(Printed(L"changed since the search"));
+    EXPECT_TRUE(CFRWFindPage::CurrentMatch().IsNull());
+}
