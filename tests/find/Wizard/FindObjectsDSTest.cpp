@@ -4,6 +4,8 @@
 
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PageOrder.h"
+#include "ResourceLib/Resources.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
@@ -62,4 +64,38 @@ TEST_F(FindObjectsDSTest, EditingTheQueryCountsOnlyWhenTheWizardIsAccepted) {
     docker->OnEditQuery();
     EXPECT_TRUE(docker->IsQueryReady());
     EXPECT_EQ(docker->GetObjectsInformation(), L"Ellipse");
+}
+
+namespace {
+
+struct AllPages : IFindPageRangeDS {
+    QvoString GetPageText() const override { return QvoString(); }
+    int GetScopeMode() const override { return 2; }
+};
+
+}  // namespace
+
+TEST_F(FindObjectsDSTest, WithEveryPageInScopeFindAllKeepsToTheCurrentPageAndSaysSo) {
+    OpenDocument();
+    ASSERT_TRUE(InsertPages(document, 1, false, 1));
+    ASSERT_TRUE(SetActivePageNumber(document, 1));
+    CDrawModel& model = *document->GetDrawModel();
+    NodeData box;
+    box.objectType = OBJ_RECTANGLE;
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Boxes");
+    const WNodeHandle first = model.CreateNode(model.GetLastChild(model.GetPage(1)), box);
+    const WNodeHandle second = model.CreateNode(model.GetLastChild(model.GetPage(2)), box);
+    ASSERT_TRUE(TRALogTransaction(t));
+    CFindInfo::GetFindInstance(0)->kindValues[RectangleKind] = 1;
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Ok, QvoString()});
+    docker->OnEditQuery();
+    AllPages range;
+    docker->SetFindPageRangeDS(&range);
+    EXPECT_EQ(docker->GetFindAllCaption(), Framework::Resources::GetString(L"7c202d5c-0424-408a-aa73-b1a3e13ddc1f"));
+    docker->OnFindAll();
+    EXPECT_EQ(model.GetSelection(), std::vector<WNodeHandle>{first});
+    docker->OnFindNext();
+    docker->OnFindNext();
+    EXPECT_EQ(model.GetSelection(), std::vector<WNodeHandle>{second}) << "find next walks every page";
+    docker->SetFindPageRangeDS(nullptr);
 }
