@@ -1,4 +1,4 @@
-// Comparing colour specifications as the colour library compares them:
+// Comparing colours as the colour library compares them:
 // the same model and the same values (named colours: the same name and
 // tint), whatever the spare components hold.
 #pragma once
