@@ -469,3 +469,16 @@ TEST_F(FindEngineTest, AChangeMadeBetweenStepsIsNotForgottenByTheNextStep) {
     EXPECT_TRUE(Printed(L"changed since the search"));
     EXPECT_TRUE(CFRWFindPage::CurrentMatch().IsNull());
 }
+
+TEST_F(FindEngineTest, TheRestartAndChangedFlagsFollowThePagesAndTheTransactions) {
+    engine.SetSearchPages(&document, 2, QvoString());
+    engine.SetRestart(false);
+    engine.SetSearchPages(&document, 3, L"1-2");
+    EXPECT_FALSE(engine.GetRestart()) << "the same pages";
+    engine.SetSearchPages(&document, 1, QvoString());
+    EXPECT_TRUE(engine.GetRestart());
+    engine.OnTransaction(34);
+    EXPECT_FALSE(engine.documentChanged) << "the one kind that never dates the results";
+    engine.OnTransaction(20);
+    EXPECT_TRUE(engine.documentChanged);
+}
