@@ -148,6 +148,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerColorOverride, L"LayerColorOverride", L"Layer Color Override"},
     {kMasterLayerPages, L"MasterLayerPages", L"Master Layer"},
     {kObjectRename, L"ObjectRename", L"Rename"},
+    {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
 };
 
 struct UndoTextCodeEntry {

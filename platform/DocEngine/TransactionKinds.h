@@ -176,6 +176,8 @@ inline constexpr int kLayerColor = 1800;
 inline constexpr int kLayerColorOverride = 1801;
 inline constexpr int kMasterLayerPages = 1802;
 inline constexpr int kObjectRename = 1803;
+// Colours of one object replaced by a find-and-replace step.
+inline constexpr int kFindReplaceColors = 1880;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
