@@ -39,6 +39,7 @@ QVOCLIP_REGISTERED(PDF, L"Portable Document Format")
 QVOCLIP_REGISTERED(DockerObject, L"QZCore Docker Object")
 QVOCLIP_REGISTERED(PrivateDrag, L"QZCore Private Drag")
 QVOCLIP_REGISTERED(Menu, L"QZCore Menu Item")
+QVOCLIP_REGISTERED(MavikObjectManagerData, L"MavikObjectManagerData")
 #undef QVOCLIP_REGISTERED
 }  // namespace formats
 

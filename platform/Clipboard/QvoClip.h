@@ -43,6 +43,8 @@ UINT PDF();
 UINT DockerObject();
 UINT PrivateDrag();
 UINT Menu();
+// The object manager's rows (a drag of them; a copied layer).
+UINT MavikObjectManagerData();
 }  // namespace formats
 
 // Data offered in several formats. A data object of the clipboard has its

@@ -144,6 +144,12 @@ constexpr TransactionKindEntry kKinds[] = {
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
     {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
+    {kArrangeInFrontOfObject, L"ArrangeInFrontOfObject", L"Order In Front Of"},
+    {kArrangeBehindObject, L"ArrangeBehindObject", L"Order Behind"},
+    {kGroupWithTarget, L"GroupWithTarget", L"Group With Object"},
+    {kMoveOutOfGroup, L"MoveOutOfGroup", L"Move Out Of Group"},
+    {kMoveToAnotherPage, L"MoveToAnotherPage", L"Move To Page"},
+    {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
 };
 
 struct UndoTextCodeEntry {

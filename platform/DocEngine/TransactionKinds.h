@@ -169,6 +169,15 @@ inline constexpr int kGuidesLayerColor = 1621;
 inline constexpr int kSetRenderPixelAligned = 1540;
 // The document's drawing profile (its axes and their planes).
 inline constexpr int kDrawingProfile = 1640;
+// Rows dragged in the object manager: objects put in front of or behind
+// another, grouped with it, taken out of their group, a layer turned into a
+// master layer or back.
+inline constexpr int kArrangeInFrontOfObject = 1860;
+inline constexpr int kArrangeBehindObject = 1861;
+inline constexpr int kGroupWithTarget = 1862;
+inline constexpr int kMoveOutOfGroup = 1863;
+inline constexpr int kMoveToAnotherPage = 1864;
+inline constexpr int kLayerMasterChange = 1865;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
