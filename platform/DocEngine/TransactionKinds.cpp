@@ -150,6 +150,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kMoveOutOfGroup, L"MoveOutOfGroup", L"Move Out Of Group"},
     {kMoveToAnotherPage, L"MoveToAnotherPage", L"Move To Page"},
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
+    {kObjectRename, L"ObjectRename", L"Rename Object"},
 };
 
 struct UndoTextCodeEntry {
