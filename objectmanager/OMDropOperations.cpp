@@ -13,6 +13,7 @@
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/PageOrder.h"
+#include "Framework/Events/EventBroadcaster.h"
 #include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/OMDragDrop.h"
 #include "objectmanager/QZObjectManager.h"
@@ -91,9 +92,17 @@ bool WOMDragDrop::MoveSelectionToLayer(const WNodeHandle& layer, const WNodeHand
         if (!SetActivePageNumber(&m_document, model->GetPageIndex(page))) return false;
     }
     const std::vector<WNodeHandle> moving = DocumentEdits::InDrawingOrder(*model, model->GetSelection());
+    const WNodeHandle fromLayer = moving.empty() ? WNodeHandle() : model->GetLayerOf(moving.front());
     for (const WNodeHandle& node : moving)
         if (!MoveNodeKeepingPlace(*model, node, layer, WNodeHandle())) return false;
     model->ReplaceSelection(moving);
+    // Between master layers of odd or even pages the objects change the
+    // pages they show on.
+    const WNodeHandle master = model->GetMasterPage();
+    auto oddOrEven = [](const WNodeHandle& l) { return l.GetMasterLayerVisibilityType() == MASTER_EVEN_PAGES ||
+                                                       l.GetMasterLayerVisibilityType() == MASTER_ODD_PAGES; };
+    if (page == master && model->GetPageOf(fromLayer) == master && (oddOrEven(fromLayer) || oddOrEven(layer)))
+        IAppEventBroadcaster::GetInstance().NotifyListeners(L"MovedToPage");
     if (anchor && anchor != layer) {
         const bool placed = m_dropMode == DROP_AFTER ? LogArrangeBehindObject(&m_document, anchor)
                                                      : LogArrangeInFrontOfObject(&m_document, anchor);
