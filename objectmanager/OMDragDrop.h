@@ -64,13 +64,18 @@ public:
     // Performs the drop on the row; the mode and the operation set are reset
     // whatever happens.
     bool Drop(std::size_t targetIndex);
+    virtual ~WOMDragDrop() = default;
 
-private:
+protected:
+    // Makes the drop's changes inside its step; false or an exception gives
+    // them all back.
+    virtual bool RunKind(DropKind kind, const WNodeHandle& target);
     WNodeHandle CarriedNode() const;
     std::vector<WNodeHandle> CarriedNodes() const;
+
+private:
     bool LeavesGroup(const WNodeHandle& target) const;
     bool SelectionSharesParent() const;
-    bool RunKind(DropKind kind, const WNodeHandle& target);
     void Reset();
 
     // The drop kinds (OMDropOperations.cpp), inside the drop's one step.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "Clipboard/QvoClip.h"
 #include "DocEngine/TransactionMgr.h"
@@ -207,6 +208,42 @@ TEST(ObjectManagerDrag, TwoOfThreeOutOfAGroupLeaveTheThirdAlone) {
     EXPECT_EQ(g.Siblings("G3"), "G4 G3");
     EXPECT_EQ(Narrow(g.d.model->GetData(g.nodes["G"])->name), "G");
     EXPECT_EQ(g.d.model->GetData(g.nodes["G"])->extras->data.at(L"Price"), QvoString(L"7"));
+}
+
+// A kind that moves the carried object onto another layer and then fails
+// or throws, as a restructuring can half way.
+class FailingDrop : public WOMDragDrop {
+public:
+    FailingDrop(QZObjectManager& model, WQZDoc& document, bool throws, WNodeHandle layer)
+        : WOMDragDrop(model, document), m_throws(throws), m_layer(layer) {}
+
+protected:
+    bool RunKind(DropKind kind, const WNodeHandle& target) override {
+        WOMDragDrop::RunKind(kind, target);
+        CDrawModel::ModelOf(m_layer)->MoveNode(CarriedNode(), m_layer);
+        if (m_throws) throw std::runtime_error("half way");
+        return false;
+    }
+
+private:
+    bool m_throws;
+    WNodeHandle m_layer;
+};
+
+TEST(ObjectManagerDrag, AFailingOrThrowingDropGivesEverythingBack) {
+    for (bool throws : {false, true}) {
+        Fixture f;
+        f.Select({"A"});
+        FailingDrop drag(f.d.Manager(), f.d.doc, throws, f.nodes["Notes"]);
+        drag.StartDrag();
+        drag.SetDropMode(DROP_AFTER);
+        const std::string before = f.Tree();
+        EXPECT_FALSE(drag.Drop(f.Row("B"))) << throws;
+        EXPECT_EQ(f.Tree(), before) << throws;
+        EXPECT_FALSE(f.d.doc.GetTransactionMgr()->IsOpen()) << throws;
+        EXPECT_TRUE(f.d.doc.GetTransactionMgr()->GetUndoNames().empty()) << throws;
+        EXPECT_EQ(drag.GetDropMode(), DROP_NONE);
+    }
 }
 
 TEST(ObjectManagerDrag, PayloadIsOneByteOfOneFormat) {
