@@ -73,9 +73,14 @@ void BuildTemplate(TreeItemTemplates& set, Template which, std::initializer_list
 
 const wchar_t* Bool(bool value) { return value ? L"true" : L"false"; }
 
-QvoString ItemPath(const wchar_t* id) { return QvoString(L"container/itemData[@id='") + id + L"']"; }
-
-WXmlNode Item(const WXmlNode& root, const wchar_t* id) { return root.SelectSingleNode(ItemPath(id)); }
+// The item "container/itemData[@id='<id>']", found by a walk of the few
+// children rather than an XPath query per attribute.
+WXmlNode Item(const WXmlNode& root, const wchar_t* id) {
+    const WXmlNode container = root.GetFirstChild(L"container");
+    for (WXmlNode item = container.GetFirstChild(L"itemData"); item; item = item.GetNextSibling(L"itemData"))
+        if (item.GetAttribute(L"id") == id) return item;
+    return {};
+}
 
 QvoString Number(double value) {
     wchar_t text[32];
