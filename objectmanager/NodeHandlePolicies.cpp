@@ -1,5 +1,7 @@
 #include "objectmanager/NodeHandlePolicies.h"
 
+#include <algorithm>
+
 #include "DocEngine/DrawModel.h"
 #include "objectmanager/LinkedObjectQueries.h"
 
@@ -19,6 +21,10 @@ public:
         return node.GetAbove() == parent;
     }
     WNodeHandle GetShownParent(const WNodeHandle& node) const override { return node.GetAbove(); }
+    void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                    std::uint32_t flags) const override {
+        list.AddNodeEntry(node, level, flags, true);
+    }
 };
 
 // Drop shadows, contours and extrusions: the group beneath its control.
@@ -34,6 +40,15 @@ public:
     }
     WNodeHandle GetShownParent(const WNodeHandle& node) const override {
         return IsLinkGroup(node) ? GetControlNodeOf(node) : node.GetAbove();
+    }
+    // The control with its children, its effect group one level beneath.
+    void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                    std::uint32_t flags) const override {
+        const WNodeHandle control = IsLinkGroup(node) ? GetControlNodeOf(node) : node;
+        const WNodeHandle group = IsLinkGroup(node) ? node : GetControlLinkGroup(node);
+        if (!control || !group) return;
+        list.AddNodeWithChildren(control, level, flags);
+        list.AddNodeEntry(group, level + 1, flags, true);
     }
 };
 
@@ -54,6 +69,33 @@ public:
         if (parts.empty()) return node.GetAbove();
         if (node == parts[0]) return node.GetAbove();
         return parts[0];
+    }
+    // The start, the blend one level deeper, the end two levels deeper; a
+    // blend chained on the end continues below it.
+    void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                    std::uint32_t flags) const override {
+        const std::vector<WNodeHandle> parts = GetBlendParts(node);
+        if (parts.empty()) return;
+        if (std::find(parts.begin(), parts.end(), node) == parts.end()) list.AddNodeEntry(node, level, flags, true);
+        list.AddNodeWithChildren(parts[0], level, flags);
+        list.AddNodeEntry(parts[1], level + 1, flags, true);
+        list.AddNodeWithChildren(parts[2], level + 2, flags);
+        for (const WNodeHandle& dependent : BlendsStartingAt(parts[2]))
+            if (dependent != parts[1]) AddEntries(dependent, list, level + 4, flags);
+    }
+
+private:
+    // The blends whose start is the node.
+    static std::vector<WNodeHandle> BlendsStartingAt(const WNodeHandle& node) {
+        std::vector<WNodeHandle> blends;
+        CDrawModel* model = CDrawModel::ModelOf(node);
+        if (!model) return blends;
+        const WNodeHandle root = model->GetRoot();
+        for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root)) {
+            const std::vector<WNodeHandle> parts = FindBlendLinkGroup(n) == n ? GetBlendParts(n) : std::vector<WNodeHandle>();
+            if (!parts.empty() && parts[0] == node) blends.push_back(n);
+        }
+        return blends;
     }
 };
 

@@ -5,11 +5,23 @@
 // node, picked by CreateNodeHandlePolicy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "DocEngine/WNodeHandle.h"
 
 namespace ObjectManager {
+
+// What a policy adds rows through: the model's list builder.
+class IOMListBuilder {
+public:
+    virtual ~IOMListBuilder() = default;
+    // One row for the node; true, adding nothing, when it has one; false
+    // when the filter rejects it.
+    virtual bool AddNodeEntry(const WNodeHandle& node, std::uint32_t level, std::uint32_t flags, bool expandedDefault) = 0;
+    // The row, then the node's children one level deeper.
+    virtual void AddNodeWithChildren(const WNodeHandle& node, std::uint32_t level, std::uint32_t flags) = 0;
+};
 
 class IHandleNonLinearSpnode {
 public:
@@ -21,6 +33,9 @@ public:
     virtual WNodeHandle GetTargetNode(const WNodeHandle& node) const = 0;
     virtual bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const = 0;
     virtual WNodeHandle GetShownParent(const WNodeHandle& node) const = 0;
+    // Adds the rows of the node and of the nodes shown with it.
+    virtual void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                            std::uint32_t flags) const = 0;
 };
 
 // Null for a node of no document.

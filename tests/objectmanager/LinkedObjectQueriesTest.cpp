@@ -83,4 +83,42 @@ TEST(NodeHandlePolicies, ShownParentsAndWhatMayMove) {
     EXPECT_FALSE(CreateNodeHandlePolicy(WNodeHandle()));
 }
 
+// Records the rows a policy adds: node and level, a node listed once.
+struct RecordedRows : IOMListBuilder {
+    bool AddNodeEntry(const WNodeHandle& node, std::uint32_t level, std::uint32_t, bool) override {
+        for (const auto& [n, l] : rows)
+            if (n == node) return true;
+        rows.emplace_back(node, level);
+        return true;
+    }
+    void AddNodeWithChildren(const WNodeHandle& node, std::uint32_t level, std::uint32_t flags) override {
+        AddNodeEntry(node, level, flags, true);
+    }
+    std::vector<std::pair<WNodeHandle, std::uint32_t>> rows;
+};
+
+TEST(NodeHandlePolicies, EffectsAreListedBeneathTheirControls) {
+    Links l;
+    l.model.BeginChanges();
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = OBJ_ELLIPSE;
+    const WNodeHandle third = l.model.CreateNode(l.model.GetActiveLayer(), data);
+    data.treeType = TREE_LINK_GROUP;
+    data.objectType = OBJ_BLEND_GROUP;
+    const WNodeHandle chained = l.model.CreateNode(l.model.GetActiveLayer(), data);
+    l.Link(chained, LinkRecord::Blend, {l.end, third});
+    l.model.EndChanges();
+    using Rows = std::vector<std::pair<WNodeHandle, std::uint32_t>>;
+    RecordedRows blend;
+    CreateNodeHandlePolicy(l.start)->AddEntries(l.start, blend, 3, 0);
+    EXPECT_EQ(blend.rows, (Rows{{l.start, 3}, {l.blend, 4}, {l.end, 5}, {chained, 8}, {third, 9}}));
+    RecordedRows contour;
+    CreateNodeHandlePolicy(l.contour)->AddEntries(l.contour, contour, 2, 0);
+    EXPECT_EQ(contour.rows, (Rows{{l.square, 2}, {l.contour, 3}}));
+    RecordedRows plain;
+    CreateNodeHandlePolicy(l.member)->AddEntries(l.member, plain, 4, 0);
+    EXPECT_EQ(plain.rows, (Rows{{l.member, 4}}));
+}
+
 }  // namespace
