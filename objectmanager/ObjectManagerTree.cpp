@@ -161,6 +161,11 @@ bool ObjectManagerTreeSource::OnDragOver(std::size_t visibleRow, Framework::Tree
     return m_drag->IsDropAllowed();
 }
 
+std::uint32_t ObjectManagerTreeSource::GetDropLevel(std::size_t visibleRow) {
+    const std::size_t row = RowOf(visibleRow);
+    return m_drag && row != kNoRow ? m_drag->GetDropLevel(row) : 0;
+}
+
 bool ObjectManagerTreeSource::OnDrop(std::size_t visibleRow, Framework::TreeDropMode mode) {
     const std::size_t row = RowOf(visibleRow);
     if (!m_drag || row == kNoRow) return false;

@@ -31,6 +31,7 @@ public:
     bool OnDragStart(std::size_t visibleRow) override;
     bool OnDragOver(std::size_t visibleRow, Framework::TreeDropMode mode) override;
     bool OnDrop(std::size_t visibleRow, Framework::TreeDropMode mode) override;
+    std::uint32_t GetDropLevel(std::size_t visibleRow) override;
 
 private:
     ObjectManagerDS* Source() const;

@@ -263,7 +263,8 @@ void TreeControl::Paint(HDC dc) {
         if (m_dropTarget->dropMode == TREE_DROP_ONTO) Frame(dc, row, RGB(0, 0, 0));
         else {
             const int y = m_dropTarget->dropMode == TREE_DROP_BEFORE ? top : top + kRowHeight - 2;
-            Fill(dc, RECT{m_area.left, y, m_area.right, y + 2}, RGB(0, 0, 0));
+            const int indent = int(m_source.GetDropLevel(m_dropTarget->visibleRow)) * kIndentUnit / 2;
+            Fill(dc, RECT{std::min(m_area.right, m_area.left + indent), y, m_area.right, y + 2}, RGB(0, 0, 0));
         }
     }
 }

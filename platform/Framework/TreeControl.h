@@ -39,6 +39,8 @@ public:
     // Whether a drop there would be taken (for the marker).
     virtual bool OnDragOver(std::size_t visibleRow, TreeDropMode mode) = 0;
     virtual bool OnDrop(std::size_t visibleRow, TreeDropMode mode) = 0;
+    // How far the drop marker at the row is indented, in levels.
+    virtual std::uint32_t GetDropLevel(std::size_t) { return 0; }
 };
 
 class TreeControl {
