@@ -208,6 +208,8 @@ void TreeControl::OnRelease(int x, int y) {
     } else if (m_press && m_pressOnSelectedCaption) {
         const std::optional<Hit> hit = HitTest(x, y);
         if (hit && hit->visibleRow == m_pressRow && hit->itemId == L"caption") {
+            // The row alone becomes the selection (it may have been one of several).
+            m_source.OnItemClicked(m_pressRow, L"caption", 0);
             const WXmlNode caption =
                 m_source.GetRowItem(m_pressRow).SelectSingleNode(L"container/itemData[@id='caption']");
             if (caption.GetAttribute(L"enable") != L"false") {

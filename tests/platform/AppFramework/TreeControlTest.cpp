@@ -108,6 +108,7 @@ TEST(TreeControl, ClicksEditsAndDrags) {
     tree.HandleMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(100, 10));
     tree.HandleMessage(WM_LBUTTONUP, 0, At(100, 10));
     EXPECT_EQ(rows.clicks, (std::vector<std::string>{"0 show", "0 caption"}));
+    rows.clicks.clear();
     EXPECT_FALSE(tree.IsEditing());
     // A second click on the selected caption edits it; Escape drops the edit.
     for (UINT key : {VK_ESCAPE, VK_RETURN}) {
@@ -121,6 +122,7 @@ TEST(TreeControl, ClicksEditsAndDrags) {
         EXPECT_FALSE(tree.IsEditing());
     }
     EXPECT_EQ(rows.edits, (std::vector<std::string>{"0 Text"}));
+    EXPECT_EQ(rows.clicks, (std::vector<std::string>{"0 caption", "0 caption"}));
     // A press moved a few pixels drags; the release drops by the row's quarter.
     tree.HandleMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(100, 10));
     tree.HandleMessage(WM_MOUSEMOVE, MK_LBUTTON, At(100, 12));
