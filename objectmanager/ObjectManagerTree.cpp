@@ -9,6 +9,7 @@
 #include "Framework/Dockers.h"
 #include "Framework/IAppFramework.h"
 #include "Win32/Messages.h"
+#include "Win32/Paint.h"
 #include "objectmanager/OMDragDrop.h"
 #include "objectmanager/OMTreeSerializers.h"
 #include "objectmanager/ObjectManagerDS.h"
@@ -63,6 +64,10 @@ const bool kDockerRegistered = (Framework::RegisterDocker(kObjectManagerDocker, 
                                 Framework::SetDockerPainter(kObjectManagerDocker, PaintDocker), true);
 
 }  // namespace
+
+void RefreshObjectManagerDocker() {
+    if (HWND window = Framework::GetDockerWindow(kObjectManagerDocker)) ::InvalidateRect(window, nullptr, TRUE);
+}
 
 ObjectManagerTreeSource::~ObjectManagerTreeSource() = default;
 

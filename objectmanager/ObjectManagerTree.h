@@ -8,15 +8,13 @@
 #include <memory>
 
 #include "Framework/TreeControl.h"
+#include "objectmanager/ObjectManagerDocker.h"
 
 class ObjectManagerDS;
 
 namespace ObjectManager {
 
 class WOMDragDrop;
-
-// The docker's item GUID.
-inline constexpr const wchar_t* kObjectManagerDocker = L"7c3e2a51-9d44-4b0f-8e6a-1f5b3c9d2e70";
 
 class ObjectManagerTreeSource : public Framework::ITreeControlSource {
 public:
