@@ -56,8 +56,9 @@ bool WOMDragDrop::RunKind(DropKind kind, const WNodeHandle& target) {
         case DROP_TO_LAYER: {
             WNodeHandle layer = target;
             if (IsPage(target)) {
+                // The page's first plain layer from the bottom that takes objects.
                 layer = WNodeHandle();
-                for (WNodeHandle child = model->GetLastChild(target); child; child = model->GetPrevious(child))
+                for (WNodeHandle child = model->GetFirstChild(target); child; child = model->GetNext(child))
                     if (IsLayer(child) && !child.IsLayerSpecial() && !child.GetLocked()) {
                         layer = child;
                         break;

@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"RestackIntoAGroup", {"A"}, "G2", DROP_BEFORE, DROP_RESTACK, "A", "G1 A G2 G3"},
         DropCase{"ObjectsOntoALayer", {"A", "B"}, "Notes", DROP_ONTO, DROP_TO_LAYER, "A", "A B Text"},
         DropCase{"ObjectsOntoAnotherPage", {"A"}, "Page 2", DROP_ONTO, DROP_TO_LAYER, "A", "A Star"},
+        DropCase{"ObjectOntoAPageTakesItsFirstPlainLayer", {"Text"}, "Page 1", DROP_ONTO, DROP_TO_LAYER, "Text",
+                 "Text A B G"},
         DropCase{"RestackOnAnotherLayer", {"A"}, "Text", DROP_AFTER, DROP_RESTACK, "A", "Text A"},
         DropCase{"GroupWithAnObject", {"A"}, "B", DROP_ONTO, DROP_GROUP_WITH, "A", "B A"},
         DropCase{"IntoATargetGroup", {"A"}, "G", DROP_ONTO, DROP_GROUP_WITH, "A", "A G1 G2 G3"},
