@@ -69,6 +69,8 @@ void RefreshObjectManagerDocker() {
     if (HWND window = Framework::GetDockerWindow(kObjectManagerDocker)) ::InvalidateRect(window, nullptr, TRUE);
 }
 
+ObjectManagerTreeSource::ObjectManagerTreeSource(ObjectManagerDS* source) : m_fixedSource(source) {}
+
 ObjectManagerTreeSource::~ObjectManagerTreeSource() = default;
 
 ObjectManagerDS* ObjectManagerTreeSource::Source() const {

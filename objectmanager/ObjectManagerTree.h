@@ -19,7 +19,7 @@ class WOMDragDrop;
 class ObjectManagerTreeSource : public Framework::ITreeControlSource {
 public:
     // `source` null: the one the framework finds by name, when asked.
-    explicit ObjectManagerTreeSource(ObjectManagerDS* source = nullptr) : m_fixedSource(source) {}
+    explicit ObjectManagerTreeSource(ObjectManagerDS* source = nullptr);
     ~ObjectManagerTreeSource() override;
 
     std::size_t GetVisibleRowCount() override;
