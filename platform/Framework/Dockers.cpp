@@ -84,8 +84,6 @@ LRESULT DockerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-bool IsDockerWindow(HWND hwnd) { return DockerOfWindow(hwnd) != nullptr; }
-
 // Shown dockers stand side by side along the main window's right edge, the
 // first shown outermost; the other children (the view frames, a bar at the
 // foot) keep their rows and take the rest of the width.
@@ -156,6 +154,8 @@ const bool kVerbRegistered =
      true);
 
 }  // namespace
+
+bool IsDockerWindow(HWND hwnd) { return hwnd && DockerOfWindow(hwnd) != nullptr; }
 
 void RegisterDocker(const QvoString& guid, const QvoString& caption, DockerHandler handler) {
     Docker& docker = State().dockers[Key(guid)];

@@ -30,6 +30,8 @@ bool HideDocker(const QvoString& guid);
 bool IsDockerShown(const QvoString& guid);
 // The shown docker's window, or null.
 HWND GetDockerWindow(const QvoString& guid);
+// Whether the window is a shown docker's (keys typed go to it while it has the focus).
+bool IsDockerWindow(HWND window);
 // The docker shown last that is still shown, or null.
 HWND GetActiveDockerWindow();
 // What paints the docker's panel; none: the panel stays plain.

@@ -216,7 +216,7 @@ void TreeControl::OnRelease(int x, int y) {
                 m_editRow = m_pressRow;
                 m_editText = caption.GetAttribute(L"text");
                 m_editReplaces = true;
-                if (m_window) ::SetFocus(m_window);
+                if (m_window) m_previousFocus = ::SetFocus(m_window);
             }
         }
     }
@@ -249,6 +249,9 @@ bool TreeControl::OnKey(UINT message, WPARAM key) {
 void TreeControl::EndEdit(bool keep) {
     const std::optional<std::size_t> row = m_editRow;
     m_editRow.reset();
+    // The keys go back where they went before the edit.
+    if (m_window && ::GetFocus() == m_window) ::SetFocus(m_previousFocus);
+    m_previousFocus = nullptr;
     if (keep && row) m_source.OnCaptionEdited(*row, m_editText);
     Invalidate();
 }

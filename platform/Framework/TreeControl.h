@@ -110,6 +110,7 @@ private:
     std::optional<std::size_t> m_editRow;
     QvoString m_editText;
     bool m_editReplaces = false;  // the first character typed replaces the text
+    HWND m_previousFocus = nullptr;
 };
 
 }  // namespace Framework

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,28 @@ TEST(ObjectManagerLauncherTest, TreeStepsShowAndUndoToTheFirstState) {
     for (int step = 1; step <= 8; ++step) EXPECT_TRUE(regions[step] != regions[step - 1]) << "step " << step;
     for (int undo = 1; undo <= 2; ++undo) EXPECT_TRUE(regions[4 + undo] == regions[4 - undo]) << "undo " << undo;
     EXPECT_TRUE(regions[8] == regions[0]);
+}
+
+// While a caption is edited the keys go to the docker: Escape drops the
+// edit and gives the focus back (to no window here), so what is typed next
+// reaches no caption.
+TEST(ObjectManagerLauncherTest, KeysGoToTheCaptionBeingEdited) {
+    TempHome home;
+    ASSERT_TRUE(WriteObjectManagerDrawing(home.Path() + "/drawing.pxa"));
+    std::ofstream(home.Path() + "/edit.qzs") << "ObjectManagerDS set View All\n"
+                                                "docker show 7c3e2a51-9d44-4b0f-8e6a-1f5b3c9d2e70\n"
+                                                "docker mouse down 60 70\ndocker mouse up 60 70\n"
+                                                "docker mouse down 60 70\ndocker mouse up 60 70\n"
+                                                "key escape\n"
+                                                "type X\n"
+                                                "ObjectManagerDS get Rows\n"
+                                                "answer no\nquit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "drawing.pxa --script edit.qzs", &exitCode);
+    EXPECT_NE(output.find("type: no window has the keyboard focus"), std::string::npos) << output;
+    const auto prints = RowPrints(output);
+    ASSERT_EQ(prints.size(), 1u) << output;
+    EXPECT_TRUE(Has(prints[0], "2\tNotes\tV+ L- P+ S >")) << output;
 }
 
 }  // namespace
