@@ -51,6 +51,8 @@ public:
         }
         Line("object manager rows in view, 100000 / 10000", Time("BM_ObjectManagerRowsInView/100000"),
              Time("BM_ObjectManagerRowsInView/10000"), 1.3);
+        Line("object manager tree rows in view, 100000 / 10000", Time("BM_ObjectManagerTreeRowsInView/100000"),
+             Time("BM_ObjectManagerTreeRowsInView/10000"), 1.5);
         const double peak = Counter("BM_MemoryPerRectangle", "peak_rss_bytes_per_object");
         const double heap = Counter("BM_MemoryPerRectangle", "heap_bytes_per_object");
         if (peak >= 0) std::printf("  bytes per rectangle: peak RSS %.0f, heap %.0f [<= 400]\n", peak, heap);

@@ -46,6 +46,12 @@ public:
     // The document this source shows instead of the active one (null: the active one).
     void UseDocument(WQZDoc* document) { m_fixedDocument = document; }
 
+    // For the docker's tree: the document shown, its model with the rows
+    // current, and the word that the rows changed.
+    WQZDoc* GetShownDocument() const { return Document(); }
+    QZObjectManager* GetCurrentModel() { return CurrentModel(); }
+    void RowsChanged() { NotifyPropertyChanged(L"Rows"); }
+
 private:
     void BuildTable();
     WQZDoc* Document() const;

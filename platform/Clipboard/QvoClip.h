@@ -43,7 +43,8 @@ UINT PDF();
 UINT DockerObject();
 UINT PrivateDrag();
 UINT Menu();
-// The object manager's layer block: a copied layer's own properties.
+// The object manager's rows: the one-byte payload of a drag of them, or a
+// copied layer's block.
 UINT MavikObjectManagerData();
 }  // namespace formats
 

@@ -178,6 +178,17 @@ inline constexpr int kMasterLayerPages = 1802;
 inline constexpr int kObjectRename = 1803;
 // Colours of one object replaced by a find-and-replace step.
 inline constexpr int kFindReplaceColors = 1880;
+// Rows dragged in the object manager: objects put in front of or behind
+// another, grouped with it, taken out of their group, a layer turned into a
+// master layer or back.
+inline constexpr int kArrangeInFrontOfObject = 1860;
+inline constexpr int kArrangeBehindObject = 1861;
+inline constexpr int kGroupWithTarget = 1862;
+inline constexpr int kMoveOutOfGroup = 1863;
+inline constexpr int kMoveToAnotherPage = 1864;
+inline constexpr int kLayerMasterChange = 1865;
+// An object's name changed.
+inline constexpr int kObjectRename = 1866;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
