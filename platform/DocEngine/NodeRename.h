@@ -6,10 +6,7 @@
 
 class CDrawlibDoc;
 
-// Longer object names are cut to this many characters.
-inline constexpr int kMaxObjectNameLength = 250;
-
 // Pages and layers take their own step (and their names' limit); an object
-// takes a rename step. True, logging nothing, when the name is the same;
+// takes a rename step (LogObjectRename: a name too long is refused). True, logging nothing, when the name is the same;
 // false for a node of no document.
 bool LogNodeRenameTransaction(CDrawlibDoc* document, const WNodeHandle& node, const QvoString& name);

@@ -147,14 +147,13 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerColor, L"LayerColor", L"Layer Color"},
     {kLayerColorOverride, L"LayerColorOverride", L"Layer Color Override"},
     {kMasterLayerPages, L"MasterLayerPages", L"Master Layer"},
+    {kObjectRename, L"ObjectRename", L"Rename"},
     {kArrangeInFrontOfObject, L"ArrangeInFrontOfObject", L"Order In Front Of"},
     {kArrangeBehindObject, L"ArrangeBehindObject", L"Order Behind"},
     {kGroupWithTarget, L"GroupWithTarget", L"Group With Object"},
     {kMoveOutOfGroup, L"MoveOutOfGroup", L"Move Out Of Group"},
     {kMoveToAnotherPage, L"MoveToAnotherPage", L"Move To Page"},
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
-    {kObjectRename, L"ObjectRename", L"Rename"},
-    {kObjectRename, L"ObjectRename", L"Rename Object"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
 };
 

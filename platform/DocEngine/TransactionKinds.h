@@ -187,8 +187,6 @@ inline constexpr int kGroupWithTarget = 1862;
 inline constexpr int kMoveOutOfGroup = 1863;
 inline constexpr int kMoveToAnotherPage = 1864;
 inline constexpr int kLayerMasterChange = 1865;
-// An object's name changed.
-inline constexpr int kObjectRename = 1866;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
