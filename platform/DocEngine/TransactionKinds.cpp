@@ -144,6 +144,9 @@ constexpr TransactionKindEntry kKinds[] = {
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
     {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
+    {kArrangeToFront, L"ArrangeToFront", L"To Front"},
+    {kArrangeToFrontOfPage, L"ArrangeToFrontOfPage", L"To Front Of Page"},
+    {kArrangeToBackOfPage, L"ArrangeToBackOfPage", L"To Back Of Page"},
 };
 
 struct UndoTextCodeEntry {
@@ -178,6 +181,9 @@ constexpr DescriptionEntry kDescriptions[] = {
     {kArrangeForwardOne, L"Moves each object one place up in the stacking order."},
     {kArrangeBackOne, L"Moves each object one place down in the stacking order."},
     {kArrangeReverse, L"Reverses the stacking order of the objects."},
+    {kArrangeToFront, L"Puts the objects above the others of their layer or group."},
+    {kArrangeToFrontOfPage, L"Puts the objects above every other object of their page."},
+    {kArrangeToBackOfPage, L"Puts the objects below every other object of their page."},
     {kPageSetup, L"Changes the paper, the page size and orientation, and the page layout."},
     {kPageFacing, L"Shows the pages side by side in pairs, or one by one."},
     {kObjectStepRepeat, L"Makes offset copies of the selection."},
@@ -205,6 +211,7 @@ constexpr int kPerformed[] = {
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kDrawingProfile,
+    kArrangeToFront, kArrangeToFrontOfPage, kArrangeToBackOfPage,
 };
 
 template <size_t N>

@@ -169,6 +169,11 @@ inline constexpr int kGuidesLayerColor = 1621;
 inline constexpr int kSetRenderPixelAligned = 1540;
 // The document's drawing profile (its axes and their planes).
 inline constexpr int kDrawingProfile = 1640;
+// Stacking: the selection to the front of its layers, and to the front or
+// back of its page (the top or bottom layer).
+inline constexpr int kArrangeToFront = 1840;
+inline constexpr int kArrangeToFrontOfPage = 1841;
+inline constexpr int kArrangeToBackOfPage = 1842;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
