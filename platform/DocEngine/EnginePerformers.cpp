@@ -12,6 +12,7 @@
 #include "DocEngine/NudgeSettings.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/PageSteps.h"
+#include "DocEngine/ObjectDataPerformers.h"
 #include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
@@ -373,6 +374,10 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
     add(kGuidelineModify, TransactionIid::kGuidelineModify, PerformGuidelineModify);
+    add(kObjectDataFieldAdd, TransactionIid::kObjectDataFieldAdd, PerformObjectDataFieldAdd);
+    add(kObjectDataClearData, TransactionIid::kObjectDataClearData, PerformObjectDataClearData);
+    add(kObjectDataFieldDef, TransactionIid::kObjectDataFieldDef, PerformObjectDataFieldDef);
+    add(kObjectDataClearAll, GUID_NULL, PerformObjectDataClearAll);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);

@@ -40,6 +40,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kObjectDataFieldAdd, L"ObjectDataFieldAdd", L"Add Data Field"},
     {kObjectDataClearData, L"ObjectDataClearData", L"Clear Object Data"},
     {kObjectDataFieldDef, L"ObjectDataFieldDef", L"Data Field Format"},
+    {kObjectDataClearAll, L"ObjectDataClearAll", L"Clear All Object Data"},
     {kObjectDataFieldCreate, L"ObjectDataFieldCreate", L"New Data Field"},
     {kObjectDataFieldDelete, L"ObjectDataFieldDelete", L"Delete Data Field"},
     {kObjectDataFieldRename, L"ObjectDataFieldRename", L"Rename Data Field"},
@@ -206,7 +207,7 @@ constexpr int kRepeatable[] = {
 constexpr int kPerformed[] = {
     kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
-    kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
+    kObjectDataFieldDef, kObjectDataClearAll, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,

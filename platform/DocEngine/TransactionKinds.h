@@ -94,6 +94,7 @@ inline constexpr int kPageCleanupDesktop = 163;
 inline constexpr int kObjectDataFieldAdd = 176;
 inline constexpr int kObjectDataClearData = 177;
 inline constexpr int kObjectDataFieldDef = 179;
+inline constexpr int kObjectDataClearAll = 183;
 inline constexpr int kBitmapInflate = 200;
 inline constexpr int kBitmapMask = 239;
 inline constexpr int kBmpFx = 258;
