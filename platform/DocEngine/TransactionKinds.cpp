@@ -148,6 +148,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kArrangeToFront, L"ArrangeToFront", L"To Front"},
     {kArrangeToFrontOfPage, L"ArrangeToFrontOfPage", L"To Front Of Page"},
     {kArrangeToBackOfPage, L"ArrangeToBackOfPage", L"To Back Of Page"},
+    {kObjectDataPasteValues, L"ObjectDataPasteValues", L"Paste Object Data"},
+    {kObjectDataClearValues, L"ObjectDataClearValues", L"Clear Object Data"},
 };
 
 struct UndoTextCodeEntry {

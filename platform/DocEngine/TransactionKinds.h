@@ -175,6 +175,9 @@ inline constexpr int kDrawingProfile = 1640;
 inline constexpr int kArrangeToFront = 1840;
 inline constexpr int kArrangeToFrontOfPage = 1841;
 inline constexpr int kArrangeToBackOfPage = 1842;
+// Object-data values of many cells pasted or cleared at once.
+inline constexpr int kObjectDataPasteValues = 1843;
+inline constexpr int kObjectDataClearValues = 1844;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
