@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectCalls.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TypedLoggers.h"
 #include "ResourceLib/Resources.h"
@@ -142,8 +143,7 @@ public:
              m_info.IsSecondArtisticMediaControl()))
             return false;
         if (m_info.GetSelectedCount() == 1) {
-            const NodeData* data = m_model.GetData(m_info.GetFirstSelected());
-            if (m_info.AnySelectedIsLinkGroup() || !data || data->objectType != OBJ_GROUP) return false;
+            if (m_info.AnySelectedIsLinkGroup() || !OBJIsGroup(m_info.GetFirstSelected())) return false;
         }
         return true;
     }

@@ -40,11 +40,9 @@ QvoString Indent(int level) { return QvoString(std::wstring(size_t(std::max(leve
 }  // namespace
 
 void ObjectDataSheet::AddObject(const WNodeHandle& object, int level, int depth) {
-    if (LNKIsLinkGroup(m_document, object)) return;
+    if (OBJIsLinkGroup(object) || LNKIsLinkGroup(m_document, object)) return;
     m_rows.push_back({object, level});
-    if (depth <= level || !m_document->GetDrawModel()->GetData(object) ||
-        m_document->GetDrawModel()->GetData(object)->objectType != OBJ_GROUP)
-        return;
+    if (depth <= level || !OBJIsGroup(object)) return;
     for (const WNodeHandle& child : m_document->GetDrawModel()->GetChildren(object)) AddObject(child, level + 1, depth);
 }
 
@@ -58,7 +56,7 @@ void ObjectDataSheet::Build(const std::vector<WNodeHandle>& selection) {
         // Objects inside a link group are its parts, not objects of their own.
         bool inLinkGroup = false;
         for (WNodeHandle up = model->GetParent(*it); up && !inLinkGroup; up = model->GetParent(up))
-            inLinkGroup = LNKIsLinkGroup(m_document, up);
+            inLinkGroup = OBJIsLinkGroup(up) || LNKIsLinkGroup(m_document, up);
         if (!inLinkGroup) AddObject(*it, 0, depth);
     }
     m_rows.push_back({});

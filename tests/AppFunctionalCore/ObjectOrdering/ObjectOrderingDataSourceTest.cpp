@@ -113,7 +113,7 @@ TEST_F(ObjectOrdering, TheDialMovesTheSelectionOneStep) {
 
 TEST_F(ObjectOrdering, ReverseOrderTakesOneGroupButNotOnePlainObject) {
     NodeData group;
-    group.objectType = OBJ_GROUP;
+    group.treeType = TREE_GROUP;
     const WNodeHandle made = Made([&] { return model->CreateNode(model->GetActiveLayer(), group); });
     Add(OBJ_RECTANGLE, made);
     Add(OBJ_RECTANGLE, made);
