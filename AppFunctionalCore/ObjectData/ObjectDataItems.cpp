@@ -1,6 +1,10 @@
 #include "AppFunctionalCore/ObjectData/ObjectDataItems.h"
 
 #include "DocEngine/CDrawlibApp.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectDataFields.h"
+#include "DocUtil/FormatTable.h"
 #include "ResourceLib/Resources.h"
 #include "Xml/WXmlDoc.h"
 
@@ -55,6 +59,18 @@ WXmlNode TypeList() {
 
 bool IsReservedFieldName(const QvoString& name) {
     return name.EqualsNoCase(L"PXAStaticID") || name.EqualsNoCase(L"Name");
+}
+
+bool CanEditFieldValueOnNode(CDrawlibDoc* document, const WNodeHandle& object, std::uint16_t key) {
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model && object && model->Contains(object) ? model->GetData(object) : nullptr;
+    if (!data || key == 0 || USDGetReservedFieldKeyID(document, key)) return false;
+    USERDATA field;
+    if (!USDGetUserDataFieldInfo(document, key, field)) return false;
+    const int type = FMTGetFormatType(field.GetFormatId());
+    if (field.HasFlag(ObjectDataFieldFlags::kSummarizeGroups) && (type == kFormatNumber || type == kFormatDate))
+        return data->treeType == TREE_OBJECT;
+    return true;
 }
 
 }  // namespace ObjectDataItems

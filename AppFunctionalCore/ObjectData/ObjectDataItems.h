@@ -3,7 +3,10 @@
 // work on, and the labels and rules of targets and reserved fields.
 #pragma once
 
+#include <cstdint>
+
 #include "DocEngine/UserData.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 #include "Xml/WXmlNode.h"
 
@@ -33,5 +36,9 @@ WXmlNode TypeList();
 
 // "PXAStaticID" and "Name" (any case) keep their name, type and target.
 bool IsReservedFieldName(const QvoString& name);
+// Whether the object's value of the field may be edited: never without an
+// object or for a reserved field; a number that sums a group's members is
+// edited on single objects only.
+bool CanEditFieldValueOnNode(CDrawlibDoc* document, const WNodeHandle& object, std::uint16_t key);
 
 }  // namespace ObjectDataItems
