@@ -1,0 +1,91 @@
+#include "objectmanager/DataGrid/DataArray.h"
+
+#include <algorithm>
+
+#include "Win32/Environment.h"
+#include "Win32/Messages.h"
+
+void CDataArray::SetCurrentCell(int row, int column) {
+    const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
+    row = std::clamp(row, 0, std::max(rows - 1, 0));
+    column = std::clamp(column, 0, std::max(columns - 1, 0));
+    const bool rowChanged = row != m_row;
+    m_row = row, m_column = column;
+    SelectRect(row, column, row, column);
+    if (rowChanged) m_look.OnCurrentRowChanged(row);
+}
+
+void CDataArray::SelectRect(int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    m_selection.Fill(0);
+    m_wholeColumns = false;
+    if (firstRow < 0 || firstColumn < 0) return;
+    m_selection.ToggleRect(std::uint32_t(firstRow), std::uint32_t(firstColumn), std::uint32_t(lastRow), std::uint32_t(lastColumn));
+    m_wholeColumns = firstRow == 0 && lastRow >= m_look.GetRowCount() - 1;
+}
+
+void CDataArray::SelectAll() {
+    m_selection.Fill(1);
+    m_wholeColumns = false;
+}
+
+int CDataArray::GetSingleSelectedColumn() const {
+    if (!m_wholeColumns) return -1;
+    const auto blocks = m_selection.NonZeroBlocks();
+    if (blocks.empty()) return -1;
+    for (const RleArray2D::Block& block : blocks)
+        if (block.firstColumn != blocks[0].firstColumn || block.lastColumn != blocks[0].firstColumn) return -1;
+    return int(blocks[0].firstColumn);
+}
+
+bool CDataArray::CommitEdit() {
+    if (!m_editing) return false;
+    m_editing = false;
+    const QvoString text = m_edit;
+    m_edit.Empty();
+    return m_look.StoreText(m_row, m_column, text);
+}
+
+void CDataArray::CancelEdit() {
+    m_editing = false;
+    m_edit.Empty();
+}
+
+void CDataArray::Refresh() {
+    CancelEdit();
+    SetCurrentCell(m_row, m_column);
+}
+
+void CDataArray::Move(int rows, int columns) {
+    CommitEdit();
+    SetCurrentCell(m_row + rows, m_column + columns);
+}
+
+void CDataArray::OnChar(UINT ch, UINT, UINT) {
+    if (ch == L'\b') {
+        if (m_editing && !m_edit.IsEmpty()) m_edit = m_edit.Left(m_edit.GetLength() - 1);
+        return;
+    }
+    if (ch < 0x20 || !m_look.IsEditable(m_row, m_column)) return;
+    if (!m_editing) {
+        // Typing replaces the value.
+        m_editing = true;
+        m_edit.Empty();
+    }
+    m_edit += QvoString(1, wchar_t(ch));
+}
+
+void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
+    const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    switch (key) {
+    case VK_RETURN: Move(shift ? -1 : 1, 0); return;
+    case VK_TAB: Move(0, shift ? -1 : 1); return;
+    case VK_ESCAPE: CancelEdit(); return;
+    case VK_UP: Move(-1, 0); return;
+    case VK_DOWN: Move(1, 0); return;
+    case VK_LEFT: Move(0, -1); return;
+    case VK_RIGHT: Move(0, 1); return;
+    default: return;
+    }
+}
+
+UINT CDataArray::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS; }
