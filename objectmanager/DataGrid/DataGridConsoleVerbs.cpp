@@ -2,20 +2,17 @@
 //   menu <id>                 runs the dialog's menu command
 //   grid cell <row> <column>  prints the cell's text (rows and columns from 1)
 //   grid select <row> <column> [<last row> <last column>]  makes a cell current, selects a block
-#include <cwchar>
-
+#include "AppFrameWork/QZView/ViewConsoleVerbs.h"
 #include "Framework/ConsoleOutput.h"
 #include "Framework/ConsoleVerbs.h"
 #include "objectmanager/DataGrid/ObjectDataManager.h"
 
 namespace {
 
+// Rows and columns are counted from 1 on the console.
 bool ParseIndex(const QvoString& word, int& value) {
-    const std::wstring text(word.view());
-    wchar_t* end = nullptr;
-    const long parsed = std::wcstol(text.c_str(), &end, 10);
-    if (text.empty() || *end != L'\0' || parsed < 1 || parsed > 1000000) return false;
-    value = int(parsed) - 1;
+    if (!ViewConsoleVerbs::ParseInt(word, value) || value < 1) return false;
+    --value;
     return true;
 }
 
@@ -23,8 +20,9 @@ QvoString RunMenu(const std::vector<QvoString>& words) {
     ObjectDataManagerDialog* dialog = ObjectDataManagerDialog::Innermost();
     if (!dialog) return L"no object data manager is open";
     int id = 0;
-    if (words.size() != 1 || !ParseIndex(words[0], id)) return L"needs the number of a menu command";
-    dialog->OnMenuCommand(UINT(id + 1));
+    if (words.size() != 1 || !ViewConsoleVerbs::ParseInt(words[0], id) || id < 0)
+        return L"needs the number of a menu command";
+    dialog->OnMenuCommand(UINT(id));
     return {};
 }
 
