@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "Clipboard/QvoClip.h"
+#include "SheetTestFixture.h"
+#include "Win32/Messages.h"
+#include "objectmanager/DataGrid/ObjectDataManager.h"
+#include "services/Clipboard/ClipboardProbes.h"
+
+namespace {
+
+class ObjectDataManagerTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        dialog = std::make_unique<ObjectDataManagerDialog>(document);
+        dialog->RunPostConstruct();
+        dialog->Sheet().Build({box, ellipse});
+        ASSERT_TRUE(dialog->Cells().CreateEx(0, kAfxWndClass, L"cells", 0, 0, 0, 100, 100, nullptr, 0));
+        dialog->Cells().SetCurrentCell(0, 0);
+    }
+    void TearDown() override {
+        dialog->Cells().DestroyWindow();
+        dialog.reset();
+        QvoClip::EmptyClipboard();
+        SheetTest::TearDown();
+    }
+    void Type(const wchar_t* text, UINT end = VK_RETURN) {
+        for (const wchar_t* c = text; *c; ++c) dialog->Cells().SendMessage(WM_CHAR, WPARAM(*c), 1);
+        dialog->Cells().SendMessage(WM_KEYDOWN, end, 1);
+    }
+    std::unique_ptr<ObjectDataManagerDialog> dialog;
+};
+
+TEST_F(ObjectDataManagerTest, TypingFillsTheCellAndEnterMovesDownOneStepEach) {
+    Type(L"12.5");
+    Type(L"7");
+    EXPECT_EQ(Value(ellipse, L"Price"), "12.5");
+    EXPECT_EQ(Value(box, L"Price"), "7");
+    EXPECT_EQ(dialog->Cells().GetCurrentRow(), 2) << "on the total row";
+    Type(L"99");
+    EXPECT_EQ(manager->GetUndoNames().size(), 2u) << "the total row takes no value";
+    dialog->Cells().SetCurrentCell(0, 0);
+    for (const wchar_t* c = L"34"; *c; ++c) dialog->Cells().SendMessage(WM_CHAR, WPARAM(*c), 1);
+    dialog->Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(Value(ellipse, L"Price"), "12.5") << "Escape drops the edit";
+    EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{ellipse})) << "the selection follows the current row";
+}
+
+TEST_F(ObjectDataManagerTest, CopyAndPasteGoThroughTheClipboardAndUndoRebuilds) {
+    Type(L"12.5");
+    dialog->Cells().SetCurrentCell(0, 0);
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kCopy));
+    QvoString text;
+    ASSERT_TRUE(GetClipboardDisplayText(&text));
+    EXPECT_EQ(text, L"12.5\r\n");
+    dialog->Cells().SetCurrentCell(1, 0);
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kPaste));
+    EXPECT_EQ(Value(box, L"Price"), "12.5");
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kUndo));
+    EXPECT_EQ(Value(box, L"Price"), "");
+    EXPECT_FALSE(dialog->OnMenuCommand(ObjectDataMenu::kDelete)) << "the box's cell holds nothing";
+    dialog->Cells().SetCurrentCell(0, 0);
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kDelete));
+    EXPECT_EQ(Value(ellipse, L"Price"), "");
+    EXPECT_FALSE(dialog->OnMenuCommand(33544)) << "a command that does nothing";
+}
+
+TEST_F(ObjectDataManagerTest, FieldOptionsNeedOneWholeColumnAndTheDepthMenuRebuilds) {
+    EXPECT_FALSE(dialog->OnMenuCommand(ObjectDataMenu::kIndentMembers)) << "one cell is no column";
+    dialog->Cells().SelectRect(0, 1, dialog->Sheet().RowCount() - 1, 1);
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kIndentMembers));
+    USERDATA note;
+    ASSERT_TRUE(USDGetUserDataFieldInfo(document, USDFindFieldNameKey(document, L"Note"), note));
+    EXPECT_TRUE(note.HasFlag(ObjectDataFieldFlags::kIndentMembers));
+    EXPECT_FALSE(dialog->OnMenuCommand(ObjectDataMenu::kShowTotal)) << "a text field shows no total";
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kGroupDepth0 + 5));
+    EXPECT_EQ(DataGridPrefs::GroupDepth.GetValue(), 5);
+}
+
+}  // namespace
