@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Math/Units.h"
 #include "Win32/Environment.h"
+#include "Win32/Gdi.h"
+#include "Win32/Paint.h"
 #include "Win32/Messages.h"
 
 void CDataArray::SetCurrentCell(int row, int column) {
@@ -21,6 +24,7 @@ void CDataArray::SelectRect(int firstRow, int firstColumn, int lastRow, int last
     if (firstRow < 0 || firstColumn < 0) return;
     m_selection.ToggleRect(std::uint32_t(firstRow), std::uint32_t(firstColumn), std::uint32_t(lastRow), std::uint32_t(lastColumn));
     m_wholeColumns = firstRow == 0 && lastRow >= m_look.GetRowCount() - 1;
+    if (m_hWnd) Invalidate(FALSE);
 }
 
 void CDataArray::SelectAll() {
@@ -48,6 +52,7 @@ bool CDataArray::CommitEdit() {
 void CDataArray::CancelEdit() {
     m_editing = false;
     m_edit.Empty();
+    if (m_hWnd) Invalidate(FALSE);
 }
 
 void CDataArray::Refresh() {
@@ -72,6 +77,7 @@ void CDataArray::OnChar(UINT ch, UINT, UINT) {
         m_edit.Empty();
     }
     m_edit += QvoString(1, wchar_t(ch));
+    Invalidate(FALSE);
 }
 
 void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
@@ -89,3 +95,63 @@ void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
 }
 
 UINT CDataArray::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS; }
+
+int CDataArray::ColumnWidthPixels(int column) const {
+    // A width unit is 50/1220 inch.
+    return std::max(2, int(m_look.GetColumnWidth(column) * 50 * kScreenPixelsPerInch / 1220 + 0.5));
+}
+
+void CDataArray::Paint(HDC dc) {
+    const COLORREF kGrid = RGB(0xC0, 0xC0, 0xC0), kShade = RGB(0xD8, 0xE4, 0xF8);
+    HPEN pen = ::CreatePen(0, 1, kGrid);
+    HGDIOBJ oldPen = ::SelectObject(dc, pen);
+    HBRUSH shade = ::CreateSolidBrush(kShade);
+    ::SetBkMode(dc, 1);
+    auto text = [&](const QvoString& t, RECT r) {
+        r.left += 3;
+        ::DrawTextW(dc, t.c_str(), int(t.GetLength()), &r, DT_SINGLELINE | DT_VCENTER);
+    };
+    auto frame = [&](const RECT& r) {
+        ::MoveToEx(dc, r.left, r.bottom, nullptr);
+        ::LineTo(dc, r.right, r.bottom);
+        ::LineTo(dc, r.right, r.top);
+    };
+    const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
+    int x = kRowHeaderWidth;
+    for (int c = 0; c < columns; ++c) {
+        const RECT header{x, 0, x + ColumnWidthPixels(c), kRowHeight};
+        text(m_look.GetColumnTitle(c), header);
+        frame(header);
+        x = header.right;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const int top = kRowHeight * (r + 1);
+        const RECT header{0, top, kRowHeaderWidth, top + kRowHeight};
+        text(m_look.GetRowTitle(r), header);
+        frame(header);
+        x = kRowHeaderWidth;
+        for (int c = 0; c < columns; ++c) {
+            const RECT cell{x, top, x + ColumnWidthPixels(c), top + kRowHeight};
+            if (m_selection.Lookup(std::uint32_t(r), std::uint32_t(c))) ::FillRect(dc, &cell, shade);
+            const bool edited = m_editing && r == m_row && c == m_column;
+            text(edited ? m_edit : m_look.GetDisplayText(r, c).text, cell);
+            frame(cell);
+            if (r == m_row && c == m_column) {
+                HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+                ::Rectangle(dc, cell.left, cell.top, cell.right, cell.bottom);
+                ::SelectObject(dc, oldBrush);
+            }
+            x = cell.right;
+        }
+    }
+    ::SelectObject(dc, oldPen);
+    ::DeleteObject(pen);
+    ::DeleteObject(shade);
+}
+
+void CDataArray::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    if (dc) Paint(dc);
+    ::EndPaint(m_hWnd, &ps);
+}

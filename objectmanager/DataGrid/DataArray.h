@@ -29,11 +29,18 @@ public:
     void CancelEdit();
     // The grid's rows or columns changed: the current cell stays within them.
     void Refresh();
+    // Draws the headers and the cells from the grid's top-left corner:
+    // selected cells shaded, the current cell framed, edited text in place.
+    void Paint(HDC dc);
+    // Pixel measures of the drawing.
+    static constexpr int kRowHeight = 20, kRowHeaderWidth = 40;
+    int ColumnWidthPixels(int column) const;
 
 protected:
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     UINT OnGetDlgCode() override;
+    void OnPaint() override;
 
 private:
     void Move(int rows, int columns);

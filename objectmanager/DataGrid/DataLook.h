@@ -20,6 +20,8 @@ public:
     // False when the value was refused or unchanged.
     virtual bool StoreText(int row, int column, const QvoString& text) = 0;
     virtual void OnCurrentRowChanged(int row) = 0;
+    // In units of 50/1220 inch.
+    virtual int GetColumnWidth(int column) = 0;
 };
 
 class CObjectDataLook final : public CDataLook {
@@ -35,6 +37,7 @@ public:
     bool IsEditable(int row, int column) override { return m_sheet.IsEditable(row, column); }
     bool StoreText(int row, int column, const QvoString& text) override { return m_sheet.StoreText(row, column, text); }
     void OnCurrentRowChanged(int row) override { m_sheet.OnCurrentRowChanged(row); }
+    int GetColumnWidth(int column) override { return m_sheet.GetColumnWidth(column); }
 
 private:
     ObjectDataSheet& m_sheet;

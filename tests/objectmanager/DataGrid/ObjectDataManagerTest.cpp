@@ -2,6 +2,7 @@
 
 #include "Clipboard/QvoClip.h"
 #include "SheetTestFixture.h"
+#include "Win32/Gdi.h"
 #include "Win32/Messages.h"
 #include "objectmanager/DataGrid/ObjectDataManager.h"
 #include "services/Clipboard/ClipboardProbes.h"
@@ -75,6 +76,26 @@ TEST_F(ObjectDataManagerTest, FieldOptionsNeedOneWholeColumnAndTheDepthMenuRebui
     EXPECT_FALSE(dialog->OnMenuCommand(ObjectDataMenu::kShowTotal)) << "a text field shows no total";
     ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kGroupDepth0 + 5));
     EXPECT_EQ(DataGridPrefs::GroupDepth.GetValue(), 5);
+}
+
+TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
+    CDataArray& cells = dialog->Cells();
+    cells.SelectRect(1, 0, 1, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 400, 200};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    cells.Paint(dc);
+    const int x = CDataArray::kRowHeaderWidth + cells.ColumnWidthPixels(0) - 4;
+    const int shadedY = CDataArray::kRowHeight * 2 + 3, plainY = CDataArray::kRowHeight * 3 + 3;
+    EXPECT_NE(GetPixel(dc, x, shadedY), RGB(255, 255, 255)) << "the selected cell of row 2";
+    EXPECT_EQ(GetPixel(dc, x, plainY), RGB(255, 255, 255)) << "row 3 is not selected";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
 }
 
 }  // namespace
