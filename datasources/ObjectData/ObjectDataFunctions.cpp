@@ -84,6 +84,8 @@ bool ValidateObjectDataFieldName(IDrawDocComponent* document, std::uint16_t name
 
 void RecordObjectDataDockerWindow(HWND window) { g_dockerWindow = window; }
 
+HWND GetObjectDataDockerWindow() { return g_dockerWindow.load(); }
+
 void SetFocusToDialogItem36404() {
     try {
         if (const HWND window = g_dockerWindow.load()) {

@@ -15,12 +15,33 @@
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
 #include "Win32/Windows.h"
+#include "datasources/ObjectData/ObjectDataFunctions.h"
 #include "objectmanager/DataGrid/DataGridPreferences.h"
 #include "objectmanager/DataGrid/SheetPrinting.h"
 #include "objectmanager/DataGrid/UserDataPageSetupDS.h"
 #include "services/Clipboard/ClipboardProbes.h"
 
 namespace {
+
+// Told before the manager runs and after it: the docker then refreshes.
+constexpr UINT kDockerRefresh = 0xB094;
+
+// The object data docker stays disabled while the manager runs.
+class DockerDisabled {
+public:
+    DockerDisabled() : m_docker(GetObjectDataDockerWindow()) { Tell(false); }
+    ~DockerDisabled() { Tell(true); }
+    DockerDisabled(const DockerDisabled&) = delete;
+    DockerDisabled& operator=(const DockerDisabled&) = delete;
+
+private:
+    void Tell(bool enable) {
+        if (!m_docker || !::IsWindow(m_docker)) return;
+        ::EnableWindow(m_docker, enable);
+        ::SendMessageW(m_docker, kDockerRefresh, 1, 0);
+    }
+    HWND m_docker;
+};
 
 std::vector<ObjectDataManagerDialog*>& OpenDialogs() {
     static std::vector<ObjectDataManagerDialog*> dialogs;
@@ -69,11 +90,14 @@ void ObjectDataManagerDialog::Run() {
     m_frame.CreateEx(0, kAfxWndClass, L"Object Data Manager", WS_POPUP | WS_VISIBLE, 0, 0, 640, 400, nullptr, 0);
     m_frame.Cells().SetCurrentCell(0, 0);
     m_frame.SetFocus();
-    OpenDialogs().push_back(this);
-    Framework::ModalDialog::Run(kDialogName, this);
-    m_frame.Cells().CommitEdit();
-    std::erase(OpenDialogs(), this);
-    if (m_frame.m_hWnd) m_frame.DestroyWindow();
+    {
+        const DockerDisabled docker;
+        OpenDialogs().push_back(this);
+        Framework::ModalDialog::Run(kDialogName, this);
+        m_frame.Cells().CommitEdit();
+        std::erase(OpenDialogs(), this);
+        if (m_frame.m_hWnd) m_frame.DestroyWindow();
+    }
     if (model) {
         std::vector<WNodeHandle> objects = m_sheet.TopLevelObjects();
         std::erase_if(objects, [&](const WNodeHandle& n) { return !model->Contains(n); });

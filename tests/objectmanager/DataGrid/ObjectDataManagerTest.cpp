@@ -5,6 +5,7 @@
 #include "Win32/Gdi.h"
 #include "Win32/Messages.h"
 #include "objectmanager/DataGrid/ObjectDataManager.h"
+#include "datasources/ObjectData/ObjectDataFunctions.h"
 #include "services/Clipboard/ClipboardProbes.h"
 
 namespace {
@@ -96,6 +97,31 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
     DeleteObject(bitmap);
     DeleteObject(white);
     DeleteDC(dc);
+}
+
+// Counts the refresh messages and notes whether it was disabled meanwhile.
+class DockerWindow : public CWnd {
+public:
+    int refreshes = 0;
+    bool disabledOnFirst = false;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == 0xB094 && wParam == 1 && ++refreshes == 1) disabledOnFirst = !IsWindowEnabled();
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(SheetTest, OpeningTheManagerDisablesTheDockerWhileItRunsAndKeepsTheSelection) {
+    DockerWindow docker;
+    ASSERT_TRUE(docker.CreateEx(0, kAfxWndClass, L"docker", 0, 0, 0, 50, 50, nullptr, 0));
+    RecordObjectDataDockerWindow(docker.m_hWnd);
+    model->ReplaceSelection({box, ellipse});
+    OpenObjectDataManager(view);  // no script: the dialog closes at once
+    RecordObjectDataDockerWindow(nullptr);
+    EXPECT_EQ(docker.refreshes, 2);
+    EXPECT_TRUE(docker.disabledOnFirst);
+    EXPECT_TRUE(docker.IsWindowEnabled());
+    EXPECT_EQ(model->GetSelectionCount(), 2);
+    docker.DestroyWindow();
 }
 
 }  // namespace
