@@ -41,6 +41,8 @@ public:
             Line(query + std::string(", 300000 / 100000 objects"), Time(name + "/300000"), Time(name + "/100000"), 1.3);
             Line(query + std::string(", 300000 / 10000 objects"), Time(name + "/300000"), Time(name + "/10000"), 1.3);
         }
+        Line("grid cell set, 300000 / 3000 selected rows", Time("BM_ToggleAndReadRowBlock/300000"),
+             Time("BM_ToggleAndReadRowBlock/3000"), 2);
         const double peak = Counter("BM_MemoryPerRectangle", "peak_rss_bytes_per_object");
         const double heap = Counter("BM_MemoryPerRectangle", "heap_bytes_per_object");
         if (peak >= 0) std::printf("  bytes per rectangle: peak RSS %.0f, heap %.0f [<= 400]\n", peak, heap);
