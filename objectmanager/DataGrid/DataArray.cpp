@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Math/Units.h"
+#include "Win32/Desktop.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
 #include "Win32/Paint.h"
@@ -70,7 +71,11 @@ void CDataArray::OnChar(UINT ch, UINT, UINT) {
         if (m_editing && !m_edit.IsEmpty()) m_edit = m_edit.Left(m_edit.GetLength() - 1);
         return;
     }
-    if (ch < 0x20 || !m_look.IsEditable(m_row, m_column)) return;
+    if (ch < 0x20) return;
+    if (!m_look.IsEditable(m_row, m_column)) {
+        ::MessageBeep(0);
+        return;
+    }
     if (!m_editing) {
         // Typing replaces the value.
         m_editing = true;
@@ -86,6 +91,14 @@ void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
     case VK_RETURN: Move(shift ? -1 : 1, 0); return;
     case VK_TAB: Move(0, shift ? -1 : 1); return;
     case VK_ESCAPE: CancelEdit(); return;
+    case VK_F2:
+        // An edit that keeps the cell's text.
+        if (!m_editing && m_look.IsEditable(m_row, m_column)) {
+            m_editing = true;
+            m_edit = m_look.GetEditText(m_row, m_column);
+            Invalidate(FALSE);
+        }
+        return;
     case VK_UP: Move(-1, 0); return;
     case VK_DOWN: Move(1, 0); return;
     case VK_LEFT: Move(0, -1); return;

@@ -1,7 +1,8 @@
 // The grid's cell area: the current cell, the selected cells and the edit
 // of a value. Typing into a cell that can be edited starts an edit with
-// the typed character; Enter and Tab store it and move down or right,
-// the arrows store it and move, Escape drops it.
+// the typed character (F2 one that keeps the cell's text); Enter and Tab
+// store it and move down or right, so values can be typed one after the
+// other; the arrows store it and move, Escape drops it.
 #pragma once
 
 #include "MFC/Wnd.h"

@@ -46,6 +46,9 @@ TEST_F(ObjectDataManagerTest, TypingFillsTheCellAndEnterMovesDownOneStepEach) {
     dialog->Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_EQ(Value(ellipse, L"Price"), "12.5") << "Escape drops the edit";
     EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{ellipse})) << "the selection follows the current row";
+    dialog->Cells().SendMessage(WM_KEYDOWN, VK_F2, 1);
+    Type(L"0");
+    EXPECT_EQ(Value(ellipse, L"Price"), "12.50") << "F2 keeps the text to add to";
 }
 
 TEST_F(ObjectDataManagerTest, CopyAndPasteGoThroughTheClipboardAndUndoRebuilds) {
