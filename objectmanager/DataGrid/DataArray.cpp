@@ -168,3 +168,32 @@ void CDataArray::OnPaint() {
     if (dc) Paint(dc);
     ::EndPaint(m_hWnd, &ps);
 }
+
+int CDataArray::ColumnAt(int x) const {
+    if (x < kRowHeaderWidth) return -1;
+    int right = kRowHeaderWidth;
+    for (int c = 0; c < m_look.GetColumnCount(); ++c)
+        if (x < (right += ColumnWidthPixels(c))) return c;
+    return -1;
+}
+
+void CDataArray::OnLButtonDown(UINT flags, CPoint point) {
+    CommitEdit();
+    if (m_hWnd) SetFocus();
+    const int column = ColumnAt(point.x), rows = m_look.GetRowCount();
+    const int row = point.y < kRowHeight ? -1 : point.y / kRowHeight - 1;
+    if (row >= rows || (column < 0 && point.x >= kRowHeaderWidth)) return;
+    if (row < 0 && column < 0) {
+        SelectAll();
+    } else if (row < 0) {
+        SetCurrentCell(m_row, column);
+        SelectRect(0, column, std::max(rows - 1, 0), column);
+    } else if (column < 0) {
+        SetCurrentCell(row, m_column);
+        SelectRect(row, 0, row, std::max(m_look.GetColumnCount() - 1, 0));
+    } else if (flags & MK_SHIFT) {
+        SelectRect(std::min(row, m_row), std::min(column, m_column), std::max(row, m_row), std::max(column, m_column));
+    } else {
+        SetCurrentCell(row, column);
+    }
+}

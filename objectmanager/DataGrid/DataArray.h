@@ -42,9 +42,15 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     UINT OnGetDlgCode() override;
     void OnPaint() override;
+    // A click on a cell makes it current (Shift: selects the block from the
+    // current cell); on a column or row header it selects the whole column
+    // or row, on the corner every cell.
+    void OnLButtonDown(UINT flags, CPoint point) override;
 
 private:
     void Move(int rows, int columns);
+    // The column at x (-1 on the row headers or past the last column).
+    int ColumnAt(int x) const;
 
     CDataLook& m_look;
     int m_row = 0, m_column = 0;

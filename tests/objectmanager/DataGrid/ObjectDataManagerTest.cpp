@@ -102,6 +102,28 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
     DeleteDC(dc);
 }
 
+TEST_F(ObjectDataManagerTest, ClicksSelectCellsWholeColumnsRowsAndEverything) {
+    CDataArray& cells = dialog->Cells();
+    const int noteX = CDataArray::kRowHeaderWidth + cells.ColumnWidthPixels(0) + 5;
+    auto click = [&](int x, int y, WPARAM keys = MK_LBUTTON) { cells.SendMessage(WM_LBUTTONDOWN, keys, MAKELPARAM(x, y)); };
+    click(noteX, CDataArray::kRowHeight * 2 + 5);
+    EXPECT_EQ(cells.GetCurrentRow(), 1);
+    EXPECT_EQ(cells.GetCurrentColumn(), 1);
+    click(noteX, 5);
+    EXPECT_EQ(cells.GetSingleSelectedColumn(), 1) << "the column header";
+    click(5, CDataArray::kRowHeight + 5);
+    EXPECT_EQ(cells.GetSingleSelectedColumn(), -1);
+    EXPECT_TRUE(cells.GetSelection().Lookup(0, 1));
+    EXPECT_FALSE(cells.GetSelection().Lookup(1, 1)) << "only the first row";
+    click(5, 5);
+    EXPECT_TRUE(cells.GetSelection().Lookup(2, 1)) << "the corner selects every cell";
+    cells.SetCurrentCell(0, 0);
+    click(noteX, CDataArray::kRowHeight * 2 + 5, MK_LBUTTON | MK_SHIFT);
+    EXPECT_TRUE(cells.GetSelection().Lookup(1, 1));
+    EXPECT_TRUE(cells.GetSelection().Lookup(0, 0));
+    EXPECT_FALSE(cells.GetSelection().Lookup(2, 0));
+}
+
 // Counts the refresh messages and notes whether it was disabled meanwhile.
 class DockerWindow : public CWnd {
 public:
