@@ -94,6 +94,7 @@ inline constexpr int kPageCleanupDesktop = 163;
 inline constexpr int kObjectDataFieldAdd = 176;
 inline constexpr int kObjectDataClearData = 177;
 inline constexpr int kObjectDataFieldDef = 179;
+inline constexpr int kObjectDataClearAll = 183;
 inline constexpr int kBitmapInflate = 200;
 inline constexpr int kBitmapMask = 239;
 inline constexpr int kBmpFx = 258;
@@ -187,6 +188,14 @@ inline constexpr int kGroupWithTarget = 1862;
 inline constexpr int kMoveOutOfGroup = 1863;
 inline constexpr int kMoveToAnotherPage = 1864;
 inline constexpr int kLayerMasterChange = 1865;
+// Stacking: the selection to the front of its layers, and to the front or
+// back of its page (the top or bottom layer).
+inline constexpr int kArrangeToFront = 1840;
+inline constexpr int kArrangeToFrontOfPage = 1841;
+inline constexpr int kArrangeToBackOfPage = 1842;
+// Object-data values of many cells pasted or cleared at once.
+inline constexpr int kObjectDataPasteValues = 1843;
+inline constexpr int kObjectDataClearValues = 1844;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
