@@ -143,3 +143,21 @@ TEST_F(ObjectDataEditorDSTest, TheStateFollowsTheSelectedFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorDSTest, TheFormatDialogsChoiceBecomesTheFieldsFormatInOneStep) {
+    Define(L"Price");
+    const size_t steps = UndoSteps();
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, {}});
+    editor->OnChangeFormat();
+    EXPECT_EQ(UndoSteps(), steps);
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Menu, L"0.00"});
+    editor->OnChangeFormat();
+    EXPECT_EQ(Field(L"Price").GetFormat(), QvoString(L"0.00"));
+    EXPECT_EQ(editor->GetCurrentFormat(), QvoString(L"0.00"));
+    EXPECT_EQ(editor->GetSampleFormat(), QvoString(L"-1234.50"));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+}  // namespace
