@@ -441,8 +441,10 @@ void ObjectDataEditorDS::OnDeleteDataField() {
         m_tree.CollectSubtreeKeys(field.GetElementName(), field.GetParentName(), key, keys);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.insert(keys.begin(), key);
         m_tree.RemoveField(key);
+        // Fields under the element go with it, except those never deleted.
         for (std::uint16_t deleted : keys)
-            if (!USDGetReservedFieldKeyID(d, deleted)) LogObjectDataFieldDeleteTransaction(d, deleted);
+            if (!USDGetReservedFieldKeyID(d, deleted) && !USDGetFieldName(d, deleted).EqualsNoCase(L"apsid"))
+                LogObjectDataFieldDeleteTransaction(d, deleted);
         return true;
     });
     group.Commit();
