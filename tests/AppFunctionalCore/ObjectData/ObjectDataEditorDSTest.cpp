@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "AppFunctionalCore/ObjectData/ObjectDataItems.h"
+#include "Feature/FeatureSwitches.h"
 
 namespace {
 
@@ -158,6 +159,24 @@ TEST_F(ObjectDataEditorDSTest, TheFormatDialogsChoiceBecomesTheFieldsFormatInOne
     EXPECT_EQ(editor->GetCurrentFormat(), QvoString(L"0.00"));
     EXPECT_EQ(editor->GetSampleFormat(), QvoString(L"-1234.50"));
     EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorDSTest, TheBasicLayoutHasTheNameColumnAloneAndNoTypes) {
+    FeatureLib::SetFeatureEnabled(L"ObjectDataManagerAdvancedUI", false);
+    ObjectDataEditorDS basic;
+    FeatureLib::SetFeatureEnabled(L"ObjectDataManagerAdvancedUI", true);
+    const std::vector<WXmlNode> headers = basic.GetHeaders().GetChildren();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0].GetAttribute(L"xpath"), QvoString(L"@colName"));
+    EXPECT_EQ(headers[0].GetAttribute(L"length"), QvoString(L"100%"));
+    EXPECT_EQ(basic.GetValueEditors().GetChildren().size(), 1u);
+    EXPECT_TRUE(basic.GetTypeItems().GetChildren().empty());
+    EXPECT_EQ(editor->GetHeaders().GetChildren().size(), 6u);
+    EXPECT_EQ(editor->GetTypeItems().GetChildren().size(), 4u);
 }
 
 }  // namespace
