@@ -2,12 +2,18 @@
 // window made for a framework item, with the default binds of the type.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "AppFrameWork/QZApp/ControlBindings.h"
 #include "Framework/Controls/ControlTypeRegistrar.h"
+
+class WObjDataDockWnd;
 
 class legacyDocker_ObjectData_factory : public IControlFactory {
 public:
     explicit legacyDocker_ObjectData_factory(ControlFactoryArgument frameworkManager);
+    ~legacyDocker_ObjectData_factory() override;
 
     // Creates the docker window for the item.
     bool CreateControl(const WXmlNode& element, IDataContext* context) override;
@@ -19,12 +25,14 @@ public:
 
     // The default binds of the control type, one per binding.
     WBindCollection& GetDefaultBinds() noexcept { return m_defaultBinds; }
-    // Dockers made so far (the window comes with the object-data docker).
+    // Dockers made so far, and the last one's window.
     int ControlsCreated() const noexcept { return m_controlsCreated; }
+    WObjDataDockWnd* LastDocker() const noexcept { return m_dockers.empty() ? nullptr : m_dockers.back().get(); }
 
 private:
     WBindCollection m_defaultBinds;
     int m_controlsCreated = 0;
+    std::vector<std::unique_ptr<WObjDataDockWnd>> m_dockers;
 };
 
 class legacyDocker_ObjectData_factoryfactory : public IControlFactoryFactory {

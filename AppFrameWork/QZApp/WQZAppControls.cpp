@@ -4,6 +4,7 @@
 
 #include "AppFrameWork/QZApp/ControlBindings.h"
 #include "AppFrameWork/QZApp/LegacyDockerFactory.h"
+#include "AppFunctionalCore/ObjectData/WObjDataDockWnd.h"
 #include "Utilities/CallJournal.h"
 
 namespace {
@@ -51,11 +52,13 @@ Framework::IDataBind* CreateFactoryDataBind(IControlFactory*, const WXmlNode& el
 legacyDocker_ObjectData_factory::legacyDocker_ObjectData_factory(ControlFactoryArgument frameworkManager)
     : IControlFactory(L"legacyDocker_ObjectData", frameworkManager) {}
 
-bool legacyDocker_ObjectData_factory::CreateControl(const WXmlNode&, IDataContext*) {
-    // TODO: construct the object-data docker window (WObjDataDockWnd
-    // with its legacy-docker helper, button fix-up 41) and hand its control
-    // part to IControlFactory::_CreateControl.
+legacyDocker_ObjectData_factory::~legacyDocker_ObjectData_factory() = default;
+
+bool legacyDocker_ObjectData_factory::CreateControl(const WXmlNode&, IDataContext* context) {
     QvoUtils::JournalStep("WObjDataDockWnd");
+    auto docker = std::make_unique<WObjDataDockWnd>(context);
+    if (!docker->CreatePanel(nullptr)) return false;
+    m_dockers.push_back(std::move(docker));
     ++m_controlsCreated;
     return true;
 }

@@ -17,13 +17,6 @@ constexpr const wchar_t* kRootLabelUnderParent = L"c41326c0-5835-4e63-aaf3-73ca4
 
 bool UsesCombo(std::uint32_t kind) { return kind == ODM_TARGET || kind == ODM_TYPE || kind == ODM_ELEMENT_NAME; }
 
-QvoString WithoutSlashes(const QvoString& text) {
-    std::wstring kept;
-    for (wchar_t c : text.view())
-        if (c != L'/' && c != L'\\') kept += c;
-    return QvoString(kept);
-}
-
 QvoString CellText(std::uint32_t kind, const USERDATA& field, CDrawlibDoc* document, const WNodeHandle& object) {
     switch (kind) {
     case ODM_FIELD_NAME: return field.GetName();
@@ -190,13 +183,7 @@ void WODMEditableColumn::PrepareEditor(int row) {
         for (int type = USERDATA::String; type <= USERDATA::Action; ++type)
             m_combo->AddString(USERDATA::GetXMLAttributeForType(type));
     } else if (const USERDATA* field = m_owner->RowField(row); field && document) {
-        const QvoString list = USDGetUserDataElementList(document);
-        for (size_t start = 0; start <= list.length();) {
-            size_t comma = list.Find(L',', start);
-            if (comma == QvoString::npos) comma = list.length();
-            if (comma > start) m_combo->AddString(list.Mid(start, comma - start));
-            start = comma + 1;
-        }
+        for (const QvoString& element : ElementNames(document)) m_combo->AddString(element);
         int current = -1;
         for (int i = 0; i < m_combo->GetCount(); ++i)
             if (m_combo->GetLBText(i) == field->GetElementName()) current = i;

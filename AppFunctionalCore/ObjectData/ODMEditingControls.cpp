@@ -86,6 +86,11 @@ void WCtrlUserdataCComboBoxEdit::OnKeyUp(UINT key, UINT repeat, UINT flags) {
     WCtrlCComboBoxCEdit::OnKeyUp(key, repeat, flags);
 }
 
+void WCtrlUserdataCComboBoxEdit::OnKillFocus(CWnd* newWnd) {
+    m_owner->FocusLost(newWnd);
+    WCtrlCComboBoxCEdit::OnKillFocus(newWnd);
+}
+
 BOOL WCtrlUserdataComboBox::CreateIn(CWnd* list, DWORD style, UINT id) {
     if (!Create(style | kComboStyle, RECT{}, list, id)) return FALSE;
     ShowWindow(SW_HIDE);
@@ -137,13 +142,17 @@ void WCtrlUserdataComboBox::OnEditUpdate() {
     else edit->SetSel(length, -1);
 }
 
-void WCtrlUserdataComboBox::OnKillFocus(CWnd* newWnd) {
+void WCtrlUserdataComboBox::FocusLost(CWnd* newWnd) {
     // The box's own edit part keeps the edit alive.
-    const bool inside = newWnd && newWnd->GetSafeHwnd() && ::IsChild(GetSafeHwnd(), newWnd->GetSafeHwnd());
-    if (!inside) {
-        Close();
-        NotifyContainer(kFocusLostNotice);
-    }
+    const HWND to = newWnd ? newWnd->GetSafeHwnd() : nullptr;
+    const bool inside = to && (to == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), to));
+    if (inside || !IsEditing()) return;
+    Close();
+    NotifyContainer(kFocusLostNotice);
+}
+
+void WCtrlUserdataComboBox::OnKillFocus(CWnd* newWnd) {
+    FocusLost(newWnd);
     WCtrlCComboBox::OnKillFocus(newWnd);
 }
 

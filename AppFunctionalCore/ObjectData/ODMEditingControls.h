@@ -52,6 +52,8 @@ public:
 
 protected:
     void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+    // The focus leaving the edit part leaves the box unless it goes back to it.
+    void OnKillFocus(CWnd* newWnd) override;
 
 private:
     WCtrlUserdataComboBox* m_owner;
@@ -74,6 +76,8 @@ public:
     void OnSelEndOk() override { CommitEdit(); }
     void OnSelEndCancel() override { Close(); }
     void OnEditUpdate() override;
+    // Closes unless the focus stays within the box (its own edit part).
+    void FocusLost(CWnd* newWnd);
 
 protected:
     std::unique_ptr<WCtrlCComboBoxCEdit> CreateEditPart() override;

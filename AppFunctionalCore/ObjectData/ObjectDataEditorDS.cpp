@@ -85,13 +85,6 @@ WXmlNode ItemOf(const QvoString& text) {
     return item;
 }
 
-QvoString WithoutSlashes(const QvoString& text) {
-    std::wstring kept;
-    for (wchar_t c : text.view())
-        if (c != L'/' && c != L'\\') kept += c;
-    return QvoString(kept);
-}
-
 }  // namespace
 
 ObjectDataEditorDS::ObjectDataEditorDS() : AppEventListener(true) {
@@ -281,6 +274,11 @@ void ObjectDataEditorDS::RefreshFieldItem(const QvoString& name) {
 
 // ---- selection and state ----
 
+const USERDATA* ObjectDataEditorDS::FindField(const QvoString& name) const {
+    auto found = std::find_if(m_fields.begin(), m_fields.end(), [&](const USERDATA& f) { return f.GetName() == name; });
+    return found == m_fields.end() ? nullptr : &*found;
+}
+
 void ObjectDataEditorDS::SetSelected(const WXmlNode& items) {
     Renew(m_selection);
     if (items && items.GetName() == QvoString(L"itemData")) m_selection.AppendCopy(items);
@@ -295,8 +293,8 @@ void ObjectDataEditorDS::ForEachSelectedField(bool editableOnly,
     if (!document) return;
     for (const WXmlNode& item : m_selection.SelectNodes(L".//itemData")) {
         const QvoString name = item.GetAttribute(L"colName");
-        auto field = std::find_if(m_fields.begin(), m_fields.end(), [&](const USERDATA& f) { return f.GetName() == name; });
-        if (field == m_fields.end() || (editableOnly && IsReservedFieldName(name))) continue;
+        const USERDATA* field = FindField(name);
+        if (!field || (editableOnly && IsReservedFieldName(name))) continue;
         USERDATA copy = *field;
         if (!apply(document, USDGetFieldNameKey(name), copy)) return;
     }
@@ -322,9 +320,9 @@ void ObjectDataEditorDS::RecomputeState() {
     const USERDATA* first = nullptr;
     for (const WXmlNode& item : selected) {
         const QvoString name = item.GetAttribute(L"colName");
-        auto field = std::find_if(m_fields.begin(), m_fields.end(), [&](const USERDATA& f) { return f.GetName() == name; });
-        if (field == m_fields.end()) continue;
-        if (!first) first = &*field;
+        const USERDATA* field = FindField(name);
+        if (!field) continue;
+        if (!first) first = field;
         for (int bit = 0; bit < 3; ++bit) bits[bit] = bits[bit] && field->HasFlag(1u << bit);
         if (format == -1) format = field->GetFormatId();
         else if (format != field->GetFormatId()) sharedFormat = false;
@@ -354,7 +352,7 @@ void ObjectDataEditorDS::RecomputeState() {
 void ObjectDataEditorDS::SetIsEditing(const int& editing) {
     const std::vector<WXmlNode> selected = m_selection.SelectNodes(L".//itemData");
     const QvoString name = selected.size() == 1 ? selected.front().GetAttribute(L"colName") : QvoString();
-    const bool found = std::any_of(m_fields.begin(), m_fields.end(), [&](const USERDATA& f) { return f.GetName() == name; });
+    const bool found = FindField(name) != nullptr;
     m_isEditing = selected.size() == 1 && found && editing && !IsReservedFieldName(name) ? 1 : 0;
     NotifyPropertyChanged(L"ObjectDataIsEditing");
 }
@@ -366,15 +364,7 @@ void ObjectDataEditorDS::OnShow() {
     BuildElementOrder();
     if (Advanced()) {
         CDrawlibDoc* document = ActiveDocument();
-        std::vector<QvoString> elements;
-        const QvoString list = USDGetUserDataElementList(document);
-        for (size_t start = 0; start <= list.length();) {
-            size_t comma = list.Find(L',', start);
-            if (comma == QvoString::npos) comma = list.length();
-            if (comma > start) elements.push_back(list.Mid(start, comma - start));
-            start = comma + 1;
-        }
-        m_elementNameItems = ListOf(elements);
+        m_elementNameItems = ListOf(ElementNames(document));
         std::vector<QvoString> targets;
         for (const QvoString& target : USDGetAllPossibleTargets(document)) targets.push_back(TargetForDisplay(target));
         m_targetItems = ListOf(targets);
@@ -451,8 +441,10 @@ void ObjectDataEditorDS::OnDeleteDataField() {
         m_tree.CollectSubtreeKeys(field.GetElementName(), field.GetParentName(), key, keys);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.insert(keys.begin(), key);
         m_tree.RemoveField(key);
+        // Fields under the element go with it, except those never deleted.
         for (std::uint16_t deleted : keys)
-            if (!USDGetReservedFieldKeyID(d, deleted)) LogObjectDataFieldDeleteTransaction(d, deleted);
+            if (!USDGetReservedFieldKeyID(d, deleted) && !USDGetFieldName(d, deleted).EqualsNoCase(L"apsid"))
+                LogObjectDataFieldDeleteTransaction(d, deleted);
         return true;
     });
     group.Commit();

@@ -95,6 +95,8 @@ private:
     void ApplyFlag(std::uint32_t bit, int on);
     // Changes each selected editable field through `edit` and logs it.
     void ChangeSelectedFields(const std::function<void(USERDATA&)>& edit);
+    // The listed field of the name (case counts), or null.
+    const USERDATA* FindField(const QvoString& name) const;
     void CollectFields();
     void BuildElementOrder();
     void RebuildItems();

@@ -50,6 +50,25 @@ QvoString TargetFromDisplay(const QvoString& label) {
     return label == GeneralTargetLabel() ? QvoString(USERDATA::m_kszNonTransGeneral) : label;
 }
 
+std::vector<QvoString> ElementNames(CDrawlibDoc* document) {
+    std::vector<QvoString> names;
+    const QvoString list = USDGetUserDataElementList(document);
+    for (size_t start = 0; start <= list.length();) {
+        size_t comma = list.Find(L',', start);
+        if (comma == QvoString::npos) comma = list.length();
+        if (comma > start) names.push_back(list.Mid(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
+
+QvoString WithoutSlashes(const QvoString& text) {
+    std::wstring kept;
+    for (wchar_t c : text.view())
+        if (c != L'/' && c != L'\\') kept += c;
+    return QvoString(kept);
+}
+
 WXmlNode TypeList() {
     WXmlNode list = NewElement(L"container");
     for (int type = USERDATA::String; type <= USERDATA::Action; ++type)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "DocEngine/UserData.h"
 #include "DocEngine/WNodeHandle.h"
@@ -31,6 +32,10 @@ QvoString GeneralTargetLabel();
 QvoString TargetForDisplay(const QvoString& target);
 // The target a shown label stands for.
 QvoString TargetFromDisplay(const QvoString& label);
+// The document's element names, in its order.
+std::vector<QvoString> ElementNames(CDrawlibDoc* document);
+// An element name as typed, without the "/" and "\\" a path would split at.
+QvoString WithoutSlashes(const QvoString& text);
 // The texts of the four field types, in type order.
 WXmlNode TypeList();
 

@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "AppFrameWork/DocServices/GuidText.h"
+#include "AppFunctionalCore/ObjectData/ObjectDataCommands.h"
 #include "AppFunctionalCore/ObjectData/ObjectDataEditorDS.h"
 #include "AppFunctionalCore/ObjectData/ObjectDataItems.h"
-#include "AppFunctionalCore/ObjectData/ObjectDataSpreadsheet.h"
-#include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectDataFields.h"
 #include "DocEngine/ObjectDataLoggers.h"
 #include "DocEngine/ObjectDataValues.h"
-#include "ToolBase/StateMachineFunctions.h"
-#include "Win32/Guid.h"
 #include "datasources/MemberProperties.h"
 #include "datasources/ObjectData/ObjectDataFunctions.h"
 
@@ -23,12 +20,7 @@ using namespace ObjectDataItems;
 namespace {
 
 constexpr const wchar_t* kAllTargets = L"df847cf6-4abd-4bad-94ca-0fb8102a01ce";
-constexpr const wchar_t* kGuidelineWarning = L"7330a4f7-b130-47ef-93fe-bddfc7739d0c";
-constexpr const wchar_t* kClearAllQuestion = L"4a1f2cd5-3f1b-4c3e-9466-7e2e3a38086c";
 constexpr const wchar_t* kValueEditor = L"f9de1fac-b3d6-4842-b3f0-154924996cd6";
-constexpr GUID kCopyDataFromState{0x5F85CCAC, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
-constexpr std::uint64_t kCopyDataFromCommand = 34660;
-constexpr int kAnswerOk = 1;
 
 struct Icon {
     const wchar_t* name;
@@ -321,19 +313,7 @@ void WObjDataDockWndAdvancedUIDS::OnEnter() {
     NotifyPropertyChanged(L"ObjectDataListItems");
 }
 
-void WObjDataDockWndAdvancedUIDS::OnUserDataSpreadSheet() {
-    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
-    CDrawlibDoc* document = ActiveDocument();
-    CDrawlibView* view = app ? app->GetActiveView() : nullptr;
-    if (!view || !document) return;
-    const WNodeHandle first = document->GetDrawModel()->GetFirstSelected();
-    if (!first) return;
-    if (IsGuideline(document, first)) {
-        QvoComponent::MessageMgr::ShowWarning(Text(kGuidelineWarning));
-        return;
-    }
-    OpenObjectDataSpreadsheet(view);
-}
+void WObjDataDockWndAdvancedUIDS::OnUserDataSpreadSheet() { ObjectDataCommands::OpenSpreadsheet(); }
 
 void WObjDataDockWndAdvancedUIDS::OnUserFieldEditor() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
@@ -342,15 +322,11 @@ void WObjDataDockWndAdvancedUIDS::OnUserFieldEditor() {
     NotifyPropertyChanged(L"ObjectDataListItems");
 }
 
-void WObjDataDockWndAdvancedUIDS::OnUserDataCopyDataFrom() {
-    StateMachine::PushState(kCopyDataFromState, kCopyDataFromCommand, kCopyDataFromCommand);
-}
+void WObjDataDockWndAdvancedUIDS::OnUserDataCopyDataFrom() { ObjectDataCommands::CopyDataFrom(); }
 
 void WObjDataDockWndAdvancedUIDS::OnUserDataClearAll() {
-    CDrawlibDoc* document = ActiveDocument();
-    if (!document) return;
-    if (QvoComponent::MessageMgr::ShowConfirmation(Text(kClearAllQuestion), MB_OKCANCEL) != kAnswerOk) return;
-    LogObjectDataClearAllTransaction(document);
+    if (!ActiveDocument()) return;
+    ObjectDataCommands::ClearAll();
     NotifyPropertyChanged(L"ObjectDataListItems");
 }
 

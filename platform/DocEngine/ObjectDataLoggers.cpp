@@ -36,6 +36,8 @@ bool DeleteField(CDrawModel& model, const QvoString& name) {
     bool changed = model.ModifyData(model.GetRoot(), [&](NodeData& d) {
         std::erase_if(d.extras.edit().fields, [&](const ObjectDataField& f) { return f.name == name; });
     });
+    // The objects' names are their own: a deleted "Name" definition leaves them.
+    if (name == QvoString(L"Name")) return changed;
     for (WNodeHandle node = model.GetFirstChild(model.GetRoot()); node; node = model.GetNextInTree(node, model.GetRoot()))
         changed = ObjectDataChanges::EraseValue(model, node, name) || changed;
     return changed;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "AppFunctionalCore/ObjectData/ObjectDataItems.h"
+#include "Feature/FeatureSwitches.h"
 
 namespace {
 
@@ -140,6 +141,42 @@ TEST_F(ObjectDataEditorDSTest, TheStateFollowsTheSelectedFields) {
     EXPECT_EQ(editor->GetDeleteFieldsEnabled(), 0);
     editor->SetIsEditing(1);
     EXPECT_EQ(editor->GetIsEditing(), 0);  // a reserved field is never edited
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorDSTest, TheFormatDialogsChoiceBecomesTheFieldsFormatInOneStep) {
+    Define(L"Price");
+    const size_t steps = UndoSteps();
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, {}});
+    editor->OnChangeFormat();
+    EXPECT_EQ(UndoSteps(), steps);
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Menu, L"0.00"});
+    editor->OnChangeFormat();
+    EXPECT_EQ(Field(L"Price").GetFormat(), QvoString(L"0.00"));
+    EXPECT_EQ(editor->GetCurrentFormat(), QvoString(L"0.00"));
+    EXPECT_EQ(editor->GetSampleFormat(), QvoString(L"-1234.50"));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectDataEditorDSTest, TheBasicLayoutHasTheNameColumnAloneAndNoTypes) {
+    FeatureLib::SetFeatureEnabled(L"ObjectDataManagerAdvancedUI", false);
+    ObjectDataEditorDS basic;
+    FeatureLib::SetFeatureEnabled(L"ObjectDataManagerAdvancedUI", true);
+    const std::vector<WXmlNode> headers = basic.GetHeaders().GetChildren();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0].GetAttribute(L"xpath"), QvoString(L"@colName"));
+    EXPECT_EQ(headers[0].GetAttribute(L"length"), QvoString(L"100%"));
+    EXPECT_EQ(basic.GetValueEditors().GetChildren().size(), 1u);
+    EXPECT_TRUE(basic.GetTypeItems().GetChildren().empty());
+    EXPECT_EQ(editor->GetHeaders().GetChildren().size(), 6u);
+    EXPECT_EQ(editor->GetTypeItems().GetChildren().size(), 4u);
 }
 
 }  // namespace

@@ -170,6 +170,11 @@ TEST_F(ObjectDataValuesTest, RefusedStepsLogNothing) {
     EXPECT_TRUE(document.GetTransactionMgr()->GetUndoNames().empty());
 }
 
+TEST_F(ObjectDataValuesTest, DeletingTheNameDefinitionKeepsTheObjectsNames) {
+    ASSERT_TRUE(LogObjectDataFieldDeleteTransaction(&document, nameKey));
+    EXPECT_EQ(model->GetData(box)->name, QvoString(L"Box"));
+}
+
 TEST_F(ObjectDataValuesTest, FieldQueriesAnswerFromTheDefinitions) {
     USERDATA price = Field(L"Price");
     price.SetTarget(L"Rectangle");
