@@ -18,7 +18,7 @@ constexpr const wchar_t* kAllTargets = L"df847cf6-4abd-4bad-94ca-0fb8102a01ce";
 struct ColumnLooks {
     const wchar_t* header;  // resource; null: none
     std::int32_t minimumWidth;
-    bool specWidth;  // the width the spec gives, else 16
+    bool specWidth;  // the width the column description gives, else 16
     std::uint16_t margin;
 };
 

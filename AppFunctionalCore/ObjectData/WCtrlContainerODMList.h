@@ -23,7 +23,7 @@ public:
 
     WCtrlContainerODMList(CWnd* owner, std::vector<ODMColumnSpec> columns);
 
-    // Makes the columns of the specs; answers how many (0 for none).
+    // Makes the columns of the column descriptions; answers how many (0 for none).
     int CreateColumns();
     void RefreshList(int unused = 0);
     // Fills the rows from the document; with `force` even for the object
