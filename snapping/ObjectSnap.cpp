@@ -5,10 +5,12 @@
 #include "snapping/SnappingPreferences.h"
 
 long CObjectSnap::GetAlignmentGuideMarginX(CDrawlibDoc* document) {
+    QZPrefs::Gravity::CarryOverOldMargins(document);
     return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(true));
 }
 
 long CObjectSnap::GetAlignmentGuideMarginY(CDrawlibDoc* document) {
+    QZPrefs::Gravity::CarryOverOldMargins(document);
     return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(false));
 }
 

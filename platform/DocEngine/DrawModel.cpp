@@ -1043,6 +1043,14 @@ std::vector<WNodeHandle> CDrawModel::ObjectsMeeting(const DrawBox& area, const W
     return BottomToTop(found);
 }
 
+std::vector<WNodeHandle> CDrawModel::InStackingOrder(const std::vector<WNodeHandle>& handles) const {
+    std::vector<DrawNode*> nodes;
+    nodes.reserve(handles.size());
+    for (const WNodeHandle& handle : handles)
+        if (DrawNode* node = LiveNode(handle); node && node != m_root && (node->state & NODE_IN_TREE)) nodes.push_back(node);
+    return BottomToTop(nodes);
+}
+
 std::vector<WNodeHandle> CDrawModel::BottomToTop(std::vector<DrawNode*>& nodes) const {
     std::vector<WNodeHandle> ordered;
     ordered.reserve(nodes.size());

@@ -135,6 +135,9 @@ public:
     // hit on the shape itself is.
     std::vector<WNodeHandle> ObjectsAt(double x, double y, double tolerance, const WNodeHandle& within = WNodeHandle()) const;
     std::vector<WNodeHandle> ObjectsMeeting(const DrawBox& area, const WNodeHandle& within = WNodeHandle()) const;
+    // The nodes of this model's tree in stacking order, bottom to top (others
+    // dropped); each node given once.
+    std::vector<WNodeHandle> InStackingOrder(const std::vector<WNodeHandle>& nodes) const;
 
     // ---- pages and layers ----
     WNodeHandle GetMasterPage() const;
