@@ -48,6 +48,25 @@ void Walk(const CDrawModel& model, const WNodeHandle& parent, bool groupChild, s
     }
 }
 
+// The groups right under the page's layers that take part. The list is
+// kept while the tree stays as it was: a drag asks again and again.
+const std::vector<WNodeHandle>& TopLevelGroups(const CDrawModel& model, const WNodeHandle& page) {
+    struct Kept {
+        std::uint64_t stamp = 0;
+        WNodeHandle page;
+        std::vector<WNodeHandle> groups;
+    };
+    static Kept kept;  // the interface thread alone snaps
+    if (kept.stamp == model.GetTreeStamp() && kept.page == page) return kept.groups;
+    kept = Kept{model.GetTreeStamp(), page, {}};
+    for (WNodeHandle layer = model.GetFirstChild(page); layer; layer = model.GetNext(layer)) {
+        if (!LayerTakesPart(layer)) continue;
+        for (WNodeHandle node = model.GetFirstChild(layer); node; node = model.GetNext(node))
+            if (IsGroupLike(node)) kept.groups.push_back(node);
+    }
+    return kept.groups;
+}
+
 DrawBox ToBox(const RECT& r) { return DrawBox{double(r.left), double(r.bottom), double(r.right), double(r.top)}; }
 
 // The areas whose objects can give a guide for the request.
@@ -116,11 +135,8 @@ std::vector<WNodeHandle> NearRequest(const CDrawModel& model, const WNodeHandle&
     // A group's centre or span can meet a line or band that none of its
     // members meets; groups have no box in the index, so each is offered.
     if (!settings.groupChild)
-        for (WNodeHandle layer = model.GetFirstChild(page); layer; layer = model.GetNext(layer)) {
-            if (!LayerTakesPart(layer)) continue;
-            for (WNodeHandle node = model.GetFirstChild(layer); node; node = model.GetNext(node))
-                if (IsGroupLike(node) && node.GetVisible()) add(node);
-        }
+        for (const WNodeHandle& group : TopLevelGroups(model, page))
+            if (group.GetVisible()) add(group);
     return model.InStackingOrder(found);
 }
 
@@ -136,8 +152,10 @@ void Search(CAlignmentSearch& search, const CDrawModel& model, const WNodeHandle
             search.VisitObject(object.GetId(), box, OBJGetRotationAngle(object) * std::numbers::pi / 180);
         }
     }
-    for (const WNodeHandle& guideline : GetAllGuidelines(model))
-        if (const std::optional<GUIDEENTRY> entry = GetGuideEntry(model, guideline)) search.VisitGuideline(guideline, *entry);
+    // Guidelines align only the edges of a moving rectangle, with guideline snapping.
+    if (request.guidelineEdges && request.moving)
+        for (const WNodeHandle& guideline : GetAllGuidelines(model))
+            if (const std::optional<GUIDEENTRY> entry = GetGuideEntry(model, guideline)) search.VisitGuideline(guideline, *entry);
     search.FindSpacing();
 }
 
