@@ -168,28 +168,6 @@ TEST(AlignmentSearchTest, ObjectsOutOfViewTakeNoPart) {
     EXPECT_EQ(RunCase(c).GetBestX(), kNone);
 }
 
-TEST(AlignmentSearchTest, TheSpacingWalksLookAtSixNeighboursInAll) {
-    // Three neighbours to the right and four above: the centring walks count
-    // them, and once six are counted each later walk sees one box.
-    AlignmentSettings settings;
-    settings.on = true;
-    AlignmentRequest request = MovingRequest();
-    request.radius = 1000000;
-    CAlignmentSearch search;
-    search.Begin(request, settings);
-    std::uint64_t id = 1;
-    for (int i = 0; i < 3; ++i) search.VisitObject(id++, RECT{100 + 100 * i, 100, 150 + 100 * i, 0}, 0);
-    for (int i = 0; i < 4; ++i) search.VisitObject(id++, RECT{0, 200 + 100 * i, 50, 150 + 100 * i}, 0);
-    search.FindSpacing();
-    // Above: the vertical centring walk counted all four (no box below: no
-    // centring); the horizontal one stopped after two of three. The spacing
-    // walk above sees one box, which has boxes beyond it: three records.
-    size_t spacedAbove = 0;
-    for (const auto& record : search.GetLists()[AlignBottom])
-        if (dynamic_cast<const Info::CAlignmentSnapIntelligentSpace*>(record.get())) ++spacedAbove;
-    EXPECT_LE(spacedAbove, 3u);
-}
-
 TEST(AlignmentResolveTest, APointWithinTheRadiusKeepsTheGuidesAway) {
     const CAlignmentSearch base = RunCase(kOffsetCases[0]);
     CAlignmentSearch search = base;

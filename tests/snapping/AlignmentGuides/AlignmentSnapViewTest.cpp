@@ -76,8 +76,11 @@ TEST(AlignmentSnapViewTest, ADraggedRectangleSnapsToANeighboursEdgeAndTheViewSho
     model.CreateNode(model.GetActiveLayer(), box);
     TRALogTransaction(t);
 
-    const bool wasOn = QZPrefs::Gravity::AlignmentGuides.GetValue();
-    QZPrefs::Gravity::AlignmentGuides.SetValue(true);
+    struct GuidesOn {
+        bool was = QZPrefs::Gravity::AlignmentGuides.GetValue();
+        GuidesOn() { QZPrefs::Gravity::AlignmentGuides.SetValue(true); }
+        ~GuidesOn() { QZPrefs::Gravity::AlignmentGuides.SetValue(was); }
+    } guidesOn;
     FakeSnapView view;
     CSnappingManager manager(&view);
     auto* tool = new AlignmentOnlyTool(model);
@@ -103,5 +106,4 @@ TEST(AlignmentSnapViewTest, ADraggedRectangleSnapsToANeighboursEdgeAndTheViewSho
     EXPECT_GT(inked(60), 20);
     EXPECT_GT(inked(80), 20);
     EXPECT_EQ(inked(50), 0);
-    QZPrefs::Gravity::AlignmentGuides.SetValue(wasOn);
 }
