@@ -123,8 +123,8 @@ QvoString LengthText(IDrawViewComponent* view, double length, bool vertical) {
         unit = vertical ? prefs.GetVerticalUnit() : prefs.GetUnit();
         resolution = vertical ? prefs.GetResolutionY() : prefs.GetResolutionX();
     }
-    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
-    const int decimals = app ? const_cast<CDrawlibApp*>(app)->GetAppPrefs().GetDecimalPlaces() : 3;
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    const int decimals = app ? app->GetAppPrefs().GetDecimalPlaces() : 3;
     const QvoString value = UNITConvToUnitAndStringEx(length, unit, resolution, decimals, true);
     return QvoString::Format(L"%ls %ls", value.c_str(), UNITGetUnitAsString(unit, 4).c_str());
 }

@@ -59,6 +59,12 @@ const OffsetCase kOffsetCases[] = {
     {"AnEdgeFifteenUnitsAwayIsDropped", NoCentres, {{3, 1000, 1003, 900}, {15, 2000, 2015, 1900}}, AlignLeft, {1}, 3},
     {"ANearerEdgeFoundLaterEmptiesTheList", NoCentres, {{15, 2000, 2015, 1900}, {3, 1000, 1003, 900}}, AlignLeft, {2}, 3},
     {"BeyondTheRadiusNothingEnters", NoCentres, {{25, 1000, 1025, 900}}, AlignLeft, {}, kNone},
+    {"AnOffsetOfExactlyTheRadiusEnters", NoCentres, {{20, 1000, 1020, 900}}, AlignLeft, {1}, 20},
+    {"OffsetsAcrossTheWholeRangeDoNotWrapRoundToNear",
+     [](AlignmentSettings& s, AlignmentRequest& r) {
+         s.edgesToCenter = false, r.moving = RECT{-2147483647, 100, -2147483600, 0}, r.cursor = {-2147483640, 50};
+     },
+     {{2147483600, 1000, 2147483647, 900}}, AlignLeft, {}, kNone},
     {"CentreLinesAlign", [](AlignmentSettings&, AlignmentRequest&) {}, {{-975, 1000, 1029, 900}}, AlignCentreX, {1}, 2},
     {"MarginsOnlyWhenNotSnappingToMarginsOnly",
      [](AlignmentSettings& s, AlignmentRequest&) { s.useMargins = true, s.marginsOnly = false; },
