@@ -145,3 +145,24 @@ TEST(AlignmentFeedbackTest, AGuidelineAnUndoTookAwayDrawsNothing) {
     EXPECT_FALSE(CDrawModel::IsAlive(guideline));
     EXPECT_TRUE(Transient::IsEmpty(Drawn(info)));
 }
+
+TEST(AlignmentFeedbackTest, EqualSizesOfThreeNeighboursShowOneLabelAndASmallAngleItsDegrees) {
+    Info info;
+    info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
+    info.movingRect = kMoving;
+    for (std::uint64_t i = 0; i < 3; ++i)
+        info.alignmentLists[AlignWidth].push_back(std::make_shared<Info::CAlignmentSnapSize>(
+            i, RECT{LONG(200 * i), 100, LONG(200 * i + 254000), 0}, nullptr, AlignWidth));
+    info.alignmentLists[AlignRotation] = {std::make_shared<Info::CAlignmentSnapRotation>(9, RECT{0, 100, 100, 0}, nullptr, 0.005)};
+    Transient::BoundsSurface bounds(Transient::Matrix{});
+    info.DrawAlignmentGuides(&bounds);
+    const auto& labels = GetAlignmentDrawState().drawnLabels;
+    ASSERT_EQ(labels.size(), 2u);
+    bool widthLabel = false, angleLabel = false;
+    for (const QvoString& label : labels) {
+        widthLabel |= label.view().find(L"1 ") != std::wstring_view::npos;  // one inch
+        angleLabel |= label.view().find(L"0.3") != std::wstring_view::npos;
+    }
+    EXPECT_TRUE(widthLabel);
+    EXPECT_TRUE(angleLabel);
+}
