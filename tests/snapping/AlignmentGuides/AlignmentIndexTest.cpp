@@ -100,6 +100,9 @@ TEST(AlignmentIndexTest, TheIndexGivesTheWalksGuidesOnRandomDrawings) {
                 r.options.angleMatching = shape == 3 && coin(random);
             }
             if (coin(random)) r.visibleArea = RECT{200, 1800, 1800, 200};
+            // Now and then a projected plane: its lines are slanted in the document.
+            static const MATRIX plane = MATRIX::FromRecord(0.866, -0.5, 10, 0.5, 0.866, -20);
+            if (percent(random) < 20) r.plane = &plane;
             const Outcome walk = Search(model, r, settings, false);
             const Outcome index = Search(model, r, settings, true);
             EXPECT_TRUE(walk == index) << "drawing " << drawing << " request " << request;
