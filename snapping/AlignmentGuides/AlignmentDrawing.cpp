@@ -51,17 +51,19 @@ LPoint Map(LPoint p) {
 
 void DrawMappedLine(Transient::ISurface* surface, LPoint a, LPoint b) { surface->DrawLine(Map(a), Map(b)); }
 
-void DrawArrowHead(Transient::ISurface* surface, LPoint tip, LPoint cornerA, LPoint cornerB, COLORREF colour) {
+void DrawArrow(Transient::ISurface* surface, LPoint tip, LPoint towardBase, double length, double halfWidth, double tail,
+               COLORREF colour) {
+    const MATRIX& plane = GetAlignmentDrawState().planeMatrix;
+    const LPoint at = Map(tip);
+    Math::Point d = plane.ApplyVector({towardBase.x, towardBase.y});
+    const double squared = d.x * d.x + d.y * d.y;
+    if (squared > 2.220446049250313e-16) d = {d.x / std::sqrt(squared), d.y / std::sqrt(squared)};
+    const LPoint base{at.x + length * d.x, at.y + length * d.y};
+    const LPoint across{-d.y * halfWidth, d.x * halfWidth};
     surface->SetPen(Transient::CPenStyle(colour, Transient::CPenStyle::kSolid, 1));
+    if (tail > 0) surface->DrawLine({base.x + tail * d.x, base.y + tail * d.y}, base);
     surface->SetBrush(Transient::DefaultSurfaceStyle::kQZWhiteBrush);
-    surface->DrawPolygon({Map(tip), Map(cornerA), Map(cornerB)});
-}
-
-void DrawTailedArrow(Transient::ISurface* surface, LPoint tail, LPoint base, LPoint tip, LPoint cornerA, LPoint cornerB,
-                     COLORREF colour) {
-    surface->SetPen(Transient::CPenStyle(colour, Transient::CPenStyle::kSolid, 1));
-    surface->DrawLine(Map(tail), Map(base));
-    DrawArrowHead(surface, tip, cornerA, cornerB, colour);
+    surface->DrawPolygon({at, {base.x + across.x, base.y + across.y}, {base.x - across.x, base.y - across.y}});
 }
 
 void DrawSpacingDimension(Transient::ISurface* surface, int side, POINT p1, POINT p2, COLORREF colour, bool extension1,
@@ -70,42 +72,30 @@ void DrawSpacingDimension(Transient::ISurface* surface, int side, POINT p1, POIN
     const double g = Px(surface, 8), halfW = Px(surface, 8) / 2, k = Px(surface, 8), e = Px(surface, 15),
                  o = Px(surface, 10), f = Px(surface, 4);
     const Transient::CPenStyle pen = MakeAlignmentPen(colour, QZPrefs::Gravity::LineType.GetValue());
-    struct Arrow {
-        LPoint tip, base, a, b, tail;
-    };
-    LPoint ext1From = p1, ext1To, ext2From = p2, ext2To, lineFrom, lineTo;
-    Arrow first, second;
+    LPoint ext1To, ext2To, lineFrom, lineTo, tip1, tip2, inward1;
     bool inside;
     if (side == 1) {
         const double x = std::max(p1.x, p2.x) + o, reach = std::max(p1.x, p2.x) + e;
-        ext1To = {reach, double(p1.y)};
-        ext2To = {reach, double(p2.y)};
+        ext1To = {reach, double(p1.y)}, ext2To = {reach, double(p2.y)};
         inside = double(p1.y) - p2.y > f + 2 * g;
-        const double d = inside ? -g : g;  // base offsets: inside the span, or outside it
-        lineFrom = {x, p1.y - g};
-        lineTo = {x, p2.y + g};
-        first = {{x, double(p1.y)}, {x, p1.y + d}, {x - halfW, p1.y + d}, {x + halfW, p1.y + d}, {x, p1.y + d + (d > 0 ? k : -k)}};
-        second = {{x, double(p2.y)}, {x, p2.y - d}, {x - halfW, p2.y - d}, {x + halfW, p2.y - d}, {x, p2.y - d - (d > 0 ? k : -k)}};
+        lineFrom = {x, p1.y - g}, lineTo = {x, p2.y + g};
+        tip1 = {x, double(p1.y)}, tip2 = {x, double(p2.y)}, inward1 = {0, -1};
     } else {
         const double y = std::min(p1.y, p2.y) - o, reach = std::min(p1.y, p2.y) - e;
-        ext1To = {double(p1.x), reach};
-        ext2To = {double(p2.x), reach};
+        ext1To = {double(p1.x), reach}, ext2To = {double(p2.x), reach};
         inside = double(p1.x) - p2.x > f + 2 * g;
-        const double d = inside ? -g : g;
-        lineFrom = {p1.x - g, y};
-        lineTo = {p2.x + g, y};
-        first = {{double(p1.x), y}, {p1.x + d, y}, {p1.x + d, y - halfW}, {p1.x + d, y + halfW}, {p1.x + d + (d > 0 ? k : -k), y}};
-        second = {{double(p2.x), y}, {p2.x - d, y}, {p2.x - d, y - halfW}, {p2.x - d, y + halfW}, {p2.x - d - (d > 0 ? k : -k), y}};
+        lineFrom = {p1.x - g, y}, lineTo = {p2.x + g, y};
+        tip1 = {double(p1.x), y}, tip2 = {double(p2.x), y}, inward1 = {-1, 0};
     }
     surface->SetPen(pen);
     if (inside) DrawMappedLine(surface, lineFrom, lineTo);
-    if (extension1) DrawMappedLine(surface, ext1From, ext1To);
-    if (extension2) DrawMappedLine(surface, ext2From, ext2To);
-    for (const Arrow& arrow : {first, second}) {
-        if (inside) DrawArrowHead(surface, arrow.tip, arrow.a, arrow.b, colour);
-        else DrawTailedArrow(surface, arrow.tail, arrow.base, arrow.tip, arrow.a, arrow.b, colour);
-        surface->SetPen(pen);
-    }
+    if (extension1) DrawMappedLine(surface, p1, ext1To);
+    if (extension2) DrawMappedLine(surface, p2, ext2To);
+    // Inside the span the arrows point outwards from the line between their
+    // bases; outside it they point inwards and trail a tail.
+    const double toBase = inside ? 1 : -1;
+    DrawArrow(surface, tip1, {inward1.x * toBase, inward1.y * toBase}, g, halfW, inside ? 0 : k, colour);
+    DrawArrow(surface, tip2, {-inward1.x * toBase, -inward1.y * toBase}, g, halfW, inside ? 0 : k, colour);
 }
 
 void DrawSpacingDimensionOnce(Transient::ISurface* surface, int side, POINT p1, POINT p2, COLORREF colour,

@@ -30,12 +30,13 @@ Transient::CPenStyle MarginPen();
 // Through the plane matrix of the draw pass.
 Transient::LPoint Map(Transient::LPoint p);
 void DrawMappedLine(Transient::ISurface* surface, Transient::LPoint a, Transient::LPoint b);
-// A white triangle under a solid pen: tip, then the two base corners; with a
-// tail, the line from its end to the base's centre too.
-void DrawArrowHead(Transient::ISurface* surface, Transient::LPoint tip, Transient::LPoint cornerA,
-                   Transient::LPoint cornerB, COLORREF colour);
-void DrawTailedArrow(Transient::ISurface* surface, Transient::LPoint tail, Transient::LPoint base, Transient::LPoint tip,
-                     Transient::LPoint cornerA, Transient::LPoint cornerB, COLORREF colour);
+// An arrowhead with its tip at `tip` (plane coordinates), its base
+// `length` toward `towardBase` and `halfWidth` to either side, and a tail
+// `tail` beyond the base (none when 0): a white triangle under a solid pen
+// in the colour. It is built in the document along the mapped direction, so
+// a projected plane turns it but never shears it.
+void DrawArrow(Transient::ISurface* surface, Transient::LPoint tip, Transient::LPoint towardBase, double length,
+               double halfWidth, double tail, COLORREF colour);
 
 // Side 1: p1 above p2, the dimension to the right; side 4: p1 right of p2,
 // the dimension below. Any other side draws nothing.

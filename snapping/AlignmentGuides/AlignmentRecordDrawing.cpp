@@ -84,18 +84,17 @@ void Info::CAlignmentSnapMargin::Draw(Transient::ISurface* surface, const RECT& 
     surface->SetPen(MarginPen());
     DrawMappedLine(surface, from, to);
     const COLORREF colour = MarginColour();
+    // Two arrows with their tips on the line at the ends of the target's
+    // extent (inset for a margin inside it), their tails away from the line.
+    const double third = std::trunc(s / 3), inset = outside ? 0 : a;
     if (vertical) {
-        const double o = listKind == AlignLeft ? s : -s, third = std::trunc(o / 3);
-        const double inset = outside ? 0 : a;
+        const LPoint away{listKind == AlignLeft ? 1.0 : -1.0, 0};
         for (const double at : {t.top - inset, t.bottom + inset})
-            DrawTailedArrow(surface, {x + o, at}, {x + third, at}, {double(x), at}, {x + third, at - a / 2},
-                            {x + third, at + a / 2}, colour);
+            DrawArrow(surface, {double(x), at}, away, third, a / 2, s - third, colour);
     } else {
-        const double o = listKind == AlignTop ? -s : s, third = std::trunc(o / 3);
-        const double inset = outside ? 0 : a;
+        const LPoint away{0, listKind == AlignTop ? -1.0 : 1.0};
         for (const double at : {t.left + inset, t.right - inset})
-            DrawTailedArrow(surface, {at, y + o}, {at, y + third}, {at, double(y)}, {at - a / 2, y + third},
-                            {at + a / 2, y + third}, colour);
+            DrawArrow(surface, {at, double(y)}, away, third, a / 2, s - third, colour);
     }
 }
 
