@@ -156,7 +156,14 @@ void CAlignmentSearch::VisitObject(std::uint64_t object, const RECT& box, double
     if (m_settings.useMargins) AddMargins(object, b);
     if (m_settings.dimensioning && m_reference) {
         AddSizes(object, b);
-        if (m_request.options.angleMatching) AddRotation(object, b, rotation);
+        if (m_request.options.angleMatching) {
+            // The object's angle as the plane sees it.
+            if (m_inverse) {
+                const Math::Point along = m_inverse->ApplyVector({std::cos(rotation), std::sin(rotation)});
+                rotation = std::atan2(along.y, along.x);
+            }
+            AddRotation(object, b, rotation);
+        }
     }
 }
 
