@@ -7,9 +7,6 @@ class CDrawlibDoc;
 
 class CObjectSnap {
 public:
-    // The committed result's alignment guides (snapping/AlignmentGuides).
-    class CSnapFeedBackInfo;
-
     // The alignment-guide margins of the document (its own preferences; the
     // defaults of new documents without one) in internal units, of the
     // metric pair on a metric measurement system, else of the inch pair.

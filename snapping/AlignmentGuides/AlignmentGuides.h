@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "snapping/AlignmentGuides/AlignmentSearch.h"
-#include "snapping/AlignmentGuides/SnapFeedBackInfo.h"
+#include "snapping/AlignmentGuides/AlignmentFeedback.h"
 
 class CDrawModel;
 
@@ -30,11 +30,11 @@ public:
     // The moving rectangle moved by an alignment result (none without one).
     std::optional<RECT> GetMovedRect() const;
     const CAlignmentSearch& GetSearch() const noexcept { return m_search; }
-    CObjectSnap::CSnapFeedBackInfo& GetFeedback() noexcept { return m_feedback; }
+    CAlignmentGuideFeedback& GetFeedback() noexcept { return m_feedback; }
 
 private:
     AlignmentRequest m_request;
     CAlignmentSearch m_search;
-    CObjectSnap::CSnapFeedBackInfo m_feedback;
+    CAlignmentGuideFeedback m_feedback;
     bool m_won = false;
 };

@@ -13,7 +13,6 @@
 #include "snapping/AlignmentGuides/AlignmentDrawing.h"
 #include "snapping/AlignmentGuides/AlignmentRecords.h"
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 using Transient::LPoint;
 using namespace AlignmentDrawing;
 
@@ -52,21 +51,21 @@ bool HighlightsSnapNodes() {
 }
 }  // namespace
 
-void Info::CAlignmentSnapEdgeV::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
+void CAlignmentSnapEdgeV::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
     if (!surface) return;
     const auto [a, b] = SpanningLine(targetRect, moving, x, y, true);
     surface->SetPen(GuidePen());
     DrawMappedLine(surface, a, b);
 }
 
-void Info::CAlignmentSnapEdgeH::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
+void CAlignmentSnapEdgeH::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
     if (!surface) return;
     const auto [a, b] = SpanningLine(targetRect, moving, x, y, false);
     surface->SetPen(GuidePen());
     DrawMappedLine(surface, a, b);
 }
 
-void Info::CAlignmentSnapMargin::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
+void CAlignmentSnapMargin::Draw(Transient::ISurface* surface, const RECT& moving, int x, int y) {
     if (!surface) return;
     const RECT& t = targetRect;
     const double a = Px(surface, 8), s = Px(surface, 24);
@@ -98,7 +97,7 @@ void Info::CAlignmentSnapMargin::Draw(Transient::ISurface* surface, const RECT& 
     }
 }
 
-void Info::CAlignmentSnapSize::Draw(Transient::ISurface* surface, const RECT&, int, int) {
+void CAlignmentSnapSize::Draw(Transient::ISurface* surface, const RECT&, int, int) {
     if (!surface) return;
     const RECT& t = targetRect;
     const bool height = listKind == AlignHeight;
@@ -110,7 +109,7 @@ void Info::CAlignmentSnapSize::Draw(Transient::ISurface* surface, const RECT&, i
                        Px(surface, 20));
 }
 
-void Info::CAlignmentSnapRotation::Draw(Transient::ISurface* surface, const RECT&, int, int) {
+void CAlignmentSnapRotation::Draw(Transient::ISurface* surface, const RECT&, int, int) {
     if (!surface) return;
     const RECT& t = targetRect;
     const LPoint c{(double(t.left) + t.right) / 2, (double(t.top) + t.bottom) / 2};
@@ -142,7 +141,7 @@ void Info::CAlignmentSnapRotation::Draw(Transient::ISurface* surface, const RECT
     DrawAlignmentLabel(tip, surface, QvoString(text.c_str()), Px(surface, 12));
 }
 
-void Info::CAlignmentSnapGuideline::Draw(Transient::ISurface* surface, const RECT& moving, int, int) {
+void CAlignmentSnapGuideline::Draw(Transient::ISurface* surface, const RECT& moving, int, int) {
     if (!surface || !HighlightsSnapNodes()) return;
     const CDrawModel* model = CDrawModel::ModelOf(guideline);
     const std::optional<GUIDEENTRY> entry = model ? GetGuideEntry(*model, guideline) : std::nullopt;
@@ -162,7 +161,7 @@ void Info::CAlignmentSnapGuideline::Draw(Transient::ISurface* surface, const REC
                                 POINT{LONG(Math::RoundHalfAway(to.x)), LONG(Math::RoundHalfAway(to.y))});
 }
 
-void Info::CAlignmentSnapIntelligentCenter::Draw(Transient::ISurface* surface, const RECT& m, int, int) {
+void CAlignmentSnapIntelligentCenter::Draw(Transient::ISurface* surface, const RECT& m, int, int) {
     if (!surface) return;
     const RECT &A = neighbourA, &B = neighbourB;
     const COLORREF colour = GuideColour();
@@ -180,7 +179,7 @@ void Info::CAlignmentSnapIntelligentCenter::Draw(Transient::ISurface* surface, c
     }
 }
 
-void Info::CAlignmentSnapIntelligentSpace::Draw(Transient::ISurface* surface, const RECT& m, int, int) {
+void CAlignmentSnapIntelligentSpace::Draw(Transient::ISurface* surface, const RECT& m, int, int) {
     if (!surface) return;
     const RECT &A = neighbourA, &B = neighbourB;
     const COLORREF colour = GuideColour();

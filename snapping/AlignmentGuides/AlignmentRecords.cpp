@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 
 AlignmentDrawState& GetAlignmentDrawState() {
     static AlignmentDrawState state;
@@ -27,16 +26,16 @@ std::int32_t HorizontalUnionExtent(const RECT& t, const RECT& m) {
 // Lists and kinds 0 to 2 hold vertical lines, measured up the page.
 static bool MeasuresVertically(std::int32_t kind) { return std::uint32_t(kind) <= 2; }
 
-std::int32_t Info::CAlignmentSnapEdgeV::GetDistance(const RECT& moving) { return VerticalUnionExtent(targetRect, moving); }
+std::int32_t CAlignmentSnapEdgeV::GetDistance(const RECT& moving) { return VerticalUnionExtent(targetRect, moving); }
 
-std::int32_t Info::CAlignmentSnapEdgeH::GetDistance(const RECT& moving) { return HorizontalUnionExtent(targetRect, moving); }
+std::int32_t CAlignmentSnapEdgeH::GetDistance(const RECT& moving) { return HorizontalUnionExtent(targetRect, moving); }
 
-std::int32_t Info::CAlignmentSnapMargin::GetDistance(const RECT& moving) {
+std::int32_t CAlignmentSnapMargin::GetDistance(const RECT& moving) {
     return MeasuresVertically(listKind) ? VerticalUnionExtent(targetRect, moving) : HorizontalUnionExtent(targetRect, moving);
 }
 
-void Info::CAlignmentSnapMargin::OnChosen() { GetAlignmentDrawState().outlinedMarginTargets.clear(); }
+void CAlignmentSnapMargin::OnChosen() { GetAlignmentDrawState().outlinedMarginTargets.clear(); }
 
-std::int32_t Info::CAlignmentSnapIntelligentSpace::GetDistance(const RECT& moving) {
+std::int32_t CAlignmentSnapIntelligentSpace::GetDistance(const RECT& moving) {
     return MeasuresVertically(kind) ? VerticalUnionExtent(targetRect, moving) : HorizontalUnionExtent(targetRect, moving);
 }

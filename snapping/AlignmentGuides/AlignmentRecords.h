@@ -11,7 +11,7 @@
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 #include "ToolBase/CSnapTip.h"
-#include "snapping/AlignmentGuides/SnapFeedBackInfo.h"
+#include "snapping/AlignmentGuides/AlignmentFeedback.h"
 
 class IDrawViewComponent;
 
@@ -28,7 +28,7 @@ struct AlignmentDrawState {
 };
 AlignmentDrawState& GetAlignmentDrawState();
 
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnap {
+class CAlignmentSnap {
 public:
     CAlignmentSnap(std::uint64_t target, const RECT& targetRect) : target(target), targetRect(targetRect) {}
     virtual ~CAlignmentSnap() = default;
@@ -41,13 +41,13 @@ public:
     RECT targetRect;       // its box; empty for a guideline
 };
 
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapEdge : public CAlignmentSnap {
+class CAlignmentSnapEdge : public CAlignmentSnap {
 public:
     using CAlignmentSnap::CAlignmentSnap;
 };
 
 // An edge or centre line on the same vertical line as the target's.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapEdgeV : public CAlignmentSnapEdge {
+class CAlignmentSnapEdgeV : public CAlignmentSnapEdge {
 public:
     using CAlignmentSnapEdge::CAlignmentSnapEdge;
     std::int32_t GetDistance(const RECT& moving) override;
@@ -55,7 +55,7 @@ public:
 };
 
 // The same on a horizontal line.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapEdgeH : public CAlignmentSnapEdge {
+class CAlignmentSnapEdgeH : public CAlignmentSnapEdge {
 public:
     using CAlignmentSnapEdge::CAlignmentSnapEdge;
     std::int32_t GetDistance(const RECT& moving) override;
@@ -63,7 +63,7 @@ public:
 };
 
 // The moving rectangle a margin's distance beside (or inside) the target.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapMargin : public CAlignmentSnapEdge {
+class CAlignmentSnapMargin : public CAlignmentSnapEdge {
 public:
     CAlignmentSnapMargin(std::uint64_t target, const RECT& targetRect, std::int32_t margin, std::int32_t listKind,
                          bool outside)
@@ -79,7 +79,7 @@ public:
 };
 
 // As wide (list 6) or as high (list 7) as the target.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapSize : public CAlignmentSnapEdge {
+class CAlignmentSnapSize : public CAlignmentSnapEdge {
 public:
     CAlignmentSnapSize(std::uint64_t target, const RECT& targetRect, IDrawViewComponent* view, std::int32_t listKind)
         : CAlignmentSnapEdge(target, targetRect), view(view), listKind(listKind) {}
@@ -92,7 +92,7 @@ public:
 };
 
 // Turned as the target is.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapRotation : public CAlignmentSnap {
+class CAlignmentSnapRotation : public CAlignmentSnap {
 public:
     CAlignmentSnapRotation(std::uint64_t target, const RECT& targetRect, IDrawViewComponent* view, double angle)
         : CAlignmentSnap(target, targetRect), view(view), angle(angle) {}
@@ -106,7 +106,7 @@ public:
 
 // An edge on a guideline. The guideline is held by its checked handle, so a
 // guideline an undo took away draws nothing.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapGuideline : public CAlignmentSnap {
+class CAlignmentSnapGuideline : public CAlignmentSnap {
 public:
     explicit CAlignmentSnapGuideline(const WNodeHandle& guideline)
         : CAlignmentSnap(guideline.GetId(), RECT{}), guideline(guideline) {}
@@ -118,7 +118,7 @@ public:
 
 // Centred between two neighbours: kind 0 between a left (A) and a right (B)
 // one, kind 4 between a lower (A) and an upper (B) one.
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapIntelligentCenter : public CAlignmentSnapEdge {
+class CAlignmentSnapIntelligentCenter : public CAlignmentSnapEdge {
 public:
     CAlignmentSnapIntelligentCenter(std::uint64_t target, const RECT& targetRect, IDrawViewComponent* view,
                                     std::int32_t kind, const RECT& a, const RECT& b)
@@ -135,7 +135,7 @@ public:
 // Spaced from the nearer of two neighbours as they are from each other:
 // kind 0 the pair lies to the right, 1 to the left, 3 below, 4 above; A is
 // right of B (kinds 0, 1) or above B (kinds 3, 4).
-class CObjectSnap::CSnapFeedBackInfo::CAlignmentSnapIntelligentSpace : public CAlignmentSnapEdge {
+class CAlignmentSnapIntelligentSpace : public CAlignmentSnapEdge {
 public:
     CAlignmentSnapIntelligentSpace(std::uint64_t target, const RECT& targetRect, IDrawViewComponent* view,
                                    std::int32_t kind, const RECT& a, const RECT& b)

@@ -8,7 +8,6 @@
 #include "Math/Rounding.h"
 #include "snapping/SnappingPreferences.h"
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 using AlignmentGuides::kNone;
 using AlignmentGuides::kTogether;
 
@@ -107,7 +106,7 @@ void CAlignmentSearch::ClearAxis(bool x) {
     for (int kind : x ? std::array{0, 1, 2, 6} : std::array{3, 4, 5, 7}) m_lists[kind].clear();
 }
 
-void CAlignmentSearch::AddAlignmentCandidate(const std::shared_ptr<Info::CAlignmentSnap>& record, int kind, I64 offset,
+void CAlignmentSearch::AddAlignmentCandidate(const std::shared_ptr<CAlignmentSnap>& record, int kind, I64 offset,
                                              POINT vector) {
     const I64 distance = std::llabs(offset), radius = m_request.radius;
     if (kind == AlignRotation) {
@@ -168,8 +167,8 @@ void CAlignmentSearch::VisitObject(std::uint64_t object, const RECT& box, double
 }
 
 void CAlignmentSearch::AddEdgesAndCentres(std::uint64_t object, const RECT& b) {
-    auto v = std::make_shared<Info::CAlignmentSnapEdgeV>(object, b);
-    auto h = std::make_shared<Info::CAlignmentSnapEdgeH>(object, b);
+    auto v = std::make_shared<CAlignmentSnapEdgeV>(object, b);
+    auto h = std::make_shared<CAlignmentSnapEdgeH>(object, b);
     const I64 cx = Mid(b.left, b.right), cy = Mid(b.top, b.bottom);
     const I64 x = m_cursor.x, y = m_cursor.y;
     if (!m_moving) {
@@ -208,7 +207,7 @@ void CAlignmentSearch::AddMargins(std::uint64_t object, const RECT& b) {
     const I64 mx = m_request.marginX, my = m_request.marginY;
     const bool insideX = I64(b.right) - b.left > mx, insideY = I64(b.top) - b.bottom > my;
     auto add = [&](int kind, I64 offset, I64 margin, bool outside) {
-        AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapMargin>(object, b, std::int32_t(margin), kind, outside), kind,
+        AddAlignmentCandidate(std::make_shared<CAlignmentSnapMargin>(object, b, std::int32_t(margin), kind, outside), kind,
                               offset);
     };
     const bool useOutX = m_settings.outsideMarginsX, useInX = m_settings.insideMarginsX && insideX;
@@ -239,14 +238,14 @@ void CAlignmentSearch::AddSizes(std::uint64_t object, const RECT& b) {
         const I64 toTop = std::llabs(I64(r.top) - p.y), toBottom = std::llabs(I64(r.bottom) - p.y);
         const I64 bh = std::llabs(I64(b.top) - b.bottom), rh = std::llabs(I64(r.top) - r.bottom);
         if (toTop != toBottom)
-            AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapSize>(object, b, m_request.view, AlignHeight), AlignHeight,
+            AddAlignmentCandidate(std::make_shared<CAlignmentSnapSize>(object, b, m_request.view, AlignHeight), AlignHeight,
                                   toBottom < toTop ? bh - rh : rh - bh);
     }
     if (m_request.options.widthMatching && m_nearX) {
         const I64 toLeft = std::llabs(I64(r.left) - p.x), toRight = std::llabs(I64(r.right) - p.x);
         const I64 bw = std::llabs(I64(b.right) - b.left), rw = std::llabs(I64(r.right) - r.left);
         if (toLeft != toRight)
-            AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapSize>(object, b, m_request.view, AlignWidth), AlignWidth,
+            AddAlignmentCandidate(std::make_shared<CAlignmentSnapSize>(object, b, m_request.view, AlignWidth), AlignWidth,
                                   toLeft < toRight ? bw - rw : rw - bw);
     }
 }
@@ -263,7 +262,7 @@ void CAlignmentSearch::AddRotation(std::uint64_t object, const RECT& b, double r
         offset = Math::TruncateToInt(std::abs(vx * uy - vy * ux));
         toFoot = POINT{LONG(Math::RoundHalfAway(p.x + along * ux - m_cursor.x)), LONG(Math::RoundHalfAway(p.y + along * uy - m_cursor.y))};
     }
-    AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapRotation>(object, b, m_request.view, angle), AlignRotation, offset,
+    AddAlignmentCandidate(std::make_shared<CAlignmentSnapRotation>(object, b, m_request.view, angle), AlignRotation, offset,
                           toFoot);
 }
 
@@ -271,7 +270,7 @@ void CAlignmentSearch::VisitGuideline(const WNodeHandle& guideline, const GUIDEE
     if (!m_request.guidelineEdges || !m_moving) return;
     const POINT a = PlanePoint({entry.first.x, entry.first.y}), b = PlanePoint({entry.second.x, entry.second.y});
     const RECT& r = *m_moving;
-    auto record = std::make_shared<Info::CAlignmentSnapGuideline>(guideline);
+    auto record = std::make_shared<CAlignmentSnapGuideline>(guideline);
     if (a.x == b.x) {
         AddAlignmentCandidate(record, AlignLeft, I64(a.x) - r.left);
         AddAlignmentCandidate(record, AlignRight, I64(a.x) - r.right);

@@ -59,8 +59,8 @@ struct AlignmentRequest {
 
 class CAlignmentSearch {
 public:
-    using Records = CObjectSnap::CSnapFeedBackInfo::Records;
-    using Lists = CObjectSnap::CSnapFeedBackInfo::Lists;
+    using Records = CAlignmentGuideFeedback::Records;
+    using Lists = CAlignmentGuideFeedback::Lists;
     // A box met in a spacing band.
     struct BandBox {
         std::uint64_t object;
@@ -83,7 +83,7 @@ public:
     // Answers whether an alignment point won.
     bool Resolve(bool pointWithinRadius, const Consider& consider);
 
-    void AddAlignmentCandidate(const std::shared_ptr<CObjectSnap::CSnapFeedBackInfo::CAlignmentSnap>& record, int kind,
+    void AddAlignmentCandidate(const std::shared_ptr<CAlignmentSnap>& record, int kind,
                                std::int64_t offset, POINT vector = {});
 
     const Lists& GetLists() const noexcept { return m_lists; }

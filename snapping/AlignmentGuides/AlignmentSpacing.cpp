@@ -7,7 +7,6 @@
 
 #include "snapping/AlignmentGuides/AlignmentSearch.h"
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 using I64 = std::int64_t;
 
 namespace {
@@ -69,7 +68,7 @@ void CAlignmentSearch::Centre(bool horizontal, int& count) {
                     if (target >= high(s)) continue;
                     offset = target - low(s);
                 }
-                AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapIntelligentCenter>(n.object, n.box, m_request.view, kind,
+                AddAlignmentCandidate(std::make_shared<CAlignmentSnapIntelligentCenter>(n.object, n.box, m_request.view, kind,
                                                                                               a.box, n.box),
                                       kind, offset);
             }
@@ -121,7 +120,7 @@ void CAlignmentSearch::Space(int side, int& count) {
                 const RECT& a = upwards ? m->box : n->box;
                 const RECT& b = upwards ? n->box : m->box;
                 const int kind = horizontal ? (upwards ? AlignLeft : AlignRight) : (upwards ? AlignBottom : AlignTop);
-                AddAlignmentCandidate(std::make_shared<Info::CAlignmentSnapIntelligentSpace>(n->object, n->box, m_request.view,
+                AddAlignmentCandidate(std::make_shared<CAlignmentSnapIntelligentSpace>(n->object, n->box, m_request.view,
                                                                                              kind, a, b),
                                       kind, offset);
             }

@@ -14,7 +14,6 @@
 
 namespace {
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 constexpr RECT kMoving{50, 150, 100, 100};
 
 bool NearColour(COLORREF a, COLORREF b) {
@@ -29,7 +28,7 @@ bool ColumnHas(const FakeTransientView& view, int x, int fromY, int toY, COLORRE
     return false;
 }
 
-RECT Drawn(Info& info) {
+RECT Drawn(CAlignmentGuideFeedback& info) {
     Transient::BoundsSurface bounds(Transient::Matrix{});
     info.DrawAlignmentGuides(&bounds);
     return bounds.GetDrawnBounds();
@@ -38,20 +37,20 @@ RECT Drawn(Info& info) {
 }  // namespace
 
 TEST(AlignmentFeedbackTest, TheRecordsAtTheSmallestExtentAreChosen) {
-    Info info;
+    CAlignmentGuideFeedback info;
     info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
     info.movingRect = RECT{0, 100, 50, 0};
-    auto edge = [](RECT target) { return std::make_shared<Info::CAlignmentSnapEdgeV>(1, target); };
+    auto edge = [](RECT target) { return std::make_shared<CAlignmentSnapEdgeV>(1, target); };
     info.alignmentLists[AlignLeft] = {edge({0, 50, 10, 0}), edge({0, 300, 10, 0}), edge({20, 80, 30, 10})};
-    const Info::Records nearest = info.GetNearestOfKind(AlignLeft);
+    const CAlignmentGuideFeedback::Records nearest = info.GetNearestOfKind(AlignLeft);
     ASSERT_EQ(nearest.size(), 2u);
     EXPECT_EQ(nearest[0], info.alignmentLists[AlignLeft][0]);
     EXPECT_EQ(nearest[1], info.alignmentLists[AlignLeft][2]);
     EXPECT_TRUE(info.GetNearestOfKind(AlignTop).empty());
 
     // Every equal-size record measures 0: all are drawn.
-    info.alignmentLists[AlignWidth] = {std::make_shared<Info::CAlignmentSnapSize>(1, RECT{}, nullptr, AlignWidth),
-                                       std::make_shared<Info::CAlignmentSnapSize>(2, RECT{}, nullptr, AlignWidth)};
+    info.alignmentLists[AlignWidth] = {std::make_shared<CAlignmentSnapSize>(1, RECT{}, nullptr, AlignWidth),
+                                       std::make_shared<CAlignmentSnapSize>(2, RECT{}, nullptr, AlignWidth)};
     EXPECT_EQ(info.GetNearestOfKind(AlignWidth).size(), 2u);
 }
 
@@ -64,9 +63,9 @@ TEST(AlignmentFeedbackTest, UnionExtentsAreNeverNegative) {
 }
 
 TEST(AlignmentFeedbackTest, OnlyAnAlignmentResultDraws) {
-    Info info;
+    CAlignmentGuideFeedback info;
     info.movingRect = kMoving;
-    info.alignmentLists[AlignLeft] = {std::make_shared<Info::CAlignmentSnapEdgeV>(1, RECT{50, 60, 80, 20})};
+    info.alignmentLists[AlignLeft] = {std::make_shared<CAlignmentSnapEdgeV>(1, RECT{50, 60, 80, 20})};
     info.snapKind = 8;
     EXPECT_TRUE(Transient::IsEmpty(Drawn(info)));
     info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
@@ -80,13 +79,13 @@ TEST(AlignmentFeedbackTest, TheGuideLineAndTheSizeLabelShowInTheGuidesColour) {
     FakeTransientView view(220, 220);
     Transient::RasterSurface pixels(view.pixels, view.matrix);
     ASSERT_TRUE(pixels.IsValid());
-    Info info;
+    CAlignmentGuideFeedback info;
     info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
     info.movingRect = kMoving;
     // An edge guide at the moving rectangle's left edge, spanning both rectangles.
-    info.alignmentLists[AlignLeft] = {std::make_shared<Info::CAlignmentSnapEdgeV>(1, RECT{50, 60, 80, 20})};
+    info.alignmentLists[AlignLeft] = {std::make_shared<CAlignmentSnapEdgeV>(1, RECT{50, 60, 80, 20})};
     // As high as a target to the right: a dimension beside it and a label.
-    info.alignmentLists[AlignHeight] = {std::make_shared<Info::CAlignmentSnapSize>(2, RECT{120, 200, 160, 120}, nullptr, AlignHeight)};
+    info.alignmentLists[AlignHeight] = {std::make_shared<CAlignmentSnapSize>(2, RECT{120, 200, 160, 120}, nullptr, AlignHeight)};
     GetAlignmentDrawState().labelAnchor = {20, 180};
     info.DrawAlignmentGuides(&pixels);
     pixels.EndDrawing();
@@ -132,10 +131,10 @@ TEST(AlignmentFeedbackTest, AGuidelineAnUndoTookAwayDrawsNothing) {
     TRALogTransaction(t);
     ASSERT_TRUE(IsGuidelineNode(model, guideline));
 
-    Info info;
+    CAlignmentGuideFeedback info;
     info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
     info.movingRect = kMoving;
-    info.alignmentLists[AlignLeft] = {std::make_shared<Info::CAlignmentSnapGuideline>(guideline)};
+    info.alignmentLists[AlignLeft] = {std::make_shared<CAlignmentSnapGuideline>(guideline)};
     const RECT drawn = Drawn(info);
     EXPECT_FALSE(Transient::IsEmpty(drawn));
     EXPECT_LE(drawn.top, 100);  // cut to the moving rectangle's height
@@ -147,13 +146,13 @@ TEST(AlignmentFeedbackTest, AGuidelineAnUndoTookAwayDrawsNothing) {
 }
 
 TEST(AlignmentFeedbackTest, EqualSizesOfThreeNeighboursShowOneLabelAndASmallAngleItsDegrees) {
-    Info info;
+    CAlignmentGuideFeedback info;
     info.snapKind = AlignmentGuides::kAlignmentGuideSnapKind;
     info.movingRect = kMoving;
     for (std::uint64_t i = 0; i < 3; ++i)
-        info.alignmentLists[AlignWidth].push_back(std::make_shared<Info::CAlignmentSnapSize>(
+        info.alignmentLists[AlignWidth].push_back(std::make_shared<CAlignmentSnapSize>(
             i, RECT{LONG(200 * i), 100, LONG(200 * i + 254000), 0}, nullptr, AlignWidth));
-    info.alignmentLists[AlignRotation] = {std::make_shared<Info::CAlignmentSnapRotation>(9, RECT{0, 100, 100, 0}, nullptr, 0.005)};
+    info.alignmentLists[AlignRotation] = {std::make_shared<CAlignmentSnapRotation>(9, RECT{0, 100, 100, 0}, nullptr, 0.005)};
     Transient::BoundsSurface bounds(Transient::Matrix{});
     info.DrawAlignmentGuides(&bounds);
     const auto& labels = GetAlignmentDrawState().drawnLabels;

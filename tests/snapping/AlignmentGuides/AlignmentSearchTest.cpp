@@ -8,7 +8,6 @@
 
 namespace {
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 constexpr std::int64_t kNone = AlignmentGuides::kNone;
 
 // The moving rectangle of most cases: 50 wide, 100 high, at the origin (y up).
@@ -122,7 +121,7 @@ TEST(AlignmentSearchTest, MarginRecordsKeepTheirMarginAndSide) {
                        {{-500, 1000, -95, 900}}, AlignLeft, {}, 0};
     const CAlignmentSearch search = RunCase(c);
     ASSERT_EQ(search.GetLists()[AlignLeft].size(), 1u);
-    const auto* margin = dynamic_cast<const Info::CAlignmentSnapMargin*>(search.GetLists()[AlignLeft][0].get());
+    const auto* margin = dynamic_cast<const CAlignmentSnapMargin*>(search.GetLists()[AlignLeft][0].get());
     ASSERT_NE(margin, nullptr);
     EXPECT_EQ(margin->margin, 100);
     EXPECT_TRUE(margin->outside);

@@ -1,6 +1,6 @@
-// The object snap's copy of its committed result, with the alignment guides
-// found for it in nine lists, and the pass that draws the nearest guides of
-// each list.
+// The alignment guides of the object snap's committed result: what it
+// snapped to, the rectangle the guides are drawn against and the records in
+// nine lists, and the pass that draws the nearest records of each list.
 #pragma once
 
 #include <array>
@@ -11,33 +11,22 @@
 #include "Strings/QvoString.h"
 #include "Win32/Types.h"
 #include "snapping/AlignmentGuides/AlignmentKinds.h"
-#include "snapping/ObjectSnap.h"
 
+class CAlignmentSnap;
 class CSnapTip;
 namespace Transient {
 class ISurface;
 }
 
-class CObjectSnap::CSnapFeedBackInfo {
+class CAlignmentGuideFeedback {
 public:
-    class CAlignmentSnap;
-    class CAlignmentSnapEdge;
-    class CAlignmentSnapEdgeV;
-    class CAlignmentSnapEdgeH;
-    class CAlignmentSnapMargin;
-    class CAlignmentSnapSize;
-    class CAlignmentSnapRotation;
-    class CAlignmentSnapGuideline;
-    class CAlignmentSnapIntelligentCenter;
-    class CAlignmentSnapIntelligentSpace;
-
     using Records = std::vector<std::shared_ptr<CAlignmentSnap>>;
     using Lists = std::array<Records, AlignmentGuides::kListCount>;
 
-    CSnapFeedBackInfo() { Reset(); }
-    ~CSnapFeedBackInfo() { Reset(); }
-    CSnapFeedBackInfo(const CSnapFeedBackInfo&) = delete;
-    CSnapFeedBackInfo& operator=(const CSnapFeedBackInfo&) = delete;
+    CAlignmentGuideFeedback() { Reset(); }
+    ~CAlignmentGuideFeedback() { Reset(); }
+    CAlignmentGuideFeedback(const CAlignmentGuideFeedback&) = delete;
+    CAlignmentGuideFeedback& operator=(const CAlignmentGuideFeedback&) = delete;
 
     // Forgets the result (the description text stays).
     void Reset();

@@ -1,12 +1,11 @@
-#include "snapping/AlignmentGuides/SnapFeedBackInfo.h"
+#include "snapping/AlignmentGuides/AlignmentFeedback.h"
 
 #include <cstdlib>
 
 #include "snapping/AlignmentGuides/AlignmentRecords.h"
 
-using Info = CObjectSnap::CSnapFeedBackInfo;
 
-void Info::Reset() {
+void CAlignmentGuideFeedback::Reset() {
     hasFeedback = 0;
     snappedPoint = POINT{};
     constraintPoint = POINT{};
@@ -18,7 +17,7 @@ void Info::Reset() {
     planeMatrix = MATRIX();
 }
 
-Info::Records Info::GetNearestOfKind(AlignmentListKind kind) {
+CAlignmentGuideFeedback::Records CAlignmentGuideFeedback::GetNearestOfKind(AlignmentListKind kind) {
     Records& list = alignmentLists[kind];
     if (list.empty()) return {};
     std::int32_t best = list.front()->GetDistance(movingRect);
@@ -53,7 +52,7 @@ POINT DrawCoordinate(int kind, const RECT& moving) {
 }
 }  // namespace
 
-void Info::DrawAlignmentGuides(Transient::ISurface* surface) {
+void CAlignmentGuideFeedback::DrawAlignmentGuides(Transient::ISurface* surface) {
     if (snapKind != AlignmentGuides::kAlignmentGuideSnapKind) return;
     AlignmentDrawState& state = GetAlignmentDrawState();
     state.drawnSpacingDimensions.clear();
