@@ -173,6 +173,31 @@ TEST(AlignmentSearchTest, ObjectsOutOfViewTakeNoPart) {
     EXPECT_EQ(RunCase(c).GetBestX(), kNone);
 }
 
+TEST(AlignmentSearchTest, OnceSixNeighboursAreCountedEachWalkLooksAtOneBox) {
+    // A box far left, then two to the right spaced as the moving rectangle
+    // could be: the walk to the right meets the left box first, so it finds
+    // the spacing only while the count of neighbours allows a second box.
+    auto spacedRight = [](int boxesAbove) {
+        AlignmentSettings settings;
+        settings.on = true;
+        AlignmentRequest request = MovingRequest();
+        request.radius = 10;
+        CAlignmentSearch search;
+        search.Begin(request, settings);
+        std::uint64_t id = 1;
+        for (int i = 0; i < boxesAbove; ++i) search.VisitObject(id++, RECT{0, 200 + 100 * i, 50, 150 + 100 * i}, 0);
+        for (const RECT& box : {RECT{-500, 100, -450, 0}, RECT{70, 100, 120, 0}, RECT{143, 100, 193, 0}})
+            search.VisitObject(id++, box, 0);
+        search.FindSpacing();
+        int spaced = 0;
+        for (const auto& record : search.GetLists()[AlignLeft])
+            spaced += dynamic_cast<const CAlignmentSnapIntelligentSpace*>(record.get()) != nullptr;
+        return spaced;
+    };
+    EXPECT_EQ(spacedRight(0), 1);
+    EXPECT_EQ(spacedRight(6), 0);
+}
+
 TEST(AlignmentResolveTest, APointWithinTheRadiusKeepsTheGuidesAway) {
     const CAlignmentSearch base = RunCase(kOffsetCases[0]);
     CAlignmentSearch search = base;
