@@ -37,7 +37,7 @@ CAlignmentGuideFeedback::Records CAlignmentGuideFeedback::GetNearestOfKind(Align
 namespace {
 // The coordinate each list's records are drawn at.
 POINT DrawCoordinate(int kind, const RECT& moving) {
-    const long centreX = (moving.left + moving.right) / 2, centreY = (moving.top + moving.bottom) / 2;
+    const LONG centreX = LONG((std::int64_t(moving.left) + moving.right) / 2), centreY = LONG((std::int64_t(moving.top) + moving.bottom) / 2);
     switch (kind) {
     case AlignLeft: return {moving.left, 0};
     case AlignRight: return {moving.right, 0};

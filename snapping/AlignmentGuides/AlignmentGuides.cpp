@@ -1,6 +1,8 @@
 #include "snapping/AlignmentGuides/AlignmentGuides.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "DocEngine/DrawModel.h"
 #include "snapping/AlignmentGuides/AlignmentRecords.h"
@@ -20,9 +22,10 @@ bool CAlignmentGuides::Resolve(bool pointWithinRadius, const CAlignmentSearch::C
 std::optional<RECT> CAlignmentGuides::GetMovedRect() const {
     if (!m_won || !m_request.moving || m_request.reference) return std::nullopt;
     const POINT to = m_search.GetResult();
-    const LONG dx = to.x - m_request.cursor.x, dy = to.y - m_request.cursor.y;
+    const std::int64_t dx = std::int64_t(to.x) - m_request.cursor.x, dy = std::int64_t(to.y) - m_request.cursor.y;
+    auto moved = [](LONG at, std::int64_t by) { return LONG(std::clamp<std::int64_t>(at + by, INT32_MIN, INT32_MAX)); };
     const RECT& r = *m_request.moving;
-    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    return RECT{moved(r.left, dx), moved(r.top, dy), moved(r.right, dx), moved(r.bottom, dy)};
 }
 
 void CAlignmentGuides::Commit(bool alignmentWon) {
