@@ -36,6 +36,8 @@ public:
             Line(edit + std::string(" per object, 100000 / plain loop"), PerObject(name, 100000),
                  PerObject("BM_PlainLoop", 100000), 20);
         }
+        Line("AlignmentSearch, 100000 / 10000 objects", Time("BM_AlignmentSearch/100000"), Time("BM_AlignmentSearch/10000"), 2.0);
+        Line("AlignmentSearch / walk, 100000 objects", Time("BM_AlignmentSearch/100000"), Time("BM_AlignmentSearchWalk/100000"), 0.1);
         for (const char* query : {"ObjectsAt", "ObjectsMeeting"}) {
             const std::string name = std::string("BM_") + query;
             Line(query + std::string(", 300000 / 100000 objects"), Time(name + "/300000"), Time(name + "/100000"), 1.3);

@@ -59,10 +59,12 @@ CObjectSnap::CObjectSnap(ISnapView* view) : m_view(view) {
 CObjectSnap::~CObjectSnap() = default;
 
 long CObjectSnap::GetAlignmentGuideMarginX(CDrawlibDoc* document) {
+    QZPrefs::Gravity::CarryOverOldMargins(document);
     return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(true));
 }
 
 long CObjectSnap::GetAlignmentGuideMarginY(CDrawlibDoc* document) {
+    QZPrefs::Gravity::CarryOverOldMargins(document);
     return QZPrefs::Gravity::DocumentValue(document, QZPrefs::Gravity::MarginPreference(false));
 }
 

@@ -69,3 +69,23 @@ template void SetDocumentValue(CDrawlibDoc*, CDocPrefObject<long>&, const long&)
 template void SetDocumentValue(CDrawlibDoc*, CDocPrefObject<bool>&, const bool&);
 
 }  // namespace QZPrefs::Gravity
+
+namespace QZPrefs::Gravity {
+
+void CarryOverOldMargins(CDrawlibDoc* document) {
+    // Each older setting goes to its own pair, under either measurement
+    // system, so that no user's margin is lost to the system in use.
+    auto carry = [document](CDocPrefObject<long>& old, long defaultValue, CDocPrefObject<long>& x, CDocPrefObject<long>& y) {
+        const long value = DocumentValue(document, old);
+        if (value == kMarginCarriedOver) return;
+        if (value != defaultValue) {
+            SetDocumentValue(document, x, value);
+            SetDocumentValue(document, y, value);
+        }
+        SetDocumentValue(document, old, kMarginCarriedOver);
+    };
+    carry(MarginsMetric, kFiveMillimetres, MarginsXMetric, MarginsYMetric);
+    carry(MarginsInch, kFifthOfAnInch, MarginsXInch, MarginsYInch);
+}
+
+}  // namespace QZPrefs::Gravity

@@ -41,6 +41,12 @@ extern CDocPrefObject<long> MarginsYMetric;
 
 // The margin preference, X or Y, the measurement system chooses.
 CDocPrefObject<long>& MarginPreference(bool x);
+// The older single margin settings ("Alignment Guides Margins - m" and
+// "- i") hold this once taken into the X and Y pairs.
+inline constexpr long kMarginCarriedOver = 2147483647;
+// Takes a changed older margin of the document (or of the defaults without
+// one) into both margins of its pair, once.
+void CarryOverOldMargins(CDrawlibDoc* document);
 // A document preference's value in the document's own store (the object's
 // own store without a document), and a change of it there.
 template <typename T>

@@ -1,6 +1,7 @@
 #include "DocEngine/DrawModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <random>
@@ -1041,6 +1042,19 @@ std::vector<WNodeHandle> CDrawModel::ObjectsMeeting(const DrawBox& area, const W
         found.push_back(node);
     });
     return BottomToTop(found);
+}
+
+std::uint64_t CDrawModel::NextInstance() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+std::vector<WNodeHandle> CDrawModel::InStackingOrder(const std::vector<WNodeHandle>& handles) const {
+    std::vector<DrawNode*> nodes;
+    nodes.reserve(handles.size());
+    for (const WNodeHandle& handle : handles)
+        if (DrawNode* node = LiveNode(handle); node && node != m_root && (node->state & NODE_IN_TREE)) nodes.push_back(node);
+    return BottomToTop(nodes);
 }
 
 std::vector<WNodeHandle> CDrawModel::BottomToTop(std::vector<DrawNode*>& nodes) const {

@@ -135,6 +135,13 @@ public:
     // hit on the shape itself is.
     std::vector<WNodeHandle> ObjectsAt(double x, double y, double tolerance, const WNodeHandle& within = WNodeHandle()) const;
     std::vector<WNodeHandle> ObjectsMeeting(const DrawBox& area, const WNodeHandle& within = WNodeHandle()) const;
+    // The nodes of this model's tree in stacking order, bottom to top (others
+    // dropped); each node given once.
+    std::vector<WNodeHandle> InStackingOrder(const std::vector<WNodeHandle>& nodes) const;
+    // Differs between any two models and after every change set begun,
+    // undone or redone (not within one): who keeps what it read of the
+    // tree compares it.
+    std::uint64_t GetTreeStamp() const noexcept { return m_instance << 32 | m_serial; }
 
     // ---- pages and layers ----
     WNodeHandle GetMasterPage() const;
@@ -315,4 +322,6 @@ private:
     // subtrees changed since the last query.
     mutable std::unique_ptr<CSpatialIndex> m_index;
     mutable std::vector<WNodeHandle> m_indexDirty;
+    std::uint64_t m_instance = NextInstance();  // never reused in a run
+    static std::uint64_t NextInstance();
 };
