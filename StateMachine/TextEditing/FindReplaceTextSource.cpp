@@ -24,6 +24,7 @@ void WFindReplaceTextDialogDS::BuildTable() {
     RegisterIntAccessors(table, L"MatchCase", Binding::Getter<int>::FromMember(this, &D::GetMatchCase),
                          Binding::Setter<int>::FromMember(this, &D::SetMatchCase));
     RegisterIntAccessors(table, L"Found", Binding::Getter<int>::FromMember(this, &D::GetFound));
+    RegisterIntAccessors(table, L"EnableReplace", Binding::Getter<int>::FromMember(this, &D::GetEnableReplace));
     RegisterCommand(table, L"OnFindNext", this, &D::OnFindNext);
     RegisterCommand(table, L"OnReplace", this, &D::OnReplace);
     RegisterCommand(table, L"OnReplaceAll", this, &D::OnReplaceAll);
@@ -42,9 +43,15 @@ void WFindReplaceTextDialogDS::SetMatchCase(const int& on) {
     NotifyPropertyChanged(L"MatchCase");
 }
 
+void WFindReplaceTextDialogDS::SetEnableReplace(bool on) {
+    if (m_enableReplace == on) return;
+    m_enableReplace = on;
+    NotifyPropertyChanged(L"EnableReplace");
+}
+
 void WFindReplaceTextDialogDS::Run(FindReplaceRequest::Mode mode) {
     WQZView* view = GetActiveQZView();
-    if (!view) return;
+    if (!view || (mode != FindReplaceRequest::kFindNext && !m_enableReplace)) return;
     m_request.mode = mode;
     // The search goes on from the text edited on the canvas; the request keeps no object between runs.
     m_request.current = WNodeHandle();

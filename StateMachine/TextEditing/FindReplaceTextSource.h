@@ -18,6 +18,9 @@ public:
     void SetMatchCase(const int& on);
     // 1 when the last request found or replaced something.
     int GetFound() { return m_request.found ? 1 : 0; }
+    // Off, the replace requests do nothing (a find-only page); on by default.
+    int GetEnableReplace() { return m_enableReplace ? 1 : 0; }
+    void SetEnableReplace(bool on);
 
     void OnFindNext() { Run(FindReplaceRequest::kFindNext); }
     void OnReplace() { Run(FindReplaceRequest::kReplace); }
@@ -28,4 +31,5 @@ private:
     void Run(FindReplaceRequest::Mode mode);
 
     FindReplaceRequest m_request;
+    bool m_enableReplace = true;
 };

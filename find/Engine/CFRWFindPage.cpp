@@ -415,9 +415,15 @@ void CFRWFindPage::FindAll(CDrawlibDoc* given) {
 
 bool CFRWFindPage::ReplaceIn(const WNodeHandle& node) {
     CFindInfo* search = CFindInfo::GetFindInstance(0);
-    std::uint32_t bits = 0;
-    if (!FindMatcher::MatchPropertyGroups(*this, bits, node, *search)) return false;
-    const bool replaced = ReplaceOutlineColor(*this, node, *CFindInfo::GetReplaceInstance(), *search, bits);
+    bool replaced = false;
+    if (!propertyReplacement) {
+        std::uint32_t bits = 0;
+        if (!FindMatcher::MatchPropertyGroups(*this, bits, node, *search)) return false;
+        replaced = ReplaceOutlineColor(*this, node, *CFindInfo::GetReplaceInstance(), *search, bits);
+    } else {
+        if (!FindMatcher::MatchObject(*this, node, *search)) return false;
+        replaced = ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
+    }
     SkipOwnChanges();
     return replaced;
 }

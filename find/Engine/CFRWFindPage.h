@@ -36,6 +36,8 @@ public:
     bool IsReplaceForm() const override { return replaceForm; }
     bool GetColourReplacement() const override { return colourReplacement; }
     void SetColourReplacement(bool on) override { colourReplacement = on; }
+    bool GetPropertyReplacement() const override { return propertyReplacement; }
+    void SetPropertyReplacement(bool on) override { propertyReplacement = on; }
     std::uint32_t GetResultCount() const override { return static_cast<std::uint32_t>(results.size()); }
     bool HasResult(const WNodeHandle& node) const override;
 
@@ -53,6 +55,7 @@ public:
     bool stepping = false;
     bool replaceForm = false;
     bool colourReplacement = false;
+    bool propertyReplacement = false;
     bool selectInsideCradlets = true;
     CDrawlibDoc* document = nullptr;
     CDrawlibDoc* snapshotDocument = nullptr;

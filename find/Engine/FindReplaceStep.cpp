@@ -77,3 +77,28 @@ bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CF
     });
     return TRALogTransaction(transaction);
 }
+
+bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord) {
+    CDrawlibDoc* document = engine.document;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data || data->outline.IsNone()) return false;
+    const auto& put = replaceRecord.outlineProperties.values;
+    Outline outline = data->outline;
+    std::uint32_t flags = data->flags;
+    // A width that is no width would take the outline away: it is left.
+    if (On(put.widthCheck) && replaceRecord.outlineProperties.outline.width > 0)
+        outline.width = replaceRecord.outlineProperties.outline.width;
+    if (On(put.overprintCheck) && put.overprintChoice <= 1)
+        flags = put.overprintChoice == 0 ? flags | NODE_OVERPRINT_OUTLINE : flags & ~std::uint32_t(NODE_OVERPRINT_OUTLINE);
+    if (On(put.scaleCheck) && put.scaleChoice <= 1 && outline.style->scaleWithObject != (put.scaleChoice == 0))
+        outline.style.edit().scaleWithObject = put.scaleChoice == 0;
+    if (outline == data->outline && flags == data->flags) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceOutline);
+    if (!transaction) return false;
+    model->ModifyData(node, [&](NodeData& target) {
+        target.outline = outline;
+        target.flags = flags;
+    });
+    return TRALogTransaction(transaction);
+}

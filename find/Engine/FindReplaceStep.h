@@ -14,3 +14,8 @@ class CFRWFindPage;
 // object changed.
 bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
                          const CFindInfo& searchRecord, std::uint32_t bits);
+
+// In one matched object, the outline properties the replace record switches
+// on (width, overprint, scale with object) take its values, as one undoable
+// step. True when the object changed.
+bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord);

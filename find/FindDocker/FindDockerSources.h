@@ -3,8 +3,6 @@
 
 #include "Binding/DataSourceImpl.h"
 #include "find/FindDocker/FindAndReplaceDockerDS.h"
+#include "find/FindDocker/FindAndReplaceTextDS.h"
 #include "find/FindDocker/FindFillStyleDS.h"
 #include "find/FindDocker/FindObjectsDockerDS.h"
-
-// Filled as its page is built.
-class FindAndReplaceTextDS : public DataSource<FindAndReplaceTextDS> {};

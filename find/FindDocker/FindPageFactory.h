@@ -40,6 +40,10 @@ public:
     virtual bool IsReplaceForm() const = 0;
     virtual bool GetColourReplacement() const = 0;
     virtual void SetColourReplacement(bool on) = 0;
+    // Replace steps set properties of whole objects (outlines, text
+    // attributes) instead of replacing colours.
+    virtual bool GetPropertyReplacement() const = 0;
+    virtual void SetPropertyReplacement(bool on) = 0;
     virtual std::uint32_t GetResultCount() const = 0;
     virtual bool HasResult(const WNodeHandle& node) const = 0;
 };

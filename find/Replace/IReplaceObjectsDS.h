@@ -11,4 +11,8 @@ public:
     // Writes the mode's settings into the records (their off form when not
     // `active`); true when the search is to start afresh.
     virtual bool ApplyCriteria(bool active) = 0;
+    // Whether the page's settings make a search, and a replacement; the
+    // colour modes always do.
+    virtual bool IsFindSpecified() { return true; }
+    virtual bool IsReplaceSpecified() { return true; }
 };

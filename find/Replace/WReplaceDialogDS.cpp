@@ -70,6 +70,16 @@ IReplaceObjectsDS* WReplaceDialogDS::GetReplaceDS(unsigned modeIndex) {
 
 IReplaceObjectsDS* WReplaceDialogDS::GetActiveReplaceDS() { return GetReplaceDS(m_modeIndex); }
 
+int WReplaceDialogDS::GetEnableFind() {
+    IReplaceObjectsDS* mode = GetActiveReplaceDS();
+    return !mode || mode->IsFindSpecified() ? 1 : 0;
+}
+
+int WReplaceDialogDS::GetEnableReplace() {
+    IReplaceObjectsDS* mode = GetActiveReplaceDS();
+    return !mode || mode->IsReplaceSpecified() ? 1 : 0;
+}
+
 void WReplaceDialogDS::EnsureEngine() {
     if (!HeldFindPage()) GetFindPage(true, m_selectionOnly);
 }
@@ -82,7 +92,11 @@ void WReplaceDialogDS::ApplyModeToFindEngine() {
         engine->SetColourFlag(m_mode == L"Color");
         engine->SetColourModelFlag(m_mode != L"Color");
         engine->SetColourReplacement(true);
+    } else {
+        engine->SetColourReplacement(false);
     }
+    // The outline and text modes replace properties of whole objects.
+    engine->SetPropertyReplacement(m_mode == L"Outline" || m_mode == L"Text");
 }
 
 void WReplaceDialogDS::SetSelectedMode(const QvoString& mode) {

@@ -19,10 +19,10 @@ public:
     int GetIsColorModelVisible() { return m_mode == L"ColorModelOrPalette" ? 1 : 0; }
     int GetIsOutlineVisible() { return m_mode == L"Outline" ? 1 : 0; }
     int GetIsTextVisible() { return m_mode == L"Text" ? 1 : 0; }
-    // The outline and text modes enable finding and replacing once their
-    // criteria are given; they are not built here, so both read 1.
-    int GetEnableFind() { return 1; }
-    int GetEnableReplace() { return 1; }
+    // Whether the current mode's settings make a search and a replacement
+    // (1 when its data source is not there).
+    int GetEnableFind();
+    int GetEnableReplace();
     int GetReplaceCurrentSel() { return m_selectionOnly ? 1 : 0; }
     void SetReplaceCurrentSel(const int& on);
 

@@ -161,6 +161,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kMoveToAnotherPage, L"MoveToAnotherPage", L"Move To Page"},
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
+    {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
 };
 
 struct UndoTextCodeEntry {

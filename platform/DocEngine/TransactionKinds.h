@@ -179,6 +179,8 @@ inline constexpr int kMasterLayerPages = 1802;
 inline constexpr int kObjectRename = 1803;
 // Colours of one object replaced by a find-and-replace step.
 inline constexpr int kFindReplaceColors = 1880;
+// Outline properties of one object replaced by a find-and-replace step.
+inline constexpr int kFindReplaceOutline = 1900;
 // Rows dragged in the object manager: objects put in front of or behind
 // another, grouped with it, taken out of their group, a layer turned into a
 // master layer or back.

@@ -63,3 +63,16 @@ std::vector<std::uint32_t> FindReplaceDrawingColours(const std::string& path) {
     colours.push_back(outline);
     return colours;
 }
+
+std::vector<std::wstring> FindReplaceDrawingTexts(const std::string& path) {
+    CDrawlibDoc document;
+    if (WIOReadTuzmarFile(&document, QvoString::FromUtf8(path)) != WIO_OK || !document.GetDrawModel()) return {};
+    const CDrawModel& model = *document.GetDrawModel();
+    std::vector<std::wstring> texts;
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root)) {
+        const NodeData& data = *model.GetData(node);
+        if (data.objectType == OBJ_ARTISTIC_TEXT) texts.emplace_back(data.geometry.text.get().text.view());
+    }
+    return texts;
+}

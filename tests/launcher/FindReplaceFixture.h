@@ -15,3 +15,7 @@ bool WriteFindReplaceDrawing(const std::string& path);
 // page in tree order, as 0xRRGGBB (CMYK through the plain formulas); the
 // ellipse outline's colour last. Empty when the file cannot be read.
 std::vector<std::uint32_t> FindReplaceDrawingColours(const std::string& path);
+
+// The characters of each text of a native drawing in tree order. Empty when
+// the file cannot be read.
+std::vector<std::wstring> FindReplaceDrawingTexts(const std::string& path);

@@ -1,6 +1,7 @@
 // examples/find-replace.qzs through the launcher: the red fills of the
 // current page are found and turned cyan in one step, and the search saved
-// as a criteria file finds them again only once the step is undone.
+// as a criteria file finds them again only once the step is undone; the
+// text page then replaces "fox" by "cat" in one undoable step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,4 +40,13 @@ TEST(FindReplaceLauncherTest, RedFillsTurnCyanAndTheSavedSearchFindsThemAfterThe
     EXPECT_EQ(bytes[20], 22);
     EXPECT_EQ(bytes.substr(28, 16), std::string("SRCHTOOL_RLS\0\0\0\0", 16));
     EXPECT_EQ(bytes.substr(bytes.size() - 16), std::string(16, '\0'));
+
+    EXPECT_EQ(LinesStartingWith(output, "WFindReplaceTextDialogDS.Found"), (std::vector<std::string>{" = 1"})) << output;
+    using Texts = std::vector<std::wstring>;
+    EXPECT_EQ(FindReplaceDrawingTexts(home.Path() + "/find-replace-undone.pxa"), (Texts{L"The quick fox", L"The quick fox"}));
+    EXPECT_EQ(FindReplaceDrawingTexts(home.Path() + "/find-replace-cat.pxa"), (Texts{L"The quick cat", L"The quick cat"}));
+    EXPECT_EQ(FindReplaceDrawingTexts(home.Path() + "/find-replace-fox.pxa"), (Texts{L"The quick fox", L"The quick fox"}));
+    // The fills are left as the undo of the colour replacement made them.
+    EXPECT_EQ(FindReplaceDrawingColours(home.Path() + "/find-replace-cat.pxa"),
+              FindReplaceDrawingColours(home.Path() + "/find-replace-undone.pxa"));
 }

@@ -190,3 +190,23 @@ TEST_F(TextFindReplace, TheDialogSourceRunsItsRequestsOnTheActiveView) {
     ASSERT_TRUE(Binding::InvokeCommand(*source, L"OnFindNext").ok);
     EXPECT_EQ(Binding::GetProperty(*source, L"Found").value, L"0");
 }
+
+// A find-only page switches replacing off: the replace requests change
+// nothing while finding still works.
+TEST_F(TextFindReplace, TheDialogSourceReplacesNothingWhileReplacingIsOff) {
+    const WNodeHandle a = Text(L"cat", 0);
+    Framework::DataContext context(L"Frame", L"frame", nullptr);
+    auto* dialog = dynamic_cast<WFindReplaceTextDialogDS*>(context.GetOrCreateDataSource(L"WFindReplaceTextDialogDS")->GetDataSourceBase());
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetFindText(L"cat");
+    dialog->SetReplaceText(L"dog");
+    dialog->SetEnableReplace(false);
+    dialog->OnReplaceAll();
+    dialog->OnReplace();
+    EXPECT_EQ(Chars(a), L"cat");
+    dialog->OnFindNext();
+    EXPECT_EQ(dialog->GetFound(), 1);
+    dialog->SetEnableReplace(true);
+    dialog->OnReplaceAll();
+    EXPECT_EQ(Chars(a), L"dog");
+}
