@@ -1,7 +1,8 @@
-// The interactive placement of imported files, in its least form: the
-// import placement state hands the view's messages to it, and a click
-// imports the files at the clicked point (a file of several objects as one
-// group centred there); Escape or a cancel leaves without importing.
+// The interactive placement of imported files: the import placement state
+// hands the view's messages to it. A click puts the imported objects with
+// their left-top corner on the clicked point at their imported size, a
+// dragged rectangle fits them to it, Enter centres them on the document
+// origin; Escape leaves without importing. Each placement is one undo step.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,14 @@ public:
 
     void OnMessage(IDrawViewComponent* view, uint32_t message, uint64_t wParam, int64_t lParam) override;
 
+    // A pointer travel up to this many pixels on both axes is a click.
+    static constexpr int kClickPixels = 16;
+
 private:
+    enum class Mode { Click, Drag, Centre };
+    // Imports the files and moves (and for a drag scales) what came in, in
+    // one step; then the placement is over.
+    void Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to);
     // Back to the pick state: the placement is over.
     void Finish(IDrawViewComponent* view);
 
@@ -39,4 +47,6 @@ private:
     QvoString m_name;
     std::vector<QvoString> m_files;
     bool m_placed = false;
+    bool m_dragging = false;
+    int m_anchorX = 0, m_anchorY = 0;  // device pixels of the button-down
 };
