@@ -60,7 +60,11 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
 }
 
 void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to) {
-    m_placed = true;
+    if (m_next >= m_files.size()) return Finish(view);
+    const std::vector<QvoString> file = {m_files[m_next++]};
+    // Several files are placed one after the other; the last one ends it.
+    const bool last = m_next >= m_files.size();
+    m_placed = last;
     WQZDoc* document = m_view ? m_view->GetQZDocument() : nullptr;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return Finish(view);
@@ -68,9 +72,11 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
     if (!step.Start()) return Finish(view);
     const WNodeHandle layer = model->GetActiveLayer();
     const std::vector<WNodeHandle> before = model->GetChildren(layer);
-    if (!WQZOpenImport::ImportFilesAt(m_view, m_files, 0, 0)) {
+    if (!WQZOpenImport::ImportFilesAt(m_view, file, 0, 0)) {
+        // The file said why; the next one still waits for its placement.
         step.Cancel();
-        return Finish(view);
+        if (last) Finish(view);
+        return;
     }
     std::vector<WNodeHandle> imported;
     for (const WNodeHandle& node : model->GetChildren(layer))
@@ -103,10 +109,12 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
                            [&](CDrawModel& edited) { return edited.TransformMany(imported, placement) > 0; });
     }
     step.Commit();
-    Finish(view);
+    if (last) Finish(view);
 }
 
 void ImportPlacement::Finish(IDrawViewComponent* view) {
+    m_placed = true;
     m_files.clear();
+    m_next = 0;
     if (IDrawStateMachine* machine = view->GetDrawStateMachine()) machine->EnterState(StateIds::kPick, 0, 0);
 }

@@ -2,7 +2,8 @@
 // hands the view's messages to it. A click puts the imported objects with
 // their left-top corner on the clicked point at their imported size, a
 // dragged rectangle fits them to it, Enter centres them on the document
-// origin; Escape leaves without importing. Each placement is one undo step.
+// origin; several files one after the other. Escape abandons the files not
+// yet placed. Each placement is one undo step.
 #pragma once
 
 #include <memory>
@@ -23,11 +24,15 @@ public:
 
     void SetName(const QvoString& name) { m_name = name; }
     const QvoString& GetName() const noexcept { return m_name; }
-    void SetFiles(std::vector<QvoString> files) { m_files = std::move(files); }
+    // Placed one after the other, each by its own click, drag or key.
+    void SetFiles(std::vector<QvoString> files) {
+        m_files = std::move(files);
+        m_next = 0;
+    }
     const std::vector<QvoString>& GetFiles() const noexcept { return m_files; }
     std::vector<wchar_t> GetFileList() const { return MakeImportFileList(m_files); }
     WQZView* GetView() const noexcept { return m_view; }
-    // True once the files were placed.
+    // True once the placement is over (placed or abandoned).
     bool IsPlaced() const noexcept { return m_placed; }
 
     void OnMessage(IDrawViewComponent* view, uint32_t message, uint64_t wParam, int64_t lParam) override;
@@ -47,6 +52,7 @@ private:
     QvoString m_name;
     std::vector<QvoString> m_files;
     bool m_placed = false;
+    size_t m_next = 0;  // the file the next placement imports
     bool m_dragging = false;
     int m_anchorX = 0, m_anchorY = 0;  // device pixels of the button-down
 };

@@ -312,6 +312,38 @@ TEST_F(FileCommands, AnImportIsPlacedByClickDragOrEnterInOneUndoStep) {
     }
 }
 
+TEST_F(FileCommands, SeveralFilesArePlacedOneAfterTheOtherUntilEscape) {
+    std::vector<QvoString> files;
+    for (const char* name : {"one.png", "two.png", "three.png"}) {
+        DecodedBitmap bitmap;
+        bitmap.width = bitmap.height = 2;
+        bitmap.pixels.assign(4, 0xff00ff00u);
+        std::string error;
+        files.push_back(home.Wide(name));
+        ASSERT_TRUE(EncodePngFile(files.back(), bitmap, error)) << error;
+    }
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    ASSERT_EQ(document->Import(0,
+                               [&](ImportPlacement& placement) {
+                                   placement.SetFiles(files);
+                                   return true;
+                               }),
+              0);
+    DrawStateMachine& machine = view->GetStateMachine();
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
+    EXPECT_EQ(machine.GetState(0)->Identifier(), CStateImport::kStateId) << "the second file waits for its placement";
+    machine.SendStateMessage(WM_CHAR, 13, 0, nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 2u);
+    machine.SendStateMessage(WM_CHAR, 27, 0, nullptr);
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 2u) << "Escape abandons the third file";
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u) << "each file is its own undo step";
+}
+
 TEST_F(FileCommands, EscapeLeavesAnImportUnplaced) {
     const QvoString png = home.Wide("square.png");
     DecodedBitmap bitmap;
