@@ -17,6 +17,7 @@
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateIdTable.h"
+#include "Win32/Environment.h"
 #include "Win32/Messages.h"
 
 std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files) {
@@ -44,6 +45,8 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         const DocumentPoint to = view->DeviceToDocument(x, y);
         const DocumentPoint from = m_dragging ? view->DeviceToDocument(m_anchorX, m_anchorY) : to;
         m_dragging = false;
+        // Alt (or the message's bit 0x20) lets the drag change the proportions.
+        m_keepAspect = !((GetKeyState(VK_MENU) & 0x8000) || (wParam & 0x20));
         Place(view, click ? Mode::Click : Mode::Drag, from, to);
         break;
     }
@@ -57,6 +60,16 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         break;
     default: break;
     }
+}
+
+DocumentPoint ImportPlacement::KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio) {
+    const double dx = to.x - anchor.x, dy = to.y - anchor.y;
+    const double q = dy == 0 ? std::abs(dx) : std::abs(dx) / std::abs(dy);
+    // The shorter side decides; the other follows, toward the pointer's quadrant.
+    const double sign = (dx > 0 && dy > 0) || (dx < 0 && dy < 0) ? 1.0 : -1.0;
+    if (q > ratio) to.x = std::trunc(anchor.x + sign * dy * ratio);
+    else to.y = std::trunc(anchor.y + sign * dx / ratio);
+    return to;
 }
 
 void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to) {
@@ -94,6 +107,12 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
             placement = MATRIX::Translation(-(box->left + box->right) / 2, -(box->top + box->bottom) / 2);
             break;
         case Mode::Drag: {
+            if (m_keepAspect) to = KeepAspect(from, to, width > 0 && height > 0 ? width / height : 1.0);
+            // A flat rectangle would flatten the objects: it places as a click on its corner.
+            if (to.x == from.x || to.y == from.y) {
+                placement = MATRIX::Translation(std::min(from.x, to.x) - box->left, std::max(from.y, to.y) - box->top);
+                break;
+            }
             const double left = std::min(from.x, to.x), right = std::max(from.x, to.x);
             const double bottom = std::min(from.y, to.y), top = std::max(from.y, to.y);
             // An import without width or height keeps its size on that axis.

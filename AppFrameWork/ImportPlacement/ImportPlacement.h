@@ -1,7 +1,8 @@
 // The interactive placement of imported files: the import placement state
 // hands the view's messages to it. A click puts the imported objects with
 // their left-top corner on the clicked point at their imported size, a
-// dragged rectangle fits them to it, Enter centres them on the document
+// dragged rectangle fits them to it (keeping their proportions unless Alt
+// is held), Enter centres them on the document
 // origin; several files one after the other. Escape abandons the files not
 // yet placed. Each placement is one undo step.
 #pragma once
@@ -39,6 +40,9 @@ public:
 
     // A pointer travel up to this many pixels on both axes is a click.
     static constexpr int kClickPixels = 16;
+    // The dragged corner moved so the rectangle from the anchor has the
+    // width-to-height ratio (positive) of the imported objects.
+    static DocumentPoint KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio);
 
 private:
     enum class Mode { Click, Drag, Centre };
@@ -54,5 +58,6 @@ private:
     bool m_placed = false;
     size_t m_next = 0;  // the file the next placement imports
     bool m_dragging = false;
+    bool m_keepAspect = true;
     int m_anchorX = 0, m_anchorY = 0;  // device pixels of the button-down
 };

@@ -277,8 +277,11 @@ TEST_F(FileCommands, AnImportIsPlacedByClickDragOrEnterInOneUndoStep) {
     };
     const Case cases[] = {
         {"click", {{WM_LBUTTONDOWN, 0, 40, 30}, {WM_LBUTTONUP, 0, 50, 36}}, false, 50, 36, -1, -1},
-        {"drag", {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_MOUSEMOVE, 0, 60, 50}, {WM_LBUTTONUP, 0, 100, 80}}, false, 20, 20,
-         100, 80},
+        {"drag keeps the proportions",
+         {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_MOUSEMOVE, 0, 60, 50}, {WM_LBUTTONUP, 0, 100, 80}}, false, 20, 20, 80, 80},
+        {"free drag", {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_LBUTTONUP, 0x20, 100, 80}}, false, 20, 20, 100, 80},
+        {"flat drag places as a click", {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_LBUTTONUP, 0, 100, 20}}, false, 20, 20, -1,
+         -1},
         {"enter", {{WM_CHAR, 13, 0, 0}}, true, 0, 0, 0, 0},
         {"enter while dragging waits", {{WM_LBUTTONDOWN, 0, 10, 10}, {WM_CHAR, 13, 0, 0}, {WM_LBUTTONUP, 0, 10, 10}},
          false, 10, 10, -1, -1},
@@ -309,6 +312,22 @@ TEST_F(FileCommands, AnImportIsPlacedByClickDragOrEnterInOneUndoStep) {
         }
         ASSERT_TRUE(TRAUndo(document));
         EXPECT_TRUE(model->GetChildren(model->GetActiveLayer()).empty()) << "one undo takes the whole placement back";
+    }
+}
+
+TEST(ImportPlacementAspect, TheDraggedCornerFollowsTheShorterSide) {
+    struct Case {
+        DocumentPoint to;
+        double ratio;
+        DocumentPoint kept;
+    } cases[] = {
+        {{80, 60}, 1.0, {60, 60}},     {{80, -60}, 1.0, {60, -60}}, {{-30, 60}, 2.0, {-30, 15}},
+        {{100, 0}, 1.0, {0, 0}},       {{10, 40}, 0.5, {10, 20}},   {{-80, -60}, 1.0, {-60, -60}},
+    };
+    for (const Case& c : cases) {
+        const DocumentPoint kept = ImportPlacement::KeepAspect({0, 0}, c.to, c.ratio);
+        EXPECT_EQ(kept.x, c.kept.x) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(kept.y, c.kept.y) << c.to.x << "," << c.to.y;
     }
 }
 
