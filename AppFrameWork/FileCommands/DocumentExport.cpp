@@ -10,6 +10,7 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/FileCommands/CommandPreparation.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "Filter/FilterExport.h"
@@ -69,6 +70,8 @@ std::vector<int> ExportFilters() {
 bool ChooseExportFile(WQZDoc& document, QvoString& path, int& filter, SaveExportOptions& options) {
     WQZSaveExport driver;
     driver.Filters() = ExportFilters();
+    driver.SetDialogKind(2);
+    driver.SetDialogFlags(SaveDialogFlags::kSelectionAllowed | SaveDialogFlags::kThisPageAllowed);
     for (;;) {
         StringPairWithList record;
         if (!RunExportDialog(&document, nullptr, record, &options, driver) || record.targetPath.IsEmpty()) return false;

@@ -1,10 +1,23 @@
 #include "AppFrameWork/ImportPlacement/ImportPlacement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "DocEngine/ChangeStep.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "Tools/ObjectGeometry.h"
+
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "ToolBase/StateIdTable.h"
+#include "Win32/Environment.h"
 #include "Win32/Messages.h"
 
 std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files) {
@@ -19,14 +32,29 @@ std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files) {
 
 void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint64_t wParam, int64_t lParam) {
     if (!view || m_placed) return;
+    const int x = GET_X_LPARAM(LPARAM(lParam)), y = GET_Y_LPARAM(LPARAM(lParam));
     switch (message) {
+    case WM_LBUTTONDOWN:
+        m_dragging = true;
+        m_anchorX = x;
+        m_anchorY = y;
+        break;
     case WM_LBUTTONUP: {
-        const DocumentPoint at = view->DeviceToDocument(GET_X_LPARAM(LPARAM(lParam)), GET_Y_LPARAM(LPARAM(lParam)));
-        m_placed = true;
-        if (m_view) WQZOpenImport::ImportFilesAt(m_view, m_files, long(at.x), long(at.y));
-        Finish(view);
+        // A button-up without its button-down (the press began elsewhere) is a click.
+        const bool click = !m_dragging || (std::abs(x - m_anchorX) <= kClickPixels && std::abs(y - m_anchorY) <= kClickPixels);
+        const DocumentPoint to = view->DeviceToDocument(x, y);
+        const DocumentPoint from = m_dragging ? view->DeviceToDocument(m_anchorX, m_anchorY) : to;
+        m_dragging = false;
+        // Alt (or the message's bit 0x20) lets the drag change the proportions.
+        m_keepAspect = !((GetKeyState(VK_MENU) & 0x8000) || (wParam & 0x20));
+        Place(view, click ? Mode::Click : Mode::Drag, from, to);
         break;
     }
+    case WM_CHAR:
+        if (m_dragging) break;  // the placement keys wait for a drag to end
+        if (wParam == 13) Place(view, Mode::Centre, {}, {});
+        else if (wParam == 27) Finish(view);
+        break;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE) Finish(view);
         break;
@@ -34,7 +62,78 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
     }
 }
 
+DocumentPoint ImportPlacement::KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio) {
+    const double dx = to.x - anchor.x, dy = to.y - anchor.y;
+    const double q = dy == 0 ? std::abs(dx) : std::abs(dx) / std::abs(dy);
+    // The shorter side decides; the other follows, toward the pointer's quadrant.
+    const double sign = (dx > 0 && dy > 0) || (dx < 0 && dy < 0) ? 1.0 : -1.0;
+    if (q > ratio) to.x = std::trunc(anchor.x + sign * dy * ratio);
+    else to.y = std::trunc(anchor.y + sign * dx / ratio);
+    return to;
+}
+
+void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to) {
+    if (m_next >= m_files.size()) return Finish(view);
+    const std::vector<QvoString> file = {m_files[m_next++]};
+    // Several files are placed one after the other; the last one ends it.
+    const bool last = m_next >= m_files.size();
+    m_placed = last;
+    WQZDoc* document = m_view ? m_view->GetQZDocument() : nullptr;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model) return Finish(view);
+    CTransactionGrouper step(document->GetTransactionMgr(), L"Import");
+    if (!step.Start()) return Finish(view);
+    const WNodeHandle layer = model->GetActiveLayer();
+    const std::vector<WNodeHandle> before = model->GetChildren(layer);
+    if (!WQZOpenImport::ImportFilesAt(m_view, file, 0, 0)) {
+        // The file said why; the next one still waits for its placement.
+        step.Cancel();
+        if (last) Finish(view);
+        return;
+    }
+    std::vector<WNodeHandle> imported;
+    for (const WNodeHandle& node : model->GetChildren(layer))
+        if (std::find(before.begin(), before.end(), node) == before.end()) imported.push_back(node);
+    const std::optional<DocumentRect> box = ObjectsBounds(*model, imported, false);
+    if (box) {
+        const double width = box->right - box->left, height = box->top - box->bottom;
+        MATRIX placement;
+        switch (mode) {
+        case Mode::Click:
+            // y grows upwards: the left-top corner is (left, top).
+            placement = MATRIX::Translation(to.x - box->left, to.y - box->top);
+            break;
+        case Mode::Centre:
+            placement = MATRIX::Translation(-(box->left + box->right) / 2, -(box->top + box->bottom) / 2);
+            break;
+        case Mode::Drag: {
+            if (m_keepAspect) to = KeepAspect(from, to, width > 0 && height > 0 ? width / height : 1.0);
+            // A flat rectangle would flatten the objects: it places as a click on its corner.
+            if (to.x == from.x || to.y == from.y) {
+                placement = MATRIX::Translation(std::min(from.x, to.x) - box->left, std::max(from.y, to.y) - box->top);
+                break;
+            }
+            const double left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+            const double bottom = std::min(from.y, to.y), top = std::max(from.y, to.y);
+            // An import without width or height keeps its size on that axis.
+            const double sx = width > 0 ? (right - left) / width : 1.0;
+            double sy = height > 0 ? (top - bottom) / height : 1.0;
+            if (sy > 0 && std::abs(sx / sy - 1) < 0.0001) sy = sx;
+            // Scaled about the box's left-bottom corner, which goes to the rectangle's.
+            placement = MATRIX::FromRecord(sx, 0, left - sx * box->left, 0, sy, bottom - sy * box->bottom);
+            break;
+        }
+        }
+        LogChangeInOneStep(*document, TransactionKind::kMove,
+                           [&](CDrawModel& edited) { return edited.TransformMany(imported, placement) > 0; });
+    }
+    step.Commit();
+    if (last) Finish(view);
+}
+
 void ImportPlacement::Finish(IDrawViewComponent* view) {
+    m_placed = true;
     m_files.clear();
+    m_next = 0;
     if (IDrawStateMachine* machine = view->GetDrawStateMachine()) machine->EnterState(StateIds::kPick, 0, 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
+#include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
 #include "Framework/MessageBox.h"
 #include "DocEngine/DocFileIO.h"
 #include "Math/Units.h"
@@ -18,10 +19,11 @@ bool Offered(const WQZSaveExport& driver, int filterId) {
 
 }  // namespace
 
-bool RunExportDialog(CDrawlibDoc*, HWND, StringPairWithList& record, SaveExportOptions*, WQZSaveExport& driver) {
+bool RunExportDialog(CDrawlibDoc*, HWND, StringPairWithList& record, SaveExportOptions* options, WQZSaveExport& driver) {
     QvoUtils::JournalStep("RunExportDialog");
     QvoString path = record.targetPath;
-    if (!Framework::FileDialog::AskSaveFile(L"Save Drawing", path) || path.IsEmpty()) {
+    CDrawSaveDlg dialog(driver.GetDialogKind(), driver.GetDialogFlags(), driver.GetDialogId());
+    if (!dialog.Show(L"Save Drawing", path)) {
         record.targetPath.Empty();
         return false;
     }
@@ -32,6 +34,15 @@ bool RunExportDialog(CDrawlibDoc*, HWND, StringPairWithList& record, SaveExportO
         const auto& offered = driver.Filters();
         filterId = offered.empty() ? int(FILTER_DRAWING) : offered.front();
         path += L"." + FLTGetDefaultExtension(filterId);
+    }
+    dialog.Accept(filterId);
+    if (options) {
+        const SaveDialogChoices& choices = dialog.Choices();
+        options->selectionOnly = choices.selectedOnly;
+        options->thisPageOnly = choices.thisPageOnly;
+        options->useDefaultValues = choices.useDefaultValues;
+        options->embedMacroProject = choices.embedMacroProject;
+        options->objectsOnPageOnly = choices.objectsOnPageOnly;
     }
     record.targetPath = path;
     record.saveAsCompleted = true;

@@ -18,6 +18,10 @@ struct StringPairWithList;
 struct SaveExportOptions {
     std::vector<int> pages;  // chosen pages (1-based); empty: the default
     bool selectionOnly = false;
+    bool thisPageOnly = false;
+    bool useDefaultValues = false;
+    bool embedMacroProject = false;
+    bool objectsOnPageOnly = false;
 };
 
 class WQZSaveExport {
@@ -31,10 +35,21 @@ public:
     std::vector<int>& Filters() noexcept { return m_filters; }
     const std::vector<int>& Filters() const noexcept { return m_filters; }
 
+    // The dialog's kind (1 save, others export), record flags and id.
+    int GetDialogKind() const noexcept { return m_dialogKind; }
+    void SetDialogKind(int kind) noexcept { m_dialogKind = kind; }
+    unsigned GetDialogFlags() const noexcept { return m_dialogFlags; }
+    void SetDialogFlags(unsigned flags) noexcept { m_dialogFlags = flags; }
+    const QvoString& GetDialogId() const noexcept { return m_dialogId; }
+    void SetDialogId(const QvoString& id) { m_dialogId = id; }
+
 private:
     int m_filterId = 0;
     bool m_completed = false;
     std::vector<int> m_filters;
+    int m_dialogKind = 1;
+    unsigned m_dialogFlags = 0x1000;
+    QvoString m_dialogId;
 };
 
 // Shows the save/export dialog for the record's target path. True when

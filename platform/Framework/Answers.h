@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Strings/QvoString.h"
@@ -17,6 +18,9 @@ enum class AnswerKind { Yes, No, Cancel, Ok, File, Menu };
 struct Answer {
     AnswerKind kind = AnswerKind::Cancel;
     QvoString path;  // for AnswerKind::File; the chosen item for AnswerKind::Menu
+    // For AnswerKind::File: the dialog's check boxes the answer sets, by
+    // control id (the rest keep the state the dialog gave them).
+    std::vector<std::pair<int, bool>> checks;
 };
 
 class AnswerQueue {

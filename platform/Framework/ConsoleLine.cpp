@@ -96,6 +96,33 @@ bool ParseValue(const QvoString& text, QvoString& value, QvoString& error) {
     return true;
 }
 
+
+// Takes the trailing "check <id>=0|1" pairs off a file answer, in the order
+// written. A path may hold blanks, so only whole pairs at the end count.
+bool SplitFileAnswerChecks(QvoString& text, std::vector<std::pair<int, bool>>& checks, QvoString& error) {
+    std::wstring rest(text.view());
+    std::vector<std::pair<int, bool>> found;
+    for (;;) {
+        const size_t at = rest.rfind(L" check ");
+        if (at == std::wstring::npos) break;
+        const std::wstring pair = rest.substr(at + 7);
+        const size_t equals = pair.find(L'=');
+        const bool digits = equals != std::wstring::npos && equals > 0 && equals <= 9 &&
+                            pair.find_first_not_of(L"0123456789") == equals;
+        if (!digits) break;
+        const std::wstring state = pair.substr(equals + 1);
+        if (state != L"0" && state != L"1") {
+            error = L"\"check\" needs <id>=0|1, not \"" + QvoString(pair) + L"\"";
+            return false;
+        }
+        found.emplace_back(std::stoi(pair.substr(0, equals)), state == L"1");
+        rest.erase(at);
+    }
+    checks.assign(found.rbegin(), found.rend());
+    text = QvoString(rest);
+    return true;
+}
+
 }  // namespace
 
 ConsoleLine ParseConsoleLine(const QvoString& raw) {
@@ -158,8 +185,10 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
             const bool file = kind == L"file";
             QvoString value;
             if (rest.empty()) return Invalid(file ? L"\"answer file\" needs a path" : L"\"answer menu\" needs an item");
+            std::vector<std::pair<int, bool>> checks;
+            if (file && !SplitFileAnswerChecks(rest, checks, error)) return Invalid(L"\"answer file\": " + error);
             if (!ParseValue(rest, value, error)) return Invalid(L"\"answer " + kind + L"\": " + error);
-            line.answer = {file ? AnswerKind::File : AnswerKind::Menu, value};
+            line.answer = {file ? AnswerKind::File : AnswerKind::Menu, value, std::move(checks)};
             return line;
         }
         if (!rest.empty()) return Invalid(L"\"answer " + kind + L"\" takes nothing more");

@@ -6,7 +6,9 @@
 //                                       quotes may hold blanks and the
 //                                       escapes \" and \\ (backslash)
 //   answer yes|no|cancel|ok             answer the next message box
-//   answer file <path>                  answer the next file dialog
+//   answer file <path> [check <id>=0|1]...
+//                                       answer the next file dialog, setting
+//                                       its check boxes by control id
 //   tick <ms>                           advance the framework clock
 //   wait <source> <Property> <value> <ms>
 //                                       pump the loop until the property

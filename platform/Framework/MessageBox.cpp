@@ -1,5 +1,9 @@
 #include "Framework/MessageBox.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
 #include "Framework/HeadlessFramework.h"
@@ -49,12 +53,22 @@ const wchar_t* KindLabel(UINT type) {
 // What a question without a queued answer says after the answer it took.
 constexpr const wchar_t* kNoAnswer = L" (no answer queued)";
 
-bool AskFile(const wchar_t* label, const QvoString& title, QvoString& path) {
+bool AskFile(const wchar_t* label, const QvoString& title, QvoString& path,
+             const std::vector<int>* controls = nullptr, FileDialog::CheckChanges* changes = nullptr) {
     std::optional<Answer> answer = AnswerQueue::Take();
     QvoString line = QvoString(L"[") + label + L"] " + title;
     if (answer && answer->kind == AnswerKind::File && !answer->path.empty()) {
         path = answer->path;
-        PrintLine(line + L" -> " + path);
+        QvoString states;
+        if (controls && changes) {
+            changes->clear();
+            for (const auto& [id, state] : answer->checks) {
+                if (std::find(controls->begin(), controls->end(), id) == controls->end()) continue;
+                changes->emplace_back(id, state);
+                states += L" check " + QvoString::FromUtf8(std::to_string(id)) + (state ? L"=1" : L"=0");
+            }
+        }
+        PrintLine(line + L" -> " + path + states);
         return true;
     }
     if (answer) PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a file dialog)");
@@ -95,6 +109,11 @@ void ModalDialog::End(const QvoString& name, bool ok) { HeadlessFramework::Insta
 
 bool FileDialog::AskOpenFile(const QvoString& title, QvoString& path) { return AskFile(L"open file", title, path); }
 bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path) { return AskFile(L"save file", title, path); }
+bool FileDialog::AskSaveFile(const QvoString& title, QvoString& path, const std::vector<int>& controls,
+                             CheckChanges& changes) {
+    changes.clear();
+    return AskFile(L"save file", title, path, &controls, &changes);
+}
 
 bool ModalDialog::Run(const QvoString& name, IDataSource* source) {
     std::optional<Answer> answer = AnswerQueue::Take();

@@ -3,6 +3,9 @@
 // cancel answer (Cancel, No for Yes/No boxes, OK for boxes with OK only).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Strings/QvoString.h"
 
 class IDataSource;
@@ -45,6 +48,11 @@ public:
     // True with the queued "answer file <path>"; false (cancelled) otherwise.
     static bool AskOpenFile(const QvoString& title, QvoString& path);
     static bool AskSaveFile(const QvoString& title, QvoString& path);
+    // A save dialog with check boxes (control ids): the answer's clicks on
+    // them, in the order written (ids the dialog lacks are ignored).
+    using CheckChanges = std::vector<std::pair<int, bool>>;
+    static bool AskSaveFile(const QvoString& title, QvoString& path, const std::vector<int>& controls,
+                            CheckChanges& changes);
 };
 
 // A modal dialog of the XML-described user interface: printed, and

@@ -244,12 +244,140 @@ TEST_F(FileCommands, AnImportIsPlacedWhereTheUserClicks) {
     ASSERT_EQ(placed.size(), 1u);
     const std::optional<DocumentRect> box = ObjectsBounds(*model, placed, false);
     ASSERT_TRUE(box);
-    EXPECT_NEAR((box->left + box->right) / 2, at.x, 1);
-    EXPECT_NEAR((box->top + box->bottom) / 2, at.y, 1);
+    EXPECT_NEAR(box->left, at.x, 1) << "the left-top corner goes to the click";
+    EXPECT_NEAR(box->top, at.y, 1);
 
     // A second click places nothing more: the placement is over.
     view->GetStateMachine().SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(80, 30), nullptr);
     EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
+}
+
+TEST_F(FileCommands, AnImportIsPlacedByClickDragOrEnterInOneUndoStep) {
+    const QvoString png = home.Wide("square.png");
+    DecodedBitmap bitmap;
+    bitmap.width = bitmap.height = 4;
+    bitmap.pixels.assign(16, 0xff0000ffu);
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(png, bitmap, error)) << error;
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    struct Message {
+        UINT message;
+        uint64_t wParam;
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Message> messages;
+        // Expected box corners in device pixels (left, top, right, bottom);
+        // for Enter the box's centre is the origin.
+        bool centred;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"click", {{WM_LBUTTONDOWN, 0, 40, 30}, {WM_LBUTTONUP, 0, 50, 36}}, false, 50, 36, -1, -1},
+        {"drag keeps the proportions",
+         {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_MOUSEMOVE, 0, 60, 50}, {WM_LBUTTONUP, 0, 100, 80}}, false, 20, 20, 80, 80},
+        {"free drag", {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_LBUTTONUP, 0x20, 100, 80}}, false, 20, 20, 100, 80},
+        {"flat drag places as a click", {{WM_LBUTTONDOWN, 0, 20, 20}, {WM_LBUTTONUP, 0, 100, 20}}, false, 20, 20, -1,
+         -1},
+        {"enter", {{WM_CHAR, 13, 0, 0}}, true, 0, 0, 0, 0},
+        {"enter while dragging waits", {{WM_LBUTTONDOWN, 0, 10, 10}, {WM_CHAR, 13, 0, 0}, {WM_LBUTTONUP, 0, 10, 10}},
+         false, 10, 10, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Queue(AnswerKind::File, png);
+        Run(L"OnImport");
+        ASSERT_EQ(view->GetStateMachine().GetState(0)->Identifier(), CStateImport::kStateId);
+        for (const Message& m : c.messages)
+            view->GetStateMachine().SendStateMessage(m.message, WPARAM(m.wParam), MAKELPARAM(m.x, m.y), nullptr);
+        const std::vector<WNodeHandle> placed = model->GetChildren(model->GetActiveLayer());
+        ASSERT_EQ(placed.size(), 1u);
+        const std::optional<DocumentRect> box = ObjectsBounds(*model, placed, false);
+        ASSERT_TRUE(box);
+        if (c.centred) {
+            EXPECT_NEAR((box->left + box->right) / 2, 0, 1);
+            EXPECT_NEAR((box->top + box->bottom) / 2, 0, 1);
+        } else {
+            const DocumentPoint leftTop = view->DeviceToDocument(c.left, c.top);
+            EXPECT_NEAR(box->left, leftTop.x, 1);
+            EXPECT_NEAR(box->top, leftTop.y, 1);
+            if (c.right >= 0) {
+                const DocumentPoint rightBottom = view->DeviceToDocument(c.right, c.bottom);
+                EXPECT_NEAR(box->right, rightBottom.x, 1);
+                EXPECT_NEAR(box->bottom, rightBottom.y, 1);
+            }
+        }
+        ASSERT_TRUE(TRAUndo(document));
+        EXPECT_TRUE(model->GetChildren(model->GetActiveLayer()).empty()) << "one undo takes the whole placement back";
+    }
+}
+
+TEST(ImportPlacementAspect, TheDraggedCornerFollowsTheShorterSide) {
+    struct Case {
+        DocumentPoint to;
+        double ratio;
+        DocumentPoint kept;
+    } cases[] = {
+        {{80, 60}, 1.0, {60, 60}},     {{80, -60}, 1.0, {60, -60}}, {{-30, 60}, 2.0, {-30, 15}},
+        {{100, 0}, 1.0, {0, 0}},       {{10, 40}, 0.5, {10, 20}},   {{-80, -60}, 1.0, {-60, -60}},
+    };
+    for (const Case& c : cases) {
+        const DocumentPoint kept = ImportPlacement::KeepAspect({0, 0}, c.to, c.ratio);
+        EXPECT_EQ(kept.x, c.kept.x) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(kept.y, c.kept.y) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST_F(FileCommands, SeveralFilesArePlacedOneAfterTheOtherUntilEscape) {
+    std::vector<QvoString> files;
+    for (const char* name : {"one.png", "two.png", "three.png"}) {
+        DecodedBitmap bitmap;
+        bitmap.width = bitmap.height = 2;
+        bitmap.pixels.assign(4, 0xff00ff00u);
+        std::string error;
+        files.push_back(home.Wide(name));
+        ASSERT_TRUE(EncodePngFile(files.back(), bitmap, error)) << error;
+    }
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    ASSERT_EQ(document->Import(0,
+                               [&](ImportPlacement& placement) {
+                                   placement.SetFiles(files);
+                                   return true;
+                               }),
+              0);
+    DrawStateMachine& machine = view->GetStateMachine();
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
+    EXPECT_EQ(machine.GetState(0)->Identifier(), CStateImport::kStateId) << "the second file waits for its placement";
+    machine.SendStateMessage(WM_CHAR, 13, 0, nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 2u);
+    machine.SendStateMessage(WM_CHAR, 27, 0, nullptr);
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 2u) << "Escape abandons the third file";
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u) << "each file is its own undo step";
+}
+
+TEST_F(FileCommands, EscapeLeavesAnImportUnplaced) {
+    const QvoString png = home.Wide("square.png");
+    DecodedBitmap bitmap;
+    bitmap.width = bitmap.height = 2;
+    bitmap.pixels.assign(4, 0xff0000ffu);
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(png, bitmap, error)) << error;
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    Queue(AnswerKind::File, png);
+    Run(L"OnImport");
+    view->GetStateMachine().SendStateMessage(WM_CHAR, 27, 0, nullptr);
+    view->GetStateMachine().SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
+    EXPECT_TRUE(model->GetChildren(model->GetActiveLayer()).empty());
 }
 
 namespace {

@@ -90,3 +90,15 @@ TEST(ConsoleLineVerbTest, AVerbTakesQuotedArgumentsAsOneWordEach) {
 }
 
 }  // namespace
+
+TEST(ConsoleLineTest, AFileAnswerCarriesItsCheckBoxClicksInOrder) {
+    const ConsoleLine line = ParseConsoleLine(L"answer file /tmp/a b.png check 26415=1 check 26414=0");
+    ASSERT_EQ(line.kind, ConsoleLine::Kind::Answer);
+    EXPECT_EQ(line.answer.path, QvoString(L"/tmp/a b.png"));
+    const std::vector<std::pair<int, bool>> clicks = {{26415, true}, {26414, false}};
+    EXPECT_EQ(line.answer.checks, clicks);
+    EXPECT_EQ(ParseConsoleLine(L"answer file \"/tmp/a b\" check 7=1").answer.path, QvoString(L"/tmp/a b"));
+    EXPECT_EQ(ParseConsoleLine(L"answer file /tmp/a check 26415=2").kind, ConsoleLine::Kind::Invalid);
+    // Words that are no click stay in the name.
+    EXPECT_EQ(ParseConsoleLine(L"answer file /tmp/a check list").answer.path, QvoString(L"/tmp/a check list"));
+}
