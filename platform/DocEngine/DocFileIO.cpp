@@ -181,3 +181,5 @@ bool TUZ_DDEIsFileADrawFile(const QvoString& path) {
 }
 
 void FLTTrackFileFormatUse(const QvoString&) { QvoUtils::JournalStep("FLTTrackFileFormatUse"); }
+
+int WIOFail(int code, const std::string& why) { return Fail(code, why); }
