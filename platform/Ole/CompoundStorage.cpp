@@ -3,6 +3,7 @@
 #include <gsf/gsf.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "Utilities/File.h"
@@ -97,9 +98,9 @@ bool IsCompoundFile(const void* bytes, std::size_t size) {
 }
 
 bool IsCompoundFilePath(const QvoString& path) {
-    std::string bytes;
-    if (!SystemIO::File::ReadAll(path, bytes)) return false;
-    return IsCompoundFile(bytes.data(), bytes.size());
+    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    char start[sizeof kSignature] = {};
+    return file.read(start, sizeof start) && IsCompoundFile(start, sizeof start);
 }
 
 std::optional<Storage> ReadFromBuffer(const std::string& bytes, std::string& error) {

@@ -62,4 +62,8 @@ std::optional<std::string> TessalineDocument(const CompoundStorage::Storage& sto
     return std::nullopt;
 }
 
+bool HoldsDrawing(const CompoundStorage::Storage& storage) {
+    return storage.HasStream(kDataStream) || storage.HasStream(kOldDataStream) || TessalineDocument(storage).has_value();
+}
+
 }  // namespace EmbeddedStreams

@@ -49,6 +49,8 @@ const std::string* NativeDataStream(CompoundStorage::Storage& storage);
 // present: read from its first byte when it starts as a native document,
 // else after a 4-byte length prefix. None without such a stream.
 std::optional<std::string> TessalineDocument(const CompoundStorage::Storage& storage);
+// True when the storage has a stream the drawing may be read from.
+bool HoldsDrawing(const CompoundStorage::Storage& storage);
 // The stream's document bytes after the optional length prefix.
 std::string StripLengthPrefix(const std::string& stream);
 

@@ -29,6 +29,21 @@ TEST_F(OleStorageIOTest, ADrawingAndItsExtentsSurviveACompoundFile) {
     EXPECT_EQ(read, extents);
 }
 
+TEST_F(OleStorageIOTest, ACompoundFileIsOpenedByItsContent) {
+    const QvoString drawing = folder.File("named.doc");
+    ASSERT_EQ(WIOSaveTuzmarCompoundFile(&source, drawing, {}), WIO_OK);
+    EXPECT_EQ(FIOGetDrawFileType(drawing, 0), DRAW_FILE_NATIVE);
+    ASSERT_EQ(WIOReadTuzmarFile(&target, drawing), WIO_OK);
+    EXPECT_EQ(Drawing(target), Drawing(source));
+    // Another program's compound file is left to the import filters.
+    const QvoString foreign = folder.File("other.doc");
+    CompoundStorage::Storage other;
+    other.streams["WordDocument"] = "text";
+    std::string error;
+    ASSERT_TRUE(CompoundStorage::WriteFileAtomically(foreign, other, error));
+    EXPECT_EQ(FIOGetDrawFileType(foreign, 0), DRAW_FILE_IMPORT);
+}
+
 TEST_F(OleStorageIOTest, OlderDocumentStreamsAreRead) {
     std::vector<unsigned char> native;
     ASSERT_EQ(WIOWriteDrawingToBuffer(*source.GetDrawModel(), native), WIO_OK);
