@@ -8,6 +8,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/NativeContainer.h"
+#include "DocEngine/OleStorageIO.h"
 #include "DocEngine/NativeXml.h"
 #include "Utilities/CallJournal.h"
 
@@ -86,6 +87,11 @@ int WIOReadTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     t_lastError.Empty();
     if (!document || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no path");
     if (!IsReadableFile(path)) return Fail(WIO_FILE_NOT_FOUND, "the file cannot be found or read");
+    if (CompoundStorage::IsCompoundFilePath(path)) {
+        const int code = WIOReadTuzmarCompoundFile(document, path);
+        if (code == WIO_OK) document->SetStoredFileTime(WIOGetFileWriteTime(path));
+        return code;
+    }
     int code = WIO_OK;
     NativeXmlReadResult read = ReadNative(path, code);
     if (code != WIO_OK) return code;
@@ -162,6 +168,13 @@ int FIOGetDrawFileType(const QvoString& path, int) {
     // another kind of file under a drawing's name is refused. An empty file
     // holds no kind and reads as a damaged drawing.
     if (NativeContainer::IsNativeContainerFile(path.ToUtf8())) return DRAW_FILE_NATIVE;
+    // A compound file opens as a drawing when it keeps one; other compound
+    // files (documents of other programs) go to the import filters.
+    if (CompoundStorage::IsCompoundFilePath(path)) {
+        std::string error;
+        const std::optional<CompoundStorage::Storage> storage = CompoundStorage::ReadFile(path, error);
+        if (storage && EmbeddedStreams::HoldsDrawing(*storage)) return DRAW_FILE_NATIVE;
+    }
     if (!FLTFileIsADrawFile(path)) return DRAW_FILE_IMPORT;
     struct stat info{};
     return ::stat(path.ToUtf8().c_str(), &info) == 0 && info.st_size == 0 ? DRAW_FILE_NATIVE : DRAW_FILE_UNSUPPORTED;
@@ -181,3 +194,5 @@ bool TUZ_DDEIsFileADrawFile(const QvoString& path) {
 }
 
 void FLTTrackFileFormatUse(const QvoString&) { QvoUtils::JournalStep("FLTTrackFileFormatUse"); }
+
+int WIOFail(int code, const std::string& why) { return Fail(code, why); }

@@ -74,3 +74,6 @@ bool TUZ_DDEIsFilePXAX(const QvoString& path);
 bool FLTFileIsADrawFile(const QvoString& path);
 // Counts one use of the file's format (usage statistics).
 void FLTTrackFileFormatUse(const QvoString& path);
+// Records why a read or save of this thread failed and answers the code
+// (for the engine's readers of other containers).
+int WIOFail(int code, const std::string& why);
