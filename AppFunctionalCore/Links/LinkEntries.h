@@ -22,6 +22,19 @@ enum LinkEntryKind : std::int32_t {
     kLinkAnchor = 9,
 };
 
+// The status icons an entry shows.
+namespace LinkStatusIcon {
+inline constexpr const wchar_t* kKindIcon = L"guid://46d167e0-913c-b2a7-4a19-bac1cd89e1fe";  // the kind's own icon
+inline constexpr const wchar_t* kNotChecked = L"guid://8203bf6e-adc4-4088-48a1-9eb2b599f8e9";
+inline constexpr const wchar_t* kUnresolved = L"guid://186512c4-8ec1-b3a0-4136-50c0911b1e1e";
+inline constexpr const wchar_t* kBeingChecked = L"guid://f8c4f504-00eb-4fa7-4765-b8ffb714cd3e";
+inline constexpr const wchar_t* kBrokenHttp = L"guid://588b868b-837e-7a84-4ae3-855ba6e50365";
+inline constexpr const wchar_t* kBrokenFtp = L"guid://8cb1d69c-ecfb-a988-4bdb-47f5d93e69f7";
+inline constexpr const wchar_t* kMissingLinkedFile = L"guid://99a8954e-87f5-f59a-498b-63d3872a3922";
+inline constexpr const wchar_t* kMissingFile = L"guid://bfe9fa6f-1f25-f7bf-49e2-1802ada70643";
+inline constexpr const wchar_t* kOutOfDate = L"guid://d2021c65-4880-5c9a-4ffa-9ee1cfec0397";
+}  // namespace LinkStatusIcon
+
 // One link while its entry is made; for checked links also the checker's
 // unit of work.
 struct LinkEntryRecord {
