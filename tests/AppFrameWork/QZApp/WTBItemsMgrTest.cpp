@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/QZApp/AppMembers.h"
 #include "AppFunctionalCore/DocumentInFrame.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -75,6 +76,14 @@ TEST_F(WTBItemsMgrTest, SelectionEditsOfOneCallAreOneClosedUndoStep) {
     EXPECT_EQ(SelectedUrl(), L"http://a.example");
     ASSERT_TRUE(history().Undo());
     EXPECT_EQ(SelectedUrl(), L"");
+}
+
+TEST_F(WTBItemsMgrTest, ALinksCredentialsStayOutOfTheRecentList) {
+    document->GetDrawModel()->Select(box);
+    Edit<WPropURLInfo>(kItemURLInfo, 0x2).url = L"ftp://user:secret@files.example/dir";
+    manager.ApplyItemEdits(nullptr);
+    EXPECT_EQ(SelectedUrl(), L"ftp://user:secret@files.example/dir");
+    EXPECT_EQ(application->GetFileList(1)->Items().front(), L"ftp://files.example/dir");
 }
 
 TEST_F(WTBItemsMgrTest, EditsWithNoTargetAreDroppedAndChangeNothing) {
