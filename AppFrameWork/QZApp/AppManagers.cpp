@@ -12,7 +12,9 @@ AppManagers::~AppManagers() {
     m_presets.reset();
 }
 
-void AppManagers::CreateToolbarItems() { m_toolbarItems = std::make_unique<WTBItemsMgr>(WTBItemsInfo::Create()); }
+void AppManagers::ReleaseItems::operator()(WTBItemsMgr* manager) const { manager->Release(); }
+
+void AppManagers::CreateToolbarItems() { m_toolbarItems.reset(new WTBItemsMgr(WTBItemsInfo::Create())); }
 
 void AppManagers::CreatePresets() { m_presets.reset(CDrawPresetManager::Initialise()); }
 

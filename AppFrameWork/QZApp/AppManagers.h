@@ -28,7 +28,12 @@ public:
     void ShutDown();
 
 private:
-    std::unique_ptr<WTBItemsMgr> m_toolbarItems;
+    // The items manager is reference counted: the application gives its
+    // own reference back.
+    struct ReleaseItems {
+        void operator()(WTBItemsMgr* manager) const;
+    };
+    std::unique_ptr<WTBItemsMgr, ReleaseItems> m_toolbarItems;
     std::unique_ptr<IDragDropHandler> m_dragDrop;
     std::unique_ptr<CDrawPresetManager> m_presets;
 };

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "AppFrameWork/QZApp/RecentStringLists.h"
-#include "AppFunctionalCore/ToolbarItems/WTBItemsInfo.h"
+#include "AppFrameWork/QZApp/WTBItemsMgr.h"
 #include "Strings/QvoString.h"
 #include "Utilities/Delegate.h"
-
-class CDrawlibView;
 
 // A periodic timer whose ticks go to its subscribers.
 class WTimer {
@@ -33,31 +31,6 @@ private:
     unsigned m_periodMs = 0;
     unsigned m_elapsedMs = 0;
     bool m_running = false;
-};
-
-// The property bar's items manager; it holds the item information's
-// reference and gives it back when it goes.
-class WTBItemsMgr {
-public:
-    explicit WTBItemsMgr(WTBItemsInfo* info) : m_info(info) {}
-    ~WTBItemsMgr() {
-        if (m_info) m_info->Release();
-    }
-    WTBItemsMgr(const WTBItemsMgr&) = delete;
-    WTBItemsMgr& operator=(const WTBItemsMgr&) = delete;
-    WTBItemsInfo* Info() const noexcept { return m_info; }
-
-    // An item kind's state for the active view: 0 when the selection takes
-    // the property (the item shows its value), 1 when it does not, 2
-    // without a document; the units (kItemUnits) give 1 without a view.
-    int UpdateForActiveView(std::uint32_t kind) const;
-    // The same for the items of a view.
-    int UpdateItems(std::uint32_t kind, CDrawlibView* view) const;
-    // Item edits are applied as they are made, so none is ever pending.
-    void ApplyItemEdits(void*) const {}
-
-private:
-    WTBItemsInfo* m_info;
 };
 
 // A dynamic command category of the customisation dialog: items found by

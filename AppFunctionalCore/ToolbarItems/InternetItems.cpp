@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/ObjectAttributeLoggers.h"
+#include "Internet/UrlProbe.h"
 
 namespace {
 
@@ -30,9 +31,17 @@ bool SelectionAcceptsInternetProperties(CDrawlibDoc* document) {
     return info && info->IsValidURLSelection();
 }
 
+// A link as the recent list keeps it: a user name and password it carries
+// are not written to the preference file.
+QvoString WithoutCredentials(const QvoString& url) {
+    if (!url.Contains(L"@")) return url;
+    const std::string stripped = Internet::StripUrlCredentials(url.ToUtf8());
+    return stripped.empty() ? url : QvoString::FromUtf8(stripped);
+}
+
 bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
     const bool logged = LogUrlUpdateTransaction(document, url.url);
-    Remember(RecentValueLists::kRecentUrls, url.url);
+    Remember(RecentValueLists::kRecentUrls, WithoutCredentials(url.url));
     return Changed(document, logged);
 }
 

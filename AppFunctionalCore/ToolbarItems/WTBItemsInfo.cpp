@@ -63,7 +63,7 @@ void WTBItemsInfo::UpdateItemStatesNow(const WTBItemsMgr& manager) {
     auto* qzDocument = dynamic_cast<WQZDoc*>(document);
     WSelectionInfo* info = qzDocument ? qzDocument->GetSelectionInfo() : nullptr;
     // The item's state; 0: it shows the selection's value.
-    auto state = [&](Item item) { return m_states[item] = manager.UpdateForActiveView(kKindOf[item]); };
+    auto state = [&](Item item) { return m_states[item] = manager.GetItemTargetForActiveView(kKindOf[item]); };
     const bool selection = info != nullptr;
 
     if (state(Outline) == 0 && selection) m_outline = *info->GetOutlineProperties();

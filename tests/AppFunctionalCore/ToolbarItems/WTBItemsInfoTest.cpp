@@ -43,7 +43,7 @@ TEST_F(WTBItemsInfoTest, ItemStatesFollowTheSelection) {
     application->SetActiveDocument(nullptr);
     info.UpdateItemStatesNow(manager);
     EXPECT_EQ(info.GetItemState(WTBItemsInfo::Outline), 2);
-    EXPECT_EQ(manager.UpdateForActiveView(kItemUnits), 1);
+    EXPECT_EQ(manager.GetItemTargetForActiveView(kItemUnits), 1);
 }
 
 TEST_F(WTBItemsInfoTest, PaperTypesFrom71OnAreReportedAs0) {
