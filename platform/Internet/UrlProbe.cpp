@@ -83,7 +83,7 @@ ProbeResult ProbeUrl(const std::string& url, const ProbeOptions& options) {
     if (scheme == "ftp") {
         EasyHandle easy(curl_easy_init());
         if (!easy) return ProbeResult::Broken;
-        SetCommonOptions(easy.get(), clean, options);
+        SetCommonOptions(easy.get(), options.ftpLogIn ? url : clean, options);
         curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
         return curl_easy_perform(easy.get()) == CURLE_OK ? ProbeResult::Reachable : ProbeResult::Broken;
     }

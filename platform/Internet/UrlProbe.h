@@ -1,7 +1,7 @@
 // Whether an internet address answers: an http or https address a HEAD
 // request (redirects followed a few times), an ftp address a connection.
-// Other schemes are never contacted, the address's own user name and
-// password are never sent, and certificates are checked.
+// Other schemes are never contacted, web requests never carry the
+// address's own user name and password, and certificates are checked.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ struct ProbeOptions {
     long timeoutMs = 8000;
     long maxRedirects = 3;
     std::string caFile;  // trusted besides the system's certificates; empty: none
+    // An ftp address counts only once the server accepts the log-in with the
+    // address's own user name and password; otherwise they are never sent.
+    bool ftpLogIn = false;
 };
 
 ProbeResult ProbeUrl(const std::string& url, const ProbeOptions& options = {});
