@@ -2,6 +2,7 @@
 // kept by the application, the attribute table, value-flag lists and the
 // switches of the selection event.
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "snapping/DynamicGuides/DynamicGuideAngles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,17 +108,14 @@ bool WQZApp::AnyPendingDisableEvents(bool* out) const {
 bool WQZApp::FormatValueFlagList(wchar_t* buffer, size_t capacity) const {
     if (!buffer) return true;
     if (capacity == 0) return true;
-    QvoString text;
-    for (size_t i = 0; i < m_valueFlags.size(); ++i) {
-        if (i) text += L":";
-        text += QvoString::Format(L"%.2f", m_valueFlags[i].first);
-        text += m_valueFlags[i].second ? L":TRUE" : L":FALSE";
-    }
+    const QvoString text = ValueFlagListText();
     size_t count = std::min(text.GetLength(), capacity - 1);
     std::wmemcpy(buffer, text.c_str(), count);
     buffer[count] = L'\0';
     return true;
 }
+
+QvoString WQZApp::ValueFlagListText() const { return FormatDynamicGuideAngles(m_valueFlags); }
 
 bool WQZApp::ParseValueFlagList(const wchar_t* text) {
     if (!text) return true;
