@@ -119,21 +119,7 @@ QvoString WQZApp::ValueFlagListText() const { return FormatDynamicGuideAngles(m_
 
 bool WQZApp::ParseValueFlagList(const wchar_t* text) {
     if (!text) return true;
-    m_valueFlags.clear();
-    std::vector<QvoString> pieces;
-    QvoString all(text);
-    size_t start = 0;
-    for (size_t i = 0; i <= all.GetLength(); ++i) {
-        if (i == all.GetLength() || all[i] == L':') {
-            if (i > start) pieces.push_back(all.Mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    for (size_t i = 0; i < pieces.size(); i += 2) {
-        double value = std::wcstod(pieces[i].c_str(), nullptr);
-        bool flag = i + 1 < pieces.size() && pieces[i + 1].CompareNoCase(L"TRUE") == 0;
-        m_valueFlags.emplace_back(value, flag);
-    }
+    m_valueFlags = ParseDynamicGuideAngles(text);
     return true;
 }
 

@@ -16,3 +16,8 @@ inline DynamicGuideAngleList DefaultDynamicGuideAngles() { return {{0, true}, {4
 
 // The stored text form: each angle with "%.2f", then TRUE or FALSE, joined by ':'.
 QvoString FormatDynamicGuideAngles(const DynamicGuideAngleList& list);
+// Reads the text form leniently, as stored files may hold any text: empty
+// fields are skipped, a value that does not parse reads as far as it does
+// (0 when not at all), and a value without a flag, or with another word
+// than TRUE in any case, is disabled.
+DynamicGuideAngleList ParseDynamicGuideAngles(const QvoString& text);
