@@ -5,6 +5,7 @@
 
 #include "Colour/ColorSpec.h"
 #include "Win32/Guid.h"
+#include "snapping/Previews/PreviewPort.h"
 #include "Xml/WXmlDoc.h"
 
 QvoString NewGuidText() {
@@ -24,4 +25,26 @@ WXmlNode NewSwatchItem(const CLR_COLORSPEC& colour) {
     item.SetAttribute(L"guid", NewGuidText());
     item.SetAttribute(L"color", QvoString::Format(L"#%06x", ColorToRgb(colour)));
     return item;
+}
+
+namespace {
+
+class SwatchImage : public Framework::IImage {
+public:
+    explicit SwatchImage(std::function<CLR_COLORSPEC()> colour) : m_colour(std::move(colour)) {}
+    void Draw(HDC dc, const RECT& rect) override {
+        if (!SanitizeDrawParams(dc, rect)) return;
+        const uint32_t rgb = ColorToRgb(m_colour());
+        PreviewPort port(dc, rect, RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        port.CopyToTarget();
+    }
+
+private:
+    std::function<CLR_COLORSPEC()> m_colour;
+};
+
+}  // namespace
+
+std::shared_ptr<Framework::IImage> SwatchImageList::CreateImage(const QvoString&) {
+    return std::make_shared<SwatchImage>(m_colour);
 }

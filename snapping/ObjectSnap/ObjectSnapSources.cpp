@@ -110,7 +110,10 @@ ObjectSnapDS::ObjectSnapDS()
                 L"DynamicGuidesLineColorItem,GuidesAnglePreviewItem",
                 Gravity::DynamicGuidesColor.GetValue(), {}, {}},
       m_angles(ApplicationAngles()) {
-    for (LineStyle* style : {&m_alignment, &m_margin, &m_dynamic}) RebuildList(*style);
+    for (LineStyle* style : {&m_alignment, &m_margin, &m_dynamic}) {
+        style->swatches = std::make_shared<SwatchImageList>([style] { return style->colour; });
+        RebuildList(*style);
+    }
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
@@ -226,6 +229,7 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
         QvoUtils::Any GetColour() { return QvoUtils::Any(style.colour); }
         void SetColour(const QvoUtils::Any& value) { source->SetLineColour(style, value); }
         WCmnUI_List GetList() { return style.list; }
+        Framework::ImageList GetSwatches() { return style.swatches; }
     };
     auto holder = std::make_shared<Accessors>(Accessors{this, style});
     this->Table()._KeepAlive(holder);
@@ -236,6 +240,8 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
     RegisterXmlNodeAccessors(t, prefix + L"ColorItem", Binding::Getter<WXmlNode>::FromMember(a, &Accessors::GetItem));
     RegisterAnyAccessors(t, prefix + L"ColorSpec", Binding::Getter<QvoUtils::Any>::FromMember(a, &Accessors::GetColour),
                          Binding::Setter<QvoUtils::Any>::FromMember(a, &Accessors::SetColour));
+    RegisterImageListAccessors(t, prefix + L"ColorImageList",
+                               Binding::Getter<Framework::ImageList>::FromMember(a, &Accessors::GetSwatches));
     RegisterListAccessors(t, typeName + L"List", Binding::Getter<WCmnUI_List>::FromMember(a, &Accessors::GetList));
 }
 

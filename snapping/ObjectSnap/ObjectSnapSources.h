@@ -44,6 +44,8 @@ private:
         CLR_COLORSPEC colour;
         WCmnUI_List list;
         WCmnUI_ListItem current;
+        // Swatches drawn in `colour` as it is at each drawing.
+        Framework::ImageList swatches;
     };
 
     void BuildTable();

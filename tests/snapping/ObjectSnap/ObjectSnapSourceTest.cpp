@@ -101,6 +101,7 @@ TEST_F(ObjectSnapSourceTest, ColoursAndLineStyles) {
     EXPECT_EQ(ColorToRgb(Gravity::DynamicGuidesColor.GetValue()), ColorToRgb(MakeRgbColorSpec(255, 0, 0)));
     EXPECT_NE(Get(L"DynamicGuidesLineColorItem").find("#"), std::string::npos);
     EXPECT_EQ(Get(L"DynamicGuidesLineType").find("1"), 0u) << "the style kept";
+    EXPECT_NE(source->GetReflectionTable().Find(L"get_DynamicGuidesLineColorImageList"), nullptr);
     Gravity::DynamicGuidesLineType.SetValue(Transient::CPenStyle::kSmallDashed);
 }
 
