@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Colour/ColorSpec.h"
+#include "Math/LineClip.h"
 #include "Math/Rounding.h"
 #include "ResourceLib/Resources.h"
 #include "TransientDraw/Surface.h"
@@ -20,6 +21,8 @@ constexpr const wchar_t* kDegreeText = L"945807d6-342a-4b26-9111-53bcbddab57f";
 constexpr const wchar_t* kDistanceBesideAngle = L"60cf9337-6aa7-4614-8384-00c5eb0a90b2";
 // Device pixels from one tip line to the next.
 constexpr int kTipLineHeight = 16;
+// Device pixels each way from the origin that a guide is drawn across.
+constexpr double kDeviceReach = 1 << 16;
 
 // The angle made non-negative below 180: the tip goes to the side the line leaves free.
 int TipPosition(double degrees) {
@@ -88,16 +91,23 @@ void CDynamicGuideFeedback::Draw(Transient::ISurface* surface) {
     if (m_edge.flags != 0 || !surface) return;
     const COLORREF colour = ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
     surface->SetPen(Transient::CPenStyle(colour, QZPrefs::Gravity::DynamicGuidesLineType.GetValue(), 1));
-    // The guide is a line through both points: drawn to the drawing space's
-    // edge each way, which covers any part of it the view shows.
+    // The guide is a line through both points: drawn across a device area
+    // larger than any view (far ends in device pixels would overflow).
     const double vx = double(m_edge.second.x) - m_edge.first.x, vy = double(m_edge.second.y) - m_edge.first.y;
     const double length = std::sqrt(vx * vx + vy * vy);
     if (length > 0) {
-        const double reach = CDynamicGuideManager::kFarDistance / length;
-        surface->DrawPolyline({ToLPoint(Math::RoundHalfAway(m_edge.first.x - vx * reach),
-                                        Math::RoundHalfAway(m_edge.first.y - vy * reach)),
-                               ToLPoint(Math::RoundHalfAway(m_edge.first.x + vx * reach),
-                                        Math::RoundHalfAway(m_edge.first.y + vy * reach))});
+        constexpr double kStep = 1e6;  // internal units: a few hundred pixels at usual zooms
+        const POINT a = surface->LogicalToDevice(Transient::LPoint(m_edge.first));
+        const POINT b = surface->LogicalToDevice(
+            ToLPoint(m_edge.first.x + vx / length * kStep, m_edge.first.y + vy / length * kStep));
+        const Math::Point p0{double(a.x), double(a.y)}, p1{double(b.x), double(b.y)};
+        const Math::Rect area = Math::Rect::FromCorners({-kDeviceReach, -kDeviceReach}, {kDeviceReach, kDeviceReach});
+        double t0 = 0, t1 = 0;
+        if (Math::IntersectLineWithRect(p0, p1, area, t0, t1)) {
+            const Math::Point from = Math::InterpolatePoint(t0, p0, p1), to = Math::InterpolatePoint(t1, p0, p1);
+            surface->DrawPolyline({surface->DeviceToLogical(POINT{LONG(from.x), LONG(from.y)}),
+                                   surface->DeviceToLogical(POINT{LONG(to.x), LONG(to.y)})});
+        }
     }
     m_kindTip.DrawPointFeedback(surface, m_edge.first);
     if (m_showAngleTip) m_angleTip.DrawPointFeedback(surface, m_edge.first);

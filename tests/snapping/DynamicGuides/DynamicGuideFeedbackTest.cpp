@@ -4,6 +4,7 @@
 
 #include "Colour/ColorSpec.h"
 #include "TransientDraw/Surface.h"
+#include "platform/TransientDraw/FakeTransientView.h"
 #include "snapping/DynamicGuides/DynamicGuidePrefs.h"
 #include "snapping/FakeSnapView.h"
 #include "snapping/SnappingPreferences.h"
@@ -60,8 +61,8 @@ TEST(DynamicGuideFeedback, DrawsTheGuideAcrossTheViewWithItsTips) {
     const RecordingSurface::Shape& guide = surface.shapes.front();
     EXPECT_EQ(guide.colour, ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue()));
     ASSERT_EQ(guide.points.size(), 2u);
-    EXPECT_LT(std::min(guide.points[0].x, guide.points[1].x), -1000000);
-    EXPECT_GT(std::max(guide.points[0].x, guide.points[1].x), 1000000) << "both ways from the point";
+    EXPECT_LT(std::min(guide.points[0].x, guide.points[1].x), -60000);
+    EXPECT_GT(std::max(guide.points[0].x, guide.points[1].x), 60000) << "both ways, past any view";
     EXPECT_EQ(guide.points[0].y, guide.points[1].y);
     EXPECT_EQ(surface.texts, (std::vector<QvoString>{L"0 °", L"Distance: 500 units"}));
 
@@ -75,6 +76,36 @@ TEST(DynamicGuideFeedback, DrawsTheGuideAcrossTheViewWithItsTips) {
     feedback.MarkChanged();
     EXPECT_FALSE(feedback.IsAngleTipShown());
     EXPECT_TRUE(feedback.IsChanged());
+}
+
+// On a view's pixels: the guide's colour along its row, the angle tip's
+// ink beside its point.
+TEST(DynamicGuideFeedback, PaintsTheGuideAndItsTipOnTheView) {
+    AppPrefs::PrefDynamicGuideAngleTip.SetValue(true);
+    QZPrefs::Gravity::DynamicGuidesLineType.SetValue(Transient::CPenStyle::kSolid);
+    LengthView view;
+    CDynamicGuideFeedback feedback;
+    const DynamicGuideEdge edge =
+        DynamicGuideEdge::Line(POINT{30, 40}, POINT{-228600000, 40}, POINT{90, 40}, DynamicGuideEdge::kDynamicGuideLine, 0);
+    feedback.Build(&view, edge, POINT{90, 40}, CSnapTip{}, CSnapTip{});
+    FakeTransientView pixels(160, 100);
+    Transient::RasterSurface surface(pixels.pixels, pixels.matrix);
+    ASSERT_TRUE(surface.IsValid());
+    feedback.Draw(&surface);
+    surface.EndDrawing();
+    // The raster's pixels read as 0xRRGGBB, as the preference's colour.
+    const COLORREF expected = ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
+    const POINT row = surface.LogicalToDevice(Transient::LPoint(0, 40));
+    int coloured = 0;
+    for (int x = 0; x < 160; ++x) coloured += pixels.At(x, row.y) == expected;
+    EXPECT_GT(coloured, 100) << "across the view";
+    const POINT at = surface.LogicalToDevice(Transient::LPoint(30, 40));
+    int ink = 0;
+    for (int y = at.y + CSnapTip::kMarkerHalfSize + 1; y < at.y + 25; ++y)
+        for (int x = at.x + CSnapTip::kMarkerHalfSize + 1; x < at.x + 40; ++x)
+            ink += pixels.At(x, y) != RGB(255, 255, 255) && pixels.At(x, y) != expected;
+    EXPECT_GT(ink, 5) << "the angle tip";
+    QZPrefs::Gravity::DynamicGuidesLineType.SetValue(Transient::CPenStyle::kSmallDashed);
 }
 
 TEST(DynamicGuideFeedback, FiniteEdgesAreDottedAndOnlyMeasuredOnesShow) {
