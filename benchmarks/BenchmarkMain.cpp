@@ -41,6 +41,8 @@ public:
             Line(query + std::string(", 300000 / 100000 objects"), Time(name + "/300000"), Time(name + "/100000"), 1.3);
             Line(query + std::string(", 300000 / 10000 objects"), Time(name + "/300000"), Time(name + "/10000"), 1.3);
         }
+        Line("object snap request, 100000 / 10000 objects", Time("BM_ObjectSnap/100000"), Time("BM_ObjectSnap/10000"),
+             1.5);
         const double peak = Counter("BM_MemoryPerRectangle", "peak_rss_bytes_per_object");
         const double heap = Counter("BM_MemoryPerRectangle", "heap_bytes_per_object");
         if (peak >= 0) std::printf("  bytes per rectangle: peak RSS %.0f, heap %.0f [<= 400]\n", peak, heap);

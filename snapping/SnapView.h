@@ -10,6 +10,8 @@
 #include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
+class CDrawModel;
+class IObjectSnap;
 class WAppPrefs;
 class ICmnUI_ModifierKeyMgr;
 namespace Transient {
@@ -27,6 +29,7 @@ struct SnapDocumentPrefs {
     double resolutionY = 0;
     bool snapToPixels = false;
     bool outlinePreview = false;
+    bool snapToGuidelines = false;
 };
 
 // An outline as pixel snapping weighs it.
@@ -81,6 +84,14 @@ public:
     // whether that object is a curve whose last subpath is open; false
     // without a selection.
     virtual bool GetSelectionOutline(SnapOutline& outline, bool& openPath) = 0;
+
+    // ---- object snapping ----
+    // The document's drawing, whose active page the object snap searches;
+    // null without a document.
+    virtual const CDrawModel* GetDrawModel() { return nullptr; }
+    // Lets each state of the view's state machine that has snap points of
+    // its own (IPluginSnap) add them to the search.
+    virtual void AddStateSnapPoints(IObjectSnap* /*snap*/) {}
 
     // ---- dynamic guides ----
     // The application's angle list (degrees, enabled); null without one.

@@ -9,6 +9,7 @@
 #include "Win32/HResult.h"
 #include "snapping/AbsoluteSnap.h"
 #include "snapping/GridSnap.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/PixelSnap.h"
 #include "snapping/SnapConstants.h"
 #include "snapping/SnapView.h"
@@ -20,6 +21,10 @@ CSnappingManager::CSnappingManager(ISnapView* view)
       m_feedback(std::make_unique<CTransientSnapping>(view ? view->GetPenStyleOverride() : nullptr)),
       m_guides(std::make_unique<CDynamicGuideManager>()) {
     m_states.push_back(SNAPFLAG{});
+    auto* objects = new CObjectSnap(view);
+    objects->SetSecondGuides(m_guides.get());
+    m_objectGuides = &objects->GetGuides();
+    AddTool(objects);
     AddTool(new CGridSnap(view));
     AddTool(new CAbsoluteSnap());
     AddTool(new PixelSnap(view));
@@ -226,6 +231,7 @@ void CSnappingManager::OnSnapOffChanged() {
 }
 
 void CSnappingManager::GetSnapPrefsInfos(std::vector<CSnapPrefsInfo*>& list) {
+    CObjectSnap::GetSnapPrefsInfos(list);
     if (!SnapConstants::kSnapToObjectsFeature) {
         list.push_back(&CGridSnap::CGridSnapPrefsInfo::Instance());
         list.push_back(&CAbsoluteSnap::CAbsoluteSnapPrefsInfo::Instance());

@@ -17,7 +17,7 @@ class ISnapView;
 
 class CSnappingManager : public ISnappingManager, public AppEventListener {
 public:
-    // Creates the grid, absolute and pixel kinds for the view (may be null).
+    // Creates the object, grid, absolute and pixel kinds for the view (may be null).
     explicit CSnappingManager(ISnapView* view);
     ~CSnappingManager() override;
     CSnappingManager(const CSnappingManager&) = delete;

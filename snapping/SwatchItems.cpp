@@ -34,8 +34,7 @@ public:
     explicit SwatchImage(std::function<CLR_COLORSPEC()> colour) : m_colour(std::move(colour)) {}
     void Draw(HDC dc, const RECT& rect) override {
         if (!SanitizeDrawParams(dc, rect)) return;
-        const uint32_t rgb = ColorToRgb(m_colour());
-        PreviewPort port(dc, rect, RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        PreviewPort port(dc, rect, ColorToColorRef(m_colour()));
         port.CopyToTarget();
     }
 

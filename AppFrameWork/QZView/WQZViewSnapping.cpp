@@ -16,6 +16,7 @@
 #include "DocEngine/PageGeometry.h"
 #include "Framework/IAppFramework.h"
 #include "Math/Rounding.h"
+#include "ToolBase/IDrawState.h"
 #include "ToolBase/IDrawStateMachine.h"
 #include "Tools/ShapeDrawState.h"
 #include "TransientDraw/ObjectMgr.h"
@@ -91,6 +92,7 @@ public:
         prefs.resolutionY = doc.GetResolutionY();
         prefs.snapToPixels = doc.GetSnapToPixel();
         prefs.outlinePreview = doc.GetPixelOutlinePreview();
+        prefs.snapToGuidelines = doc.GetSnapToGuidelines();
         return true;
     }
     bool GetActivePageRect(RECT& rect) override {
@@ -134,6 +136,12 @@ public:
         outline = OutlineOf(data->outline);
         openPath = false;
         return true;
+    }
+    const CDrawModel* GetDrawModel() override { return Model(); }
+    void AddStateSnapPoints(IObjectSnap* snap) override {
+        const IDrawStateMachine& machine = m_view.GetStateMachine();
+        for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
+            if (auto* points = dynamic_cast<IPluginSnap*>(state)) points->AddSnapPoints(snap);
     }
 
     const std::vector<std::pair<double, bool>>* GetDynamicGuideAngles() override {

@@ -140,8 +140,11 @@ std::vector<EdgeCrossing> EdgeIntersections(const Edge& a, const Edge& b) {
     if (IsPoint(a) || IsPoint(b)) return {};
     const auto first = ToGeomCurve(a), second = ToGeomCurve(b);
     std::vector<EdgeCrossing> crossings;
+    // As for a self-crossing, only parameters meeting in one point count.
+    const double tolerance = 1e-6 * std::sqrt(std::max(Scale(a, a.p0), Scale(b, a.p0)));
     for (const Geom::CurveIntersection& found : first->intersect(*second, kCrossingPrecision))
-        crossings.push_back({found.first, found.second, FromGeom(found.point())});
+        if (Math::Distance(a.At(found.first), b.At(found.second)) <= tolerance)
+            crossings.push_back({found.first, found.second, FromGeom(found.point())});
     std::sort(crossings.begin(), crossings.end(), [](const EdgeCrossing& x, const EdgeCrossing& y) { return x.t < y.t; });
     return crossings;
 }
@@ -149,9 +152,13 @@ std::vector<EdgeCrossing> EdgeIntersections(const Edge& a, const Edge& b) {
 std::vector<EdgeCrossing> EdgeSelfIntersection(const Edge& edge) {
     if (IsStraight(edge) || IsPoint(edge)) return {};
     std::vector<EdgeCrossing> crossings;
+    // lib2geom can answer a pair of parameters whose points lie apart: only
+    // a pair meeting in one point is a crossing.
+    const double tolerance = 1e-6 * std::sqrt(Scale(edge, edge.p0));
     for (const Geom::CurveIntersection& found : ToGeomCurve(edge)->intersectSelf(kCrossingPrecision)) {
         const double t = std::min(found.first, found.second), other = std::max(found.first, found.second);
-        if (other - t > kCrossingPrecision) crossings.push_back({t, other, FromGeom(found.point())});
+        if (!(other - t > kCrossingPrecision) || Math::Distance(edge.At(t), edge.At(other)) > tolerance) continue;
+        crossings.push_back({t, other, Math::Lerp(edge.At(t), edge.At(other), 0.5)});
     }
     return crossings;
 }

@@ -443,6 +443,14 @@ std::optional<TextLayout::Caret> TextLayout::CaretAt(size_t index) const {
     return std::nullopt;
 }
 
+std::vector<TextLayout::Baseline> TextLayout::Baselines() const {
+    std::vector<Baseline> baselines;
+    baselines.reserve(m_lines.size());
+    for (const Line& line : m_lines)
+        baselines.push_back({m_originX + line.logical.left, m_originX + line.logical.right, m_originY - line.baseline});
+    return baselines;
+}
+
 size_t TextLayout::IndexAt(double x, double y) const {
     if (m_lines.empty()) return 0;
     const double lx = x - m_originX, ly = m_originY - y;

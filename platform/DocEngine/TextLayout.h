@@ -81,6 +81,12 @@ public:
     // The character index nearest the point (object coordinates): the
     // caret position a click there puts.
     size_t IndexAt(double x, double y) const;
+    // Each shown line's baseline, from the start of its box to its end at
+    // the baseline's height, in the object's coordinates, in reading order.
+    struct Baseline {
+        double startX = 0, endX = 0, y = 0;
+    };
+    std::vector<Baseline> Baselines() const;
 
     struct Line;
 

@@ -21,6 +21,13 @@ extern CAppPrefObject<bool> PrefHighlightSnapNodes;
 extern CAppPrefObject<bool> PrefShowSnapScreenTip;
 }  // namespace AppPrefs
 
+// The kinds of point the object snap may snap to, each switched on and off
+// on its own.
+enum class ObjectSnapMode : int {
+    Nodes, Intersections, Midpoints, Edges, Centers, Tangents, Perpendiculars, Quadrants, TextBaselines,
+    Count
+};
+
 class WAppPrefs {
 public:
     bool GetAutoBackup() const noexcept { return m_autoBackup; }
@@ -76,6 +83,9 @@ public:
     void SetHighlightSnapNodes(bool on) { AppPrefs::PrefHighlightSnapNodes.SetValue(on); }
     bool GetShowSnapScreenTip() const { return AppPrefs::PrefShowSnapScreenTip.GetValue(); }
     void SetShowSnapScreenTip(bool on) { AppPrefs::PrefShowSnapScreenTip.SetValue(on); }
+    // The object snap's modes (all on by default).
+    bool GetObjectSnapMode(ObjectSnapMode mode) const;
+    void SetObjectSnapMode(ObjectSnapMode mode, bool on);
 
     // Text shows its non-printing characters (spaces, tabs, ends of paragraphs).
     bool GetShowNonPrintingChars() const noexcept { return m_showNonPrintingChars; }

@@ -1,6 +1,6 @@
 #include "ToolBase/CSnapUtils.h"
 
-#include "Math/Rounding.h"
+#include "ToolBase/SnapPoints.h"
 #include "ToolBase/IDrawViewComponent.h"
 #include "Win32/RectOps.h"
 
@@ -15,7 +15,7 @@ void CSnapUtils::PopState(IDrawViewComponent* view) {
 }
 
 namespace {
-POINT ToInternal(const DocumentPoint& p) { return POINT{LONG(Math::RoundHalfAway(p.x)), LONG(Math::RoundHalfAway(p.y))}; }
+POINT ToInternal(const DocumentPoint& p) { return RoundToInternal({p.x, p.y}); }
 }  // namespace
 
 bool CSnapUtils::SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT* hint, const DocumentPoint* reference) {

@@ -121,7 +121,11 @@ class IStateGraphicStyle {
 public:
     virtual ~IStateGraphicStyle() = default;
 };
+class IObjectSnap;
+// A state (or object) with snap points of its own: it hands them to the
+// object snap's search.
 class IPluginSnap {
 public:
     virtual ~IPluginSnap() = default;
+    virtual void AddSnapPoints(IObjectSnap* /*snap*/) {}
 };

@@ -4,3 +4,5 @@ target_link_libraries(${target} PUBLIC qz_Framework qz_MFC qz_Math qz_Strings qz
 target_link_libraries(${target} PUBLIC qz_DocEngine)
 # Snapping rounds to internal units and draws its feedback on the view's surface.
 target_link_libraries(${target} PUBLIC qz_Math qz_TransientDraw)
+# The edges snapping measures are the curves layer's.
+target_link_libraries(${target} PUBLIC qz_Curves)

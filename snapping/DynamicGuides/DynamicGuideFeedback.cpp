@@ -89,7 +89,7 @@ void CDynamicGuideFeedback::MarkChanged() {
 
 void CDynamicGuideFeedback::Draw(Transient::ISurface* surface) {
     if (m_edge.flags != 0 || !surface) return;
-    const COLORREF colour = ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
+    const COLORREF colour = ColorToColorRef(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
     surface->SetPen(Transient::CPenStyle(colour, QZPrefs::Gravity::DynamicGuidesLineType.GetValue(), 1));
     // The guide is a line through both points: drawn across a device area
     // larger than any view (far ends in device pixels would overflow).

@@ -7,6 +7,7 @@
 #include "Win32/HResult.h"
 #include "snapping/AbsoluteSnap.h"
 #include "snapping/GridSnap.h"
+#include "snapping/ObjectSnap.h"
 #include "snapping/PixelSnap.h"
 #include "snapping/FakeSnapView.h"
 
@@ -63,13 +64,14 @@ protected:
 
 }  // namespace
 
-TEST_F(SnappingManagerTest, MakesTheGridAbsoluteAndPixelKindsInOrder) {
-    ASSERT_EQ(manager.GetTools().size(), 3u);
-    EXPECT_NE(dynamic_cast<CGridSnap*>(manager.GetTools()[0]), nullptr);
-    EXPECT_NE(dynamic_cast<CAbsoluteSnap*>(manager.GetTools()[1]), nullptr);
-    EXPECT_NE(dynamic_cast<PixelSnap*>(manager.GetTools()[2]), nullptr);
+TEST_F(SnappingManagerTest, MakesTheObjectGridAbsoluteAndPixelKindsInOrder) {
+    ASSERT_EQ(manager.GetTools().size(), 4u);
+    EXPECT_NE(dynamic_cast<CObjectSnap*>(manager.GetTools()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<CGridSnap*>(manager.GetTools()[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CAbsoluteSnap*>(manager.GetTools()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<PixelSnap*>(manager.GetTools()[3]), nullptr);
     manager.RegisterSnapTool(nullptr);
-    EXPECT_EQ(manager.GetTools().size(), 3u);
+    EXPECT_EQ(manager.GetTools().size(), 4u);
 }
 
 TEST_F(SnappingManagerTest, TheWinnerIsStrictlyCloserAndOfNoLowerPriority) {
@@ -242,11 +244,14 @@ TEST_F(SnappingManagerTest, ClearingForgetsTheWinnerAndResetsEveryTool) {
 TEST(SnapPrefsInfoList, RunsFromTheHighestKeyDown) {
     std::vector<CSnapPrefsInfo*> list;
     CSnappingManager::GetSnapPrefsInfos(list);
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0]->GetPriority(), 1200);
-    EXPECT_EQ(list[1]->GetPriority(), 100);
-    EXPECT_EQ(list[2]->GetPriority(), 1);
-    EXPECT_FALSE(list[2]->IsAvailable());
+    // Absolute, the object snap's nodes, intersections, midpoints,
+    // quadrants, tangents, perpendiculars, edges, centres and text
+    // baselines, grid, pixels.
+    const std::vector<int32_t> expected{1200, 1000, 900, 800, 700, 600, 500, 400, 300, 200, 100, 1};
+    std::vector<int32_t> priorities;
+    for (CSnapPrefsInfo* info : list) priorities.push_back(info->GetPriority());
+    EXPECT_EQ(priorities, expected);
+    EXPECT_FALSE(list.back()->IsAvailable());
 }
 
 TEST_F(SnappingManagerTest, SwitchingSnappingOffTakesTheFeedbackDown) {

@@ -63,7 +63,9 @@ TEST(EdgeTest, CrossingsLieOnBothEdges) {
             for (size_t i = 0; i < crossings.size(); ++i) {
                 EXPECT_NEAR(Math::Distance(first.At(crossings[i].t), crossings[i].point), 0, 1e-6);
                 EXPECT_NEAR(Math::Distance(second.At(crossings[i].other), crossings[i].point), 0, 1e-6);
-                if (i > 0) EXPECT_LE(crossings[i - 1].t, crossings[i].t);
+                if (i > 0) {
+                    EXPECT_LE(crossings[i - 1].t, crossings[i].t);
+                }
             }
         }
     }
@@ -75,6 +77,13 @@ TEST(EdgeTest, OnlyALoopingCubicCrossesItself) {
     EXPECT_LT(loop[0].t, loop[0].other);
     EXPECT_NEAR(Math::Distance(kLoop.At(loop[0].t), kLoop.At(loop[0].other)), 0, 1e-6);
     EXPECT_TRUE(Curves::EdgeSelfIntersection(kArch).empty());
+    // The same loop at other sizes: one crossing, its two points one.
+    for (double size : {100.0, 1000.0, 254000.0}) {
+        const Edge scaled = Edge::Curve({{0, 0}, {30 * size, 20 * size}, {-20 * size, 20 * size}, {10 * size, 0}});
+        const auto found = Curves::EdgeSelfIntersection(scaled);
+        ASSERT_EQ(found.size(), 1u) << size;
+        EXPECT_NEAR(Math::Distance(scaled.At(found[0].t), scaled.At(found[0].other)), 0, 1e-6 * size);
+    }
     EXPECT_TRUE(Curves::EdgeSelfIntersection(Edge::Segment({0, 0}, {5, 5})).empty());
 }
 

@@ -59,7 +59,7 @@ TEST(DynamicGuideFeedback, DrawsTheGuideAcrossTheViewWithItsTips) {
     feedback.Draw(&surface);
     ASSERT_FALSE(surface.shapes.empty());
     const RecordingSurface::Shape& guide = surface.shapes.front();
-    EXPECT_EQ(guide.colour, ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue()));
+    EXPECT_EQ(guide.colour, ColorToColorRef(QZPrefs::Gravity::DynamicGuidesColor.GetValue()));
     ASSERT_EQ(guide.points.size(), 2u);
     EXPECT_LT(std::min(guide.points[0].x, guide.points[1].x), -60000);
     EXPECT_GT(std::max(guide.points[0].x, guide.points[1].x), 60000) << "both ways, past any view";
@@ -93,8 +93,7 @@ TEST(DynamicGuideFeedback, PaintsTheGuideAndItsTipOnTheView) {
     ASSERT_TRUE(surface.IsValid());
     feedback.Draw(&surface);
     surface.EndDrawing();
-    // The raster's pixels read as 0xRRGGBB, as the preference's colour.
-    const COLORREF expected = ColorToRgb(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
+    const COLORREF expected = ColorToColorRef(QZPrefs::Gravity::DynamicGuidesColor.GetValue());
     const POINT row = surface.LogicalToDevice(Transient::LPoint(0, 40));
     int coloured = 0;
     for (int x = 0; x < 160; ++x) coloured += pixels.At(x, row.y) == expected;
