@@ -43,6 +43,18 @@ public:
         }
         Line("object snap request, 100000 / 10000 objects", Time("BM_ObjectSnap/100000"), Time("BM_ObjectSnap/10000"),
              1.5);
+        // The object manager: ten times the objects at most twelve times the
+        // time; one request for the rows in view does not grow with the tree.
+        for (const char* step : {"RebuildLayers", "RebuildAll", "NameFilter", "SelectAllMirrored"}) {
+            const std::string name = std::string("BM_ObjectManager") + step;
+            Line(std::string("object manager ") + step + ", 100000 / 10000", Time(name + "/100000"), Time(name + "/10000"), 12);
+        }
+        Line("object manager rows in view, 100000 / 10000", Time("BM_ObjectManagerRowsInView/100000"),
+             Time("BM_ObjectManagerRowsInView/10000"), 1.3);
+        Line("object manager tree rows in view, 100000 / 10000", Time("BM_ObjectManagerTreeRowsInView/100000"),
+             Time("BM_ObjectManagerTreeRowsInView/10000"), 1.5);
+        Line("grid cell set, 300000 / 3000 selected rows", Time("BM_ToggleAndReadRowBlock/300000"),
+             Time("BM_ToggleAndReadRowBlock/3000"), 2);
         const double peak = Counter("BM_MemoryPerRectangle", "peak_rss_bytes_per_object");
         const double heap = Counter("BM_MemoryPerRectangle", "heap_bytes_per_object");
         if (peak >= 0) std::printf("  bytes per rectangle: peak RSS %.0f, heap %.0f [<= 400]\n", peak, heap);

@@ -60,6 +60,9 @@ struct RowRecord {
 };
 
 struct RowEntry {
+    RowEntry(const WNodeHandle& node, RowRecord&& row, std::size_t distance)
+        : key(node), record(std::move(row)), parentDistance(distance), expanded(record.expanded) {}
+
     WNodeHandle key;  // null for pseudo rows
     RowRecord record;
     std::size_t subtreeSize = 1;     // this row and every row below it

@@ -44,6 +44,13 @@ void ObjectManagerDS::BuildTable() {
     DataSourcePropertyTable::RegisterCommand(table, L"OnToggleClickRow", this, &Self::OnToggleClickRow);
     DataSourcePropertyTable::RegisterCommand(table, L"OnExtendClickRow", this, &Self::OnExtendClickRow);
     DataSourcePropertyTable::RegisterCommand(table, L"OnToggleRowExpanded", this, &Self::OnToggleRowExpanded);
+    AddMemberProperty(table, this, L"RowName", &Self::GetRowName, &Self::SetRowName);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnToggleRowVisible", this, &Self::OnToggleRowVisible);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnToggleRowLocked", this, &Self::OnToggleRowLocked);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnToggleRowPrintable", this, &Self::OnToggleRowPrintable);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnRenameRow", this, &Self::OnRenameRow);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnDeleteSelection", this, &Self::OnDeleteSelection);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnNewLayer", this, &Self::OnNewLayer);
 }
 
 void ObjectManagerDS::InitEventMap() {
@@ -127,4 +134,34 @@ void ObjectManagerDS::OnSelectionChange() {
     if (m_clicking || !m_builtModel) return;
     if (QZObjectManager* model = CurrentModel()) model->OnDocumentSelectionChange();
     NotifyPropertyChanged(L"Rows");
+}
+
+void ObjectManagerDS::Toggle(ToggleKind kind) {
+    QZObjectManager* model = CurrentModel();
+    if (!model || m_row < 0) return;
+    const std::size_t row = model->VisibleRowToIndex(static_cast<std::size_t>(m_row));
+    const RowRecord* record = model->GetRowData(row);
+    if (!record) return;
+    model->RefreshRow(row);
+    switch (kind) {
+        case ToggleKind::Visible: model->SetRowsVisible({row}, !(record->visibility & STATE_ON)); break;
+        case ToggleKind::Locked: model->SetRowsLocked({row}, !(record->lock & STATE_ON)); break;
+        case ToggleKind::Printable: model->SetRowsPrintable({row}, !(record->printing & STATE_ON)); break;
+    }
+    NotifyPropertyChanged(L"Rows");
+}
+
+void ObjectManagerDS::OnRenameRow() {
+    if (QZObjectManager* model = CurrentModel(); model && model->RenameCurrentRow(m_rowName)) NotifyPropertyChanged(L"Rows");
+}
+
+void ObjectManagerDS::OnDeleteSelection() {
+    QZObjectManager* model = CurrentModel();
+    if (!model || !model->CanDeleteSelection()) return;
+    model->DeleteSelection();
+    NotifyPropertyChanged(L"Rows");
+}
+
+void ObjectManagerDS::OnNewLayer() {
+    if (QZObjectManager* model = CurrentModel(); model && model->NewLayer()) NotifyPropertyChanged(L"Rows");
 }

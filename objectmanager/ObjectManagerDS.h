@@ -32,9 +32,25 @@ public:
     void OnToggleClickRow() { Click(true, false); }
     void OnExtendClickRow() { Click(false, true); }
     void OnToggleRowExpanded();
+    // The show, lock and print toggles of the row, each switched for it alone.
+    void OnToggleRowVisible() { Toggle(ToggleKind::Visible); }
+    void OnToggleRowLocked() { Toggle(ToggleKind::Locked); }
+    void OnToggleRowPrintable() { Toggle(ToggleKind::Printable); }
+    // The current row takes "RowName" (as the tree's caption editor gives it).
+    QvoString GetRowName() { return m_rowName; }
+    void SetRowName(const QvoString& name) { m_rowName = name; }
+    void OnRenameRow();
+    void OnDeleteSelection();
+    void OnNewLayer();
 
     // The document this source shows instead of the active one (null: the active one).
     void UseDocument(WQZDoc* document) { m_fixedDocument = document; }
+
+    // For the docker's tree: the document shown, its model with the rows
+    // current, and the word that the rows changed.
+    WQZDoc* GetShownDocument() const { return Document(); }
+    QZObjectManager* GetCurrentModel() { return CurrentModel(); }
+    void RowsChanged() { NotifyPropertyChanged(L"Rows"); }
 
 private:
     void BuildTable();
@@ -43,6 +59,8 @@ private:
     QZObjectManager* CurrentModel();
     void Click(bool toggle, bool extend);
     void OnSelectionChange();
+    enum class ToggleKind { Visible, Locked, Printable };
+    void Toggle(ToggleKind kind);
 
     QvoString m_view = L"Layers";
     QvoString m_filterText;
@@ -50,4 +68,5 @@ private:
     WQZDoc* m_fixedDocument = nullptr;
     QZObjectManager* m_builtModel = nullptr;
     bool m_clicking = false;
+    QvoString m_rowName;
 };

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EditContents.h"
 #include "Preferences/PrefObject.h"
 #include "objectmanager/RowLabels.h"
 
@@ -14,14 +16,21 @@ namespace {
 
 CAppPrefObject<bool> AutoActivateLayer(L"ObjectManager", L"AutoActivateLayer", false);
 CAppPrefObject<bool> ShowObjectProperties(L"ObjectManager", L"ShowObjectProperties", false);
+CAppPrefObject<bool> CurrentLayerOnly(L"ObjectManager", L"CurrentLayerOnly", false);
 
 std::uint32_t OnOff(bool on) { return on ? kStateOn : kStateOff; }
+// The engine's index of the master page among the pages.
+constexpr int kMasterPageIndex = -7;
 
 }  // namespace
 
 bool QZObjectManager::GetAutoActivateLayer() const { return AutoActivateLayer; }
 void QZObjectManager::SetAutoActivateLayer(bool on) { AutoActivateLayer = on; }
 bool QZObjectManager::GetShowObjectProperties() const { return ShowObjectProperties; }
+bool QZObjectManager::GetObjectManagerPreference() const { return CurrentLayerOnly; }
+void QZObjectManager::SetObjectManagerPreference(bool on) { CurrentLayerOnly = on; }
+bool QZObjectManager::GetKeepDesktopObjectsOnLayer() const { return QZPrefs::KeepDesktopObjectsOnLayer != 0; }
+void QZObjectManager::SetKeepDesktopObjectsOnLayer(bool keep) { QZPrefs::KeepDesktopObjectsOnLayer = keep ? 1 : 0; }
 void QZObjectManager::SetShowObjectProperties(bool on) { ShowObjectProperties = on; }
 
 QvoString QZObjectManager::GetDocumentTitle() const { return m_document ? m_document->GetTitle() : QvoString(); }
@@ -59,6 +68,20 @@ bool QZObjectManager::CurrentLayerHasColorOverride() const { return GetCurrentLa
 bool QZObjectManager::IsCurrentLayerOrdinary() const {
     const WNodeHandle layer = GetCurrentLayer();
     return layer && !layer.IsLayerGrid() && !layer.IsLayerGuides();
+}
+
+int QZObjectManager::GetPageNumber(int index) const {
+    CDrawModel* model = Model();
+    const WNodeHandle page = !model ? WNodeHandle() : index == kMasterPageIndex ? model->GetMasterPage() : model->GetPage(index);
+    const int number = model && page ? model->GetPageIndex(page) : -1;
+    return number >= 0 ? number : index;
+}
+
+bool QZObjectManager::IsEditContentsPage(int number) const {
+    CDrawModel* model = Model();
+    if (!model) return false;
+    const std::vector<WNodeHandle> editing = EditContentsStack(*model);
+    return !editing.empty() && model->GetPageOf(editing.back()) == model->GetPage(number);
 }
 
 bool QZObjectManager::IsCurrentLayerPlain() const {

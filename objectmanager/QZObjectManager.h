@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "DocEngine/DrawTypes.h"
+#include "objectmanager/ThumbnailImages.h"
 #include "objectmanager/WOMModel.h"
 
 class WQZDoc;
@@ -55,6 +57,17 @@ public:
     bool CurrentLayerHasColorOverride() const;
     bool IsCurrentLayerOrdinary() const;
     bool IsCurrentLayerPlain() const;
+    // The page number of the page at `index` (the master page at -7, as
+    // the engine numbers it); the index itself when there is no such page.
+    int GetPageNumber(int index) const;
+    // Whether the page of that number is the page of an edited container.
+    bool IsEditContentsPage(int number) const;
+    bool GetKeepDesktopObjectsOnLayer() const;
+    void SetKeepDesktopObjectsOnLayer(bool keep);
+    // The object manager's own switch among the application preferences:
+    // whether the docker follows the active layer only.
+    bool GetObjectManagerPreference() const;
+    void SetObjectManagerPreference(bool on);
 
     // ---- selection and change tracking ----
     // A click or key press on a row: `toggle` adds or removes it, `extend`
@@ -73,6 +86,82 @@ public:
     bool IsCurrentRowPageOrLayer() const;
     bool GetAutoActivateLayer() const;
     void SetAutoActivateLayer(bool on);
+
+    // ---- layer and page commands (QZObjectManagerCommands.cpp) ----
+    // Each command that changes the document is one undo step; rows that do
+    // not fit a command are passed over.
+    void SetRowsVisible(const std::vector<std::size_t>& rows, bool visible);
+    void SetRowsLocked(const std::vector<std::size_t>& rows, bool locked);
+    // Layers only.
+    void SetRowsPrintable(const std::vector<std::size_t>& rows, bool printable);
+    // The display colour (0xRRGGBB) the colour selector answered, for the
+    // layers among the rows.
+    void SetLayerColor(const std::vector<std::size_t>& rows, std::uint32_t rgb);
+    // Every row must be an ordinary or master layer (no grid or guides
+    // layer), else nothing changes; each layer's override is reversed.
+    void ToggleColorOverride(const std::vector<std::size_t>& rows);
+    void ToggleColorOverrideOfSelection() { ToggleColorOverride(m_selectedRows); }
+    // The selected layers become master layers on all, odd or even pages.
+    bool SetMasterOnAllPages() { return SetMasterVisibility(MASTER_ALL_PAGES); }
+    bool SetMasterOnOddPages() { return SetMasterVisibility(MASTER_ODD_PAGES); }
+    bool SetMasterOnEvenPages() { return SetMasterVisibility(MASTER_EVEN_PAGES); }
+    // A new layer on the active page, or a master layer on all, odd or even
+    // pages; false when none was made.
+    bool NewLayer() { return InsertLayer(false, MASTER_ALL_PAGES); }
+    bool NewMasterLayer() { return InsertLayer(true, MASTER_ALL_PAGES); }
+    bool NewOddPagesMasterLayer() { return InsertLayer(true, MASTER_ODD_PAGES); }
+    bool NewEvenPagesMasterLayer() { return InsertLayer(true, MASTER_EVEN_PAGES); }
+    bool IsActivePageEven() const { return GetActivePageNumber() % 2 == 0; }
+    // The current row's page, layer or object takes the name; false when
+    // the document refused it (an object name longer than the engine keeps).
+    bool RenameCurrentRow(const QvoString& name);
+    // Deletes the selected pages, then layers, then objects.
+    void DeleteSelection();
+    bool CanDeleteSelection() const;
+    bool CanDeleteWhenNotEditing() const { return !IsEditingContents() && CanDeleteSelection(); }
+    bool CanDeleteCurrentLayer() const;
+    bool HasEmptyLayers() const;
+    // Deletes the empty ordinary layers, keeping a page's last layer.
+    void DeleteEmptyLayers();
+    // Whether the active page shows a master layer meant for some pages only.
+    bool HasPartialMasterLayer(const QvoString& viewName) const;
+    bool CurrentLayerHasContents() const;
+    // Page 1 on; 0 without a document.
+    int GetActivePageNumber() const;
+    void GoToPage(int number);
+    bool IsEditingContents() const;
+    void ToggleEditAcrossLayers();
+    // Landscape or portrait for the selected pages: the landscape command,
+    // the portrait one, or (empty) each page turned.
+    void SetPageOrientation(const QvoString& command);
+    QvoString GetPageOrientationCommand() const;
+    static const wchar_t* LandscapeCommand() { return L"e4dbd507-a306-42cd-a183-42cf652dcfc6"; }
+    static const wchar_t* PortraitCommand() { return L"c5aee741-6c6b-4562-aeeb-d8b98dc2c346"; }
+
+    // ---- layer clipboard (QZObjectManagerClipboard.cpp) ----
+    // The current layer's objects go to the clipboard with a block of the
+    // layer's own properties; the document's selection stays as it was.
+    bool CopyCurrentLayer();
+    bool CutCurrentLayer();
+    // A new layer, made from the clipboard's layer block, above the current
+    // layer (or on top of the current page) receives the clipboard's
+    // objects, all as one undo step. False, changing nothing, without a
+    // page or layer row, or when the clipboard's block is broken (`error`
+    // says why).
+    bool PasteLayer(QvoString* error = nullptr);
+    bool CanPasteIntoTree() const;
+    bool CanMoveSelectionToLayer() const;
+    // In pick mode (move or copy) the selection goes to the layer of the
+    // clicked row; the pick mode ends. False when nothing moved.
+    bool MoveOrCopyToLayer(std::size_t row);
+
+    // ---- thumbnails (QZObjectManagerThumbnails.cpp) ----
+    // The image a row shows: its icon or a picture of its object (made once,
+    // then cached by node and name); null for pages and rows that are gone.
+    ObjectManager::ThumbnailPtr GetRowImage(std::size_t row);
+    // The image of the row whose index the text gives (the list's cache miss).
+    ObjectManager::ThumbnailPtr GetThumbnail(const QvoString& rowText) const;
+    ObjectManager::ObjectManagerImageList& GetImageList() noexcept { return m_images; }
 
     // ---- labels ----
     // Fills the row's state words, name, lens text and tooltip from its node.
@@ -94,6 +183,8 @@ private:
 
     // building (QZObjectManagerBuild.cpp)
     bool AddRow(const WNodeHandle& node, std::uint32_t level, View view, bool childrenAllowed);
+    // AddRow for a node known to have no row yet.
+    bool AddNewRow(const WNodeHandle& node, std::uint32_t level, View view, bool childrenAllowed);
     void AddPages(View view);
     void AddChildren(const WNodeHandle& parent, std::uint32_t level, View view);
     void AddChild(const WNodeHandle& child, const WNodeHandle& listedUnder, std::uint32_t level, View view);
@@ -102,6 +193,21 @@ private:
     void LeaveNode(const WNodeHandle& node);
     ObjectManager::RowRecord NewRecord(const WNodeHandle& node, bool childrenAllowed);
     bool InitialExpansion(const WNodeHandle& node, bool childrenAllowed) const;
+
+    // commands (QZObjectManagerCommands.cpp)
+    struct RowSplit {
+        std::vector<WNodeHandle> pages, layers, objects;
+    };
+    RowSplit SplitRows(const std::vector<std::size_t>& rows, bool contentsFilter) const;
+    bool SetMasterVisibility(int pages);
+    bool InsertLayer(bool master, int pages);
+    bool CanDeleteLayers(const std::vector<WNodeHandle>& layers) const;
+    std::vector<WNodeHandle> EmptyLayers(bool empty) const;
+    bool IsOrdinaryLayer(const WNodeHandle& layer) const;
+
+    // Drops the cached images of the nodes, of what they hold and of the
+    // groups that hold them.
+    void InvalidateThumbnails(const std::vector<WNodeHandle>& nodes);
 
     // selection (QZObjectManagerSelection.cpp)
     void MarkRows(bool selected);
@@ -123,4 +229,5 @@ private:
     bool m_rebuildPending = false;
     bool m_built = false;
     std::uint32_t m_pendingLevel = REFRESH_NONE;
+    ObjectManager::ObjectManagerImageList m_images{[this](const QvoString& row) { return GetThumbnail(row); }};
 };

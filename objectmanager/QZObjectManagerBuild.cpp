@@ -99,6 +99,10 @@ RowRecord QZObjectManager::NewRecord(const WNodeHandle& node, bool childrenAllow
 bool QZObjectManager::AddRow(const WNodeHandle& node, std::uint32_t level, View view, bool childrenAllowed) {
     if (node.IsNull()) return false;
     if (FindRowByKey(node)) return true;
+    return AddNewRow(node, level, view, childrenAllowed);
+}
+
+bool QZObjectManager::AddNewRow(const WNodeHandle& node, std::uint32_t level, View view, bool childrenAllowed) {
     if (!Filter(node, level, view, nullptr)) return false;
     Insert(NewRecord(node, childrenAllowed), node, level);
     return true;
@@ -137,12 +141,12 @@ void QZObjectManager::AddChild(const WNodeHandle& child, const WNodeHandle& list
         const bool onMaster = model->GetPageOf(child) == model->GetMasterPage();
         bool shown = onMaster == data->master && (!onMaster || ShowMasterLayerHere(child, listedUnder));
         if (shown) {
-            AddRow(child, level, view, hasChildNodes);
+            AddNewRow(child, level, view, hasChildNodes);
             AddChildren(child, level + 1, view);
         }
     } else if (data->treeType >= TREE_OBJECT && data->treeType <= TREE_SYMBOL) {
         if (data->treeType != TREE_GROUP && child.GetCoreComponentID() == kPluginEffectComponent) return;
-        AddRow(child, level, view, hasChildNodes);
+        AddNewRow(child, level, view, hasChildNodes);
         if (hasChildNodes) AddChildren(child, level + 1, view);
     } else {
         return;

@@ -6,6 +6,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/LinkCalls.h"
+#include "DocEngine/ObjectTraits.h"
 #include "objectmanager/QZObjectManager.h"
 
 using namespace ObjectManager;
@@ -55,7 +56,10 @@ void QZObjectManager::ClickRow(std::size_t row, bool toggle, bool extend, bool s
     }
     // Locked and unlocked rows are never mixed in one selection.
     if (auto current = GetCurrentRow(); current && (toggle || extend) && LockOn(row) != LockOn(*current)) return;
-    if (m_pickMode == kPickMove || m_pickMode == kPickCopy) return;  // moving to a layer is the layer clipboard's
+    if (m_pickMode == kPickMove || m_pickMode == kPickCopy) {
+        MoveOrCopyToLayer(row);
+        return;
+    }
     MarkRows(false);
     std::vector<std::size_t> rows;
     if (toggle) {
@@ -186,7 +190,10 @@ void QZObjectManager::OnDocumentSelectionChange() {
     if (!model) return;
     if (m_thumbnailsStale) {
         const WNodeHandle first = model->GetFirstSelected();
-        if (first && FindRowByKey(first)) m_thumbnailsStale = false;
+        if (first && FindRowByKey(first)) {
+            m_images.RemoveNode(first);
+            m_thumbnailsStale = false;
+        }
     }
     if (m_selectionFromTree) {
         MarkRows(false);
@@ -224,17 +231,31 @@ void QZObjectManager::OnDocumentChange(const std::vector<WNodeHandle>& nodes, in
         RaiseLevel(REFRESH_REBUILD);
         return;
     }
-    if (!nodes.empty() && type >= 10 && type <= 404) {
+    if (nodes.empty()) {
+        m_images.DeleteAllItems();
+        MarkRebuildPending(true);
+        RaiseLevel(REFRESH_REBUILD);
+        return;
+    }
+    if (type >= 10 && type <= 404) {
         if (IsOneOf(kInPlaceTypes, type)) {
             RaiseLevel(REFRESH_IN_PLACE);
+            InvalidateThumbnails(nodes);
             return;
         }
         if (IsOneOf(kLightTypes, type)) {
+            // A lens changes what shows through it: its row and picture are redone.
+            if (GetLensFlag(nodes.front())) {
+                RaiseLevel(REFRESH_IN_PLACE);
+                InvalidateThumbnails(nodes);
+                return;
+            }
             RaiseLevel(REFRESH_LIGHT);
             return;
         }
     }
     MarkRebuildPending(true);
+    InvalidateThumbnails(nodes);
     RaiseLevel(REFRESH_REBUILD);
 }
 

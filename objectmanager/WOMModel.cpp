@@ -4,36 +4,28 @@
 
 namespace ObjectManager {
 
-WBaseObjectManager::WBaseObjectManager() {
-    m_rowOfNode.max_load_factor(1.0f);
-    m_rowOfNode.rehash(8);
-}
-
 std::size_t WOMModel::GetVisibleRowCount() const { return Visible().size(); }
 
 std::optional<std::size_t> WOMModel::FindRowByKey(const WNodeHandle& key) const {
-    if (key.IsNull()) return std::nullopt;
-    auto found = m_rowOfNode.find(key);
-    if (found == m_rowOfNode.end()) return std::nullopt;
-    return found->second;
+    return m_rowOfNode.Find(key);
 }
 
-WNodeHandle WOMModel::GetRowKey(std::size_t row) const { return row < m_rows.size() ? m_rows[row].key : WNodeHandle(); }
+WNodeHandle WOMModel::GetRowKey(std::size_t row) const { return row < m_rowCount ? m_rows[row].key : WNodeHandle(); }
 
-const RowRecord* WOMModel::GetRowData(std::size_t row) const { return row < m_rows.size() ? &m_rows[row].record : nullptr; }
+const RowRecord* WOMModel::GetRowData(std::size_t row) const { return row < m_rowCount ? &m_rows[row].record : nullptr; }
 
-RowRecord* WOMModel::MutableRecord(std::size_t row) { return row < m_rows.size() ? &m_rows[row].record : nullptr; }
+RowRecord* WOMModel::MutableRecord(std::size_t row) { return row < m_rowCount ? &m_rows[row].record : nullptr; }
 
 void WOMModel::ToggleRowExpanded(std::size_t row) {
-    if (row < m_rows.size()) SetRowExpanded(row, !m_rows[row].expanded);
+    if (row < m_rowCount) SetRowExpanded(row, !m_rows[row].expanded);
 }
 
 void WOMModel::SetRowExpanded(std::size_t row, bool expanded) {
-    if (row < m_rows.size() && m_rows[row].subtreeSize >= 2) m_rows[row].expanded = expanded;
+    if (row < m_rowCount && m_rows[row].subtreeSize >= 2) m_rows[row].expanded = expanded;
     InvalidateVisibleRows();
 }
 
-bool WOMModel::IsRowExpanded(std::size_t row) const { return row < m_rows.size() && m_rows[row].expanded; }
+bool WOMModel::IsRowExpanded(std::size_t row) const { return row < m_rowCount && m_rows[row].expanded; }
 
 bool WOMModel::GetRowInitiallyExpanded(std::size_t row) const {
     const RowRecord* record = GetRowData(row);
@@ -46,17 +38,17 @@ bool WOMModel::GetRowHasChildren(std::size_t row) const {
 }
 
 std::size_t WOMModel::GetParentRow(std::size_t row) const {
-    if (row >= m_rows.size()) return kNoRow;
+    if (row >= m_rowCount) return kNoRow;
     return row - m_rows[row].parentDistance;  // wraps to kNoRow for level-1 rows
 }
 
-std::size_t WOMModel::GetSubtreeSize(std::size_t row) const { return row < m_rows.size() ? m_rows[row].subtreeSize : 0; }
+std::size_t WOMModel::GetSubtreeSize(std::size_t row) const { return row < m_rowCount ? m_rows[row].subtreeSize : 0; }
 
 const std::vector<std::size_t>& WOMModel::Visible() const {
     if (!m_visible) {
         std::vector<std::size_t> visible;
-        visible.reserve(m_rows.size());
-        for (std::size_t row = 0; row < m_rows.size();) {
+        visible.reserve(m_rowCount);
+        for (std::size_t row = 0; row < m_rowCount;) {
             visible.push_back(row);
             row += m_rows[row].expanded ? 1 : m_rows[row].subtreeSize;
         }
@@ -84,20 +76,20 @@ std::size_t WOMModel::ShownAs(std::size_t row) const {
 }
 
 std::size_t WOMModel::GetPreviousVisibleRow(std::size_t row) const {
-    if (row == 0 || row >= m_rows.size()) return kNoRow;
+    if (row == 0 || row >= m_rowCount) return kNoRow;
     return ShownAs(row - 1);
 }
 
 std::size_t WOMModel::GetNextVisibleRow(std::size_t row) const {
-    if (row >= m_rows.size()) return kNoRow;
+    if (row >= m_rowCount) return kNoRow;
     const auto& visible = Visible();
     auto after = std::upper_bound(visible.begin(), visible.end(), row);
     return after == visible.end() ? kNoRow : *after;
 }
 
 void WOMModel::Clear() {
-    m_rows.clear();
-    m_rowOfNode.clear();
+    m_rowCount = 0;
+    m_rowOfNode.Clear();
     m_selectedRows.clear();
     m_buildingLevel = 0;
     InvalidateVisibleRows();
@@ -107,16 +99,15 @@ void WOMModel::ReserveRows(std::size_t count) {
     if (m_rows.capacity() >= count) return;
     try {
         m_rows.reserve(count);
-        m_rowOfNode.reserve(count);
     } catch (const std::length_error&) {
         // The rows grow as they come instead.
     }
 }
 
-std::size_t WOMModel::Insert(RowRecord record, const WNodeHandle& node, std::uint32_t level) {
+std::size_t WOMModel::Insert(RowRecord&& record, const WNodeHandle& node, std::uint32_t level) {
     const long delta = static_cast<long>(level) - static_cast<long>(m_buildingLevel);
     m_buildingLevel = level;
-    const std::size_t index = m_rows.size();
+    const std::size_t index = m_rowCount;
     std::size_t parent = kNoRow;
     if (index > 0) {
         parent = index - 1;
@@ -124,14 +115,13 @@ std::size_t WOMModel::Insert(RowRecord record, const WNodeHandle& node, std::uin
     }
     record.index = index;
     record.level = level;
-    RowEntry entry;
-    entry.key = node;
-    entry.expanded = record.expanded;
-    entry.record = std::move(record);
-    entry.parentDistance = index - parent;  // index + 1 under the root
-    m_rows.push_back(std::move(entry));
+    if (index < m_rows.size())
+        m_rows[index] = RowEntry(node, std::move(record), index - parent);  // distance index + 1 under the root
+    else
+        m_rows.emplace_back(node, std::move(record), index - parent);
+    ++m_rowCount;
     for (std::size_t up = parent; up != kNoRow; up -= m_rows[up].parentDistance) ++m_rows[up].subtreeSize;
-    if (!node.IsNull()) m_rowOfNode[node] = index;
+    m_rowOfNode.Set(node, index);
     InvalidateVisibleRows();
     return index;
 }

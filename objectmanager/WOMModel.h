@@ -7,9 +7,9 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "objectmanager/NodeRowMap.h"
 #include "objectmanager/OMRows.h"
 
 namespace ObjectManager {
@@ -20,7 +20,7 @@ public:
     // or by copying it there.
     static constexpr std::uint32_t kPickMove = 1001, kPickCopy = 1002;
 
-    WBaseObjectManager();
+    WBaseObjectManager() = default;
     virtual ~WBaseObjectManager() = default;
     WBaseObjectManager(const WBaseObjectManager&) = delete;
     WBaseObjectManager& operator=(const WBaseObjectManager&) = delete;
@@ -38,7 +38,7 @@ public:
 protected:
     std::uint32_t m_pickMode = 0;
     bool m_sharedMasterLayers = false;
-    std::unordered_map<WNodeHandle, std::size_t> m_rowOfNode;
+    NodeRowMap m_rowOfNode;
     bool m_selectionFromTree = false;
     bool m_selectionDirty = false;
     std::vector<std::size_t> m_selectedRows;
@@ -58,9 +58,9 @@ public:
     bool IsRowExpanded(std::size_t row) const;
     bool GetRowInitiallyExpanded(std::size_t row) const;
     bool GetRowHasChildren(std::size_t row) const;
-    std::size_t GetRowCount() const noexcept { return m_rows.size(); }
+    std::size_t GetRowCount() const noexcept { return m_rowCount; }
     // kNoRow when there are no rows.
-    std::size_t GetLastRowIndex() const noexcept { return m_rows.size() - 1; }
+    std::size_t GetLastRowIndex() const noexcept { return m_rowCount - 1; }
     // kNoRow for level-1 rows and invalid rows.
     std::size_t GetParentRow(std::size_t row) const;
     std::size_t GetSubtreeSize(std::size_t row) const;
@@ -74,14 +74,14 @@ public:
     std::size_t GetNextVisibleRow(std::size_t row) const;
     void SetModelString(const QvoString& text) { m_modelString = text; }
     const QvoString& GetModelString() const noexcept { return m_modelString; }
-    bool IsEmpty() const noexcept { return m_rows.empty(); }
+    bool IsEmpty() const noexcept { return m_rowCount == 0; }
     // Removes all rows, their map entries and the tree's selection.
     void Clear();
 
 protected:
     // Appends a row at `level` under the right ancestor: the previous row
     // when the level grows, else the previous row's ancestor at level - 1.
-    std::size_t Insert(RowRecord record, const WNodeHandle& node, std::uint32_t level);
+    std::size_t Insert(RowRecord&& record, const WNodeHandle& node, std::uint32_t level);
     RowRecord* MutableRecord(std::size_t row);
     void ReserveRows(std::size_t count);
     void InvalidateVisibleRows() noexcept { m_visible.reset(); }
@@ -91,7 +91,11 @@ private:
     // The row itself when visible, else its highest collapsed ancestor.
     std::size_t ShownAs(std::size_t row) const;
 
+    // The first m_rowCount entries are the rows; the ones after them are
+    // left from a larger build and overwritten by the next rows, so a
+    // rebuild passes over the row memory once instead of freeing it first.
     std::vector<RowEntry> m_rows;
+    std::size_t m_rowCount = 0;
     std::uint32_t m_buildingLevel = 0;
     mutable std::optional<std::vector<std::size_t>> m_visible;
     QvoString m_modelString;

@@ -1,7 +1,9 @@
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/DocCommands/CommandStep.h"
@@ -198,14 +200,16 @@ bool IsCloneable(const NodeData& data) {
 
 // Copies of the selected objects at the document's duplicate offsets, each above
 // its original; clones name their originals as masters.
-bool CopySelected(CDrawlibDoc& document, const std::vector<WNodeHandle>& originals, int kind, bool asClones) {
+// Without an offset, the document's duplicate offsets.
+bool CopySelected(CDrawlibDoc& document, const std::vector<WNodeHandle>& originals, int kind, bool asClones,
+                  std::optional<std::pair<int, int>> by = std::nullopt) {
     CDrawModel* model = ModelOf(document);
     if (!model || originals.empty() || !ActiveLayerTakesObjects(*model)) return false;
     Step step(document, kind);
     if (!step.IsOpen()) return false;
     const CDocPrefs prefs(document);
-    const MATRIX offset = MATRIX::Translation(DocUnits::FromInternal(prefs.GetDuplicateOffsetX()),
-                                              DocUnits::FromInternal(prefs.GetDuplicateOffsetY()));
+    if (!by) by = std::pair{prefs.GetDuplicateOffsetX(), prefs.GetDuplicateOffsetY()};
+    const MATRIX offset = MATRIX::Translation(DocUnits::FromInternal(by->first), DocUnits::FromInternal(by->second));
     std::vector<WNodeHandle> copies;
     for (const WNodeHandle& original : originals) {
         const std::vector<WNodeHandle> copy = CopyObjects(*model, {original}, *model, model->GetParent(original), offset);
@@ -216,6 +220,9 @@ bool CopySelected(CDrawlibDoc& document, const std::vector<WNodeHandle>& origina
         if (asClones) {
             const std::uint32_t master = model->GetData(original)->objectId;
             if (!model->ModifyData(copy[0], [master](NodeData& data) { data.geometry.cloneOf = master; })) return false;
+        } else if (!model->GetData(copy[0])->extras.get().bookmark.IsEmpty()) {
+            // An anchor names one object: the copy does not take it.
+            if (!model->ModifyData(copy[0], [](NodeData& data) { data.extras.edit().bookmark.Empty(); })) return false;
         }
         copies.push_back(copy[0]);
     }
@@ -235,6 +242,11 @@ std::vector<WNodeHandle> CloneableSelection(const CDrawModel& model) {
 bool Duplicate(CDrawlibDoc& document) {
     CDrawModel* model = ModelOf(document);
     return model && CopySelected(document, SelectedObjects(*model), TransactionKind::kDuplicate, false);
+}
+
+bool DuplicateBy(CDrawlibDoc& document, int dx, int dy) {
+    CDrawModel* model = ModelOf(document);
+    return model && CopySelected(document, SelectedObjects(*model), TransactionKind::kDuplicate, false, std::pair{dx, dy});
 }
 
 bool CanClone(CDrawlibDoc& document) {

@@ -33,8 +33,10 @@ bool Ungroup(CDrawlibDoc& document);
 bool UngroupAll(CDrawlibDoc& document);
 
 // Copies of the selected objects a quarter inch right and down, each above
-// its original; the copies are selected.
+// its original; the copies are selected. A copy carries no anchor name.
 bool Duplicate(CDrawlibDoc& document);
+// The same, offset by (dx, dy) internal units in place of the document's offsets.
+bool DuplicateBy(CDrawlibDoc& document, int dx, int dy);
 // Clones of the selected objects, placed as duplicates are; each shows its
 // original as master. Every selected object must be a plain object that is
 // no clone itself.

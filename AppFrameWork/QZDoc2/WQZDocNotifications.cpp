@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "objectmanager/QZObjectManager.h"
+#include "objectmanager/ObjectManagerDocker.h"
 #include "AppFrameWork/ViewFrame/CViewFrameMgr.h"
 
 #include "AppFrameWork/PageSorter/ViewPageSorter.h"
@@ -146,6 +147,7 @@ void WQZDoc::OnCommittedChange(const CommittedChange& change) {
         nodes.reserve(change.nodes.size());
         for (const TouchedNode& touched : change.nodes) nodes.push_back(touched.node);
         m_objectManager->OnDocumentChange(nodes, change.type);
+        ObjectManager::RefreshObjectManagerDocker();
     }
     for (const auto& view : GetViews())
         if (auto* qzView = dynamic_cast<WQZView*>(view.get()); qzView && qzView->GetFrameManager())

@@ -5,6 +5,8 @@
 #include <cwctype>
 #include <map>
 
+#include "Framework/Dockers.h"
+#include "Win32/Windows.h"
 #include "Framework/ConsoleOutput.h"
 #include "Framework/ConsoleVerbs.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -236,6 +238,12 @@ QvoString RunKey(WQZView* view, const std::vector<QvoString>& words) {
         return {};
     }
     HeldForOneLine held(key->modifiers);
+    // A docker that took the focus (a caption being edited) gets the key.
+    if (HWND focus = ::GetFocus(); Framework::IsDockerWindow(focus)) {
+        ::SendMessageW(focus, WM_KEYDOWN, key->code, 1);
+        ::SendMessageW(focus, WM_KEYUP, key->code, keyUp);
+        return {};
+    }
     view->DispatchViewMessage(WM_KEYDOWN, key->code, 1);
     view->DispatchViewMessage(WM_KEYUP, key->code, keyUp);
     return {};

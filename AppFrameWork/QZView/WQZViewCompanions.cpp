@@ -14,6 +14,9 @@
 #include "Raster/RIPDraw.h"
 #include "AppFrameWork/ViewTools/ViewToolPreferences.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
+#include "Framework/IAppFramework.h"
+#include "ToolBase/IDrawState.h"
 #include "DocEngine/PageGeometry.h"
 #include "ToolBase/IQZStatusManager.h"
 #include "ToolBase/IStateMachineApp.h"
@@ -155,16 +158,62 @@ void WQZView::Companions::ContextMenuView::DescribeSelection() {
 
 void WQZView::Companions::ContextMenuView::ShowProviderMenu(POINT screen) { Record(L"provider", screen); }
 
-void WQZView::Companions::ContextMenuView::ShowEmptyAreaMenu(POINT client) { Record(L"empty", client); }
-
-void WQZView::Companions::ContextMenuView::ShowObjectMenu(const WNodeHandle& target, POINT client) {
-    Record(target ? L"object" : L"empty", client);
+void WQZView::Companions::ContextMenuView::ShowEmptyAreaMenu(POINT client) {
+    ShowChosenMenu(L"empty", QZCore::ChooseSpaceClickMenu(MenuFacts(WNodeHandle(), client)), WNodeHandle(), client);
 }
 
-void WQZView::Companions::ContextMenuView::Record(const wchar_t* kind, POINT point) {
-    // TODO: the framework's user-interface manager shows the menu by
-    // its GUID (GetViewContextMenuGuid); headless, the last request is kept.
-    m_lastMenu = ShownMenu{kind, point};
+void WQZView::Companions::ContextMenuView::ShowObjectMenu(const WNodeHandle& target, POINT client) {
+    const QZCore::ViewMenuChoice choice =
+        target ? QZCore::ChooseObjectClickMenu(MenuFacts(target, client), GUID{}) : QZCore::ViewMenuChoice{{}, true, false};
+    ShowChosenMenu(target ? L"object" : L"empty", choice, target, client);
+}
+
+QZCore::ViewMenuFacts WQZView::Companions::ContextMenuView::MenuFacts(const WNodeHandle& target, POINT client) const {
+    QZCore::ViewMenuFacts facts;
+    facts.activeState = StateMachine::GetActiveStateIdentifier();
+    facts.baseState = StateMachine::GetActiveBaseStateIdentifier();
+    facts.temporaryStateMode = BaseDrawState::GetTemporaryStateMode() != 0;
+    facts.objectType = target.GetObjectType();
+    CDrawlibDoc* document = m_view->GetDrawlibDocument();
+    facts.blendGroup = document && LNKIsBlendLinkGroup(document, target);
+    if (CDrawlibApp* app = WQZApp::Get()) {
+        facts.zoomRightClickZoomsOut = app->GetAppPrefs().GetZoomRightClickZoomsOut();
+        facts.panRightClickZoomsOut = app->GetAppPrefs().GetPanRightClickZoomsOut();
+    }
+    if (const CDrawModel* model = document ? document->GetDrawModel() : nullptr) {
+        const POINT d = ClientToDocument(client);
+        const ZoomRect page = ActivePageRect(*model);
+        facts.onPage = d.x >= page.left && d.x <= page.right && d.y >= page.bottom && d.y <= page.top;
+    }
+    return facts;
+}
+
+void WQZView::Companions::ContextMenuView::ShowChosenMenu(const wchar_t* kind, const QZCore::ViewMenuChoice& choice,
+                                                          const WNodeHandle& target, POINT client) {
+    if (choice.zoomOut) {
+        if (HWND main = IAppFramework::GetInstance() ? IAppFramework::GetInstance()->GetMainFrameWindow() : nullptr)
+            ::PostMessageW(main, WM_COMMAND, QZCore::kRightClickZoomOutCommand, 0);
+        Record(kind, client, QvoString(), true);
+        return;
+    }
+    QvoString guid = choice.guid;
+    if (choice.objectMenu) {
+        QZCore::ObjectMenuFacts facts;
+        facts.node = target;
+        CDrawlibDoc* document = m_view->GetDrawlibDocument();
+        const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+        facts.selectedCount = model ? model->GetSelectionCount() : 0;
+        // Without an answer of the pick data source, bitmaps may overprint.
+        facts.bitmapOverprintAvailable = true;
+        guid = QZCore::GetObjectContextMenuGuid(facts, false);
+    }
+    Record(kind, client, guid);
+}
+
+void WQZView::Companions::ContextMenuView::Record(const wchar_t* kind, POINT point, const QvoString& guid,
+                                                  bool zoomedOut) {
+    // Headless, the menu the user-interface manager would show is kept.
+    m_lastMenu = ShownMenu{kind, point, guid, zoomedOut};
 }
 
 // ---- the navigator's thumbnail ----

@@ -8,6 +8,7 @@
 #include "AppFrameWork/ViewImage/CNavigatorThumbImg.h"
 #include "AppFrameWork/ViewTools/CNavigator.h"
 #include "AppFrameWork/ViewTools/CrossHair.h"
+#include "AppFrameWork/ViewTools/ContextMenuGuids.h"
 #include "AppFrameWork/ViewTools/RightMouseButton.h"
 #include "Framework/LiquidView.h"
 
@@ -38,6 +39,8 @@ public:
     struct ShownMenu {
         const wchar_t* kind;  // "provider", "empty" or "object"
         POINT point;
+        QvoString guid;  // the menu's GUID (empty: none shown)
+        bool zoomedOut = false;  // no menu: the tool's right click zoomed out
     };
     std::optional<ShownMenu> GetLastMenu() const { return m_contextMenuView.m_lastMenu; }
 
@@ -106,7 +109,11 @@ private:
         std::optional<ShownMenu> m_lastMenu;
 
     private:
-        void Record(const wchar_t* kind, POINT point);
+        void Record(const wchar_t* kind, POINT point, const QvoString& guid = QvoString(), bool zoomedOut = false);
+        // The facts of the tool in use for the menus of a click at the point.
+        QZCore::ViewMenuFacts MenuFacts(const WNodeHandle& target, POINT clientPoint) const;
+        void ShowChosenMenu(const wchar_t* kind, const QZCore::ViewMenuChoice& choice, const WNodeHandle& target,
+                            POINT clientPoint);
         WQZView* m_view;
     };
 

@@ -1,8 +1,5 @@
-// The data sources of the object data manager.
-// Their tables are filled as their subsystems are built.
+// The data sources of object data: the docker's and the field editor's.
 #pragma once
 
-#include "Binding/DataSourceImpl.h"
-
-class WObjDataDockWndAdvancedUIDS : public DataSource<WObjDataDockWndAdvancedUIDS> {};
-class ObjectDataEditorDS : public DataSource<ObjectDataEditorDS> {};
+#include "AppFunctionalCore/ObjectData/ObjectDataEditorDS.h"
+#include "AppFunctionalCore/ObjectData/WObjDataDockWndAdvancedUIDS.h"

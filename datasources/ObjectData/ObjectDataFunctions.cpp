@@ -59,31 +59,32 @@ std::uint16_t CreateObjectDataField(IDrawDocComponent* document, const QvoString
     field.format = format;
     field.elementName = elementName;
     field.parentName = parentName;
-    field.value = value;
-    if (firstOption) field.flags |= kFirstOption;
-    if (secondOption) field.flags |= kSecondOption;
-    if (thirdOption) field.flags |= kThirdOption;
-    if (FMTGetFormatType(FMTLoadFormatString(format)) != kFormatGeneral) field.flags |= kFormatNotGeneral;
+    field.sortOrder = value;
+    if (firstOption) field.flags |= kApplicationDefaults;
+    if (secondOption) field.flags |= kDocumentDefaults;
+    if (thirdOption) field.flags |= kSummarizeGroups;
+    if (FMTGetFormatType(FMTLoadFormatString(format)) != kFormatGeneral) field.flags |= kShowTotal;
     if (USDGetReservedFieldNameID(doc, name)) field.flags |= kReservedName;
     return LogObjectDataFieldCreateTransaction(doc, field) ? key : 0;
 }
 
 bool ValidateObjectDataFieldName(IDrawDocComponent* document, std::uint16_t nameKey) {
     CDrawlibDoc* doc = DocOf(document);
-    std::optional<std::size_t> taken;
-    USDEnumUserDataFields(doc, [&](const ObjectDataField& field, std::size_t index) {
-        if (USDGetFieldNameKey(field.name) != nameKey) return true;
-        taken = index;
-        return false;
+    bool taken = false;
+    USDEnumUserDataFields(doc, [&](const ObjectDataField& field, std::size_t) {
+        taken = USDGetFieldNameKey(field.name) == nameKey;
+        return !taken;
     });
     if (!taken) return true;
-    const QvoString name = USDGetFieldName(doc, *taken, 4096);
+    const QvoString name = USDGetFieldName(doc, nameKey, 4096);
     QvoComponent::MessageMgr::ShowWarning(
         QvoString::Format(Framework::Resources::GetString(kNameTaken).c_str(), name.c_str()));
     return false;
 }
 
 void RecordObjectDataDockerWindow(HWND window) { g_dockerWindow = window; }
+
+HWND GetObjectDataDockerWindow() { return g_dockerWindow.load(); }
 
 void SetFocusToDialogItem36404() {
     try {

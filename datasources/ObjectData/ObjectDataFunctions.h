@@ -25,6 +25,8 @@ bool ValidateObjectDataFieldName(IDrawDocComponent* document, std::uint16_t name
 // The object-data docker tells its window when its dialog starts (null when
 // it goes); the focus call puts the focus on its field list, control 36404.
 void RecordObjectDataDockerWindow(HWND window);
+// The recorded window; null when the docker has none.
+HWND GetObjectDataDockerWindow();
 void SetFocusToDialogItem36404();
 
 // The object whose effect the selection edits: one selected object outside

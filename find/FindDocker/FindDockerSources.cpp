@@ -2,6 +2,7 @@
 
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "find/FindDocker/NamesOrStylesDS.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The data sources of the find docker and its pages.
-// Their tables are filled as their subsystems are built.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "find/FindDocker/FindAndReplaceDockerDS.h"
+#include "find/FindDocker/FindFillStyleDS.h"
+#include "find/FindDocker/FindObjectsDockerDS.h"
 
-class FindAndReplaceDockerDS : public DataSource<FindAndReplaceDockerDS> {};
-class FindObjectsDockerDS : public DataSource<FindObjectsDockerDS> {};
+// Filled as its page is built.
 class FindAndReplaceTextDS : public DataSource<FindAndReplaceTextDS> {};
-class FindFillStyleDS : public DataSource<FindFillStyleDS> {};

@@ -2,15 +2,10 @@
 
 namespace {
 
-// The page the docker shows until the criteria pages exist.
-class FindObjectsPage : public IFRWFindPage {};
-
-struct PageFactoryInstaller {
-    PageFactoryInstaller() {
-        InstallFindPageFactory([] { return std::shared_ptr<IFRWFindPage>(std::make_shared<FindObjectsPage>()); });
-    }
-};
-PageFactoryInstaller s_installPageFactory;
+std::shared_ptr<IFRWFindPage>& HeldSlot() {
+    static std::shared_ptr<IFRWFindPage> held;
+    return held;
+}
 
 }  // namespace
 
@@ -22,4 +17,19 @@ FindPageFactory& FindDockerPageFactorySlot() {
 FindPageFactory InstallFindPageFactory(FindPageFactory factory) {
     FindDockerPageFactorySlot().swap(factory);
     return factory;
+}
+
+std::shared_ptr<IFRWFindPage> GetFindPage(bool replaceForm, bool selectionOnly) {
+    std::shared_ptr<IFRWFindPage>& held = HeldSlot();
+    if (held && held->IsReplaceForm() == replaceForm) return held;
+    ReleaseFindPage();
+    held = FindDockerPageFactorySlot()(replaceForm, selectionOnly);
+    return held;
+}
+
+std::shared_ptr<IFRWFindPage> HeldFindPage() { return HeldSlot(); }
+
+int ReleaseFindPage() {
+    HeldSlot().reset();
+    return 1;
 }

@@ -1,11 +1,11 @@
 // The data sources of the replace dialog and its pages.
-// Their tables are filled as their subsystems are built.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "find/Replace/WReplaceColorDS.h"
+#include "find/Replace/WReplaceDialogDS.h"
 
-class WReplaceDialogDS : public DataSource<WReplaceDialogDS> {};
-class WReplaceColorDS : public DataSource<WReplaceColorDS> {};
+// Filled as their modes are built.
 class WReplaceModelDS : public DataSource<WReplaceModelDS> {};
 class WReplaceOutlineDS : public DataSource<WReplaceOutlineDS> {};
 class WReplaceTextDS : public DataSource<WReplaceTextDS> {};

@@ -39,6 +39,7 @@ QVOCLIP_REGISTERED(PDF, L"Portable Document Format")
 QVOCLIP_REGISTERED(DockerObject, L"QZCore Docker Object")
 QVOCLIP_REGISTERED(PrivateDrag, L"QZCore Private Drag")
 QVOCLIP_REGISTERED(Menu, L"QZCore Menu Item")
+QVOCLIP_REGISTERED(MavikObjectManagerData, L"MavikObjectManagerData")
 #undef QVOCLIP_REGISTERED
 }  // namespace formats
 
@@ -81,6 +82,12 @@ bool IsClipboardFormatAvailable(UINT format) { return Clipboard() && Clipboard()
 void EmptyClipboard() {
     Clipboard().reset();
     NotifyClipboardListeners();
+}
+bool AddClipboardData(UINT format, Bytes bytes) {
+    if (!Clipboard() || format == 0) return false;
+    Clipboard()->SetData(format, std::move(bytes));
+    NotifyClipboardListeners();
+    return true;
 }
 
 Bytes MakeUtf16Text(const QvoString& text) {

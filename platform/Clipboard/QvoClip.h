@@ -43,6 +43,9 @@ UINT PDF();
 UINT DockerObject();
 UINT PrivateDrag();
 UINT Menu();
+// The object manager's rows: the one-byte payload of a drag of them, or a
+// copied layer's block.
+UINT MavikObjectManagerData();
 }  // namespace formats
 
 // Data offered in several formats. A data object of the clipboard has its
@@ -100,6 +103,9 @@ void SetClipboardDataObject(std::shared_ptr<DataObject> object);
 std::shared_ptr<const DataObject> GetClipboardDataObject();
 bool IsClipboardFormatAvailable(UINT format);
 void EmptyClipboard();
+// Adds one more format to the data on the clipboard (what a copy put there
+// gains a handler's own data); false when the clipboard is empty.
+bool AddClipboardData(UINT format, Bytes bytes);
 
 // A file list block: UTF-16 paths, each ended by a NUL, the list by an
 // empty one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocEngine/WAppPrefs.h"
+#include "DocUtil/FormatDialog.h"
 #include "Strings/QvoString.h"
 #include "Utilities/Any.h"
 #include "Win32/Guid.h"
@@ -31,6 +32,8 @@ public:
 
     // The application object while one exists, else null.
     static CDrawlibApp* GetDrawlibApp() noexcept;
+    // The value formats the application's documents show their data in.
+    FMTFormatTable* GetFormatTable() const { return FMTGetProcessFormatTable(); }
 
     // Interface lookup by identifier; the base knows none and answers null.
     virtual void* FindInterfaceByIID(const GUID& iid);

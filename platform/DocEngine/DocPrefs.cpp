@@ -56,6 +56,14 @@ int CDocPrefs::Get(const wchar_t* name, int fallback) const {
 int CDocPrefs::GetDuplicateOffsetX() const { return Get(NudgeSettingNames::kDuplicateOffsetX, m_duplicateOffsetX); }
 int CDocPrefs::GetDuplicateOffsetY() const { return Get(NudgeSettingNames::kDuplicateOffsetY, m_duplicateOffsetY); }
 
+bool CDocPrefs::SetDefaultDuplicateOffsetX(int units) {
+    return !m_document && Set(NudgeSettingNames::kDuplicateOffsetX, units, m_duplicateOffsetX);
+}
+
+bool CDocPrefs::SetDefaultDuplicateOffsetY(int units) {
+    return !m_document && Set(NudgeSettingNames::kDuplicateOffsetY, units, m_duplicateOffsetY);
+}
+
 int DrawingIntValue(const CDrawModel* model, const wchar_t* name, int fallback) {
     if (!model) return fallback;
     const int byDefault = fallback;

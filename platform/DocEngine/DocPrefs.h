@@ -139,6 +139,10 @@ public:
     // nudge-settings step (NudgeSettings.h).
     int GetDuplicateOffsetX() const;
     int GetDuplicateOffsetY() const;
+    // The offsets of the defaults of new documents; false (nothing changes)
+    // for a document's preferences, which change by their step only.
+    bool SetDefaultDuplicateOffsetX(int units);
+    bool SetDefaultDuplicateOffsetY(int units);
 
     // The names of those values among the drawing's document properties.
     static constexpr const wchar_t* kPaperTypeName = L"PaperType";

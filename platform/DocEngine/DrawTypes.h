@@ -162,9 +162,12 @@ struct ObjectDataField {
     QvoString defaultValue;
     // Where the field sits in an element tree of fields (empty: at the top).
     QvoString elementName, parentName;
-    // ObjectDataFieldFlags bits, and a value the field's creator keeps.
+    // ObjectDataFieldFlags bits, and the field's place in the user's order.
     std::uint32_t flags = 0;
-    std::uint32_t value = 0;
+    std::uint32_t sortOrder = 0;
+    QvoString constraint;
+    QvoString target;  // the kind of object it is meant for; empty: every kind
+    int type = 0;      // USERDATA::TypeEnum
     friend bool operator==(const ObjectDataField&, const ObjectDataField&) = default;
 };
 

@@ -12,6 +12,7 @@
 #include "DocEngine/NudgeSettings.h"
 #include "DocEngine/ObjectCopy.h"
 #include "DocEngine/PageSteps.h"
+#include "DocEngine/ObjectDataPerformers.h"
 #include "DocEngine/RollOvers.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionRecords.h"
@@ -97,7 +98,7 @@ bool Contains(const std::vector<WNodeHandle>& nodes, const WNodeHandle& node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
-enum class Arrangement { ToBack, ForwardOne, BackOne, Reverse };
+enum class Arrangement { ToBack, ForwardOne, BackOne, Reverse, ToFront };
 
 bool ArrangeRun(CDrawModel& model, const std::vector<WNodeHandle>& run, Arrangement arrangement, bool& moved) {
     const WNodeHandle parent = model.GetParent(run.front());
@@ -116,6 +117,17 @@ bool ArrangeRun(CDrawModel& model, const std::vector<WNodeHandle>& run, Arrangem
         if (below) return true;
         for (const WNodeHandle& node : run)
             if (!move(node, first)) return false;
+        return true;
+    }
+    case Arrangement::ToFront: {
+        WNodeHandle last = model.GetLastChild(parent);
+        while (last && Contains(run, last)) last = model.GetPrevious(last);
+        if (!last) return true;
+        bool above = true;
+        for (WNodeHandle n = model.GetPrevious(last); n && above; n = model.GetPrevious(n)) above = !Contains(run, n);
+        if (above) return true;
+        for (const WNodeHandle& node : run)
+            if (!move(node, WNodeHandle())) return false;
         return true;
     }
     case Arrangement::ForwardOne:
@@ -150,6 +162,45 @@ TransactionParameterHandler Arrange(Arrangement arrangement) {
         bool moved = false;
         for (const std::vector<WNodeHandle>& run : SelectedByParent(model))
             if (!ArrangeRun(model, run, arrangement, moved)) return false;
+        return moved;
+    };
+}
+
+bool IsOrdinaryLayer(const CDrawModel& model, const WNodeHandle& node) {
+    const NodeData* data = model.GetData(node);
+    return data && data->treeType == TREE_LAYER && !node.IsLayerSpecial() && !node.IsMasterLayer();
+}
+
+// The top (front) or bottom ordinary layer of the layer's page; the layer
+// itself when it has none further that way.
+WNodeHandle OutermostLayer(const CDrawModel& model, const WNodeHandle& layer, bool front) {
+    WNodeHandle found = layer;
+    for (WNodeHandle n = front ? model.GetNext(layer) : model.GetPrevious(layer); n;
+         n = front ? model.GetNext(n) : model.GetPrevious(n))
+        if (IsOrdinaryLayer(model, n)) found = n;
+    return found;
+}
+
+// Objects lying directly on a layer go to the front of the page's top
+// layer or the back of its bottom one; on that layer already, to the front
+// or back of it.
+TransactionParameterHandler ArrangeOnPage(bool front) {
+    return [front](TRANSACTION& transaction, QvoUtils::Any&&) {
+        CDrawModel& model = ModelOf(transaction);
+        bool moved = false;
+        for (const std::vector<WNodeHandle>& run : SelectedByParent(model)) {
+            const WNodeHandle layer = model.GetParent(run.front());
+            if (!IsOrdinaryLayer(model, layer)) continue;
+            const WNodeHandle target = OutermostLayer(model, layer, front);
+            if (target == layer) {
+                if (!ArrangeRun(model, run, front ? Arrangement::ToFront : Arrangement::ToBack, moved)) return false;
+                continue;
+            }
+            const WNodeHandle before = front ? WNodeHandle() : model.GetFirstChild(target);
+            for (const WNodeHandle& node : run)
+                if (!model.MoveNode(node, target, before)) return false;
+            moved = true;
+        }
         return moved;
     };
 }
@@ -307,6 +358,9 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kArrangeForwardOne, GUID_NULL, Arrange(Arrangement::ForwardOne));
     add(kArrangeBackOne, GUID_NULL, Arrange(Arrangement::BackOne));
     add(kArrangeReverse, GUID_NULL, Arrange(Arrangement::Reverse));
+    add(kArrangeToFront, GUID_NULL, Arrange(Arrangement::ToFront));
+    add(kArrangeToFrontOfPage, GUID_NULL, ArrangeOnPage(true));
+    add(kArrangeToBackOfPage, GUID_NULL, ArrangeOnPage(false));
     // The marks around an ungroup-all change nothing themselves.
     add(kUngroupAll, TransactionIid::kUngroupAll,
         [](TRANSACTION&, QvoUtils::Any&& data) { return QvoUtils::any_cast<UngroupAllValues>(&data) != nullptr; });
@@ -320,6 +374,10 @@ void AddEnginePerformers(const PerformerSink& add) {
     add(kLayerEdit, TransactionIid::kLayerEdit, PerformLayerEdit);
     add(kRollOverState, TransactionIid::kRollOverState, PerformRollOver);
     add(kGuidelineModify, TransactionIid::kGuidelineModify, PerformGuidelineModify);
+    add(kObjectDataFieldAdd, TransactionIid::kObjectDataFieldAdd, PerformObjectDataFieldAdd);
+    add(kObjectDataClearData, TransactionIid::kObjectDataClearData, PerformObjectDataClearData);
+    add(kObjectDataFieldDef, TransactionIid::kObjectDataFieldDef, PerformObjectDataFieldDef);
+    add(kObjectDataClearAll, GUID_NULL, PerformObjectDataClearAll);
     AddBitmapModePerformers(add);
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);

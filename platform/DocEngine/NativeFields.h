@@ -253,7 +253,10 @@ void DataFieldFields(V& v, F& f) {
     v.Text("name", f.name, d.name), v.Text("format", f.format, d.format);
     v.Text("default", f.defaultValue, d.defaultValue);
     v.Text("element", f.elementName, d.elementName), v.Text("parent", f.parentName, d.parentName);
-    v.Integer("flags", f.flags, d.flags, 0, 0xFFFFFFFFLL), v.Integer("value", f.value, d.value, 0, 0xFFFFFFFFLL);
+    // The sort order is stored as "value", its name since the first files.
+    v.Integer("flags", f.flags, d.flags, 0, 0xFFFFFFFFLL), v.Integer("value", f.sortOrder, d.sortOrder, 0, 0xFFFFFFFFLL);
+    v.Text("constraint", f.constraint, d.constraint), v.Text("target", f.target, d.target);
+    v.Integer("type", f.type, d.type, -32768, 32767);
 }
 
 }  // namespace NativeFields

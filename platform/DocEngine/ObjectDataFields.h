@@ -6,20 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "DocEngine/DrawTypes.h"
+#include "DocEngine/UserData.h"
 #include "Strings/QvoString.h"
 
 class CDrawlibDoc;
-
-// The bits of ObjectDataField::flags.
-namespace ObjectDataFieldFlags {
-inline constexpr std::uint32_t kFirstOption = 1;
-inline constexpr std::uint32_t kSecondOption = 2;
-inline constexpr std::uint32_t kThirdOption = 4;
-inline constexpr std::uint32_t kFormatNotGeneral = 8;  // its format shows more than the typed text
-inline constexpr std::uint32_t kReservedName = 32;     // a name the program itself gives meaning to
-}  // namespace ObjectDataFieldFlags
 
 // The key of a field name; 0 for an empty name or when every key is taken.
 std::uint16_t USDGetFieldNameKey(const QvoString& name);
@@ -28,8 +22,27 @@ std::uint16_t USDFindFieldNameKey(CDrawlibDoc* document, const QvoString& name);
 // Visits the document's fields in order until the visitor answers false.
 void USDEnumUserDataFields(CDrawlibDoc* document,
                            const std::function<bool(const ObjectDataField& field, std::size_t index)>& visitor);
-// The name of the field at `index`, cut to `longest` characters; empty when
-// there is no such field.
-QvoString USDGetFieldName(CDrawlibDoc* document, std::size_t index, std::size_t longest = 4096);
+// The name a key stands for, cut to `longest` characters; empty for a key
+// no name was given. Keys name element names too, so the document need not
+// hold a field of that name.
+QvoString USDGetFieldName(CDrawlibDoc* document, std::uint16_t key, std::size_t longest = 4096);
 // Names the program keeps for itself: 1 for "PXAStaticID", 2 for "Name", else 0.
 int USDGetReservedFieldNameID(CDrawlibDoc* document, const QvoString& name);
+// The same by key.
+int USDGetReservedFieldKeyID(CDrawlibDoc* document, std::uint16_t key);
+
+// The definition of the document's field of that key; false (record
+// untouched) when the document has none.
+bool USDGetUserDataFieldInfo(CDrawlibDoc* document, std::uint16_t key, USERDATA& record);
+// The document's fields by key.
+std::map<std::uint16_t, USERDATA> USDGetUserDataFieldList(CDrawlibDoc* document);
+// The highest sort order of the document's fields; 0 without fields.
+std::uint32_t USDGetLastSortOrderIndex(CDrawlibDoc* document);
+// The targets a field may be meant for: the general target first, then every
+// other target the document's fields name, once each, in field order.
+std::vector<QvoString> USDGetAllPossibleTargets(CDrawlibDoc* document);
+// The element names of the document's fields, once each (ignoring case), in
+// field order, joined by ",".
+QvoString USDGetUserDataElementList(CDrawlibDoc* document);
+// Whether a field of the document has that element name (ignoring case).
+bool USDUserDataHasElement(CDrawlibDoc* document, const QvoString& elementName);

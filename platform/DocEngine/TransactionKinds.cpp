@@ -40,6 +40,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kObjectDataFieldAdd, L"ObjectDataFieldAdd", L"Add Data Field"},
     {kObjectDataClearData, L"ObjectDataClearData", L"Clear Object Data"},
     {kObjectDataFieldDef, L"ObjectDataFieldDef", L"Data Field Format"},
+    {kObjectDataClearAll, L"ObjectDataClearAll", L"Clear All Object Data"},
     {kObjectDataFieldCreate, L"ObjectDataFieldCreate", L"New Data Field"},
     {kObjectDataFieldDelete, L"ObjectDataFieldDelete", L"Delete Data Field"},
     {kObjectDataFieldRename, L"ObjectDataFieldRename", L"Rename Data Field"},
@@ -144,6 +145,22 @@ constexpr TransactionKindEntry kKinds[] = {
     {kGuidesLayerStyle, L"GuidesLayerStyle", L"Guideline Style"},
     {kGuidesLayerColor, L"GuidesLayerColor", L"Guideline Color"},
     {kDrawingProfile, L"DrawingProfile", L"Drawing Profile"},
+    {kLayerColor, L"LayerColor", L"Layer Color"},
+    {kLayerColorOverride, L"LayerColorOverride", L"Layer Color Override"},
+    {kMasterLayerPages, L"MasterLayerPages", L"Master Layer"},
+    {kObjectRename, L"ObjectRename", L"Rename"},
+    {kArrangeToFront, L"ArrangeToFront", L"To Front"},
+    {kArrangeToFrontOfPage, L"ArrangeToFrontOfPage", L"To Front Of Page"},
+    {kArrangeToBackOfPage, L"ArrangeToBackOfPage", L"To Back Of Page"},
+    {kObjectDataPasteValues, L"ObjectDataPasteValues", L"Paste Object Data"},
+    {kObjectDataClearValues, L"ObjectDataClearValues", L"Clear Object Data"},
+    {kArrangeInFrontOfObject, L"ArrangeInFrontOfObject", L"Order In Front Of"},
+    {kArrangeBehindObject, L"ArrangeBehindObject", L"Order Behind"},
+    {kGroupWithTarget, L"GroupWithTarget", L"Group With Object"},
+    {kMoveOutOfGroup, L"MoveOutOfGroup", L"Move Out Of Group"},
+    {kMoveToAnotherPage, L"MoveToAnotherPage", L"Move To Page"},
+    {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
+    {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
 };
 
 struct UndoTextCodeEntry {
@@ -178,6 +195,9 @@ constexpr DescriptionEntry kDescriptions[] = {
     {kArrangeForwardOne, L"Moves each object one place up in the stacking order."},
     {kArrangeBackOne, L"Moves each object one place down in the stacking order."},
     {kArrangeReverse, L"Reverses the stacking order of the objects."},
+    {kArrangeToFront, L"Puts the objects above the others of their layer or group."},
+    {kArrangeToFrontOfPage, L"Puts the objects above every other object of their page."},
+    {kArrangeToBackOfPage, L"Puts the objects below every other object of their page."},
     {kPageSetup, L"Changes the paper, the page size and orientation, and the page layout."},
     {kPageFacing, L"Shows the pages side by side in pairs, or one by one."},
     {kObjectStepRepeat, L"Makes offset copies of the selection."},
@@ -200,11 +220,12 @@ constexpr int kRepeatable[] = {
 constexpr int kPerformed[] = {
     kArrangeToBack, kArrangeForwardOne, kArrangeBackOne,
     kArrangeReverse, kLayerEdit, kPageCleanupDesktop, kObjectDataFieldAdd, kObjectDataClearData,
-    kObjectDataFieldDef, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
+    kObjectDataFieldDef, kObjectDataClearAll, kBitmapInflate, kBitmapMask, kCloneRevertToMaster, kBmpFx, kUrlUpdate, kObjectReplaceEx,
     kTextReplace, kBitmapResolveLink, kRollOverState, kPageCopyTo, kBmpConvFx, kBitmapResample, kPageFacing,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kNudgeSettings,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kGuidelineModify,
     kObjectStepRepeat, kDuplicatePage, kBitmapUpdateFromLink, kPageNumbering, kDrawingProfile,
+    kArrangeToFront, kArrangeToFrontOfPage, kArrangeToBackOfPage,
 };
 
 template <size_t N>

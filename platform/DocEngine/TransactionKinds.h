@@ -94,6 +94,7 @@ inline constexpr int kPageCleanupDesktop = 163;
 inline constexpr int kObjectDataFieldAdd = 176;
 inline constexpr int kObjectDataClearData = 177;
 inline constexpr int kObjectDataFieldDef = 179;
+inline constexpr int kObjectDataClearAll = 183;
 inline constexpr int kBitmapInflate = 200;
 inline constexpr int kBitmapMask = 239;
 inline constexpr int kBmpFx = 258;
@@ -169,6 +170,32 @@ inline constexpr int kGuidesLayerColor = 1621;
 inline constexpr int kSetRenderPixelAligned = 1540;
 // The document's drawing profile (its axes and their planes).
 inline constexpr int kDrawingProfile = 1640;
+// A layer's display colour, whether views draw its objects in it, the pages
+// a master layer shows on (an ordinary layer made one), and a row of the
+// object manager renamed when it is an object.
+inline constexpr int kLayerColor = 1800;
+inline constexpr int kLayerColorOverride = 1801;
+inline constexpr int kMasterLayerPages = 1802;
+inline constexpr int kObjectRename = 1803;
+// Colours of one object replaced by a find-and-replace step.
+inline constexpr int kFindReplaceColors = 1880;
+// Rows dragged in the object manager: objects put in front of or behind
+// another, grouped with it, taken out of their group, a layer turned into a
+// master layer or back.
+inline constexpr int kArrangeInFrontOfObject = 1860;
+inline constexpr int kArrangeBehindObject = 1861;
+inline constexpr int kGroupWithTarget = 1862;
+inline constexpr int kMoveOutOfGroup = 1863;
+inline constexpr int kMoveToAnotherPage = 1864;
+inline constexpr int kLayerMasterChange = 1865;
+// Stacking: the selection to the front of its layers, and to the front or
+// back of its page (the top or bottom layer).
+inline constexpr int kArrangeToFront = 1840;
+inline constexpr int kArrangeToFrontOfPage = 1841;
+inline constexpr int kArrangeToBackOfPage = 1842;
+// Object-data values of many cells pasted or cleared at once.
+inline constexpr int kObjectDataPasteValues = 1843;
+inline constexpr int kObjectDataClearValues = 1844;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

@@ -94,6 +94,13 @@ public:
     bool GetShowImageMap() const noexcept { return m_showImageMap; }
     void SetShowImageMap(bool on) noexcept { m_showImageMap = on; }
 
+    // A right click with the zoom (or pan) tool zooms out instead of
+    // opening the tool's context menu.
+    bool GetZoomRightClickZoomsOut() const noexcept { return m_zoomRightClickZoomsOut; }
+    void SetZoomRightClickZoomsOut(bool on) noexcept { m_zoomRightClickZoomsOut = on; }
+    bool GetPanRightClickZoomsOut() const noexcept { return m_panRightClickZoomsOut; }
+    void SetPanRightClickZoomsOut(bool on) noexcept { m_panRightClickZoomsOut = on; }
+
 private:
     QvoString m_printOutputFolder;
     int m_nodeSizePreset = 1;
@@ -106,4 +113,6 @@ private:
     unsigned m_autoBackupMinutes = 20;
     bool m_backupAfterPreview = false;
     bool m_previewWorkArea = false;
+    bool m_zoomRightClickZoomsOut = false;
+    bool m_panRightClickZoomsOut = false;
 };

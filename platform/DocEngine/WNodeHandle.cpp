@@ -37,8 +37,9 @@ bool WNodeHandle::IsLayerSelectable() const {
 
 GUID WNodeHandle::GetCoreComponentID() const {
     const NodeData* data = DataOf(*this);
-    if (!data) return GUID{};
-    auto found = data->properties->find(L"CoreComponentID");
+    if (!data || data->properties->empty()) return GUID{};
+    static const std::wstring key = L"CoreComponentID";  // made once: callers ask for every object
+    auto found = data->properties->find(key);
     if (found == data->properties->end()) return GUID{};
     return GuidFromString(found->second.view()).value_or(GUID{});
 }

@@ -15,6 +15,12 @@ public:
     bool IsNull() const noexcept { return m_id == 0; }
     explicit operator bool() const noexcept { return m_id != 0; }
     std::uintptr_t GetId() const noexcept { return m_id; }
+    // Where the engine stores the node: a small index, dense across the
+    // nodes alive in the process (reused after a node is gone), and the
+    // generation that tells a node from an earlier one stored there. Tables
+    // of one entry per node may be indexed by it.
+    std::uint32_t GetStorageIndex() const noexcept { return static_cast<std::uint32_t>(m_id) - 1; }
+    std::uint32_t GetStorageGeneration() const noexcept { return static_cast<std::uint32_t>(m_id >> 32); }
 
     // The kind of path of an object (its object type); 0 for structural
     // nodes and nodes that are not alive.

@@ -5,11 +5,12 @@
 
 #include "Strings/QvoString.h"
 
+// Numbers and dates (3 and 4) are the numeric kinds: their values sum.
 enum FormatType : int {
     kFormatGeneral = 1,  // shown as typed: "General" or no format
-    kFormatNumber = 2,   // digit placeholders 0 and #
-    kFormatDate = 3,     // day, month, year, hour or second placeholders
-    kFormatText = 4,     // anything else: a literal pattern
+    kFormatText = 2,     // anything else: a literal pattern
+    kFormatNumber = 3,   // digit placeholders 0 and #
+    kFormatDate = 4,     // day, month, year, hour or second placeholders
 };
 
 // The id of the format (1 and above; the same text gives the same id), or 0

@@ -22,6 +22,7 @@ constexpr int kCaptionHeight = 20;
 struct Docker {
     QvoString caption;
     DockerHandler handler;
+    DockerPainter painter;
     HWND window = nullptr;
 };
 
@@ -63,6 +64,7 @@ void Paint(HWND hwnd) {
             ::SetBkMode(dc, TRANSPARENT);
             ::SetTextColor(dc, RGB(255, 255, 255));
             ::TextOutW(dc, 6, 3, docker->caption.c_str(), int(docker->caption.length()));
+            if (docker->painter) docker->painter(dc, GetDockerPanel(hwnd));
         }
     }
     ::EndPaint(hwnd, &paint);
@@ -81,8 +83,6 @@ LRESULT DockerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
-
-bool IsDockerWindow(HWND hwnd) { return DockerOfWindow(hwnd) != nullptr; }
 
 // Shown dockers stand side by side along the main window's right edge, the
 // first shown outermost; the other children (the view frames, a bar at the
@@ -155,10 +155,23 @@ const bool kVerbRegistered =
 
 }  // namespace
 
+bool IsDockerWindow(HWND hwnd) { return hwnd && DockerOfWindow(hwnd) != nullptr; }
+
 void RegisterDocker(const QvoString& guid, const QvoString& caption, DockerHandler handler) {
     Docker& docker = State().dockers[Key(guid)];
     docker.caption = caption;
     docker.handler = std::move(handler);
+}
+
+void SetDockerPainter(const QvoString& guid, DockerPainter painter) {
+    State().dockers[Key(guid)].painter = std::move(painter);
+}
+
+RECT GetDockerPanel(HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    client.top = std::min(client.bottom, client.top + kCaptionHeight);
+    return client;
 }
 
 bool ShowDocker(const QvoString& guid) {

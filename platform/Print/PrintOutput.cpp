@@ -74,8 +74,13 @@ bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings
     if (settings.printer[0] == L'-') return Fail(error, L"not a print queue name");
     const QvoString spool = TMPCreateTmpFile(L".pdf");
     if (spool.IsEmpty()) return Fail(error, TMPGetErrorText());
-    const bool queued = DrawPages(document, settings, spool, error, metadata) &&
-                        QueueFile(settings.printer, settings.copies < 1 ? 1 : settings.copies, spool, error);
+    const bool queued = DrawPages(document, settings, spool, error, metadata) && QueuePrintFile(settings, spool, error);
     TMPDeleteTmpFile(spool);
     return queued;
+}
+
+bool QueuePrintFile(const PrintSettingsRecord& settings, const QvoString& file, QvoString* error) {
+    // A queue name is one argument; one that looks like an option is refused.
+    if (settings.printer.IsEmpty() || settings.printer[0] == L'-') return Fail(error, L"not a print queue name");
+    return QueueFile(settings.printer, settings.copies < 1 ? 1 : settings.copies, file, error);
 }

@@ -12,3 +12,5 @@ class CDrawlibDoc;
 // Each page is a PDF page of its own paper size, carrying the metadata given.
 bool WritePrintOutput(CDrawlibDoc* document, const PrintSettingsRecord& settings, QvoString* error = nullptr,
                       const FilterExportOptions::PdfMetadata* metadata = nullptr);
+// Hands a written PDF file to the settings' print queue ("lp").
+bool QueuePrintFile(const PrintSettingsRecord& settings, const QvoString& file, QvoString* error = nullptr);

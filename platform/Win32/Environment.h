@@ -20,6 +20,7 @@ UINT GetACP();
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_F2 = 0x71;
 inline constexpr int VK_F8 = 0x77;
 
 // High bit set (negative) while the key is down.

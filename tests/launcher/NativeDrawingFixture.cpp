@@ -37,6 +37,36 @@ bool WriteNativeDrawingWithBox(const std::string& path, double right, double dow
     return WIOSaveTuzmarFile(&document, QvoString::FromUtf8(path)) == WIO_OK;
 }
 
+bool WriteObjectManagerDrawing(const std::string& path) {
+    CDrawlibDoc document;
+    if (!document.OnNewDocument()) return false;
+    CDrawModel* model = document.GetDrawModel();
+    model->BeginChanges();
+    const WNodeHandle layer = model->GetActiveLayer();
+    NodeData box = BoxOnPage(*model, 84, 84, 160, 100, 0xC0C0FF);
+    box.name = L"Box";
+    model->CreateNode(layer, box);
+    NodeData ellipse = BoxOnPage(*model, 300, 84, 120, 120, 0xFFC0C0);
+    ellipse.objectType = OBJ_ELLIPSE;
+    model->CreateNode(layer, ellipse);
+    const WNodeHandle notes = model->CreateLayer(model->GetPage(1), L"Notes");
+    NodeData text = BoxOnPage(*model, 84, 300, 0, 0, 0x000000);
+    text.objectType = OBJ_ARTISTIC_TEXT;
+    text.geometry.text.edit().text = L"Notes";
+    text.geometry.text.edit().base.size = 24;
+    model->CreateNode(notes, text);
+    model->InsertPage(1);
+    NodeData star = BoxOnPage(*model, 84, 84, 120, 120, 0xFFFF00);
+    star.objectType = OBJ_POLYGON;
+    star.geometry.sides = 5;
+    star.geometry.star = true;
+    star.geometry.sharpness = 50;
+    model->CreateNode(model->GetLastChild(model->GetPage(2)), star);
+    model->SetActiveLayer(layer);
+    model->EndChanges();
+    return WIOSaveTuzmarFile(&document, QvoString::FromUtf8(path)) == WIO_OK;
+}
+
 bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours) {
     CDrawlibDoc document;
     if (!document.OnNewDocument()) return false;

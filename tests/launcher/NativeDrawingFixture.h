@@ -19,6 +19,10 @@ bool WriteNativeDrawingWithBox(const std::string& path, double right, double dow
 // 284 down); false when the file cannot be written.
 bool WriteNativeDrawingWithPages(const std::string& path, const std::vector<std::uint32_t>& colours);
 
+// Two pages: page 1 with "Layer 1" holding "Box" (a rectangle) and an
+// ellipse, and "Notes" holding a text; page 2 with a star.
+bool WriteObjectManagerDrawing(const std::string& path);
+
 // The objects of a native drawing, and how many of them are locked; false
 // when the file cannot be read.
 bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locked);

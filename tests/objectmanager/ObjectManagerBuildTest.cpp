@@ -214,3 +214,28 @@ TEST(ObjectManagerBuild, CurrentLayerOnlyShowsTheActiveLayerExpanded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A smaller build after a larger one leaves nothing of it findable.
+TEST(ObjectManagerBuild, SmallerRebuildForgetsTheRowsBefore) {
+    Document d;
+    TwoLayersTwoPages(d);
+    d.Done();
+    QZObjectManager& manager = d.Manager();
+    manager.Rebuild(L"All");
+    const WNodeHandle star = d.model->GetFirstChild(d.Layer(2, L"Layer 1"));
+    const std::size_t all = manager.GetRowCount();
+    ASSERT_NE(RowOf(manager, star), kNoRow);
+    manager.Rebuild(L"Pages");
+    EXPECT_EQ(manager.GetRowCount(), 2u);
+    EXPECT_EQ(RowOf(manager, star), kNoRow);
+    EXPECT_EQ(manager.GetRowData(2), nullptr);
+    EXPECT_TRUE(manager.GetRowKey(all - 1).IsNull());
+    EXPECT_EQ(manager.GetVisibleRowCount(), 2u);
+    manager.Rebuild(L"All");
+    EXPECT_EQ(manager.GetRowCount(), all);
+    EXPECT_EQ(manager.GetRowData(RowOf(manager, star))->node, star);
+}
+
+}  // namespace

@@ -51,7 +51,9 @@ TEST(StaticConstantsTest, BuiltInCriteriaFiles) {
 
 TEST(StaticConstantsTest, FindDockerPageFactoryIsInstalledAtLoad) {
     ASSERT_TRUE(static_cast<bool>(FindDockerPageFactorySlot()));
-    EXPECT_NE(FindDockerPageFactorySlot()(), nullptr);
+    const std::shared_ptr<IFRWFindPage> engine = FindDockerPageFactorySlot()(true, false);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(engine->IsReplaceForm());
 }
 
 TEST(StaticConstantsTest, DefaultSnapFlagsSetBitsZeroTwoFourAndKeepHighBits) {

@@ -39,10 +39,10 @@ TEST_F(ObjectDataFunctionsTest, ANewFieldIsOneStepCarryingItsRecord) {
         std::uint32_t flags;
     } cases[] = {
         {L"Cost", L"General", false, false, false, 0},
-        {L"Price", L"0.00", true, false, true, kFirstOption | kThirdOption | kFormatNotGeneral},
-        {L"Made", L"dd/mm/yyyy", false, true, false, kSecondOption | kFormatNotGeneral},
+        {L"Price", L"0.00", true, false, true, kApplicationDefaults | kSummarizeGroups | kShowTotal},
+        {L"Made", L"dd/mm/yyyy", false, true, false, kDocumentDefaults | kShowTotal},
         {L"Name", L"", false, false, false, kReservedName},
-        {L"PXAStaticID", L"", true, true, true, kFirstOption | kSecondOption | kThirdOption | kReservedName},
+        {L"PXAStaticID", L"", true, true, true, kApplicationDefaults | kDocumentDefaults | kSummarizeGroups | kReservedName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.name).size());
@@ -59,7 +59,7 @@ TEST_F(ObjectDataFunctionsTest, ANewFieldIsOneStepCarryingItsRecord) {
         EXPECT_EQ(field.elementName, QvoString(L"item"));
         EXPECT_EQ(field.parentName, QvoString(L"list"));
         EXPECT_EQ(field.flags, c.flags);
-        EXPECT_EQ(field.value, 7u);
+        EXPECT_EQ(field.sortOrder, 7u);
         const std::string after = DocumentToCanonicalXml(&document);
         ASSERT_TRUE(TRAUndo(&document));
         EXPECT_EQ(DocumentToCanonicalXml(&document), before);

@@ -129,7 +129,7 @@ inline void Build(CDrawModel& model) {
     model.SetPageSize(root, PageProperties{DocUnits::FromInches(8.25), DocUnits::FromInches(11.75), false});
     model.ModifyData(root, [](NodeData& data) {
         data.name = L"Every field";
-        data.extras.edit().fields = {{L"Price", L"0.00", L"1.00", L"item", L"list", 9, 42}, {L"Note", L"General", L""}};
+        data.extras.edit().fields = {{L"Price", L"0.00", L"1.00", L"item", L"list", 9, 42, L"> 0", L"Rectangle", 1}, {L"Note", L"General", L""}};
         Arrowhead barb;
         barb.name = L"Barb";
         barb.length = 2.5;

@@ -1,0 +1,121 @@
+#include "objectmanager/LinkedObjectQueries.h"
+
+#include <algorithm>
+
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectCalls.h"
+
+namespace ObjectManager {
+
+namespace {
+
+const LinkRecord* LinkOf(const WNodeHandle& node) {
+    const NodeData* data = CDrawModel::LiveData(node);
+    return data && data->treeType == TREE_LINK_GROUP ? &data->geometry.link.get() : nullptr;
+}
+
+bool IsLinkOfKind(const WNodeHandle& node, LinkRecord::Kind kind) {
+    const LinkRecord* link = LinkOf(node);
+    return link && link->kind == kind;
+}
+
+bool IsControlledKind(LinkRecord::Kind kind) {
+    return kind == LinkRecord::DropShadow || kind == LinkRecord::Contour || kind == LinkRecord::Extrude;
+}
+
+WNodeHandle Control(const WNodeHandle& linkGroup, std::size_t which) {
+    const LinkRecord* link = LinkOf(linkGroup);
+    CDrawModel* model = CDrawModel::ModelOf(linkGroup);
+    if (!link || !model || which >= link->controls.size()) return {};
+    return model->FindObject(link->controls[which]);
+}
+
+}  // namespace
+
+WNodeHandle GetControlLinkGroup(const WNodeHandle& node) {
+    const NodeData* data = CDrawModel::LiveData(node);
+    CDrawModel* model = CDrawModel::ModelOf(node);
+    if (!data || !model || data->objectId == 0) return {};
+    const WNodeHandle root = model->GetRoot();
+    for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root))
+        if (const LinkRecord* link = LinkOf(n))
+            if (std::find(link->controls.begin(), link->controls.end(), data->objectId) != link->controls.end())
+                return n;
+    return {};
+}
+
+WNodeHandle GetControlNodeOf(const WNodeHandle& linkGroup) {
+    const WNodeHandle control = Control(linkGroup, 0);
+    return GetControlLinkGroup(control) ? control : WNodeHandle();
+}
+
+bool IsControlledEffectGroup(const WNodeHandle& node) {
+    const LinkRecord* link = LinkOf(node);
+    return link && IsControlledKind(link->kind);
+}
+
+bool IsEffectControl(const WNodeHandle& node) {
+    const WNodeHandle group = GetControlLinkGroup(node);
+    return group && IsControlledEffectGroup(group);
+}
+
+WNodeHandle FindBlendLinkGroup(const WNodeHandle& node) {
+    if (IsLinkOfKind(node, LinkRecord::Blend)) return node;
+    const WNodeHandle group = GetControlLinkGroup(node);
+    return IsLinkOfKind(group, LinkRecord::Blend) ? group : WNodeHandle();
+}
+
+std::vector<WNodeHandle> GetBlendParts(const WNodeHandle& node) {
+    const WNodeHandle group = FindBlendLinkGroup(node);
+    const WNodeHandle start = Control(group, 0), end = Control(group, 1);
+    if (!group || !start || !end) return {};
+    return {start, group, end};
+}
+
+bool IsBlendStartControl(const WNodeHandle& node) {
+    const std::vector<WNodeHandle> parts = GetBlendParts(node);
+    return !parts.empty() && parts[0] == node;
+}
+
+bool IsBlendEndControl(const WNodeHandle& node) {
+    const std::vector<WNodeHandle> parts = GetBlendParts(node);
+    return !parts.empty() && parts[2] == node && parts[0] != node;
+}
+
+bool IsExpandableInObjectManager(const WNodeHandle& node) {
+    const NodeData* data = CDrawModel::LiveData(node);
+    CDrawModel* model = CDrawModel::ModelOf(node);
+    if (!data || !model) return false;
+    if (IsLinkOfKind(node, LinkRecord::Blend)) return true;
+    if (IsEffectControl(node)) return true;
+    if (IsBlendStartControl(node)) return true;
+    if (data->treeType != TREE_LAYER && data->treeType != TREE_PAGE && data->treeType != TREE_GROUP &&
+        data->treeType != TREE_LINK_GROUP)
+        return false;
+    return !model->GetFirstChild(node).IsNull();
+}
+
+std::vector<WNodeHandle> GetEffectSelectionParts(const WNodeHandle& node) {
+    if (!node) return {};
+    if (IsControlledEffectGroup(node)) {
+        const WNodeHandle control = Control(node, 0);
+        if (control) return {control, node};
+        return {node};
+    }
+    if (IsLinkOfKind(node, LinkRecord::Blend)) {
+        const WNodeHandle start = Control(node, 0), end = Control(node, 1);
+        std::vector<WNodeHandle> parts;
+        if (start) parts.push_back(start);
+        if (end && end != start) parts.push_back(end);
+        parts.push_back(node);
+        return parts;
+    }
+    return {node};
+}
+
+QvoString GetNodeName(const WNodeHandle& node) {
+    wchar_t buffer[4096];
+    return OBJ_GetNodeName(node, buffer, 4096) ? QvoString(buffer) : QvoString();
+}
+
+}  // namespace ObjectManager

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "Clipboard/QvoClip.h"
+#include "DocEngine/TransactionMgr.h"
+#include "OMTestDocument.h"
+#include "objectmanager/OMDragDrop.h"
+
+using namespace OMTest;
+using namespace ObjectManager;
+
+namespace {
+
+std::string Narrow(const QvoString& text) {
+    std::string out;
+    for (wchar_t c : text.view()) out += static_cast<char>(c);
+    return out;
+}
+
+// Page 1: "Layer 1" with A, B and the group G of G1, G2, G3, listed top
+// first; "Notes" with "Text"; "Locked" (a locked layer). Page 2: "Layer 1"
+// with "Star". The master page has "Guides".
+struct Fixture {
+    Fixture() {
+        const WNodeHandle layer = d.Layer(1, L"Layer 1");
+        nodes["G"] = d.Group(layer, L"G");
+        nodes["G3"] = d.Object(nodes["G"], L"G3");
+        nodes["G2"] = d.Object(nodes["G"], L"G2");
+        nodes["G1"] = d.Object(nodes["G"], L"G1");
+        nodes["B"] = d.Object(layer, L"B");
+        nodes["A"] = d.Object(layer, L"A");
+        nodes["Text"] = d.Object(d.Layer(1, L"Notes"), L"Text", OBJ_ARTISTIC_TEXT);
+        nodes["Locked"] = d.Layer(1, L"Locked");
+        d.model->ModifyData(nodes["Locked"], [](NodeData& data) { data.flags |= NODE_LOCKED; });
+        nodes["Star"] = d.Object(d.Layer(2, L"Layer 1"), L"Star", OBJ_POLYGON);
+        nodes["Layer 1"] = layer;
+        nodes["Notes"] = d.Layer(1, L"Notes");
+        nodes["Page 1"] = d.Page(1);
+        nodes["Page 2"] = d.Page(2);
+        nodes["Master"] = d.model->GetMasterPage();
+        d.model->SetActiveLayer(layer);
+        d.Done();
+        d.Manager().Rebuild(L"All");
+    }
+    std::size_t Row(const std::string& name) { return RowOf(d.Manager(), nodes.at(name)); }
+    // The document's tree, one node a line: depth, name, master flag, matrix.
+    std::string Tree() {
+        std::string text;
+        const WNodeHandle root = d.model->GetRoot();
+        for (WNodeHandle n = d.model->GetNextInTree(root, root); n; n = d.model->GetNextInTree(n, root)) {
+            int depth = 0;
+            for (WNodeHandle p = n; p != root; p = d.model->GetParent(p)) ++depth;
+            const NodeData* data = d.model->GetData(n);
+            text += std::to_string(depth) + " " + Narrow(data->name) + (data->master ? " M" : "") +
+                    (data->matrix.IsIdentity() ? "" : " T") + "\n";
+        }
+        return text;
+    }
+    // The names under the node's parent, top first.
+    std::string Siblings(const std::string& name) {
+        std::string text;
+        const WNodeHandle parent = d.model->GetParent(nodes.at(name));
+        for (WNodeHandle n = d.model->GetLastChild(parent); n; n = d.model->GetPrevious(n))
+            text += (text.empty() ? "" : " ") + Narrow(d.model->GetData(n)->name);
+        return text;
+    }
+    std::string ParentName(const std::string& name) {
+        return Narrow(d.model->GetData(d.model->GetParent(nodes.at(name)))->name);
+    }
+    void Select(const std::vector<std::string>& names) {
+        QZObjectManager& manager = d.Manager();
+        bool first = true;
+        for (const std::string& name : names) {
+            manager.ClickRow(Row(name), !first, false, false, false);
+            first = false;
+        }
+        manager.OnDocumentSelectionChange();
+    }
+    Document d;
+    std::map<std::string, WNodeHandle> nodes;
+};
+
+struct DropCase {
+    const char* name;
+    std::vector<std::string> sources;
+    const char* target;
+    std::uint32_t mode;
+    DropKind kind;
+    // After the drop: the node whose parent's children (top first) are checked.
+    const char* checked;
+    const char* siblings;
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
+class ObjectManagerDrops : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(ObjectManagerDrops, DropIsOneStepUndoneExactly) {
+    const DropCase& c = GetParam();
+    Fixture f;
+    f.Select(c.sources);
+    WOMDragDrop drag(f.d.Manager(), f.d.doc);
+    drag.StartDrag();
+    drag.SetDropMode(c.mode);
+    EXPECT_EQ(drag.ClassifyDrop(f.nodes.at(c.target)), c.kind);
+    const std::string before = f.Tree();
+    CTransactionMgr* history = f.d.doc.GetTransactionMgr();
+    const std::size_t steps = history->GetUndoNames().size();
+    const bool dropped = drag.Drop(f.Row(c.target));
+    EXPECT_EQ(drag.GetDropMode(), DROP_NONE);
+    EXPECT_TRUE(drag.GetOperationSet().empty());
+    if (c.kind == DROP_REFUSED) {
+        EXPECT_FALSE(dropped);
+        EXPECT_EQ(f.Tree(), before);
+        EXPECT_EQ(history->GetUndoNames().size(), steps);
+        return;
+    }
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(f.Siblings(c.checked), c.siblings);
+    EXPECT_EQ(history->GetUndoNames().size(), steps + 1);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(f.Tree(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SourceTargetMode, ObjectManagerDrops,
+    ::testing::Values(
+        DropCase{"RestackBehindASibling", {"A"}, "B", DROP_AFTER, DROP_RESTACK, "A", "B A G"},
+        DropCase{"RestackIntoAGroup", {"A"}, "G2", DROP_BEFORE, DROP_RESTACK, "A", "G1 A G2 G3"},
+        DropCase{"ObjectsOntoALayer", {"A", "B"}, "Notes", DROP_ONTO, DROP_TO_LAYER, "A", "A B Text"},
+        DropCase{"ObjectsOntoAnotherPage", {"A"}, "Page 2", DROP_ONTO, DROP_TO_LAYER, "A", "A Star"},
+        DropCase{"ObjectOntoAPageTakesItsFirstPlainLayer", {"Text"}, "Page 1", DROP_ONTO, DROP_TO_LAYER, "Text",
+                 "Text A B G"},
+        DropCase{"RestackOnAnotherLayer", {"A"}, "Text", DROP_AFTER, DROP_RESTACK, "A", "Text A"},
+        DropCase{"GroupWithAnObject", {"A"}, "B", DROP_ONTO, DROP_GROUP_WITH, "A", "B A"},
+        DropCase{"IntoATargetGroup", {"A"}, "G", DROP_ONTO, DROP_GROUP_WITH, "A", "A G1 G2 G3"},
+        DropCase{"OutOfTheGroup", {"G1"}, "A", DROP_BEFORE, DROP_OUT_OF_GROUP, "G1", "G1 A B G"},
+        DropCase{"OutOfTheGroupAndGroupedWithTarget", {"G1"}, "A", DROP_ONTO, DROP_LEAVE_AND_GROUP, "G1", "A G1"},
+        DropCase{"LayerAboveALayer", {"Layer 1"}, "Notes", DROP_BEFORE, DROP_LAYER_MOVE, "Notes",
+                 "Locked Layer 1 Notes"},
+        DropCase{"LayerOntoAnotherPage", {"Notes"}, "Page 2", DROP_ONTO, DROP_LAYER_MOVE, "Notes", "Notes Layer 1"},
+        DropCase{"LayerBecomesMaster", {"Notes"}, "Master", DROP_ONTO, DROP_MASTER_LAYER, "Notes",
+                 "Notes Guides"},
+        DropCase{"PageBeforeAPage", {"Page 2"}, "Page 1", DROP_BEFORE, DROP_PAGE_MOVE, "Page 1", "Page 1 Page 2 "},
+        DropCase{"OntoASelectedRow", {"A", "B"}, "B", DROP_AFTER, DROP_REFUSED, "", ""},
+        DropCase{"LayerOntoALayer", {"Notes"}, "Layer 1", DROP_ONTO, DROP_REFUSED, "", ""},
+        DropCase{"ObjectsOntoALockedLayer", {"A"}, "Locked", DROP_ONTO, DROP_REFUSED, "", ""},
+        DropCase{"OntoTheirOwnLayer", {"A"}, "Layer 1", DROP_ONTO, DROP_REFUSED, "", ""},
+        DropCase{"LayerAmongObjects", {"Notes"}, "A", DROP_BEFORE, DROP_REFUSED, "", ""},
+        DropCase{"PageOntoALayer", {"Page 2"}, "Notes", DROP_ONTO, DROP_REFUSED, "", ""},
+        DropCase{"ObjectOntoTheMasterPage", {"A"}, "Master", DROP_ONTO, DROP_REFUSED, "", ""},
+        DropCase{"GroupOntoItsOwnMember", {"G"}, "G1", DROP_ONTO, DROP_REFUSED, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObjectManagerDrag, FeedbackRefusesDropsThatMoveNothing) {
+    Fixture f;
+    f.Select({"A"});
+    WOMDragDrop drag(f.d.Manager(), f.d.doc);
+    drag.StartDrag();
+    drag.SetDropMode(DROP_BEFORE);
+    drag.UpdateDropFeedback(f.Row("B"));  // just below A: A stays where it is
+    EXPECT_FALSE(drag.IsDropAllowed());
+    drag.SetDropMode(DROP_AFTER);
+    drag.UpdateDropFeedback(f.Row("B"));
+    EXPECT_TRUE(drag.IsDropAllowed());
+    drag.SetDropMode(DROP_NONE);
+    drag.UpdateDropFeedback(f.Row("B"));
+    EXPECT_FALSE(drag.IsDropAllowed());
+    EXPECT_EQ(drag.GetDropLevel(kNoRow), 0u);
+    drag.SetDropMode(DROP_AFTER);
+    EXPECT_EQ(drag.GetDropLevel(f.Row("G")), f.d.Manager().GetRowData(f.Row("G"))->level + 1);
+}
+
+TEST(ObjectManagerDrag, NothingSelectedDropsNothing) {
+    Fixture f;
+    WOMDragDrop drag(f.d.Manager(), f.d.doc);
+    drag.SetDropMode(DROP_AFTER);
+    EXPECT_FALSE(drag.Drop(f.Row("B")));
+    EXPECT_EQ(drag.GetDropMode(), DROP_NONE);
+}
+
+TEST(ObjectManagerDrag, TwoOfThreeOutOfAGroupLeaveTheThirdAlone) {
+    Fixture f;
+    f.d.model->BeginChanges();
+    f.d.model->ModifyData(f.nodes["G"], [](NodeData& data) { data.extras.edit().data[L"Price"] = L"7"; });
+    f.d.Done();
+    f.d.Manager().Rebuild(L"All");
+    f.Select({"G1", "G2"});
+    WOMDragDrop drag(f.d.Manager(), f.d.doc);
+    drag.StartDrag();
+    ASSERT_EQ(drag.GetOperationSet().size(), 2u);
+    drag.SetDropMode(DROP_BEFORE);
+    ASSERT_TRUE(drag.Drop(f.Row("A")));
+    EXPECT_EQ(f.Siblings("A"), "G1 G2 A B G3");
+    EXPECT_FALSE(f.d.model->Contains(f.nodes["G"]));
+    // Two of four leave the group as it was: its name and data stay.
+    Fixture g;
+    g.d.model->BeginChanges();
+    g.nodes["G4"] = g.d.Object(g.nodes["G"], L"G4");
+    g.d.model->ModifyData(g.nodes["G"], [](NodeData& data) { data.extras.edit().data[L"Price"] = L"7"; });
+    g.d.Done();
+    g.d.Manager().Rebuild(L"All");
+    g.Select({"G1", "G2"});
+    WOMDragDrop drag2(g.d.Manager(), g.d.doc);
+    drag2.StartDrag();
+    drag2.SetDropMode(DROP_BEFORE);
+    ASSERT_TRUE(drag2.Drop(g.Row("A")));
+    EXPECT_EQ(g.Siblings("G3"), "G4 G3");
+    EXPECT_EQ(Narrow(g.d.model->GetData(g.nodes["G"])->name), "G");
+    EXPECT_EQ(g.d.model->GetData(g.nodes["G"])->extras->data.at(L"Price"), QvoString(L"7"));
+}
+
+// A kind that moves the carried object onto another layer and then fails
+// or throws, as a restructuring can half way.
+class FailingDrop : public WOMDragDrop {
+public:
+    FailingDrop(QZObjectManager& model, WQZDoc& document, bool throws, WNodeHandle layer)
+        : WOMDragDrop(model, document), m_throws(throws), m_layer(layer) {}
+
+protected:
+    bool RunKind(DropKind kind, const WNodeHandle& target) override {
+        WOMDragDrop::RunKind(kind, target);
+        CDrawModel::ModelOf(m_layer)->MoveNode(CarriedNode(), m_layer);
+        if (m_throws) throw std::runtime_error("half way");
+        return false;
+    }
+
+private:
+    bool m_throws;
+    WNodeHandle m_layer;
+};
+
+TEST(ObjectManagerDrag, AFailingOrThrowingDropGivesEverythingBack) {
+    for (bool throws : {false, true}) {
+        Fixture f;
+        f.Select({"A"});
+        FailingDrop drag(f.d.Manager(), f.d.doc, throws, f.nodes["Notes"]);
+        drag.StartDrag();
+        drag.SetDropMode(DROP_AFTER);
+        const std::string before = f.Tree();
+        EXPECT_FALSE(drag.Drop(f.Row("B"))) << throws;
+        EXPECT_EQ(f.Tree(), before) << throws;
+        EXPECT_FALSE(f.d.doc.GetTransactionMgr()->IsOpen()) << throws;
+        EXPECT_TRUE(f.d.doc.GetTransactionMgr()->GetUndoNames().empty()) << throws;
+        EXPECT_EQ(drag.GetDropMode(), DROP_NONE);
+    }
+}
+
+TEST(ObjectManagerDrag, PayloadIsOneByteOfOneFormat) {
+    const auto payload = MakeRowDragPayload();
+    ASSERT_EQ(payload->GetFormats().size(), 1u);
+    const QvoClip::Bytes* bytes = payload->GetData(QvoClip::formats::MavikObjectManagerData());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QvoClip::Bytes{0x01});
+}
+
+}  // namespace
