@@ -3,10 +3,12 @@
 // automation object.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "COM/Unknown.h"
+#include "Framework/ImageList.h"
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
 
@@ -16,6 +18,8 @@ using WCmnUI_Guid = GUID;
 struct WCmnUI_ListItem {
     QvoString text;
     int data = 0;
+    // The item's picture, when it shows one.
+    std::shared_ptr<Framework::IImage> image;
     bool operator==(const WCmnUI_ListItem&) const = default;
 };
 

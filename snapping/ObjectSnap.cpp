@@ -142,6 +142,7 @@ int32_t CObjectSnap::Snap(POINT cursor, RECT* hint, const SNAPFLAG* flags, POINT
 
     m_model = model;
     Search(*model, model->GetActivePage());
+    if (!m_aborted) AddDynamicGuides();
     if (!m_aborted) EdgePass();
     m_model = nullptr;
 
@@ -347,6 +348,7 @@ void CObjectSnap::CommitFeedback() {
         ends[0] = RoundToInternal(line.p0);
         ends[1] = RoundToInternal(line.p1);
     }
+    CommitGuideFeedback();
 }
 
 void CObjectSnap::DrawFeedback(Transient::ISurface* surface) {
@@ -359,4 +361,5 @@ void CObjectSnap::DrawFeedback(Transient::ISurface* surface) {
     const CSnapTip& tip = prefs->GetShowSnapScreenTip() ? type->nameTip : type->plainTip;
     tip.DrawPointFeedback(surface, m_feedback.point);
     for (int i = 0; i < m_feedback.edgeCount; ++i) tip.DrawLineFeedback(surface, m_feedback.edges[i][0], m_feedback.edges[i][1]);
+    DrawGuideFeedback(surface);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "ToolBase/IObjectSnap.h"
 #include "ToolBase/SnapToEdge.h"
 #include "ToolBase/SnapTool.h"
+#include "snapping/DynamicGuides/CDynamicGuideManager.h"
+#include "snapping/DynamicGuides/DynamicGuideFeedback.h"
 #include "snapping/SnapRecords.h"
 
 class CDrawlibDoc;
@@ -154,7 +157,8 @@ public:
     void DrawFeedback(Transient::ISurface* surface) override;
     void GetCommandGuids(std::vector<SnapCommandGuid>& list) override;
     int32_t BeginSnap(const RECT& pickRect, const QvoString& commandGuid) override;
-    void ResetFeedback() override {}
+    // Forgets the object snap's own dynamic-guide points.
+    void ResetFeedback() override { m_guides.Clear(); }
     int32_t GetPriority() override { return 2; }
 
     // ---- IObjectSnap ----
@@ -223,4 +227,26 @@ private:
     bool m_selectedOnly = false;
     bool m_useIndex = true;
     const CDrawModel* m_model = nullptr;  // during a request
+
+    // ---- dynamic guides (ObjectSnap/ObjectSnapGuides.cpp) ----
+public:
+    // The object snap's own guide points, and the second source (the
+    // snapping manager's guides, asked for its direction lines; not owned).
+    CDynamicGuideManager& GetGuides() noexcept { return m_guides; }
+    void SetSecondGuides(CDynamicGuideManager* guides) noexcept { m_secondGuides = guides; }
+
+private:
+    // Adds the guide lines within reach to the request's edges, and a tick on them as a candidate.
+    void AddDynamicGuides();
+    // The guide lines of the committed result become its guide feedback;
+    // a node, quadrant, centre or baseline point becomes a guide point.
+    void CommitGuideFeedback();
+    void DrawGuideFeedback(Transient::ISurface* surface);
+
+    CDynamicGuideManager m_guides;
+    CDynamicGuideManager* m_secondGuides = nullptr;
+    // The guide lines among the request's edges, by edge index.
+    std::map<size_t, DynamicGuideEdge> m_guideLines;
+    CDynamicGuideFeedback m_guideFeedback[2];
+    int m_guideFeedbackCount = 0;
 };

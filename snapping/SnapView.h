@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Strings/QvoString.h"
 #include "Win32/Types.h"
@@ -90,4 +92,18 @@ public:
     // Lets each state of the view's state machine that has snap points of
     // its own (IPluginSnap) add them to the search.
     virtual void AddStateSnapPoints(IObjectSnap* /*snap*/) {}
+
+    // ---- dynamic guides ----
+    // The application's angle list (degrees, enabled); null without one.
+    virtual const std::vector<std::pair<double, bool>>* GetDynamicGuideAngles() { return nullptr; }
+    // An angle (radians) of the flat drawing space as the view's drawing
+    // plane shows it, and back.
+    virtual double PlaneAngle(double radians) { return radians; }
+    virtual double FlatAngle(double radians) { return radians; }
+    // A length in internal units as the document writes it, with its unit
+    // ("1.5 inches"); empty without a document.
+    virtual QvoString FormatDocumentLength(double units) {
+        (void)units;
+        return {};
+    }
 };

@@ -18,9 +18,13 @@
 CSnappingManager::CSnappingManager(ISnapView* view)
     : AppEventListener(true),
       m_view(view),
-      m_feedback(std::make_unique<CTransientSnapping>(view ? view->GetPenStyleOverride() : nullptr)) {
+      m_feedback(std::make_unique<CTransientSnapping>(view ? view->GetPenStyleOverride() : nullptr)),
+      m_guides(std::make_unique<CDynamicGuideManager>()) {
     m_states.push_back(SNAPFLAG{});
-    AddTool(new CObjectSnap(view));
+    auto* objects = new CObjectSnap(view);
+    objects->SetSecondGuides(m_guides.get());
+    m_objectGuides = &objects->GetGuides();
+    AddTool(objects);
     AddTool(new CGridSnap(view));
     AddTool(new CAbsoluteSnap());
     AddTool(new PixelSnap(view));
@@ -200,9 +204,17 @@ void CSnappingManager::ClearFeedback() {
         m_feedback->MarkChanged();
     }
     for (ISnapTool* tool : m_tools) tool->ResetFeedback();
+    m_guides->Clear();
 }
 
-bool CSnappingManager::AddDirectionalPoint(POINT, POINT) { return false; }
+bool CSnappingManager::AddDirectionalPoint(POINT point, POINT direction) {
+    GuidePointRecord record;
+    record.point = point;
+    record.directions.Add(direction);
+    const bool same = point.x == direction.x && point.y == direction.y;
+    if (CDynamicGuideManager* guides = same ? m_objectGuides : m_guides.get()) guides->AddOrMergeGuidePoint(record);
+    return true;
+}
 
 bool CSnappingManager::GetSnappedPoint(POINT* point) {
     if (!m_current) return false;

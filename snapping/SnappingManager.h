@@ -10,6 +10,7 @@
 #include "Framework/Events/AppEventListener.h"
 #include "ToolBase/ISnappingManager.h"
 #include "ToolBase/SnapTool.h"
+#include "snapping/DynamicGuides/CDynamicGuideManager.h"
 #include "snapping/SnapRecords.h"
 
 class ISnapView;
@@ -33,7 +34,8 @@ public:
     size_t PopState() override;
     void ClearFeedback() override;
     SNAPFLAG* GetTopState(SNAPFLAG* flags) override;
-    // No dynamic guides are kept yet: always false.
+    // Remembers the point, with the direction towards `direction`, as a
+    // dynamic guide; equal points go to the object snap's own guides.
     bool AddDirectionalPoint(POINT point, POINT direction) override;
     bool GetSnappedPoint(POINT* point) override;
 
@@ -45,6 +47,10 @@ public:
     ISnapTool* GetCurrentTool() const noexcept { return m_current; }
     const CTransientSnapping& GetFeedback() const noexcept { return *m_feedback; }
     bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
+    // The manager's own dynamic guides, and those of the object snap (which
+    // it names once it exists; none before).
+    CDynamicGuideManager& GetGuides() noexcept { return *m_guides; }
+    void SetObjectGuides(CDynamicGuideManager* guides) noexcept { m_objectGuides = guides; }
 
 protected:
     void InitEventMap() override;
@@ -65,4 +71,6 @@ private:
     std::unique_ptr<CTransientSnapping> m_feedback;
     bool m_feedbackShown = false;
     POINT m_lastPoint{};
+    std::unique_ptr<CDynamicGuideManager> m_guides;
+    CDynamicGuideManager* m_objectGuides = nullptr;  // not owned
 };

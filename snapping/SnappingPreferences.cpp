@@ -33,6 +33,7 @@ CAppPrefObject<CLR_COLORSPEC> MarginsColor(kSection, L"Alignment Guides Margins 
 CDocPrefObject<bool> MarginsLockRatio(kSection, L"Alignment Guides Margins Lock Ratio", true);
 CAppPrefObject<Transient::CPenStyle::PenPattern> DynamicGuidesLineType(kSection, L"DynamicGuidesLineType", Pattern(2));
 CAppPrefObject<CLR_COLORSPEC> DynamicGuidesColor(kSection, L"DynamicGuidesColor", MakeRgbColorSpec(102, 153, 255));
+CAppPrefObject<bool> GenerateParallelGuides(kSection, L"Generate Parallel Guides", true);
 CDocPrefObject<long> MarginsInch(kSection, L"Alignment Guides Margins - i", kFifthOfAnInch);
 CDocPrefObject<long> MarginsMetric(kSection, L"Alignment Guides Margins - m", kFiveMillimetres);
 CDocPrefObject<long> MarginsXInch(kSection, L"Alignment Guides Margins X - i", kFifthOfAnInch);

@@ -30,6 +30,8 @@ extern CAppPrefObject<CLR_COLORSPEC> MarginsColor;
 extern CDocPrefObject<bool> MarginsLockRatio;
 extern CAppPrefObject<Transient::CPenStyle::PenPattern> DynamicGuidesLineType;
 extern CAppPrefObject<CLR_COLORSPEC> DynamicGuidesColor;
+// Guides parallel to the segment snapped to, through the drag's start.
+extern CAppPrefObject<bool> GenerateParallelGuides;
 // Margins in internal units; the "m" one serves under metric units, the
 // "i" one otherwise.
 extern CDocPrefObject<long> MarginsInch;

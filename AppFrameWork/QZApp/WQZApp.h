@@ -204,6 +204,12 @@ public:
     bool FormatValueFlagList(wchar_t* buffer, size_t capacity) const;
     bool ParseValueFlagList(const wchar_t* text);
     const std::vector<std::pair<double, bool>>& GetValueFlagList() const noexcept { return m_valueFlags; }
+    // The value-flag list in its text form ("%.2f" values and TRUE or FALSE, joined by ':').
+    QvoString ValueFlagListText() const;
+    // The value-flag list is the dynamic-guide angle list: read once from the
+    // preference store, and written back whole on every change.
+    const std::vector<std::pair<double, bool>>& GetDynamicGuideAngles();
+    void SetDynamicGuideAngles(const std::vector<std::pair<double, bool>>& angles);
     bool HasAttribute(const GUID& id) const;
     bool GetAttribute(const GUID& id, QvoUtils::Any& value);
     bool SetAttribute(const GUID& id, const QvoUtils::Any& value);
@@ -481,6 +487,7 @@ private:
     std::shared_ptr<IPrintAppInstance> m_printInstance;
     PrintUiInstanceRecord* m_printUiInstance = nullptr;
     std::vector<std::pair<double, bool>> m_valueFlags;
+    bool m_dynamicGuideAnglesRead = false;
     // The status manager, the state machines' services and the status bar.
     std::unique_ptr<AppStatusServices> m_status;
     bool m_closeRequested = false;

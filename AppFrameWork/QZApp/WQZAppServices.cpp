@@ -2,6 +2,7 @@
 // kept by the application, the attribute table, value-flag lists and the
 // switches of the selection event.
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "snapping/DynamicGuides/DynamicGuideAngles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,35 +108,18 @@ bool WQZApp::AnyPendingDisableEvents(bool* out) const {
 bool WQZApp::FormatValueFlagList(wchar_t* buffer, size_t capacity) const {
     if (!buffer) return true;
     if (capacity == 0) return true;
-    QvoString text;
-    for (size_t i = 0; i < m_valueFlags.size(); ++i) {
-        if (i) text += L":";
-        text += QvoString::Format(L"%.2f", m_valueFlags[i].first);
-        text += m_valueFlags[i].second ? L":TRUE" : L":FALSE";
-    }
+    const QvoString text = ValueFlagListText();
     size_t count = std::min(text.GetLength(), capacity - 1);
     std::wmemcpy(buffer, text.c_str(), count);
     buffer[count] = L'\0';
     return true;
 }
 
+QvoString WQZApp::ValueFlagListText() const { return FormatDynamicGuideAngles(m_valueFlags); }
+
 bool WQZApp::ParseValueFlagList(const wchar_t* text) {
     if (!text) return true;
-    m_valueFlags.clear();
-    std::vector<QvoString> pieces;
-    QvoString all(text);
-    size_t start = 0;
-    for (size_t i = 0; i <= all.GetLength(); ++i) {
-        if (i == all.GetLength() || all[i] == L':') {
-            if (i > start) pieces.push_back(all.Mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    for (size_t i = 0; i < pieces.size(); i += 2) {
-        double value = std::wcstod(pieces[i].c_str(), nullptr);
-        bool flag = i + 1 < pieces.size() && pieces[i + 1].CompareNoCase(L"TRUE") == 0;
-        m_valueFlags.emplace_back(value, flag);
-    }
+    m_valueFlags = ParseDynamicGuideAngles(text);
     return true;
 }
 

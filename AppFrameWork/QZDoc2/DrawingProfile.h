@@ -14,8 +14,9 @@
 // inverse. It maps only while the inverse is valid and the map is not the
 // identity; otherwise everything but the angle mappings stays as it is.
 struct DrawingPlane {
-    std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};  // identity, in the engine's record order
-    std::array<double, 6> inverse{1, 0, 0, 1, 0, 0};
+    // The identity in the engine's record order (d11, d12, tx, d21, d22, ty).
+    std::array<double, 6> matrix{1, 0, 0, 0, 1, 0};
+    std::array<double, 6> inverse{1, 0, 0, 0, 1, 0};
     bool inverseValid = true;
     bool identity = true;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cwctype>
 
+#include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFunctionalCore/Grid/DocumentGrid.h"
@@ -140,6 +142,22 @@ public:
         const IDrawStateMachine& machine = m_view.GetStateMachine();
         for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
             if (auto* points = dynamic_cast<IPluginSnap*>(state)) points->AddSnapPoints(snap);
+    }
+
+    const std::vector<std::pair<double, bool>>* GetDynamicGuideAngles() override {
+        WQZApp* app = WQZApp::Get();
+        return app ? &app->GetDynamicGuideAngles() : nullptr;
+    }
+    double PlaneAngle(double radians) override { return m_view.GetDrawingPlane()->TransformAngle(radians); }
+    double FlatAngle(double radians) override { return m_view.GetDrawingPlane()->InverseTransformAngle(radians); }
+    QvoString FormatDocumentLength(double units) override {
+        WQZDoc* document = m_view.GetQZDocument();
+        WAppPrefs* prefs = GetAppPrefs();
+        if (!document || !prefs) return {};
+        const CDocPrefs& doc = document->GetDocPrefs();
+        const QvoString value =
+            UNITConvToUnitAndStringEx(units, doc.GetUnit(), doc.GetResolutionX(), prefs->GetDecimalPlaces(), true);
+        return QvoString::Format(L"%s %s", value.c_str(), UNITGetUnitAsString(doc.GetUnit(), 4).c_str());
     }
 
 private:

@@ -61,3 +61,8 @@ inline CLR_COLORSPEC MakeCmykColorSpec(int cyan, int magenta, int yellow, int bl
 // without a colour context; 0 for no model. Display colours go through the
 // colour context's profiles instead (ColorConverter).
 uint32_t ColorToRgb(const CLR_COLORSPEC& clr);
+// The same as a device colour (0x00BBGGRR), as pens and brushes take it.
+inline uint32_t ColorToColorRef(const CLR_COLORSPEC& clr) {
+    const uint32_t rgb = ColorToRgb(clr);
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}

@@ -11,12 +11,13 @@
 
 namespace {
 
-// Where a node draws; pages and layers have no area of their own (a change
-// of one is marked structural instead).
+// Where a node draws; pages and layers have no area of their own, and a
+// guideline runs across every view (a change of one is marked structural
+// instead, so views redraw whole).
 std::optional<Math::Rect> AreaOf(const CDrawModel& model, const WNodeHandle& node, bool& structural) {
     const NodeData* data = model.GetData(node);
     if (!data) return std::nullopt;
-    if (IsStructuralTreeType(data->treeType)) {
+    if (IsStructuralTreeType(data->treeType) || data->objectType == OBJ_GUIDELINE) {
         structural = true;
         return std::nullopt;
     }

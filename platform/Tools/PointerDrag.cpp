@@ -16,7 +16,11 @@ void PointerDrag::Begin(IDrawViewComponent* view, int x, int y, bool extend) {
     m_startY = m_y = y;
     m_rawStart = m_start = m_current = view->DeviceToDocument(x, y);
     if (!m_snapping || !CSnapUtils::GetManager(view)) return;
-    CSnapUtils::PushState(view, SNAPFLAG{});
+    // The default request, with dynamic guides: a drag leaves guides from
+    // the points it snapped to.
+    SNAPFLAG flags;
+    flags.Set(SNAPFLAG::kDynamicGuides, true);
+    CSnapUtils::PushState(view, flags);
     m_pushed = true;
     CSnapUtils::SnapPoint(view, m_start);
     m_current = m_start;

@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <numbers>
-#include <random>
 #include <tuple>
 
 #include "AppFrameWork/QZApp/WQZApp.h"
@@ -31,6 +30,7 @@
 #include "snapping/Guidelines/GuidelineCommands.h"
 #include "snapping/Guidelines/TextFormat.h"
 #include "snapping/PointOnLine.h"
+#include "snapping/SwatchItems.h"
 #include "ToolBase/EditCommands.h"
 
 namespace {
@@ -63,18 +63,6 @@ std::map<UINT_PTR, GuidelineDS*>& Timers() {
 void OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
     const auto found = Timers().find(id);
     if (found != Timers().end()) found->second->ApplyListSelection();
-}
-
-QvoString NewGuidText() {
-    static std::mt19937_64 random{std::random_device{}()};
-    GUID id{};
-    const std::uint64_t high = random(), low = random();
-    id.Data1 = static_cast<std::uint32_t>(high >> 32);
-    id.Data2 = static_cast<std::uint16_t>(high >> 16);
-    id.Data3 = static_cast<std::uint16_t>((high & 0x0FFF) | 0x4000);
-    for (int i = 0; i < 8; ++i) id.Data4[i] = static_cast<std::uint8_t>(low >> (8 * i));
-    id.Data4[0] = static_cast<std::uint8_t>((id.Data4[0] & 0x3F) | 0x80);
-    return GuidToString(id, false);
 }
 
 QvoString KindText(GuidelineKind kind) {
@@ -589,10 +577,7 @@ WCmnUI_List GuidelineDS::GetLinePatternList() { return Style().patterns; }
 QvoUtils::Any GuidelineDS::GetLineColorSpec() { return QvoUtils::Any(Style().colour); }
 
 WXmlNode GuidelineDS::GetLineColorItem() {
-    WXmlNode item = WXmlDoc::FromText(L"<itemData/>").GetRootElement();
-    item.SetAttribute(L"guid", NewGuidText());
-    item.SetAttribute(L"color", QvoString::Format(L"#%06x", ColorToRgb(Style().colour)));
-    return item;
+    return NewSwatchItem(Style().colour);
 }
 
 void GuidelineDS::SetLinePattern(const WCmnUI_ListItem& item) {

@@ -6,6 +6,8 @@
 #include "DocEngine/PageGeometry.h"
 #include "Math/Units.h"
 
+#include <algorithm>
+
 namespace {
 
 double Px(double pixels) { return DocUnits::FromScreenPixels(pixels); }
@@ -107,4 +109,21 @@ std::vector<std::string> NativeDrawingTexts(const std::string& path) {
             texts.push_back(data.geometry.text.get().text.ToUtf8());
     }
     return texts;
+}
+
+std::vector<std::array<double, 4>> NativeDrawingRectangles(const std::string& path) {
+    std::vector<std::array<double, 4>> boxes;
+    CDrawlibDoc document;
+    if (WIOReadTuzmarFile(&document, QvoString::FromUtf8(path)) != WIO_OK || !document.GetDrawModel()) return boxes;
+    const CDrawModel& model = *document.GetDrawModel();
+    const WNodeHandle root = model.GetRoot();
+    for (WNodeHandle node = model.GetNextInTree(root, root); node; node = model.GetNextInTree(node, root)) {
+        const NodeData& data = *model.GetData(node);
+        if (data.objectType != OBJ_RECTANGLE) continue;
+        const auto& g = data.geometry;
+        const double ax = data.matrix.ApplyX(g.x, g.y), ay = data.matrix.ApplyY(g.x, g.y);
+        const double bx = data.matrix.ApplyX(g.x + g.w, g.y + g.h), by = data.matrix.ApplyY(g.x + g.w, g.y + g.h);
+        boxes.push_back({std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)});
+    }
+    return boxes;
 }

@@ -2,6 +2,7 @@
 // layer's headers (they clash with the document engine's).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,3 +30,8 @@ bool CountNativeDrawingObjects(const std::string& path, int& objects, int& locke
 // The characters of each text object of a native drawing, in tree order
 // (UTF-8); empty when the file cannot be read.
 std::vector<std::string> NativeDrawingTexts(const std::string& path);
+
+// The corners of each rectangle of a native drawing, in tree order, as
+// (left, bottom, right, top) in internal units after its matrix; empty when
+// the file cannot be read.
+std::vector<std::array<double, 4>> NativeDrawingRectangles(const std::string& path);

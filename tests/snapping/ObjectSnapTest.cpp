@@ -541,15 +541,15 @@ TEST(ObjectSnapTypes, EachEntryNamesItsKindAndTheKeyOfItsCommand) {
         const wchar_t* icon;
     };
     const Row rows[] = {
-        {Kind::Node, L"Node", 1000, L"guid://905c9c1b-3280-2a8f-4270-b6c1af886b74"},
-        {Kind::Intersection, L"Intersection", 900, L"guid://d3a768e0-a5c3-44a3-40d9-7f73dc92112b"},
-        {Kind::Center, L"Center", 300, L"guid://990b4aba-1ca5-a7b4-4746-780b7017bd2d"},
-        {Kind::Baseline, L"Text baseline", 200, L"guid://0d2bf4eb-ff01-69b9-4110-2518a2e47435"},
+        {Kind::Node, L"Node (N)", 1000, L"guid://905c9c1b-3280-2a8f-4270-b6c1af886b74"},
+        {Kind::Intersection, L"Intersection (I)", 900, L"guid://d3a768e0-a5c3-44a3-40d9-7f73dc92112b"},
+        {Kind::Center, L"Center (C)", 300, L"guid://990b4aba-1ca5-a7b4-4746-780b7017bd2d"},
+        {Kind::Baseline, L"Text baseline (B)", 200, L"guid://0d2bf4eb-ff01-69b9-4110-2518a2e47435"},
     };
     for (const Row& row : rows) {
         CObjectSnap::CObjectSnapPrefsInfo* entry = CObjectSnap::GetSnapType(row.kind)->settingsEntry.get();
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->GetDescription(), row.caption) << "no key bound: no hint";
+        EXPECT_EQ(entry->GetDescription(), row.caption) << "the key table's letter";
         EXPECT_EQ(entry->GetPriority(), row.priority);
         EXPECT_EQ(entry->GetIconUri(), row.icon);
         EXPECT_TRUE(entry->IsAvailable());
@@ -558,6 +558,8 @@ TEST(ObjectSnapTypes, EachEntryNamesItsKindAndTheKeyOfItsCommand) {
     keys.BindKey(L"c386f157-08ff-4a21-ad8a-f87bab10479c", 0x7C, L"F13");
     EXPECT_EQ(CObjectSnap::GetSnapType(Kind::Node)->settingsEntry->GetDescription(), L"Node (F13)");
     keys.BindKey(L"c386f157-08ff-4a21-ad8a-f87bab10479c", 0x7C, L"");
+    EXPECT_EQ(CObjectSnap::GetSnapType(Kind::Node)->settingsEntry->GetDescription(), L"Node") << "no key: no hint";
+    keys.BindKey(L"c386f157-08ff-4a21-ad8a-f87bab10479c", 'N', L"N");
     // A kind without a row answers neutral values.
     CObjectSnap::CObjectSnapPrefsInfo none(Kind::AlignmentGuide);
     EXPECT_EQ(none.GetPriority(), 0);

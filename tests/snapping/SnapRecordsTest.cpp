@@ -92,7 +92,7 @@ TEST(GravityPreferenceTest, ADetachedColourAnswersItsDefault) {
 TEST(SnapPrefsCaptionTest, NamesTheBoundKeyAndFollowsItsState) {
     CmnUI_ModifierKeyMgr& keys = CmnUI_ModifierKeyMgr::Instance();
     CSnapPrefsInfo& grid = CGridSnap::CGridSnapPrefsInfo::Instance();
-    EXPECT_EQ(grid.GetDescription(), L"Grid");
+    EXPECT_EQ(grid.GetDescription(), L"Grid (G)") << "the key table's letter";
     keys.BindKey(L"{0E511179-41E4-479B-A926-50E39033B2BC}", 'G', L"Ctrl+G");
     EXPECT_EQ(grid.GetDescription(), L"Grid (Ctrl+G)");
     EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
@@ -103,5 +103,6 @@ TEST(SnapPrefsCaptionTest, NamesTheBoundKeyAndFollowsItsState) {
     EXPECT_FALSE(keys.IsModifierKeyPressed(CGridSnap::kCommandGuid));
     keys.BindKey(CGridSnap::kCommandGuid, 'G', L"");
     EXPECT_EQ(grid.GetDescription(), L"Grid");
-    EXPECT_EQ(CAbsoluteSnap::CAbsoluteSnapPrefsInfo::Instance().GetDescription(), L"Suspend snapping");
+    EXPECT_EQ(CAbsoluteSnap::CAbsoluteSnapPrefsInfo::Instance().GetDescription(), L"Suspend snapping (A)");
+    keys.BindKey(CGridSnap::kCommandGuid, 'G', L"G");
 }

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueCase{L"Options - Gravity/Alignment Guides Snap to Margins Only", Store::App, L"1"},
         CatalogueCase{L"Options - Gravity/Alignment Guides Color", Store::App, L"5,223,215,251,0,0"},
         CatalogueCase{L"Options - Gravity/DynamicGuidesColor", Store::App, L"5,102,153,255,0,0"},
+        CatalogueCase{L"Options - Gravity/Generate Parallel Guides", Store::App, L"1"},
         CatalogueCase{L"Options - Gravity/LineType", Store::App, L"2"},
         CatalogueCase{L"Options - Gravity/Alignment Guides Margins Lock Ratio", Store::Doc, L"1"},
         CatalogueCase{L"Options - Gravity/Alignment Guides Margins - i", Store::Doc, L"50800"},
@@ -117,7 +118,7 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
     const std::map<QvoString, int> expected{
         {L"AssetManagerOpen", 1}, {L"Bitmaps", 1}, {L"Cloud", 1}, {L"Cradlet", 3}, {L"CreateNewDocment", 1},
         {L"Editing", 1}, {L"Effects", 1}, {L"FindFileList", 1}, {L"ImageResample", 2},
-        {L"New Documents Settings Dialog", 2}, {L"Options - Gravity", 27}, {L"QZCore", 2},
+        {L"New Documents Settings Dialog", 2}, {L"Options - Gravity", 28}, {L"QZCore", 2},
         {L"QZDoc Pref Settings", 1}, {L"StepRepeat", 7}, {L"Styles", 1}, {L"Symmetry", 2}, {L"Text Engine", 1},
         {L"Text Options", 2}, {L"Warnings", 2}, {L"Zoom Tool", 1}};
     int total = 0;
@@ -125,9 +126,9 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
         EXPECT_EQ(counts[section], count) << section.ToUtf8();
         total += counts[section];
     }
-    // The catalogue's 58, the component manager's hidden
+    // The catalogue's 59, the component manager's hidden
     // "QZCore/DebugIgnoreComponent" and the New Document dialog's "ShowDialog".
-    EXPECT_EQ(total, 60);
+    EXPECT_EQ(total, 61);
 }
 
 TEST(PreferenceCatalogueCountTest, TheMarginDefaultsAreExactlyAFifthInchAndFiveMillimetres) {

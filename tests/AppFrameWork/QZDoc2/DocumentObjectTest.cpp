@@ -36,7 +36,8 @@ TEST_F(DocumentObject, CreatesItsServicesWithItself) {
     EXPECT_FALSE(profile.GetName().IsEmpty());
     EXPECT_EQ(profile.GetAxisAngles(), (std::array<long, 3>{330000000, 90000000, 210000000}));
     for (double scale : profile.GetAxisScales()) EXPECT_DOUBLE_EQ(scale, 0.8165);
-    EXPECT_EQ(profile.GetPlanes()[2].matrix, (std::array<double, 6>{1, 0, 0, 1, 0, 0}));
+    // The identity in record order (d11, d12, tx, d21, d22, ty).
+    EXPECT_EQ(profile.GetPlanes()[2].matrix, (std::array<double, 6>{1, 0, 0, 0, 1, 0}));
 
     ASSERT_NE(document->GetSelectionInfo(), nullptr);
     ASSERT_NE(document->GetDrawingInfo(), nullptr);
@@ -160,6 +161,19 @@ TEST(DocumentClose, ABeforeCloseAnswerOfOneKeepsTheDocumentOpen) {
 }
 
 namespace {
+
+// The default plane (the one every view starts on) leaves angles as they
+// are, and equals the flat plane a profile sets up.
+TEST(DrawingPlaneTest, TheDefaultPlaneKeepsEveryAngle) {
+    const DrawingPlane plane;
+    for (double radians : {0.0, 0.5, 1.5707963267948966, 2.5, -1.0}) {
+        EXPECT_NEAR(plane.TransformAngle(radians), radians, 1e-12) << radians;
+        EXPECT_NEAR(plane.InverseTransformAngle(radians), radians, 1e-12) << radians;
+    }
+    DrawingPlane flat;
+    ASSERT_TRUE(flat.SetPlane(0, 90000000, 1.0, 1.0));
+    EXPECT_EQ(flat.matrix, plane.matrix);
+}
 
 TEST(DrawingPlaneTest, APlaneMapsOnlyWhileItIsInvertibleAndNotTheIdentity) {
     DrawingPlane flat;

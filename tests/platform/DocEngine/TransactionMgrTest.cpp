@@ -3,6 +3,7 @@
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/Guidelines.h"
 #include "DocEngine/PageSizeHistory.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -169,6 +170,27 @@ TEST_F(TransactionMgrTest, ObserversHearEachStepWithItsNodesAndTheirAreasBeforeA
     manager->RemoveObserver(&log);
     Add(L"Unheard");
     EXPECT_EQ(log.heard.size(), std::size(expected));
+}
+
+// A guideline runs across every view: its steps, undone and redone too,
+// redraw the views whole rather than round a point.
+TEST_F(TransactionMgrTest, AGuidelineStepRedrawsEverywhere) {
+    ChangeLog log;
+    manager->AddObserver(&log);
+    TRANSACTION* add = TRACreateTransaction(&document, 1, L"Add guideline");
+    NodeData line;
+    line.objectType = OBJ_GUIDELINE;
+    line.geometry.y = 5000;
+    const WNodeHandle node = model->CreateNode(GetGuidesLayer(*model), line);
+    TRALogTransaction(add);
+    TRANSACTION* move = TRACreateTransaction(&document, 2, L"Move guideline");
+    model->Transform(node, MATRIX::Translation(0, 100));
+    TRALogTransaction(move);
+    ASSERT_TRUE(manager->Undo());
+    ASSERT_TRUE(manager->Redo());
+    ASSERT_EQ(log.heard.size(), 4u);
+    for (const CommittedChange& heard : log.heard) EXPECT_TRUE(heard.structural) << heard.name.ToUtf8();
+    manager->RemoveObserver(&log);
 }
 
 TEST_F(TransactionMgrTest, NoTransactionForADocumentWithoutADrawingOrWhenCreationFails) {

@@ -33,7 +33,10 @@ public:
         return 0;
     }
     QvoString& GetSnapDescription(QvoString& text) override { return text; }
-    void PushState(const SNAPFLAG&) override { ++depth; }
+    void PushState(const SNAPFLAG& flags) override {
+        ++depth;
+        lastPushed = flags;
+    }
     size_t PopState() override { return size_t(depth-- + 1); }
     void ClearFeedback() override { ++clears; }
     SNAPFLAG* GetTopState(SNAPFLAG* flags) override { return flags; }
@@ -46,6 +49,7 @@ public:
     int requests = 0, depth = 0, clears = 0;
     std::optional<POINT> lastReference;
     std::optional<RECT> lastHint;
+    SNAPFLAG lastPushed;
 };
 
 struct SnappingToolView : tools_test::FakeToolView {
@@ -89,6 +93,8 @@ TEST_F(ToolSnappingTest, ShapesSpanTheSnappedPressAndRelease) {
         EXPECT_EQ(snappingView.snapping.lastReference->y, 50);
         EXPECT_FALSE(snappingView.snapping.lastHint);
         EXPECT_EQ(snappingView.snapping.depth, 0);  // the flags pushed at the press are gone
+        EXPECT_TRUE(snappingView.snapping.lastPushed.Has(SNAPFLAG::kDynamicGuides)) << "the drag leaves guides";
+        EXPECT_TRUE(snappingView.snapping.lastPushed.Has(SNAPFLAG::kShowFeedback));
         EXPECT_GE(snappingView.snapping.clears, 1);
     }
 }
