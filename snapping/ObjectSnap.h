@@ -18,6 +18,7 @@
 #include "ToolBase/SnapToEdge.h"
 #include "ToolBase/SnapTool.h"
 #include "snapping/SnapRecords.h"
+#include "snapping/AlignmentGuides/AlignmentGuides.h"
 
 class CDrawlibDoc;
 class CDrawModel;
@@ -178,6 +179,7 @@ public:
     const CObjectSnappingInfo& GetSearchState() const noexcept { return m_info; }
     const CSnapFeedBackInfo& GetFeedback() const noexcept { return m_feedback; }
     bool IsActive() const noexcept { return m_active; }
+    const CAlignmentGuides& GetAlignmentGuides() const noexcept { return m_alignment; }
 
     // The alignment-guide margins of the document (its own preferences; the
     // defaults of new documents without one) in internal units, of the
@@ -206,6 +208,8 @@ private:
     void SearchGuidelines(const CDrawModel& model, const WNodeHandle& page);
     void SearchObject(const CDrawModel& model, const WNodeHandle& node);
     void EdgePass();
+    // The alignment request of this snap request, from the view and its document.
+    AlignmentRequest MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags) const;
     bool IsVisible(const CDrawModel& model, const WNodeHandle& node) const;
 
     ISnapView* m_view;
@@ -223,4 +227,5 @@ private:
     bool m_selectedOnly = false;
     bool m_useIndex = true;
     const CDrawModel* m_model = nullptr;  // during a request
+    CAlignmentGuides m_alignment;
 };

@@ -9,6 +9,8 @@
 #include "Win32/Types.h"
 
 class CDrawModel;
+class CDrawlibDoc;
+class IDrawViewComponent;
 class IObjectSnap;
 class WAppPrefs;
 class ICmnUI_ModifierKeyMgr;
@@ -90,4 +92,12 @@ public:
     // Lets each state of the view's state machine that has snap points of
     // its own (IPluginSnap) add them to the search.
     virtual void AddStateSnapPoints(IObjectSnap* /*snap*/) {}
+
+    // ---- alignment guides ----
+    // The document whose margins alignment guides keep; null: the defaults.
+    virtual CDrawlibDoc* GetDrawlibDocument() { return nullptr; }
+    // The view that size, angle and spacing guides measure in; may be null.
+    virtual IDrawViewComponent* GetViewComponent() { return nullptr; }
+    // The document rectangle shown in the view; false: all of the drawing.
+    virtual bool GetVisibleArea(RECT& /*area*/) { return false; }
 };
