@@ -199,7 +199,7 @@ QvoString& CObjectSnap::GetSnapDescription(QvoString& text) {
     return text;
 }
 
-AlignmentRequest CObjectSnap::MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags) const {
+AlignmentRequest CObjectSnap::MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags) {
     AlignmentRequest request;
     request.cursor = m_info.cursor;
     if (m_info.hasReferencePoint) request.reference = m_info.referencePoint;
@@ -214,6 +214,7 @@ AlignmentRequest CObjectSnap::MakeAlignmentRequest(const RECT* hint, const SNAPF
     request.view = m_view->GetViewComponent();
     RECT visible{};
     if (m_view->GetVisibleArea(visible)) request.visibleArea = visible;
+    if (m_view->GetDrawingPlane(m_plane)) request.plane = &m_plane;
     return request;
 }
 

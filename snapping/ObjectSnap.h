@@ -209,7 +209,7 @@ private:
     void SearchObject(const CDrawModel& model, const WNodeHandle& node);
     void EdgePass();
     // The alignment request of this snap request, from the view and its document.
-    AlignmentRequest MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags) const;
+    AlignmentRequest MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags);
     bool IsVisible(const CDrawModel& model, const WNodeHandle& node) const;
 
     ISnapView* m_view;
@@ -228,4 +228,5 @@ private:
     bool m_useIndex = true;
     const CDrawModel* m_model = nullptr;  // during a request
     CAlignmentGuides m_alignment;
+    MATRIX m_plane;  // the view's drawing plane of the last alignment request
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Strings/QvoString.h"
+#include "DocEngine/DrawTypes.h"
 #include "Win32/Types.h"
 
 class CDrawModel;
@@ -100,4 +101,6 @@ public:
     virtual IDrawViewComponent* GetViewComponent() { return nullptr; }
     // The document rectangle shown in the view; false: all of the drawing.
     virtual bool GetVisibleArea(RECT& /*area*/) { return false; }
+    // The view's drawing plane, to the document; false: the flat plane.
+    virtual bool GetDrawingPlane(MATRIX& /*plane*/) { return false; }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "AppFrameWork/QZDoc2/DrawingProfile.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFunctionalCore/Grid/DocumentGrid.h"
@@ -150,6 +151,12 @@ public:
         const DocumentPoint a = m_view.DeviceToDocument(0, 0), b = m_view.DeviceToDocument(width, height);
         area = RECT{Whole(std::min(a.x, b.x)), Whole(std::max(a.y, b.y)), Whole(std::max(a.x, b.x)),
                     Whole(std::min(a.y, b.y))};
+        return true;
+    }
+    bool GetDrawingPlane(MATRIX& plane) override {
+        const DrawingPlane* active = m_view.GetDrawingPlane();
+        if (!active || !active->Works()) return false;
+        plane = active->GetMatrix();
         return true;
     }
 

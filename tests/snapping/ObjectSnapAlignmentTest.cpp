@@ -4,6 +4,8 @@
 // off. Through a view's manager the winning guides and their label show.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DocEngine/DrawModel.h"
 #include "snapping/AlignmentGuides/AlignmentDrawing.h"
 #include "snapping/FakeSnapView.h"
@@ -18,7 +20,12 @@ using Kind = ObjectSnapKind;
 class DrawingSnapView : public FakeSnapView {
 public:
     const CDrawModel* GetDrawModel() override { return &model; }
+    bool GetDrawingPlane(MATRIX& out) override {
+        if (plane) out = *plane;
+        return plane.has_value();
+    }
     CDrawModel model;
+    std::optional<MATRIX> plane;
 };
 
 struct GuidesScope {
@@ -54,6 +61,7 @@ TEST_F(ObjectSnapAlignmentTest, AMovedRectangleLinesUpUnlessAPointIsNear) {
         Kind kind;
         POINT snapped;
         RECT moved;
+        bool sheared = false;
     };
     const RECT level{50, 63, 70, 43};  // its top 3 above the box's
     const Case cases[] = {
@@ -63,10 +71,15 @@ TEST_F(ObjectSnapAlignmentTest, AMovedRectangleLinesUpUnlessAPointIsNear) {
         // The box's corner lies 2 from the cursor: the point holds and
         // the guides stay away.
         {"a node within the radius", true, L"", {22, 61}, {22, 61, 42, 41}, Kind::Node, {20, 60}, {22, 61, 42, 41}},
+        // In a plane whose x runs along the document's x + y, the tops
+        // line up along the plane's y: the result moves by (-3, -3).
+        {"in a sheared plane", true, L"", {70, 53}, {60, 63, 80, 43}, Kind::AlignmentGuide, {67, 50}, {57, 60, 77, 40}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GuidesScope guides(c.guides);
+        view.plane.reset();
+        if (c.sheared) view.plane = MATRIX::FromRecord(1, 1, 0, 0, 1, 0);
         CObjectSnap snap(&view);
         snap.BeginSnap(view.ComputePickRect(c.cursor.x, c.cursor.y, 10), c.command);
         RECT hint = c.hint;
