@@ -45,6 +45,8 @@ public:
         }
         Line("object snap request, 100000 / 10000 objects", Time("BM_ObjectSnap/100000"), Time("BM_ObjectSnap/10000"),
              1.5);
+        Line("object snap request with alignment guides, 100000 / 10000 objects", Time("BM_ObjectSnapAligned/100000"),
+             Time("BM_ObjectSnapAligned/10000"), 2.0);
         // The object manager: ten times the objects at most twelve times the
         // time; one request for the rows in view does not grow with the tree.
         for (const char* step : {"RebuildLayers", "RebuildAll", "NameFilter", "SelectAllMirrored"}) {

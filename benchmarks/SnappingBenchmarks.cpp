@@ -2,7 +2,9 @@
 // intersections and the rest), over drawings of 10,000 and 100,000 shapes
 // laid out at the same density: a request looks only at the shapes under
 // its pick rectangle, so it should barely grow with the drawing. The plain
-// walk over every shape is timed beside it at 10,000.
+// walk over every shape is timed beside it at 10,000. With alignment guides
+// on, each request also drags a small rectangle: the guides look along its
+// lines across the view, which does not grow with the drawing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "DocEngine/WAppPrefs.h"
 #include "snapping/ObjectSnap.h"
 #include "snapping/SnapView.h"
+#include "snapping/SnappingPreferences.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ std::unique_ptr<CDrawlibDoc> MakeDrawing(long objects) {
 }
 
 // Device pixels are document units one to one; a pick rectangle of
-// kPickHalf units each way.
+// kPickHalf units each way, in a view of 30 by 20 shapes scrolled to it.
 class DrawingView : public ISnapView {
 public:
     explicit DrawingView(const CDrawModel& model) : m_model(model) {}
@@ -68,7 +71,14 @@ public:
     POINT LogicalToDevice(POINT point) override { return point; }
     double DeviceToLogicalLength(double pixels) override { return pixels; }
     double LogicalToDeviceLength(double units) override { return units; }
-    RECT ComputePickRect(int x, int y, int size) override { return RECT{x - size, y + size, x + size, y - size}; }
+    RECT ComputePickRect(int x, int y, int size) override {
+        m_visible = RECT{LONG(x - 15 * kSpacing), LONG(y + 10 * kSpacing), LONG(x + 15 * kSpacing), LONG(y - 10 * kSpacing)};
+        return RECT{x - size, y + size, x + size, y - size};
+    }
+    bool GetVisibleArea(RECT& area) override {
+        area = m_visible;
+        return true;
+    }
     Transient::IObjectMgr* GetTransientObjectMgr() override { return nullptr; }
     Transient::IPenStyleOverride* GetPenStyleOverride() override { return nullptr; }
     void ShowSelectionDescription() override {}
@@ -88,10 +98,13 @@ public:
 private:
     const CDrawModel& m_model;
     WAppPrefs m_prefs;
+    RECT m_visible{};
 };
 
 // 64 requests at points spread over the drawing, on and between shapes.
-void SnapRequests(benchmark::State& state, bool useIndex) {
+void SnapRequests(benchmark::State& state, bool useIndex, bool aligned = false) {
+    const bool guidesWere = QZPrefs::Gravity::AlignmentGuides.GetValue();
+    QZPrefs::Gravity::AlignmentGuides.SetValue(aligned);
     const long objects = state.range(0);
     const std::unique_ptr<CDrawlibDoc> document = MakeDrawing(objects);
     DrawingView view(*document->GetDrawModel());
@@ -108,15 +121,20 @@ void SnapRequests(benchmark::State& state, bool useIndex) {
             snap.BeginSnap(view.ComputePickRect(cursor.x, cursor.y, kPickHalf), QvoString());
             POINT out{};
             SNAPFLAG flags;
-            snapped += snap.Snap(cursor, nullptr, &flags, &out, nullptr, nullptr) == 0;
+            RECT dragged{cursor.x - 100, cursor.y + 50, cursor.x + 100, cursor.y - 50};
+            snapped += snap.Snap(cursor, aligned ? &dragged : nullptr, &flags, &out, nullptr, nullptr) == 0;
         }
     }
+    QZPrefs::Gravity::AlignmentGuides.SetValue(guidesWere);
     state.counters["snapped"] = double(snapped) / double(state.iterations() * kRequests);
     state.SetItemsProcessed(state.iterations() * kRequests);
 }
 
 void BM_ObjectSnap(benchmark::State& state) { SnapRequests(state, true); }
 BENCHMARK(BM_ObjectSnap)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_ObjectSnapAligned(benchmark::State& state) { SnapRequests(state, true, true); }
+BENCHMARK(BM_ObjectSnapAligned)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_ObjectSnapWalk(benchmark::State& state) { SnapRequests(state, false); }
 BENCHMARK(BM_ObjectSnapWalk)->Arg(10000)->Unit(benchmark::kMillisecond);

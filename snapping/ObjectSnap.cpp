@@ -143,7 +143,17 @@ int32_t CObjectSnap::Snap(POINT cursor, RECT* hint, const SNAPFLAG* flags, POINT
     m_model = model;
     Search(*model, model->GetActivePage());
     if (!m_aborted) AddDynamicGuides();
+    const bool aligning = m_modes.alignmentGuides && !m_aborted;
+    if (aligning) m_alignment.Search(*model, MakeAlignmentRequest(hint, request));
     if (!m_aborted) EdgePass();
+    if (aligning && !m_aborted) {
+        // Alignment positions come last: a point within the radius keeps them away.
+        m_alignment.Resolve(m_info.bestDistance <= m_squaredRadius, [this](POINT p) {
+            if (!ConsiderSnapCandidate(p, ObjectSnapKind::AlignmentGuide, nullptr)) return false;
+            Record(p, ObjectSnapKind::AlignmentGuide, nullptr, nullptr, false);
+            return true;
+        });
+    }
     m_model = nullptr;
 
     int32_t result = 1;
@@ -158,16 +168,18 @@ int32_t CObjectSnap::Snap(POINT cursor, RECT* hint, const SNAPFLAG* flags, POINT
     if (m_squaredRadius >= m_info.bestDistance) {
         result = 0;
         if (snapped) *snapped = m_info.snapped;
-        if (!reference && hint && m_info.bestKind == ObjectSnapKind::AlignmentGuide) {
+        if (hint && m_info.bestKind == ObjectSnapKind::AlignmentGuide) {
             // An aligned rectangle moves with the snap.
-            const LONG dx = m_info.snapped.x - cursor.x, dy = m_info.snapped.y - cursor.y;
-            for (RECT* r : {hint, &m_info.reference}) r->left += dx, r->right += dx, r->top += dy, r->bottom += dy;
-            m_info.referenceMoved = true;
+            if (const std::optional<RECT> moved = m_alignment.GetMovedRect()) {
+                *hint = m_info.reference = *moved;
+                m_info.referenceMoved = true;
+            }
         }
     }
     if (result != 0) {
         m_info.Reset();
         m_feedback.Reset();
+        m_alignment.Reset();
     }
     return result;
 }
@@ -186,6 +198,25 @@ QvoString& CObjectSnap::GetSnapDescription(QvoString& text) {
     const CSnapType* type = m_feedback.shown ? GetSnapType(m_feedback.kind) : nullptr;
     if (type && type->descriptionNumber) text = Framework::Resources::GetLegacyString(L"QZCore", type->descriptionNumber);
     return text;
+}
+
+AlignmentRequest CObjectSnap::MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags) {
+    AlignmentRequest request;
+    request.cursor = m_info.cursor;
+    if (m_info.hasReferencePoint) request.reference = m_info.referencePoint;
+    if (hint) request.moving = *hint;
+    request.radius = int32_t((m_info.pick.right - m_info.pick.left) * 0.5);
+    request.options = m_options;
+    request.spacingAllowed = flags.Has(SNAPFLAG::kIntelligentSpacing);
+    request.guidelineEdges = m_modes.guidelineEdges;
+    CDrawlibDoc* document = m_view->GetDrawlibDocument();
+    request.marginX = int32_t(GetAlignmentGuideMarginX(document));
+    request.marginY = int32_t(GetAlignmentGuideMarginY(document));
+    request.view = m_view->GetViewComponent();
+    RECT visible{};
+    if (m_view->GetVisibleArea(visible)) request.visibleArea = visible;
+    if (m_view->GetDrawingPlane(m_plane)) request.plane = &m_plane;
+    return request;
 }
 
 // ---- the candidate rule ----
@@ -327,6 +358,7 @@ void CObjectSnap::CommitFeedback() {
     m_feedback.point = m_info.snapped;
     m_feedback.kind = m_info.bestKind;
     m_feedback.tip = type ? &type->nameTip : nullptr;
+    m_alignment.Commit(m_info.bestKind == ObjectSnapKind::AlignmentGuide);
     m_feedback.hasReferencePoint = m_info.hasReferencePoint;
     m_feedback.referencePoint = m_info.referencePoint;
     if (m_info.hasReferencePoint)
@@ -355,7 +387,8 @@ void CObjectSnap::DrawFeedback(Transient::ISurface* surface) {
     if (!surface || !m_feedback.shown) return;
     const CSnapType* type = GetSnapType(m_feedback.kind);
     WAppPrefs* prefs = m_view ? m_view->GetAppPrefs() : nullptr;
-    if (!type || !prefs || m_feedback.kind == ObjectSnapKind::AlignmentGuide) return;
+    if (m_feedback.kind == ObjectSnapKind::AlignmentGuide) return m_alignment.Draw(surface);
+    if (!type || !prefs) return;
     if (!prefs->GetHighlightSnapNodes()) return;
     // The tip names the target when screen tips are on.
     const CSnapTip& tip = prefs->GetShowSnapScreenTip() ? type->nameTip : type->plainTip;

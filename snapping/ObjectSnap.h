@@ -21,6 +21,7 @@
 #include "snapping/DynamicGuides/CDynamicGuideManager.h"
 #include "snapping/DynamicGuides/DynamicGuideFeedback.h"
 #include "snapping/SnapRecords.h"
+#include "snapping/AlignmentGuides/AlignmentGuides.h"
 
 class CDrawlibDoc;
 class CDrawModel;
@@ -182,6 +183,7 @@ public:
     const CObjectSnappingInfo& GetSearchState() const noexcept { return m_info; }
     const CSnapFeedBackInfo& GetFeedback() const noexcept { return m_feedback; }
     bool IsActive() const noexcept { return m_active; }
+    const CAlignmentGuides& GetAlignmentGuides() const noexcept { return m_alignment; }
 
     // The alignment-guide margins of the document (its own preferences; the
     // defaults of new documents without one) in internal units, of the
@@ -210,6 +212,8 @@ private:
     void SearchGuidelines(const CDrawModel& model, const WNodeHandle& page);
     void SearchObject(const CDrawModel& model, const WNodeHandle& node);
     void EdgePass();
+    // The alignment request of this snap request, from the view and its document.
+    AlignmentRequest MakeAlignmentRequest(const RECT* hint, const SNAPFLAG& flags);
     bool IsVisible(const CDrawModel& model, const WNodeHandle& node) const;
 
     ISnapView* m_view;
@@ -249,4 +253,6 @@ private:
     std::map<size_t, DynamicGuideEdge> m_guideLines;
     CDynamicGuideFeedback m_guideFeedback[2];
     int m_guideFeedbackCount = 0;
+    CAlignmentGuides m_alignment;
+    MATRIX m_plane;  // the view's drawing plane of the last alignment request
 };

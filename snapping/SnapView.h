@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Strings/QvoString.h"
+#include "DocEngine/DrawTypes.h"
 #include "Win32/Types.h"
 
 class CDrawModel;
+class CDrawlibDoc;
+class IDrawViewComponent;
 class IObjectSnap;
 class WAppPrefs;
 class ICmnUI_ModifierKeyMgr;
@@ -106,4 +109,13 @@ public:
         (void)units;
         return {};
     }
+    // ---- alignment guides ----
+    // The document whose margins alignment guides keep; null: the defaults.
+    virtual CDrawlibDoc* GetDrawlibDocument() { return nullptr; }
+    // The view that size, angle and spacing guides measure in; may be null.
+    virtual IDrawViewComponent* GetViewComponent() { return nullptr; }
+    // The document rectangle shown in the view; false: all of the drawing.
+    virtual bool GetVisibleArea(RECT& /*area*/) { return false; }
+    // The view's drawing plane, to the document; false: the flat plane.
+    virtual bool GetDrawingPlane(MATRIX& /*plane*/) { return false; }
 };

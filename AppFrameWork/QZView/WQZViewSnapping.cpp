@@ -143,6 +143,23 @@ public:
         for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
             if (auto* points = dynamic_cast<IPluginSnap*>(state)) points->AddSnapPoints(snap);
     }
+    CDrawlibDoc* GetDrawlibDocument() override { return m_view.GetDrawlibDocument(); }
+    IDrawViewComponent* GetViewComponent() override { return &m_view; }
+    bool GetVisibleArea(RECT& area) override {
+        int width = 0, height = 0;
+        m_view.GetClientSize(&width, &height);
+        if (width <= 0 || height <= 0) return false;
+        const DocumentPoint a = m_view.DeviceToDocument(0, 0), b = m_view.DeviceToDocument(width, height);
+        area = RECT{Whole(std::min(a.x, b.x)), Whole(std::max(a.y, b.y)), Whole(std::max(a.x, b.x)),
+                    Whole(std::min(a.y, b.y))};
+        return true;
+    }
+    bool GetDrawingPlane(MATRIX& plane) override {
+        const DrawingPlane* active = m_view.GetDrawingPlane();
+        if (!active || !active->Works()) return false;
+        plane = active->GetMatrix();
+        return true;
+    }
 
     const std::vector<std::pair<double, bool>>* GetDynamicGuideAngles() override {
         WQZApp* app = WQZApp::Get();
