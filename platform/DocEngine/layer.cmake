@@ -1,6 +1,5 @@
-target_link_libraries(${target} PUBLIC qz_Colour qz_CommonUtil qz_Curves qz_DocUtil qz_Graphics qz_Math qz_Raster qz_Strings qz_Styles qz_Utilities qz_Win32)
-target_link_libraries(${target} PUBLIC qz_Colour qz_CommonUtil qz_Curves qz_Math qz_Raster qz_Strings qz_Styles qz_TransientDraw qz_Utilities qz_Win32)
-target_link_libraries(${target} PUBLIC qz_Colour qz_CommonUtil qz_Curves qz_Graphics qz_Math qz_Preferences qz_Raster qz_Strings qz_Styles qz_Utilities qz_Win32)
+target_link_libraries(${target} PUBLIC qz_Colour qz_CommonUtil qz_Curves qz_DocUtil qz_Graphics qz_Math qz_Preferences
+                      qz_Raster qz_Strings qz_Styles qz_TransientDraw qz_Utilities qz_Win32)
 # Drawings kept in compound-file storages.
 target_link_libraries(${target} PUBLIC qz_Ole)
 # The native file container is a zip archive (libzip, through pkg-config:
