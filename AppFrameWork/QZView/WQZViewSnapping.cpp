@@ -185,8 +185,9 @@ private:
     bool ActiveStateDrawsOpenLines() {
         IDrawState* state = m_view.GetStateMachine().GetActiveBaseState();
         if (!state) return false;
+        const QvoString raw = state->GetStateIdString();
         QvoString id;
-        for (wchar_t ch : state->GetStateIdString().view())
+        for (wchar_t ch : raw.view())
             if (ch != L'{' && ch != L'}') id += wchar_t(std::towlower(ch));
         return std::any_of(std::begin(kOpenLineStates), std::end(kOpenLineStates),
                            [&](const wchar_t* open) { return id == open; });

@@ -274,6 +274,22 @@ void TreeControl::Paint(HDC dc) {
     }
 }
 
+TreeControl::~TreeControl() {
+    for (HFONT font : m_captionFonts)
+        if (font) ::DeleteObject(font);
+}
+
+HFONT TreeControl::CaptionFont(bool bold) {
+    HFONT& font = m_captionFonts[bold ? 1 : 0];
+    if (!font) {
+        LOGFONTW description{};
+        description.lfHeight = -12;
+        description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        font = ::CreateFontIndirectW(&description);
+    }
+    return font;
+}
+
 void TreeControl::PaintRow(HDC dc, const WXmlNode& row, std::size_t visibleRow, int top) {
     const WXmlNode container = row.GetFirstChild(L"container");
     const bool selected = container.GetAttribute(L"check") == L"true";
@@ -289,19 +305,14 @@ void TreeControl::PaintRow(HDC dc, const WXmlNode& row, std::size_t visibleRow, 
         if (type == L"caption") {
             const bool editing = m_editRow == visibleRow;
             const QvoString& text = editing ? m_editText : box.item.GetAttribute(L"text");
-            LOGFONTW font{};
-            font.lfHeight = -12;
-            font.lfWeight = box.item.GetAttribute(L"fontWeight") == L"bold" ? FW_BOLD : FW_NORMAL;
-            HFONT made = ::CreateFontIndirectW(&font);
-            HGDIOBJ old = ::SelectObject(dc, made);
+            HGDIOBJ old = ::SelectObject(dc, CaptionFont(box.item.GetAttribute(L"fontWeight") == L"bold"));
             if (editing) {
                 Fill(dc, Inset(box.box, 1), RGB(255, 255, 255));
                 Frame(dc, Inset(box.box, 1), RGB(0, 0, 0));
             }
             ::SetTextColor(dc, enabled ? RGB(0, 0, 0) : RGB(128, 128, 128));
             ::TextOutW(dc, box.box.left + 2, top + 3, text.c_str(), int(text.length()));
-            ::SelectObject(dc, old);
-            ::DeleteObject(made);
+            if (old) ::SelectObject(dc, old);
         } else if (type == L"checkButton" && box.id == L"expanded") {
             const RECT mark = Inset(box.box, 4);
             Frame(dc, RECT{mark.left, top + 5, mark.right, top + 5 + (mark.right - mark.left)}, RGB(96, 96, 96));

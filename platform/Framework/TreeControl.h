@@ -50,6 +50,9 @@ public:
     static constexpr UINT kAutoScrollMs = 100;
 
     explicit TreeControl(ITreeControlSource& source) : m_source(source) {}
+    ~TreeControl();
+    TreeControl(const TreeControl&) = delete;
+    TreeControl& operator=(const TreeControl&) = delete;
 
     // The window the control draws in, and its area in that window's
     // client coordinates (a docker's panel below its caption).
@@ -77,6 +80,10 @@ public:
     bool IsDragging() const noexcept { return m_dragging; }
 
 private:
+    // The captions' fonts, made once: a context that had no font keeps the
+    // last one selected, and a selected font cannot be deleted.
+    HFONT CaptionFont(bool bold);
+    HFONT m_captionFonts[2] = {};
     struct ItemBox {
         QvoString id;
         RECT box;

@@ -26,7 +26,8 @@ RowRecord Record(int treeType, bool hasChildren, int objectType = 1) {
 std::string Ids(const WXmlNode& item) {
     std::string ids;
     for (const WXmlNode& child : item.SelectNodes(L"container/itemData")) {
-        for (wchar_t c : child.GetAttribute(L"id").view()) ids += char(c);
+        const QvoString id = child.GetAttribute(L"id");
+        for (wchar_t c : id.view()) ids += char(c);
         ids += ' ';
     }
     return ids;
