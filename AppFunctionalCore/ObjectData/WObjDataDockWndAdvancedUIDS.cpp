@@ -205,7 +205,8 @@ void WObjDataDockWndAdvancedUIDS::RebuildRows() {
         Collect(document, object, entries);
         const CDrawModel* model = document->GetDrawModel();
         if (model->GetData(object)->treeType == TREE_SYMBOL) Collect(document, model->GetLastChild(object), entries);
-        for (const auto& [key, field] : USDGetUserDataFieldList(document)) {
+        for (const auto& listed : USDGetUserDataFieldList(document)) {
+            const auto& field = listed.second;
             const bool known = std::any_of(entries.begin(), entries.end(),
                                            [&](const Entry& e) { return e.field.GetName() == field.GetName(); });
             if (!known) entries.push_back({field, field.GetDefaultValue()});
