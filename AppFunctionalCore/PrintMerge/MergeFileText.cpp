@@ -344,9 +344,16 @@ bool IsCountLine(std::wstring_view line) {
 bool ReadCountFirst(std::wstring_view text, PrintMergeData& data) { return CountFirstParser(text, data).Run(); }
 
 wchar_t FindSeparator(std::wstring_view firstLine) {
-    for (wchar_t candidate : {L'\t', L',', L';'})
-        if (firstLine.find(candidate) != std::wstring_view::npos) return candidate;
-    return 0;
+    // Characters inside quotes belong to names, not to the layout.
+    bool tab = false, comma = false, semicolon = false, quoted = false;
+    for (wchar_t c : firstLine) {
+        if (c == L'"') quoted = !quoted;
+        if (quoted) continue;
+        tab = tab || c == L'\t';
+        comma = comma || c == L',';
+        semicolon = semicolon || c == L';';
+    }
+    return tab ? L'\t' : comma ? L',' : semicolon ? L';' : 0;
 }
 
 std::vector<QvoString> SplitRecord(std::wstring_view text, size_t& position, wchar_t separator) {
@@ -383,8 +390,10 @@ std::vector<QvoString> CountFirstLines(const PrintMergeData& data) {
         // An empty name is written quoted: an empty definition is skipped.
         const QvoString name = field.name.empty() ? QvoString(L"\"\"") : QuotedIf(field.name, L"\\=,\"");
         if (data.writeNumericFields && field.numeric)
-            definitions += QvoString::Format(L"\\%ls=%d,%f,%f,%d\\", name.c_str(), field.increment ? 1 : 0,
-                                             field.startValue, field.endValue, int(field.format));
+            // The name is appended, not formatted: it may hold any character.
+            definitions += L"\\" + name +
+                           QvoString::Format(L"=%d,%f,%f,%d\\", field.increment ? 1 : 0, field.startValue,
+                                             field.endValue, int(field.format));
         else
             definitions += L"\\" + name + L"\\";
     }
@@ -404,10 +413,14 @@ std::vector<QvoString> CountFirstLines(const PrintMergeData& data) {
     return lines;
 }
 
+// What the writer quotes: its own separator and quotes, and the other
+// separators a reader might take from the first line.
+constexpr std::wstring_view kDelimitedSpecials = L",\";\t";
+
 std::vector<QvoString> DelimitedLines(const PrintMergeData& data) {
     std::vector<QvoString> lines;
     QvoString header;
-    for (size_t f = 0; f < data.fields.size(); ++f) header += (f ? L"," : L"") + QuotedIf(data.fields[f].name, L",\"");
+    for (size_t f = 0; f < data.fields.size(); ++f) header += (f ? L"," : L"") + QuotedIf(data.fields[f].name, kDelimitedSpecials);
     lines.push_back(header);
     QvoString value;
     for (size_t r = 0; r < data.records.size(); ++r) {
@@ -415,7 +428,7 @@ std::vector<QvoString> DelimitedLines(const PrintMergeData& data) {
         for (size_t f = 0; f < data.fields.size(); ++f) {
             data.GetFieldValue(int(r), int(f), value);
             if (f) line += L',';
-            line += QuotedIf(value, L",\"");
+            line += QuotedIf(value, kDelimitedSpecials);
         }
         lines.push_back(line);
     }
