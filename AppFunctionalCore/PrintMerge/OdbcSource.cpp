@@ -5,6 +5,8 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "CommonUtil/TaskProgress.h"
+#include "Framework/MessageBox.h"
+#include "ResourceLib/Resources.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ namespace {
 constexpr short kTableNameColumn = 2;
 constexpr short kColumnNameColumn = 3;
 constexpr short kDataTypeColumn = 4;
+
+constexpr const wchar_t* kChooseDataSourceTitle = L"0c6f2e1a-8b7d-4f3e-9a55-3d2b7c1e4f60";
 
 std::mutex g_managerLock;
 std::weak_ptr<CODBCManager> g_manager;
@@ -47,6 +51,17 @@ CODBCManager::~CODBCManager() {
     columns.reset();
     tables.reset();
     database.Close();
+}
+
+bool CODBCManager::Open() {
+    // No driver manager here has a prompt of its own: the user picks one of
+    // the known data sources, or types a connection string.
+    std::vector<QvoString> choices;
+    for (const auto& [name, description] : CDatabase::ListDataSources()) choices.push_back(L"DSN=" + name);
+    QvoString connect;
+    if (!Framework::TextPrompt::Ask(Framework::Resources::GetString(kChooseDataSourceTitle), choices, connect))
+        return false;
+    return Open(connect);
 }
 
 bool CODBCManager::Open(const QvoString& connect) {

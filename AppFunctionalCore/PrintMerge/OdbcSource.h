@@ -32,9 +32,11 @@ public:
     CODBCManager(const CODBCManager&) = delete;
     CODBCManager& operator=(const CODBCManager&) = delete;
     virtual ~CODBCManager();
-    // Closes a connection that is open and connects to the data source the
-    // connection string names (the user's choice). Read-only.
-    virtual bool Open(const QvoString& connect);
+    // Closes a connection that is open and asks the user for the data
+    // source to connect to. Read-only.
+    virtual bool Open();
+    // The same with the connection string ("DSN=people") already chosen.
+    bool Open(const QvoString& connect);
 
     // The names of the tables; a spreadsheet source lists its system tables
     // (its sheets) too. A failure closes the connection.

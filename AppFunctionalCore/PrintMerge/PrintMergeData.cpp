@@ -124,6 +124,12 @@ int PrintMergeData::DeleteField(int field) {
     return 1;
 }
 
+int PrintMergeData::DeleteRecord(int record) {
+    if (record < 0 || static_cast<size_t>(record) >= records.size()) return 0;
+    records.erase(records.begin() + record);
+    return 1;
+}
+
 void PrintMergeData::KeepOnlyRecords(const std::set<int>& numbers) {
     std::vector<PrintMergeRecord> kept;
     kept.reserve(numbers.size());

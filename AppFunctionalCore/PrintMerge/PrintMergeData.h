@@ -57,6 +57,8 @@ public:
     int SetFieldValue(int record, int field, const QvoString& text);
     int GetFieldValue(int record, int field, QvoString& out) const;
     int DeleteField(int field);
+    // 0 for an index out of range.
+    int DeleteRecord(int record);
     // Keeps the records whose 1-based numbers are in the set, in order.
     void KeepOnlyRecords(const std::set<int>& numbers);
     void ClearFieldsAndRecords();
