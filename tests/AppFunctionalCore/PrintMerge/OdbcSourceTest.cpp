@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AppFunctionalCore/PrintMerge/OdbcTableDialog.h"
 #include "CommonUtil/TaskProgress.h"
+#include "Framework/Answers.h"
 
 namespace {
 
@@ -142,4 +144,22 @@ TEST_F(OdbcSource, FailuresLeaveNoTableBehind) {
     EXPECT_FALSE(data->odbcManager->ListTables(tables));
     std::vector<QvoString> columns;
     EXPECT_FALSE(data->odbcManager->ListColumns(columns));  // no table chosen
+}
+
+TEST_F(OdbcSource, TheUserPicksTheDataSourceAndTheTable) {
+    Framework::AnswerQueue::Clear();
+    PrintMergeData data;
+    ASSERT_TRUE(AcquireOdbcManager(data));
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"DSN=people", {}});
+    ASSERT_TRUE(data.odbcManager->Open());
+    CPrintMergeSelectODBCTableDlg dialog(*data.odbcManager);
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"people", {}});
+    ASSERT_TRUE(dialog.DoModal());
+    ASSERT_GE(dialog.SelectedIndex(), 0);
+    EXPECT_EQ(dialog.Tables()[size_t(dialog.SelectedIndex())], L"people");
+    EXPECT_EQ(dialog.Columns(), (std::vector<QvoString>{L"Name", L"Town"}));
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"nothing like it", {}});
+    EXPECT_FALSE(dialog.DoModal());
+    EXPECT_FALSE(dialog.DoModal());  // no answer: cancelled
+    EXPECT_FALSE(data.odbcManager->Open());
 }
