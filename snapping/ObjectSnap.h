@@ -161,8 +161,12 @@ public:
     void DrawFeedback(Transient::ISurface* surface) override;
     void GetCommandGuids(std::vector<SnapCommandGuid>& list) override;
     int32_t BeginSnap(const RECT& pickRect, const QvoString& commandGuid) override;
-    // Forgets the object snap's own dynamic-guide points.
-    void ResetFeedback() override { m_guides.Clear(); }
+    // Forgets the last result's feedback and the object snap's own
+    // dynamic-guide points: a later result at the same point is new again.
+    void ResetFeedback() override {
+        m_feedback.Reset();
+        m_guides.Clear();
+    }
     int32_t GetPriority() override { return 2; }
 
     // ---- IObjectSnap ----
