@@ -125,6 +125,25 @@ TEST_F(ToolSnappingTest, AMovedObjectsBoxSnapsWithThePointer) {
     EXPECT_EQ(snappingView.snapping.depth, 0);
 }
 
+TEST_F(ToolSnappingTest, AMoveCarriesTheGrabbedObjectOrTheSelection) {
+    const WNodeHandle first = AddRectangle(30, 40, 100, 120);
+    const WNodeHandle second = AddRectangle(300, 40, 100, 120);
+    CPickState pick;
+    using Nodes = std::vector<WNodeHandle>;
+    SendTo(pick, WM_LBUTTONDOWN, 30, 30, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{}) << "a press is no drag yet";
+    SendTo(pick, WM_MOUSEMOVE, 52, 32, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{first}) << "the grabbed object, unselected";
+    SendTo(pick, WM_LBUTTONUP, 52, 32);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{});
+    model->ReplaceSelection({first, second});
+    SendTo(pick, WM_LBUTTONDOWN, 175, 30, MK_LBUTTON);
+    SendTo(pick, WM_MOUSEMOVE, 190, 40, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), (Nodes{first, second})) << "the selection";
+    SendTo(pick, WM_KEYDOWN, 0, 0, VK_ESCAPE);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{}) << "an abandoned drag carries nothing";
+}
+
 TEST_F(ToolSnappingTest, WithoutAManagerNothingSnaps) {
     CRectangleState state;
     Drag(state, 12, 14, 61, 87);
