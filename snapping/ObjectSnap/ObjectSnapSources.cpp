@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "Binding/PropertyDelegates.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "datasources/ListItems.h"
@@ -114,7 +115,18 @@ ObjectSnapDS::ObjectSnapDS()
         style->swatches = std::make_shared<SwatchImageList>([style] { return style->colour; });
         RebuildList(*style);
     }
+    for (LineStyle* style : {&m_alignment, &m_margin, &m_dynamic}) MakePicker(*style);
     AddPostConstructCallback([this] { BuildTable(); });
+}
+
+void ObjectSnapDS::MakePicker(LineStyle& style) {
+    style.picker = std::make_unique<ColorUIContextHolder>();
+    colorUI::IColorSelector* selector = style.picker->GetSelector();
+    if (!selector) return;
+    selector->SetColor(style.colour);
+    style.picker->Connect([this, &style](colorUI::IColorSelector& picked, colorUI::Property property) {
+        if (property == colorUI::Property::Color) SetLineColour(style, QvoUtils::Any(picked.GetColor()));
+    });
 }
 
 void ObjectSnapDS::Announce(const QvoString& notices) {
@@ -230,6 +242,7 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
         void SetColour(const QvoUtils::Any& value) { source->SetLineColour(style, value); }
         WCmnUI_List GetList() { return style.list; }
         Framework::ImageList GetSwatches() { return style.swatches; }
+        IDataContext* GetPicker() { return style.picker ? style.picker->GetDataContext() : nullptr; }
     };
     auto holder = std::make_shared<Accessors>(Accessors{this, style});
     this->Table()._KeepAlive(holder);
@@ -242,6 +255,8 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
                          Binding::Setter<QvoUtils::Any>::FromMember(a, &Accessors::SetColour));
     RegisterImageListAccessors(t, prefix + L"ColorImageList",
                                Binding::Getter<Framework::ImageList>::FromMember(a, &Accessors::GetSwatches));
+    Binding::AddProperty<IDataContext*>(t, prefix + L"ColorContext",
+                                        Binding::Getter<IDataContext*>::FromMember(a, &Accessors::GetPicker), {});
     RegisterListAccessors(t, typeName + L"List", Binding::Getter<WCmnUI_List>::FromMember(a, &Accessors::GetList));
 }
 
@@ -264,6 +279,7 @@ void ObjectSnapDS::SetLineColour(LineStyle& style, const QvoUtils::Any& value) {
     const CLR_COLORSPEC* colour = QvoUtils::any_cast<CLR_COLORSPEC>(&value);
     if (!colour || *colour == style.colour) return;
     style.colour = *colour;
+    if (colorUI::IColorSelector* picker = style.picker ? style.picker->GetSelector() : nullptr) picker->SetColor(*colour);
     // The preference keeps the colour as RGB, which guides are drawn in.
     const CLR_COLORSPEC rgb = MakeRgbColorSpec(ColorToRgb(*colour));
     if (!(style.colourPref->GetValue() == rgb)) style.colourPref->SetValue(rgb);
