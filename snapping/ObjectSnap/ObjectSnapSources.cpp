@@ -11,6 +11,7 @@
 #include "datasources/ListItems.h"
 #include "snapping/DynamicGuides/DynamicGuidePrefs.h"
 #include "snapping/ObjectSnap/DynamicGuidesPreviewImage.h"
+#include "snapping/Previews/GuideLineImage.h"
 #include "snapping/SwatchItems.h"
 
 namespace {
@@ -262,8 +263,10 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
 
 void ObjectSnapDS::RebuildList(LineStyle& style) {
     style.list.items.clear();
+    const COLORREF colour = ColorToColorRef(style.colour);
     for (const Pattern pattern : Transient::UiLinePattern::StandardUiPatterns())
-        style.list.items.push_back({QvoString(std::to_wstring(pattern)), pattern});
+        style.list.items.push_back(
+            {QvoString(std::to_wstring(pattern)), pattern, std::make_shared<GuideLineImage>(pattern, colour)});
     style.current = ItemWithData(style.list, style.pattern->GetValue());
 }
 

@@ -5,6 +5,7 @@
 #include "Binding/DataSourceAccess.h"
 #include "snapping/DynamicGuides/DynamicGuidePrefs.h"
 #include "snapping/ObjectSnap/ObjectSnapSources.h"
+#include "snapping/Previews/GuideLineImage.h"
 #include "tests/AppFunctionalCore/DocumentInFrame.h"
 
 namespace {
@@ -102,6 +103,17 @@ TEST_F(ObjectSnapSourceTest, ColoursAndLineStyles) {
     EXPECT_NE(Get(L"DynamicGuidesLineColorItem").find("#"), std::string::npos);
     EXPECT_EQ(Get(L"DynamicGuidesLineType").find("1"), 0u) << "the style kept";
     EXPECT_NE(source->GetReflectionTable().Find(L"get_DynamicGuidesLineColorImageList"), nullptr);
+    // Each style of the list shows itself in the dynamic guides' colour.
+    const auto* list = source->GetReflectionTable().Find(L"get_DynamicGuidesLineTypeList");
+    ASSERT_NE(list, nullptr);
+    const WCmnUI_List styles = QvoUtils::any_cast<const Binding::Getter<WCmnUI_List>&>(list->delegate)();
+    ASSERT_EQ(styles.items.size(), 4u);
+    for (const WCmnUI_ListItem& item : styles.items) {
+        const auto* image = dynamic_cast<const GuideLineImage*>(item.image.get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetPattern(), item.data);
+        EXPECT_EQ(image->GetColour(), RGB(255, 0, 0));
+    }
     Gravity::DynamicGuidesLineType.SetValue(Transient::CPenStyle::kSmallDashed);
 }
 
