@@ -82,6 +82,23 @@ protected:
         return node;
     }
 
+    // A group holding a rectangle (0, 0, 1000, 500), and a lone one from x 3000.
+    struct GroupAndAlone {
+        WNodeHandle group, member, alone;
+    };
+    GroupAndAlone AddGroupAndAlone() {
+        CDrawModel& model = view.model;
+        model.BeginChanges();
+        NodeData groupData;
+        groupData.treeType = TREE_GROUP;
+        groupData.objectType = OBJ_GROUP;
+        GroupAndAlone added;
+        added.group = model.CreateNode(model.GetActiveLayer(), groupData);
+        added.member = model.CreateNode(added.group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+        added.alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
+        model.EndChanges();
+        return added;
+    }
     struct Result {
         bool snapped = false;
         POINT point{};
@@ -393,15 +410,7 @@ TEST_F(ObjectSnapTest, HiddenObjectsAndOtherPagesAreLeftOut) {
 }
 
 TEST_F(ObjectSnapTest, WhatADragCarriesIsLeftOutUnlessHiddenObjectsAreIncluded) {
-    CDrawModel& model = view.model;
-    model.BeginChanges();
-    NodeData groupData;
-    groupData.treeType = TREE_GROUP;
-    groupData.objectType = OBJ_GROUP;
-    const WNodeHandle group = model.CreateNode(model.GetActiveLayer(), groupData);
-    model.CreateNode(group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
-    const WNodeHandle alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
-    model.EndChanges();
+    const auto [group, member, alone] = AddGroupAndAlone();
     view.inDrag = {group, alone};
     EXPECT_FALSE(Snap({3, 2}).snapped) << "a carried group's member";
     EXPECT_FALSE(Snap({3003, 2}).snapped) << "a carried object";
@@ -508,15 +517,7 @@ TEST_F(ObjectSnapTest, PointerMotionWaitingKeepsTheLastSnapNearby) {
 }
 
 TEST_F(ObjectSnapTest, TheSnappedObjectAndItsGroup) {
-    CDrawModel& model = view.model;
-    model.BeginChanges();
-    NodeData groupData;
-    groupData.treeType = TREE_GROUP;
-    groupData.objectType = OBJ_GROUP;
-    const WNodeHandle group = model.CreateNode(model.GetActiveLayer(), groupData);
-    const WNodeHandle member = model.CreateNode(group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
-    const WNodeHandle alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
-    model.EndChanges();
+    const auto [group, member, alone] = AddGroupAndAlone();
     struct Case {
         const char* name;
         POINT cursor;
