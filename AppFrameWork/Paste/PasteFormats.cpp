@@ -9,7 +9,7 @@ using namespace QvoClip;
 const std::vector<UINT>& PasteFormatPriority() {
     static const std::vector<UINT> list = {
         formats::MavikGlyph(),      formats::MavikBRIMSEL(), formats::BUDI64(),  formats::BUDI32(),
-        formats::BUDI16(),          formats::VintrelJVQ(),   formats::ZGP(),     formats::MetafilePicture(),
+        formats::BUDI16(),          formats::VintrelJVQ(),   formats::ZGP(),     formats::EnhancedMetafile(), formats::MetafilePicture(),
         formats::RTF(),             formats::DIB(),          formats::Bitmap(),  formats::PNG(),
         formats::TIFF(),            formats::UnicodeText(),  formats::Text(),
     };

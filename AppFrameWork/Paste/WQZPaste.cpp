@@ -12,6 +12,7 @@
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/Metafile/MetafilePlacement.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
@@ -327,8 +328,13 @@ bool PasteClipboardDataByFormat(CDrawlibDoc* document, UINT format, const DataPt
     if (format == formats::InternetData()) return PasteWebData(document, *block);
     if (format == formats::DroppedFiles()) return ImportPastedFiles(document, ReadFileList(*block), target);
     if (format == formats::ZGP()) return false;
+    if (format == formats::EnhancedMetafile()) {
+        const bool placed = !PlaceMetafileImport(document, *block, nullptr, true, point).IsNull();
+        if (!placed) ShowUserWarning(Text(L"25668cbd-428b-4a80-9e7f-e22f4ace461c", L"The metafile could not be read."));
+        return placed;
+    }
     if (format == formats::DIB() || format == formats::Bitmap() || format == formats::TIFF() ||
-        format == formats::MetafilePicture() || format == formats::EnhancedMetafile() ||
+        format == formats::MetafilePicture() ||
         format == formats::BUDI16() || format == formats::BUDI32() || format == formats::BUDI64() ||
         format == formats::MavikGlyph() || format == formats::MavikBRIMSEL() || format == formats::VintrelJVQ()) {
         // TODO: the readers of these formats (ImportClipboardBitmap, the
