@@ -20,6 +20,7 @@
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectCopy.h"
 #include "services/Clipboard/ClipboardDrawing.h"
+#include "services/Clipboard/ClipboardRenderers.h"
 #include "DocEngine/PageFunctions.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterImport.h"
@@ -360,8 +361,18 @@ bool PasteClipboardDataByFormat(CDrawlibDoc* document, UINT format, const DataPt
         if (!placed) ShowUserWarning(Text(L"25668cbd-428b-4a80-9e7f-e22f4ace461c", L"The metafile could not be read."));
         return placed;
     }
+    if (format == formats::MetafilePicture()) {
+        // The picture's size, when it gives one, is where its window goes.
+        const std::optional<MetafilePicture> picture = ReadMetafilePicture(*block);
+        std::optional<MetafileRect> rect;
+        if (picture && picture->xExt > 0 && picture->yExt > 0)
+            rect = MetafileRect{0, 0, std::int64_t(picture->xExt) * 100, std::int64_t(picture->yExt) * 100};
+        const bool placed =
+            picture && !PlaceMetafileImport(document, picture->metafile, rect ? &*rect : nullptr, false, point).IsNull();
+        if (!placed) ShowUserWarning(Text(L"25668cbd-428b-4a80-9e7f-e22f4ace461c", L"The metafile could not be read."));
+        return placed;
+    }
     if (format == formats::DIB() || format == formats::Bitmap() || format == formats::TIFF() ||
-        format == formats::MetafilePicture() ||
         format == formats::BUDI16() || format == formats::BUDI32() || format == formats::BUDI64() ||
         format == formats::MavikGlyph() || format == formats::MavikBRIMSEL() || format == formats::VintrelJVQ()) {
         // TODO: the readers of these formats (ImportClipboardBitmap, the

@@ -37,16 +37,16 @@ WNodeHandle PlaceMetafileImport(CDrawlibDoc* document, const QvoClip::Bytes& met
                                 bool enhanced, const std::optional<DocumentPoint>& centre) {
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     if (!model) return WNodeHandle();
-    // Only enhanced metafiles have a player here.
-    if (!enhanced) return WNodeHandle();
     const WNodeHandle layer = GetActiveLayer(document);
     if (layer.IsNull() || !layer.IsLayerSelectable()) {
         MessageBeep(0);
         return WNodeHandle();
     }
-    const std::optional<MetafileRect> placement = EnhancedMetafilePlacement(metafile);
+    constexpr std::int64_t kHalf = 762000;  // the square a metafile without a rectangle is played into
+    const std::optional<MetafileRect> placement =
+        enhanced ? EnhancedMetafilePlacement(metafile)
+                 : std::optional<MetafileRect>(rect ? *rect : MetafileRect{-kHalf, -kHalf, kHalf, kHalf});
     if (!placement) return WNodeHandle();
-    (void)rect;
 
     // Everything from the group on is inside the step, so a metafile that
     // draws nothing or a cancelled check leaves no trace.
@@ -59,7 +59,9 @@ WNodeHandle PlaceMetafileImport(CDrawlibDoc* document, const QvoClip::Bytes& met
     groupData.objectType = OBJ_GROUP;
     WNodeHandle result = model->CreateNode(layer, groupData);
     std::string error;
-    if (result.IsNull() || !PlayEnhancedMetafile(*model, result, metafile, *placement, error)) {
+    const bool played = !result.IsNull() && (enhanced ? PlayEnhancedMetafile(*model, result, metafile, *placement, error)
+                                                      : PlayWindowsMetafile(*model, result, metafile, *placement, error));
+    if (!played) {
         TRACancelTransaction(step);
         return WNodeHandle();
     }

@@ -23,7 +23,8 @@ void SetAddedObjectsColourCheck(AddedObjectsColourCheck check);
 // takes no objects, a metafile that draws nothing or is damaged, a cancelled
 // colour check: then nothing of it stays, in the drawing or the undo list).
 // An enhanced metafile is placed where its frame says (hundredths of a
-// millimetre times 100), whatever `rect`; with `centre` the result is moved
+// millimetre times 100), whatever `rect`; a Windows metafile's window into
+// `rect`, or the square of six inches about the origin without one; with `centre` the result is moved
 // so that its box is centred there, in the same step.
 WNodeHandle PlaceMetafileImport(CDrawlibDoc* document, const QvoClip::Bytes& metafile, const MetafileRect* rect,
                                 bool enhanced, const std::optional<DocumentPoint>& centre = std::nullopt);

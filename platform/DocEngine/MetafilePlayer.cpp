@@ -52,10 +52,127 @@ std::uint32_t RgbOf(std::uint32_t colorref) {
     return ((colorref & 0xFF) << 16) | (colorref & 0xFF00) | ((colorref >> 16) & 0xFF);
 }
 
-class EmfPlayer {
+// What every player shares: the objects it makes from shapes and bitmaps,
+// in document coordinates of the player's mapping, with its pen and brush.
+class MetafileObjects {
+public:
+    MetafileObjects(CDrawModel& model, const WNodeHandle& parent) : m_model(model), m_parent(parent) {}
+    virtual ~MetafileObjects() = default;
+
+protected:
+    virtual PathPoint ToDocument(PathPoint p) const = 0;
+    virtual const Pen& CurrentPen() const = 0;
+    virtual const Brush& CurrentBrush() const = 0;
+    virtual bool Winding() const = 0;
+    double ToDocumentLength(double logical) const {
+        const PathPoint a = ToDocument({0, 0}), b = ToDocument({logical, 0});
+        return std::hypot(b.x - a.x, b.y - a.y);
+    }
+
+    void Emit(std::vector<CurveNode> nodes, bool fill, bool stroke) {
+        if (nodes.empty()) return;
+        const bool filled = fill && !CurrentBrush().none;
+        const bool stroked = stroke && !CurrentPen().none;
+        if (!filled && !stroked) return;
+        NodeData data;
+        data.treeType = TREE_OBJECT;
+        data.objectType = OBJ_CURVE;
+        data.geometry.nonZeroWinding = Winding();
+        data.geometry.path = CurvePath(std::move(nodes));
+        if (filled) data.fill = Fill::Uniform(CurrentBrush().rgb);
+        if (stroked) {
+            const double width = CurrentPen().width > 0 ? ToDocumentLength(CurrentPen().width) : 0;
+            data.outline = Outline::Solid(width > 0 ? width : kHairline, CurrentPen().rgb);
+        }
+        m_model.CreateNode(m_parent, data);
+    }
+    void AddPoly(std::vector<CurveNode>& nodes, const std::vector<PathPoint>& points, bool close, bool bezier) {
+        if (points.empty()) return;
+        const PathPoint first = ToDocument(points[0]);
+        nodes.push_back(CurveNode::MoveTo(first.x, first.y));
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const PathPoint p = ToDocument(points[i]);
+            const bool control = bezier && (i % 3) != 0;
+            nodes.push_back(control ? CurveNode::ControlAt(p.x, p.y)
+                                    : bezier ? CurveNode::CurveTo(p.x, p.y) : CurveNode::LineTo(p.x, p.y));
+        }
+        if (bezier) TrimToWholeCurves(nodes);
+        if (close) nodes.back().closes = true;
+    }
+    // A Bézier run cut short ends at its last whole segment.
+    static void TrimToWholeCurves(std::vector<CurveNode>& nodes) {
+        while (!nodes.empty() && nodes.back().kind == CurveNode::Control) nodes.pop_back();
+    }
+    void Ellipse(double l, double t, double r, double b) {
+        const double k = 0.5522847498;
+        const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
+        const std::vector<PathPoint> points = {
+            {r, cy},          {r, cy + k * ry}, {cx + k * rx, b}, {cx, b},          {cx - k * rx, b},
+            {l, cy + k * ry}, {l, cy},          {l, cy - k * ry}, {cx - k * rx, t}, {cx, t},
+            {cx + k * rx, t}, {r, cy - k * ry}, {r, cy}};
+        std::vector<CurveNode> nodes;
+        AddPoly(nodes, points, true, true);
+        Emit(std::move(nodes), true, true);
+    }
+
+    // A device-independent bitmap (header at `bmiAt`, rows at `bitsAt`) over
+    // the corners; false for a damaged one. Only uncompressed true-colour
+    // rows are taken: other bitmaps are skipped.
+    bool AddBitmap(const ByteReader& in, std::uint64_t bmiAt, std::uint64_t bmiSize, std::uint64_t bitsAt,
+                   std::uint64_t bitsSize, std::uint32_t usage, PathPoint a, PathPoint b) {
+        std::uint32_t rawWidth = 0, rawHeightBits = 0, planesBits = 0, compression = 0;
+        if (bmiSize < 40 || !in.U32(bmiAt + 4, rawWidth) || !in.U32(bmiAt + 8, rawHeightBits) ||
+            !in.U32(bmiAt + 12, planesBits) || !in.U32(bmiAt + 16, compression) || !in.Has(bitsAt, bitsSize))
+            return false;
+        const double width = double(std::int32_t(rawWidth)), rawHeight = double(std::int32_t(rawHeightBits));
+        const unsigned bits = planesBits >> 16;
+        const double height = std::fabs(rawHeight);
+        if (compression != U_BI_RGB || (bits != 24 && bits != 32) || usage != U_DIB_RGB_COLORS) return true;
+        if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+            std::uint64_t(width) * std::uint64_t(height) > kMaxBitmapPixels)
+            return true;
+        const int w = int(width), h = int(height);
+        const std::uint64_t row = (std::uint64_t(w) * bits + 31) / 32 * 4;
+        if (row * std::uint64_t(h) > bitsSize) return false;
+        std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+        bool anyAlpha = false;
+        for (int y = 0; y < h; ++y) {
+            const int source = rawHeight < 0 ? y : h - 1 - y;  // rows bottom first unless the height is negative
+            const std::uint64_t base = bitsAt + std::uint64_t(source) * row;
+            for (int x = 0; x < w; ++x) {
+                const std::string_view p = in.View(base + std::uint64_t(x) * (bits / 8), bits / 8);
+                const auto bl = std::uint8_t(p[0]), g = std::uint8_t(p[1]), r = std::uint8_t(p[2]);
+                const std::uint8_t al = bits == 32 ? std::uint8_t(p[3]) : 0xFF;
+                anyAlpha = anyAlpha || (bits == 32 && al != 0);
+                pixels[std::size_t(y) * w + x] = std::uint32_t(r) << 24 | std::uint32_t(g) << 16 | std::uint32_t(bl) << 8 | al;
+            }
+        }
+        // A 32-bit bitmap whose alpha is all zero is opaque: most writers leave it unset.
+        if (bits == 32 && !anyAlpha)
+            for (std::uint32_t& p : pixels) p |= 0xFF;
+        NodeData data;
+        data.treeType = TREE_OBJECT;
+        data.objectType = OBJ_BITMAP_IMAGE;
+        data.geometry.x = std::min(a.x, b.x);
+        data.geometry.y = std::min(a.y, b.y);
+        data.geometry.w = std::fabs(b.x - a.x);
+        data.geometry.h = std::fabs(b.y - a.y);
+        BitmapContent& content = data.geometry.bitmap.edit();
+        content.pixelWidth = w;
+        content.pixelHeight = h;
+        content.pixels = std::move(pixels);
+        if (data.geometry.w > 0 && data.geometry.h > 0) m_model.CreateNode(m_parent, data);
+        return true;
+    }
+
+    CDrawModel& m_model;
+    WNodeHandle m_parent;
+};
+
+class EmfPlayer : public MetafileObjects {
 public:
     EmfPlayer(CDrawModel& model, const WNodeHandle& parent, const ByteReader& in, const MetafileRect& placement)
-        : m_model(model), m_parent(parent), m_in(in), m_placement(placement) {}
+        : MetafileObjects(model, parent), m_in(in), m_placement(placement) {}
 
     bool Play(std::string& error) {
         if (!ReadHeader(error)) return false;
@@ -142,7 +259,10 @@ private:
     }
 
     // ---- coordinates: logical, page (world transform), device, frame, document ----
-    PathPoint ToDocument(PathPoint p) const {
+    const Pen& CurrentPen() const override { return m_dc.pen; }
+    const Brush& CurrentBrush() const override { return m_dc.brush; }
+    bool Winding() const override { return m_dc.winding; }
+    PathPoint ToDocument(PathPoint p) const override {
         const Xform& w = m_dc.world;
         const double px = p.x * w.m11 + p.y * w.m21 + w.dx, py = p.x * w.m12 + p.y * w.m22 + w.dy;
         double hx = 0, hy = 0;  // hundredths of a millimetre, y down
@@ -174,46 +294,8 @@ private:
         default: return 0;
         }
     }
-    double ToDocumentLength(double logical) const {
-        const PathPoint a = ToDocument({0, 0}), b = ToDocument({logical, 0});
-        return std::hypot(b.x - a.x, b.y - a.y);
-    }
 
     // ---- objects ----
-    void Emit(std::vector<CurveNode> nodes, bool fill, bool stroke) {
-        if (nodes.empty()) return;
-        const bool filled = fill && !m_dc.brush.none;
-        const bool stroked = stroke && !m_dc.pen.none;
-        if (!filled && !stroked) return;
-        NodeData data;
-        data.treeType = TREE_OBJECT;
-        data.objectType = OBJ_CURVE;
-        data.geometry.nonZeroWinding = m_dc.winding;
-        data.geometry.path = CurvePath(std::move(nodes));
-        if (filled) data.fill = Fill::Uniform(m_dc.brush.rgb);
-        if (stroked) {
-            const double width = m_dc.pen.width > 0 ? ToDocumentLength(m_dc.pen.width) : 0;
-            data.outline = Outline::Solid(width > 0 ? width : kHairline, m_dc.pen.rgb);
-        }
-        m_model.CreateNode(m_parent, data);
-    }
-    void AddPoly(std::vector<CurveNode>& nodes, const std::vector<PathPoint>& points, bool close, bool bezier) {
-        if (points.empty()) return;
-        const PathPoint first = ToDocument(points[0]);
-        nodes.push_back(CurveNode::MoveTo(first.x, first.y));
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const PathPoint p = ToDocument(points[i]);
-            const bool control = bezier && (i % 3) != 0;
-            nodes.push_back(control ? CurveNode::ControlAt(p.x, p.y)
-                                    : bezier ? CurveNode::CurveTo(p.x, p.y) : CurveNode::LineTo(p.x, p.y));
-        }
-        if (bezier) TrimToWholeCurves(nodes);
-        if (close) nodes.back().closes = true;
-    }
-    // A Bézier run cut short ends at its last whole segment.
-    static void TrimToWholeCurves(std::vector<CurveNode>& nodes) {
-        while (!nodes.empty() && nodes.back().kind == CurveNode::Control) nodes.pop_back();
-    }
     // Continues the path from the current position.
     void PathTo(const std::vector<PathPoint>& points, bool bezier) {
         if (m_path.empty()) {
@@ -229,18 +311,6 @@ private:
         }
         if (usable) m_position = points[usable - 1];
     }
-    void Ellipse(double l, double t, double r, double b) {
-        const double k = 0.5522847498;
-        const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
-        const std::vector<PathPoint> points = {
-            {r, cy},          {r, cy + k * ry}, {cx + k * rx, b}, {cx, b},          {cx - k * rx, b},
-            {l, cy + k * ry}, {l, cy},          {l, cy - k * ry}, {cx - k * rx, t}, {cx, t},
-            {cx + k * rx, t}, {r, cy - k * ry}, {r, cy}};
-        std::vector<CurveNode> nodes;
-        AddPoly(nodes, points, true, true);
-        Emit(std::move(nodes), true, true);
-    }
-
     // The objects table: pens and brushes by slot.
     void SelectObject(std::uint32_t index) {
         if (index & 0x80000000u) {
@@ -270,51 +340,8 @@ private:
             return false;
         if (cbBmi < 40 || std::uint64_t(offBmi) + cbBmi > m_size || std::uint64_t(offBits) + cbBits > m_size)
             return false;
-        double width = 0, rawHeight = 0;
-        std::uint32_t planesBits = 0, compression = 0;
-        if (!I32(offBmi + 4, width) || !I32(offBmi + 8, rawHeight) || !U32(offBmi + 12, planesBits) ||
-            !U32(offBmi + 16, compression))
-            return false;
-        const unsigned bits = planesBits >> 16;
-        const double height = std::fabs(rawHeight);
-        // Only uncompressed true-colour rows are taken; other bitmaps are skipped.
-        if (compression != U_BI_RGB || (bits != 24 && bits != 32) || usage != U_DIB_RGB_COLORS) return true;
-        if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
-            std::uint64_t(width) * std::uint64_t(height) > kMaxBitmapPixels)
-            return true;
-        const int w = int(width), h = int(height);
-        const std::uint64_t row = (std::uint64_t(w) * bits + 31) / 32 * 4;
-        if (row * std::uint64_t(h) > cbBits) return false;
-        std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
-        bool anyAlpha = false;
-        for (int y = 0; y < h; ++y) {
-            const int source = rawHeight < 0 ? y : h - 1 - y;  // rows bottom first unless the height is negative
-            const std::uint64_t base = m_at + offBits + std::uint64_t(source) * row;
-            for (int x = 0; x < w; ++x) {
-                const std::string_view p = m_in.View(base + std::uint64_t(x) * (bits / 8), bits / 8);
-                const auto b = std::uint8_t(p[0]), g = std::uint8_t(p[1]), r = std::uint8_t(p[2]);
-                const std::uint8_t a = bits == 32 ? std::uint8_t(p[3]) : 0xFF;
-                anyAlpha = anyAlpha || (bits == 32 && a != 0);
-                pixels[std::size_t(y) * w + x] = std::uint32_t(r) << 24 | std::uint32_t(g) << 16 | std::uint32_t(b) << 8 | a;
-            }
-        }
-        // A 32-bit bitmap whose alpha is all zero is opaque: most writers leave it unset.
-        if (bits == 32 && !anyAlpha)
-            for (std::uint32_t& p : pixels) p |= 0xFF;
         const PathPoint a = ToDocument({xDest, yDest}), b = ToDocument({xDest + cxDest, yDest + cyDest});
-        NodeData data;
-        data.treeType = TREE_OBJECT;
-        data.objectType = OBJ_BITMAP_IMAGE;
-        data.geometry.x = std::min(a.x, b.x);
-        data.geometry.y = std::min(a.y, b.y);
-        data.geometry.w = std::fabs(b.x - a.x);
-        data.geometry.h = std::fabs(b.y - a.y);
-        BitmapContent& content = data.geometry.bitmap.edit();
-        content.pixelWidth = w;
-        content.pixelHeight = h;
-        content.pixels = std::move(pixels);
-        if (data.geometry.w > 0 && data.geometry.h > 0) m_model.CreateNode(m_parent, data);
-        return true;
+        return AddBitmap(m_in, m_at + offBmi, cbBmi, m_at + offBits, cbBits, usage, a, b);
     }
 
     bool Record(std::uint32_t type) {
@@ -490,8 +517,6 @@ private:
         }
     }
 
-    CDrawModel& m_model;
-    WNodeHandle m_parent;
     const ByteReader& m_in;
     MetafileRect m_placement;
     struct {
@@ -506,6 +531,220 @@ private:
     PathPoint m_position;
     bool m_inPath = false;
     std::vector<CurveNode> m_path;
+};
+
+
+// Windows metafiles: 16-bit records sized in words, objects in the lowest
+// free slot of the table; the window (origin and extent) is mapped onto the
+// placement rectangle.
+class WmfPlayer : public MetafileObjects {
+public:
+    WmfPlayer(CDrawModel& model, const WNodeHandle& parent, const ByteReader& in, const MetafileRect& placement)
+        : MetafileObjects(model, parent), m_in(in), m_placement(placement) {}
+
+    bool Play(std::string& error) {
+        std::uint64_t at = 0;
+        std::uint32_t key = 0;
+        if (m_in.U32(0, key) && key == 0x9AC6CDD7u) {
+            // The placeable header gives the picture's box in logical units.
+            m_extX = double(m_in.I16Or0(10)) - double(m_in.I16Or0(6));
+            m_extY = double(m_in.I16Or0(12)) - double(m_in.I16Or0(8));
+            m_orgX = m_in.I16Or0(6), m_orgY = m_in.I16Or0(8);
+            at = 22;
+        }
+        std::uint16_t type = 0, headerWords = 0;
+        if (!m_in.U16(at, type) || (type != 1 && type != 2) || !m_in.U16(at + 2, headerWords) || headerWords != 9 ||
+            !m_in.Has(at, 18)) {
+            error = "The data are not a Windows metafile.";
+            return false;
+        }
+        at += 18;
+        for (std::uint32_t count = 0; at < m_in.Size(); ++count) {
+            std::uint32_t words = 0;
+            std::uint16_t function = 0;
+            if (count >= kMaxRecords || !m_in.U32(at, words) || words < 3 || !m_in.Has(at, std::uint64_t(words) * 2) ||
+                !m_in.U16(at + 4, function)) {
+                error = "The metafile's records are damaged.";
+                return false;
+            }
+            m_at = at, m_size = std::uint64_t(words) * 2;
+            if (function == 0) return true;  // the end record
+            if (!Record(function)) {
+                error = "The metafile holds a damaged record.";
+                return false;
+            }
+            at += m_size;
+        }
+        return true;
+    }
+
+private:
+    struct Object {
+        enum Kind { Other, PenObject, BrushObject } kind = Other;
+        Pen pen;
+        Brush brush;
+    };
+
+    const Pen& CurrentPen() const override { return m_pen; }
+    const Brush& CurrentBrush() const override { return m_brush; }
+    bool Winding() const override { return m_winding; }
+    PathPoint ToDocument(PathPoint p) const override {
+        // Without a window the logical units are pixels of 96 to the inch.
+        const double pixel = 254000.0 / 96;
+        const double sx = m_extX != 0 ? double(m_placement.right - m_placement.left) / m_extX : pixel;
+        const double sy = m_extY != 0 ? double(m_placement.bottom - m_placement.top) / m_extY : pixel;
+        const double x = double(m_placement.left) + (p.x - m_orgX) * sx;
+        const double y = double(m_placement.top) + (p.y - m_orgY) * sy;
+        return {x, -y};
+    }
+
+    bool I16(std::uint64_t offset, double& v) const {
+        if (offset + 2 > m_size) return false;
+        v = m_in.I16Or0(m_at + offset);
+        return true;
+    }
+    bool U16(std::uint64_t offset, std::uint16_t& v) const { return offset + 2 <= m_size && m_in.U16(m_at + offset, v); }
+    bool U32(std::uint64_t offset, std::uint32_t& v) const { return offset + 4 <= m_size && m_in.U32(m_at + offset, v); }
+    // Points as x, y pairs of 16 bits.
+    bool Points(std::uint64_t offset, std::uint32_t count, std::vector<PathPoint>& out) const {
+        if (offset + std::uint64_t(count) * 4 > m_size) return false;
+        out.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            out[i].x = m_in.I16Or0(m_at + offset + 4ull * i);
+            out[i].y = m_in.I16Or0(m_at + offset + 4ull * i + 2);
+        }
+        return true;
+    }
+    // Records give y before x.
+    bool YX(std::uint64_t offset, double& x, double& y) const { return I16(offset, y) && I16(offset + 2, x); }
+
+    void Take(Object object) {
+        for (std::size_t i = 0; i < m_objects.size(); ++i)
+            if (!m_objects[i]) {
+                m_objects[i] = object;
+                return;
+            }
+        if (m_objects.size() < 0xFFFF) m_objects.push_back(object);
+    }
+
+    bool Record(std::uint16_t function) {
+        std::vector<PathPoint> points;
+        std::uint16_t n = 0;
+        switch (function) {
+        case 0x0103: return true;  // the map mode: the window maps onto the placement whatever it is
+        case 0x0106:
+            if (!U16(6, n)) return false;
+            m_winding = n == U_WINDING;
+            return true;
+        case 0x020B: return YX(6, m_orgX, m_orgY);
+        case 0x020C: return YX(6, m_extX, m_extY);
+        case 0x0214: return YX(6, m_position.x, m_position.y);
+        case 0x0213: {
+            PathPoint p;
+            if (!YX(6, p.x, p.y)) return false;
+            std::vector<CurveNode> nodes;
+            AddPoly(nodes, {m_position, p}, false, false);
+            Emit(std::move(nodes), false, true);
+            m_position = p;
+            return true;
+        }
+        case 0x0324: case 0x0325:
+            if (!U16(6, n) || !Points(8, n, points)) return false;
+            {
+                std::vector<CurveNode> nodes;
+                AddPoly(nodes, points, function == 0x0324, false);
+                Emit(std::move(nodes), function == 0x0324, true);
+            }
+            return true;
+        case 0x0538: {
+            std::uint16_t polys = 0;
+            if (!U16(6, polys)) return false;
+            std::vector<std::uint16_t> counts(polys);
+            std::uint64_t total = 0;
+            for (std::uint16_t i = 0; i < polys; ++i) {
+                if (!U16(8 + 2ull * i, counts[i])) return false;
+                total += counts[i];
+            }
+            if (total > kMaxPoints || !Points(8 + 2ull * polys, std::uint32_t(total), points)) return false;
+            std::vector<CurveNode> nodes;
+            std::size_t start = 0;
+            for (std::uint16_t count : counts) {
+                AddPoly(nodes, std::vector<PathPoint>(points.begin() + start, points.begin() + start + count), true, false);
+                start += count;
+            }
+            Emit(std::move(nodes), true, true);
+            return true;
+        }
+        case 0x041B: case 0x0418: {
+            double l = 0, t = 0, r = 0, b = 0;
+            if (!I16(6, b) || !I16(8, r) || !I16(10, t) || !I16(12, l)) return false;
+            if (function == 0x0418) {
+                Ellipse(l, t, r, b);
+                return true;
+            }
+            std::vector<CurveNode> nodes;
+            AddPoly(nodes, {{l, t}, {r, t}, {r, b}, {l, b}}, true, false);
+            Emit(std::move(nodes), true, true);
+            return true;
+        }
+        case 0x02FA: {
+            std::uint16_t style = 0;
+            double width = 0;
+            std::uint32_t colour = 0;
+            if (!U16(6, style) || !I16(8, width) || !U32(12, colour)) return false;
+            Object pen;
+            pen.kind = Object::PenObject;
+            pen.pen = Pen{(style & 0xF) == U_PS_NULL, std::fabs(width), RgbOf(colour)};
+            Take(pen);
+            return true;
+        }
+        case 0x02FC: {
+            std::uint16_t style = 0;
+            std::uint32_t colour = 0;
+            if (!U16(6, style) || !U32(8, colour)) return false;
+            Object brush;
+            brush.kind = Object::BrushObject;
+            brush.brush = Brush{style == U_BS_NULL, RgbOf(colour)};
+            Take(brush);
+            return true;
+        }
+        // Fonts, palettes, patterns and regions take a slot too.
+        case 0x02FB: case 0x00F7: case 0x01F9: case 0x0142: case 0x06FF: Take(Object()); return true;
+        case 0x012D:
+            if (!U16(6, n)) return false;
+            if (n < m_objects.size() && m_objects[n]) {
+                if (m_objects[n]->kind == Object::PenObject) m_pen = m_objects[n]->pen;
+                if (m_objects[n]->kind == Object::BrushObject) m_brush = m_objects[n]->brush;
+            }
+            return true;
+        case 0x01F0:
+            if (!U16(6, n)) return false;
+            if (n < m_objects.size()) m_objects[n].reset();
+            return true;
+        case 0x0F43: {  // a packed bitmap stretched over the destination
+            std::uint16_t usage = 0;
+            double destH = 0, destW = 0, yDst = 0, xDst = 0;
+            if (!U16(10, usage) || !I16(20, destH) || !I16(22, destW) || !I16(24, yDst) || !I16(26, xDst)) return false;
+            std::uint32_t colours = 0;
+            if (!U32(28 + 32, colours) || colours > 256) return false;
+            const std::uint64_t bits = 28 + 40 + 4ull * colours;
+            if (bits > m_size) return false;
+            return AddBitmap(m_in, m_at + 28, m_size - 28, m_at + bits, m_size - bits, usage, ToDocument({xDst, yDst}),
+                             ToDocument({xDst + destW, yDst + destH}));
+        }
+        default: return true;  // text, clipping and palettes draw nothing we keep
+        }
+    }
+
+    const ByteReader& m_in;
+    MetafileRect m_placement;
+    std::uint64_t m_at = 0, m_size = 0;
+    double m_orgX = 0, m_orgY = 0, m_extX = 0, m_extY = 0;
+    Pen m_pen;
+    Brush m_brush;
+    bool m_winding = false;
+    PathPoint m_position;
+    std::vector<std::optional<Object>> m_objects;
 };
 
 std::string_view View(const std::vector<std::uint8_t>& bytes) {
@@ -524,14 +763,27 @@ std::optional<MetafileRect> ReadEnhancedMetafileFrame(const std::vector<std::uin
     return MetafileRect{std::int32_t(v[0]), std::int32_t(v[1]), std::int32_t(v[2]), std::int32_t(v[3])};
 }
 
-bool PlayEnhancedMetafile(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
-                          const MetafileRect& placement, std::string& error) {
+namespace {
+template <typename Player>
+bool PlayInto(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
+              const MetafileRect& placement, std::string& error) {
     const ByteReader in(View(bytes));
     const std::vector<WNodeHandle> before = model.GetChildren(parent);
-    EmfPlayer player(model, parent, in, placement);
+    Player player(model, parent, in, placement);
     if (player.Play(error)) return true;
     // A damaged file leaves nothing of what it drew so far.
     for (const WNodeHandle& child : model.GetChildren(parent))
         if (std::find(before.begin(), before.end(), child) == before.end()) model.DeleteNode(child);
     return false;
+}
+}  // namespace
+
+bool PlayEnhancedMetafile(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
+                          const MetafileRect& placement, std::string& error) {
+    return PlayInto<EmfPlayer>(model, parent, bytes, placement, error);
+}
+
+bool PlayWindowsMetafile(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
+                         const MetafileRect& placement, std::string& error) {
+    return PlayInto<WmfPlayer>(model, parent, bytes, placement, error);
 }

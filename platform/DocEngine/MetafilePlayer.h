@@ -1,4 +1,4 @@
-// Enhanced metafiles from other programs played into drawing objects: paths
+// Enhanced and Windows metafiles from other programs played into drawing objects: paths
 // and shapes become curves with their pen and brush, bitmaps become bitmap
 // objects. The bytes are outside data: every record is bounded by the file,
 // and a damaged file gives an error and makes nothing.
@@ -26,3 +26,7 @@ std::optional<MetafileRect> ReadEnhancedMetafileFrame(const std::vector<std::uin
 // first; false with the reason when the file is damaged (then nothing stays).
 bool PlayEnhancedMetafile(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
                           const MetafileRect& placement, std::string& error);
+// A Windows metafile (with or without its placeable header): its window is
+// played into the placement rectangle.
+bool PlayWindowsMetafile(CDrawModel& model, const WNodeHandle& parent, const std::vector<std::uint8_t>& bytes,
+                         const MetafileRect& placement, std::string& error);

@@ -1,4 +1,4 @@
-// Enhanced metafiles of a drawing for other programs: the renderer's shapes
+// Enhanced and Windows metafiles of a drawing for other programs: the renderer's shapes
 // as filled and stroked paths, and what has no shape of its own (texts,
 // bitmaps, meshes) as the renderer's pixels of that object.
 #pragma once
@@ -21,6 +21,12 @@ struct MetafileArea {
 std::optional<std::vector<std::uint8_t>> WriteEnhancedMetafile(const CDrawModel& model, const WNodeHandle& page,
                                                                bool selectionOnly, const MetafileArea& area,
                                                                const char* description = "MavikEMF");
+
+// The same drawing as a Windows metafile (no header of its own for the
+// placement: the caller's picture record gives the size): an anisotropic
+// window over the area, y down, curves as short lines.
+std::optional<std::vector<std::uint8_t>> WriteWindowsMetafile(const CDrawModel& model, const WNodeHandle& page,
+                                                              bool selectionOnly, const MetafileArea& area);
 
 // The frame of the area in hundredths of a millimetre: its width and height.
 struct MetafileFrame {

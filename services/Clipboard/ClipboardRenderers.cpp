@@ -150,6 +150,34 @@ std::optional<QvoClip::Bytes> RenderEnhancedMetafile(bool selectionOnly, const C
     return WriteEnhancedMetafile(model, page, selectionOnly, MetafileArea{area.left, area.top, area.right, area.bottom});
 }
 
+QvoClip::Bytes MetafilePictureBytes(const MetafilePicture& picture) {
+    QvoClip::Bytes b;
+    PutU32(b, std::uint32_t(picture.mappingMode));
+    PutU32(b, std::uint32_t(picture.xExt));
+    PutU32(b, std::uint32_t(picture.yExt));
+    b.insert(b.end(), picture.metafile.begin(), picture.metafile.end());
+    return b;
+}
+
+std::optional<MetafilePicture> ReadMetafilePicture(const QvoClip::Bytes& block) {
+    if (block.size() < 12) return std::nullopt;
+    auto at = [&](std::size_t i) {
+        return std::int32_t(std::uint32_t(block[i]) | std::uint32_t(block[i + 1]) << 8 | std::uint32_t(block[i + 2]) << 16 |
+                            std::uint32_t(block[i + 3]) << 24);
+    };
+    return MetafilePicture{at(0), at(4), at(8), QvoClip::Bytes(block.begin() + 12, block.end())};
+}
+
+std::optional<QvoClip::Bytes> RenderMetafilePicture(bool selectionOnly, const CDrawModel& model,
+                                                    const WNodeHandle& page) {
+    const OleItemRect area = ComputeRenderArea(model, page, selectionOnly);
+    const MetafileArea metafileArea{area.left, area.top, area.right, area.bottom};
+    const std::optional<MetafileFrame> frame = FrameOfArea(metafileArea);
+    std::optional<std::vector<std::uint8_t>> wmf = WriteWindowsMetafile(model, page, selectionOnly, metafileArea);
+    if (!frame || !wmf) return std::nullopt;
+    return MetafilePictureBytes(MetafilePicture{8, frame->width, frame->height, std::move(*wmf)});
+}
+
 std::optional<DibHeader> BuildDibHeader(int type, const DibImageInfo* image) {
     DibHeader header;
     const std::optional<std::vector<std::uint32_t>> none;

@@ -29,6 +29,21 @@ OleItemRect ComputeRenderArea(const CDrawModel& model, const WNodeHandle& page, 
 std::optional<QvoClip::Bytes> RenderEnhancedMetafile(bool selectionOnly, const CDrawModel& model,
                                                      const WNodeHandle& page);
 
+// The metafile picture: the anisotropic mapping mode, the size in hundredths
+// of a millimetre and the Windows metafile (its bytes here, where a handle
+// would be).
+struct MetafilePicture {
+    std::int32_t mappingMode = 8;
+    std::int32_t xExt = 0, yExt = 0;
+    QvoClip::Bytes metafile;
+};
+QvoClip::Bytes MetafilePictureBytes(const MetafilePicture& picture);
+// None for a block shorter than its 12-byte head.
+std::optional<MetafilePicture> ReadMetafilePicture(const QvoClip::Bytes& block);
+// The picture of the page's drawing over the render area; none when it cannot be made.
+std::optional<QvoClip::Bytes> RenderMetafilePicture(bool selectionOnly, const CDrawModel& model,
+                                                    const WNodeHandle& page);
+
 // What the bitmap header is built from: the raster type and depth of an
 // image, its palette (0xRRGGBB; none for an image without one) and its
 // resolution in dots per metre times 1000 (as the raster library keeps it).

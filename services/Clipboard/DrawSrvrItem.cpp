@@ -180,6 +180,7 @@ std::optional<Bytes> CDrawSrvrItem::OnRenderData(UINT format, int index) {
     if (format == formats::Text() || format == formats::UnicodeText()) return RenderText(format);
     if (format == formats::EnhancedMetafile()) return RenderEnhancedMetafile(SelectionFlag(), *model, RenderPage());
     if (format == formats::DIB()) return RenderDib();
+    if (format == formats::MetafilePicture()) return RenderMetafilePicture(SelectionFlag(), *model, RenderPage());
     if (format == formats::EmbedSource()) {
         CompoundStorage::Storage storage;
         std::string bytes, error;
@@ -187,6 +188,12 @@ std::optional<Bytes> CDrawSrvrItem::OnRenderData(UINT format, int index) {
         return Bytes(bytes.begin(), bytes.end());
     }
     return std::nullopt;
+}
+
+std::optional<Bytes> CDrawSrvrItem::GetMetafileData() {
+    const CDrawModel* model = m_document ? m_document->GetDrawModel() : nullptr;
+    if (!model) return std::nullopt;
+    return RenderMetafilePicture(IsClipboardSourceItem(this), *model, model->GetActivePage());
 }
 
 bool CDrawSrvrItem::SaveToStorage(CompoundStorage::Storage& storage) {

@@ -46,6 +46,10 @@ public:
     // How often a format was rendered (the data source keeps what was made).
     int RenderCount(UINT format) const;
 
+    // The metafile picture for a container: the item's own document, the
+    // selection when the item is the clipboard's source.
+    std::optional<QvoClip::Bytes> GetMetafileData();
+
     // The drawing, its class and its extents into an embedding's storage.
     bool SaveToStorage(CompoundStorage::Storage& storage);
 

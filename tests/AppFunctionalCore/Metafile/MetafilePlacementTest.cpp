@@ -8,6 +8,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFunctionalCore/Metafile/MetafilePlacement.h"
 #include "DocEngine/MetafileWriter.h"
+#include "Tools/ObjectGeometry.h"
 
 namespace {
 
@@ -22,6 +23,17 @@ QvoClip::Bytes Rectangles(int count) {
     source.EndChanges();
     const MetafileArea area{-254000, 508000, 508000 * std::max(count, 1), -254000};
     return *WriteEnhancedMetafile(source, source.GetActivePage(), false, area);
+}
+
+// A Windows metafile whose window is exactly a filled square of the given side.
+QvoClip::Bytes FilledSquareWmf(std::int32_t side) {
+    CDrawModel source;
+    source.BeginChanges();
+    NodeData square = SampleDrawing::Rectangle(0, 0, side, side);
+    square.outline = Outline();
+    source.CreateNode(source.GetActiveLayer(), square);
+    source.EndChanges();
+    return *WriteWindowsMetafile(source, source.GetActivePage(), false, MetafileArea{0, side, side, 0});
 }
 
 class MetafilePlacement : public DocsTest {
@@ -110,6 +122,39 @@ TEST_F(MetafilePlacement, AnotherWritersShapesAndPathsKeepTheirBrush) {
     EXPECT_FALSE(Model().GetData(shapes[0])->outline.IsNone());  // the default black pen
     EXPECT_TRUE(Model().GetData(shapes[1])->outline.IsNone());   // a filled path is not stroked
     EXPECT_TRUE(Model().GetData(shapes[1])->geometry.path.AllClosed());
+}
+
+TEST_F(MetafilePlacement, AWindowsMetafileWithoutARectangleFillsTheSixInchSquare) {
+    const WNodeHandle placed = PlaceMetafileImport(document, FilledSquareWmf(320000), nullptr, false);
+    ASSERT_FALSE(placed.IsNull());
+    EXPECT_EQ(Model().GetData(placed)->fill, Fill::Uniform(0x3366cc));
+    const std::optional<DocumentRect> box = ObjectsBounds(Model(), {placed});
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->left, -762000, 1);
+    EXPECT_NEAR(box->right, 762000, 1);
+    EXPECT_NEAR(box->bottom, -762000, 1);
+    EXPECT_NEAR(box->top, 762000, 1);
+
+    const MetafileRect rect{0, 0, 254000, 127000};
+    const WNodeHandle inRect = PlaceMetafileImport(document, FilledSquareWmf(320000), &rect, false);
+    const std::optional<DocumentRect> small = ObjectsBounds(Model(), {inRect});
+    ASSERT_TRUE(small);
+    EXPECT_NEAR(small->Width(), 254000, 1);
+    EXPECT_NEAR(small->Height(), 127000, 1);
+}
+
+TEST_F(MetafilePlacement, ADamagedWindowsMetafilePlacesNothing) {
+    const QvoClip::Bytes good = FilledSquareWmf(320000);
+    const QvoClip::Bytes cases[] = {
+        QvoClip::Bytes(good.begin(), good.begin() + 10),  // cut in the header
+        QvoClip::Bytes(good.begin(), good.end() - 12),    // cut in a record
+        QvoClip::Bytes(18, 0),                            // no header
+    };
+    for (const QvoClip::Bytes& bytes : cases) {
+        EXPECT_TRUE(PlaceMetafileImport(document, bytes, nullptr, false).IsNull());
+        EXPECT_TRUE(OnLayer().empty());
+        EXPECT_EQ(UndoSteps(), 0u);
+    }
 }
 
 TEST_F(MetafilePlacement, ALockedLayerBeepsAndTakesNothing) {

@@ -149,6 +149,34 @@ TEST_F(ServerItem, CopyAndPasteThroughTheEnhancedMetafileKeepTheShapeAndColours)
     EXPECT_EQ(target->GetTransactionMgr()->GetUndoNames().size(), 1u);  // one step
 }
 
+TEST_F(ServerItem, TheMetafilePictureCarriesTheSizeAndPastesBackAtIt) {
+    NodeData box = SampleDrawing::Rectangle(1_in, 1_in, 2_in, 1_in);
+    box.fill = Fill::Uniform(0xFF0000);
+    Add(box);
+    auto item = std::make_shared<CDrawSrvrItem>(document);
+    ASSERT_EQ(item->MakeClipboardClone(), 1);
+    const std::optional<Bytes> block = item->OnRenderData(formats::MetafilePicture());
+    ASSERT_TRUE(block);
+    const std::optional<MetafilePicture> picture = ReadMetafilePicture(*block);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->mappingMode, 8);
+    EXPECT_EQ(picture->xExt, (508000 + 2 * 3810) / 100);  // the drawing and the margin, in hundredths of a millimetre
+    EXPECT_TRUE(item->GetMetafileData());
+
+    WQZDoc* target = app->CreateBlankDocument();
+    auto only = std::make_shared<DataObject>(true);
+    only->SetData(formats::MetafilePicture(), *block);
+    ASSERT_TRUE(PasteClipboardDataByFormat(target, formats::MetafilePicture(), DataPtr(only), std::nullopt));
+    CDrawModel& model = *target->GetDrawModel();
+    const std::vector<WNodeHandle> pasted = model.GetChildren(model.GetActiveLayer());
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(model.GetData(pasted[0])->fill, Fill::Uniform(0xFF0000));
+    const std::optional<DocumentRect> bounds = ObjectsBounds(model, pasted);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->Width(), 2_in, 0.005 * 2_in);
+    EXPECT_NEAR(bounds->Height(), 1_in, 0.005 * 1_in);
+}
+
 TEST_F(ServerItem, AnEmptySelectionRendersTheOneInchSquareWithItsMargin) {
     const CDrawModel& model = *document->GetDrawModel();
     const OleItemRect area = ComputeRenderArea(model, model.GetActivePage(), true);
