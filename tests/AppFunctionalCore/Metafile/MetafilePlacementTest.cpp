@@ -143,6 +143,26 @@ TEST_F(MetafilePlacement, AWindowsMetafileWithoutARectangleFillsTheSixInchSquare
     EXPECT_NEAR(small->Height(), 127000, 1);
 }
 
+TEST_F(MetafilePlacement, AnotherWritersWindowsMetafileKeepsItsObjectSlots) {
+    // A red brush in slot 0, a black pen in slot 1, then a triangle and a box.
+    std::ifstream file(QZ_SOURCE_DIR "/fuzz/corpus/windows_metafile/triangle_and_box.wmf", std::ios::binary);
+    const QvoClip::Bytes wmf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const MetafileRect rect{0, 0, 100000, 100000};
+    const WNodeHandle group = PlaceMetafileImport(document, wmf, &rect, false);
+    ASSERT_FALSE(group.IsNull());
+    const std::vector<WNodeHandle> shapes = Model().GetChildren(group);
+    ASSERT_EQ(shapes.size(), 2u);
+    for (const WNodeHandle& shape : shapes) {
+        EXPECT_EQ(Model().GetData(shape)->fill, Fill::Uniform(0xFF0000));
+        EXPECT_EQ(Model().GetData(shape)->outline.color, MakeRgbColorSpec(0x000000));
+        EXPECT_NEAR(Model().GetData(shape)->outline.width, 1000, 1);  // 10 logical units of 100
+    }
+    const std::optional<DocumentRect> box = ObjectsBounds(Model(), {shapes[1]});
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->left, 10000, 1);
+    EXPECT_NEAR(box->top, -10000, 1);  // the window's y grows downwards
+}
+
 TEST_F(MetafilePlacement, ADamagedWindowsMetafilePlacesNothing) {
     const QvoClip::Bytes good = FilledSquareWmf(320000);
     const QvoClip::Bytes cases[] = {
