@@ -148,10 +148,15 @@ std::optional<Bytes> CDrawSrvrItem::RenderText(UINT format) const {
 
 std::optional<Bytes> CDrawSrvrItem::RenderDib() {
     ComputeExtents(true);
-    const CDrawModel* model = m_document ? m_document->GetDrawModel() : nullptr;
+    // The first copied object: the clone's first (it keeps the selection's
+    // order and outlives the document), else the document's first selected.
+    const CDrawModel* model = RenderModel();
+    WNodeHandle firstNode;
+    if (m_clone && !ClipboardDrawingObjects(*m_clone).empty()) firstNode = ClipboardDrawingObjects(*m_clone).front();
+    else if (model && !m_clone && model->GetSelectionCount() > 0) firstNode = model->GetFirstSelected();
     // A lone straight bitmap gives its own pixels.
-    if (model && model->GetSelectionCount() > 0) {
-        const NodeData* first = model->GetData(model->GetFirstSelected());
+    if (model && firstNode) {
+        const NodeData* first = model->GetData(firstNode);
         if (first && first->objectType == OBJ_BITMAP_IMAGE && IsAxisAligned(first->matrix)) {
             return RenderBitmapObjectDib(first->geometry.bitmap.get(), std::int64_t(m_extents.right) - m_extents.left,
                                          std::int64_t(m_extents.top) - m_extents.bottom);
@@ -259,12 +264,13 @@ WClipDataSource::WClipDataSource(std::shared_ptr<CDrawSrvrItem> item, bool clipb
     : m_item(std::move(item)), m_data(std::make_shared<DataObject>(clipboard)), m_failed(std::make_shared<bool>(false)) {}
 
 void WClipDataSource::DelayRenderData(UINT format) {
-    std::weak_ptr<CDrawSrvrItem> item = m_item;
+    // The data keep their item: a consumer may ask after the drag or the
+    // copy that made them has ended (the item renders from its clone).
+    std::shared_ptr<CDrawSrvrItem> item = m_item;
     std::shared_ptr<bool> failed = m_failed;
     m_data->SetDelayedData(format, [item, failed](UINT requested) -> std::optional<Bytes> {
-        const std::shared_ptr<CDrawSrvrItem> server = item.lock();
-        if (*failed || !server) return std::nullopt;
-        std::optional<Bytes> bytes = server->OnRenderData(requested);
+        if (*failed || !item) return std::nullopt;
+        std::optional<Bytes> bytes = item->OnRenderData(requested);
         if (!bytes) *failed = true;
         return bytes;
     });

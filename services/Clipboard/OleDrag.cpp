@@ -79,10 +79,11 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     DragScope scope(view, point);
     // The drag offers what a copy offers, rendered when the drop asks.
     auto server = std::make_shared<CDrawSrvrItem>(document);
-    server->MakeClipboardClone();
-    request.data = server->CreateClipDataSource(request.documentHasName, OleItemSize{request.offsetX, request.offsetY},
-                                                OleItemSize{request.width, request.height}, true)
-                       ->GetDataObject();
+    if (server->MakeClipboardClone())
+        request.data = server
+                           ->CreateClipDataSource(request.documentHasName, OleItemSize{request.offsetX, request.offsetY},
+                                                  OleItemSize{request.width, request.height}, true)
+                           ->GetDataObject();
     // TODO: the view's off-screen image brought up to date first.
     const unsigned effect = Runner() ? Runner()(request) : kDropEffectNone;
     // TODO: with flags set, the application's drag-and-drop handler's

@@ -125,6 +125,13 @@ TEST_F(ClipboardManager, ADragOffersTheSelectionsSizeAndGrabOffset) {
     ClipboardPoint start;
     Manager().GetDragStartPoint(start);
     EXPECT_EQ(start, grab);
+    // The drag offers what a copy offers, the drop renders what it takes, and
+    // the clipboard stays as it was.
+    ASSERT_TRUE(seen.data);
+    EXPECT_FALSE(seen.data->IsClipboard());
+    EXPECT_TRUE(seen.data->IsDataAvailable(QvoClip::formats::Tessaline()));
+    EXPECT_TRUE(seen.data->GetData(QvoClip::formats::EnhancedMetafile()));
+    EXPECT_EQ(QvoClip::GetClipboardDataObject(), nullptr);
 
     // Grabbed outside the selection: no offset. A drop with effect answers 0.
     effect = kDropEffectCopy;
