@@ -103,6 +103,16 @@ protected:
     static void TrimToWholeCurves(std::vector<CurveNode>& nodes) {
         while (!nodes.empty() && nodes.back().kind == CurveNode::Control) nodes.pop_back();
     }
+    // A rectangle or the ellipse it holds, filled and stroked.
+    void Box(double l, double t, double r, double b, bool ellipse) {
+        if (ellipse) {
+            Ellipse(l, t, r, b);
+            return;
+        }
+        std::vector<CurveNode> nodes;
+        AddPoly(nodes, {{l, t}, {r, t}, {r, b}, {l, b}}, true, false);
+        Emit(std::move(nodes), true, true);
+    }
     void Ellipse(double l, double t, double r, double b) {
         const double k = 0.5522847498;
         const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
@@ -427,13 +437,7 @@ private:
         case U_EMR_RECTANGLE: case U_EMR_ELLIPSE: {
             double l = 0, t = 0, r = 0, b = 0;
             if (!Pair(8, l, t) || !Pair(16, r, b)) return false;
-            if (type == U_EMR_ELLIPSE) {
-                Ellipse(l, t, r, b);
-                return true;
-            }
-            std::vector<CurveNode> nodes;
-            AddPoly(nodes, {{l, t}, {r, t}, {r, b}, {l, b}}, true, false);
-            Emit(std::move(nodes), true, true);
+            Box(l, t, r, b, type == U_EMR_ELLIPSE);
             return true;
         }
         case U_EMR_BEGINPATH: m_inPath = true; m_path.clear(); return true;
@@ -678,13 +682,7 @@ private:
         case 0x041B: case 0x0418: {
             double l = 0, t = 0, r = 0, b = 0;
             if (!I16(6, b) || !I16(8, r) || !I16(10, t) || !I16(12, l)) return false;
-            if (function == 0x0418) {
-                Ellipse(l, t, r, b);
-                return true;
-            }
-            std::vector<CurveNode> nodes;
-            AddPoly(nodes, {{l, t}, {r, t}, {r, b}, {l, b}}, true, false);
-            Emit(std::move(nodes), true, true);
+            Box(l, t, r, b, function == 0x0418);
             return true;
         }
         case 0x02FA: {
