@@ -357,7 +357,7 @@ public:
 
 private:
     static std::int16_t Clamp16(double v) {
-        return std::int16_t(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        return v == v ? std::int16_t(std::lround(std::clamp(v, -32768.0, 32767.0))) : std::int16_t(0);
     }
     void Select(const std::optional<std::uint32_t>& line, double width, const std::optional<std::uint32_t>& fill) {
         const double logicalWidth = std::clamp(width / m_scale, 1.0, 32767.0);

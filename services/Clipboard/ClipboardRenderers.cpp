@@ -22,6 +22,7 @@ bool InSelection(const CDrawModel& model, WNodeHandle node) {
 }
 
 std::int32_t Clamp32(double value) {
+    if (!(value == value)) return 0;
     constexpr double low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
     return std::int32_t(std::clamp(std::floor(value + 0.5), low, high));
 }

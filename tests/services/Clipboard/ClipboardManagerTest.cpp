@@ -84,6 +84,17 @@ TEST_F(ClipboardManager, ClosingTheDocumentLeavesOrEmptiesTheClipboardAsSet) {
     }
 }
 
+TEST_F(ClipboardManager, DataLeftOnTheClipboardOutliveTheirDocument) {
+    QZPrefs::ShowLeaveDataOnClipboardDialog.SetValue(false);
+    QZPrefs::LeaveDataOnClipboardByDefault.SetValue(true);
+    ASSERT_TRUE(CopyObjectToClipboard(document, 0, nullptr));
+    ASSERT_TRUE(document->Close(0));  // the close leaves the data on the clipboard
+    document = nullptr;
+    const std::shared_ptr<const QvoClip::DataObject> data = QvoClip::GetClipboardDataObject();
+    ASSERT_TRUE(data);
+    for (UINT format : data->GetFormats()) EXPECT_TRUE(data->GetData(format)) << format;
+}
+
 TEST_F(ClipboardManager, OnlyTheDataOfTheClosingDocumentAreTouched) {
     WQZDoc* other = app->CreateBlankDocument();
     ASSERT_TRUE(CopyObjectToClipboard(document, 0, nullptr));
