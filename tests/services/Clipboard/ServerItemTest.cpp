@@ -188,6 +188,25 @@ TEST_F(ServerItem, AnEmptySelectionRendersTheOneInchSquareWithItsMargin) {
     EXPECT_EQ(frame->right - frame->left, 2616);
 }
 
+TEST_F(ServerItem, AnItemNamedForAPageRendersThatPage) {
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Pages");
+    model.InsertPage(1);
+    const WNodeHandle third = model.InsertPage(2);
+    const WNodeHandle box = model.CreateNode(model.GetFirstChild(third), SampleDrawing::Rectangle(0, 0, 1_in, 1_in));
+    TRALogTransaction(t);
+    ASSERT_FALSE(box.IsNull());
+    CDrawSrvrItem item(document);  // no clone: the document itself is rendered
+    const std::optional<OleItemRect> onThird = ComputeDisplayArea(model, third, false);
+    ASSERT_TRUE(onThird);
+    item.SetItemName(L"Page:3");
+    EXPECT_EQ(item.ComputeExtents(false), *onThird);
+    for (const wchar_t* whole : {L"Page:0", L"Page:", L"Page3"}) {
+        item.SetItemName(whole);
+        EXPECT_NE(item.ComputeExtents(false), *onThird) << whole;  // the active page, which draws nothing
+    }
+}
+
 TEST(ServerItemRules, ExtentsComeFromTheDrawingThePageOrTheThreeInchSquare) {
     const OleItemRect drawing{0, 10, 10, 0}, page{-5, 5, 5, -5}, flat{0, 0, 10, 0};
     EXPECT_EQ(ChooseItemExtents(drawing, page), drawing);
