@@ -197,7 +197,9 @@ public:
             m_at = at;
             m_size = size;
             const std::string_view record = m_in.View(at, size);
-            if (type != U_EMR_HEADER && !U_emf_record_safe(record.data())) {
+            // libuemf checks the inner sizes of the records read here; the
+            // others are skipped unread.
+            if (Interprets(type) && !U_emf_record_safe(record.data())) {
                 error = "The metafile holds a damaged record.";
                 return false;
             }
@@ -212,6 +214,21 @@ public:
     }
 
 private:
+    static bool Interprets(std::uint32_t type) {
+        switch (type) {
+        case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIER: case U_EMR_POLYGON16:
+        case U_EMR_POLYLINE16: case U_EMR_POLYBEZIER16: case U_EMR_POLYPOLYGON: case U_EMR_POLYPOLYLINE:
+        case U_EMR_POLYPOLYGON16: case U_EMR_POLYPOLYLINE16: case U_EMR_POLYBEZIERTO: case U_EMR_POLYLINETO:
+        case U_EMR_POLYBEZIERTO16: case U_EMR_POLYLINETO16: case U_EMR_MOVETOEX: case U_EMR_LINETO:
+        case U_EMR_RECTANGLE: case U_EMR_ELLIPSE: case U_EMR_SETMAPMODE: case U_EMR_SETPOLYFILLMODE:
+        case U_EMR_SETWINDOWORGEX: case U_EMR_SETWINDOWEXTEX: case U_EMR_SETVIEWPORTORGEX:
+        case U_EMR_SETVIEWPORTEXTEX: case U_EMR_SETWORLDTRANSFORM: case U_EMR_MODIFYWORLDTRANSFORM:
+        case U_EMR_RESTOREDC: case U_EMR_CREATEPEN: case U_EMR_EXTCREATEPEN: case U_EMR_CREATEBRUSHINDIRECT:
+        case U_EMR_SELECTOBJECT: case U_EMR_DELETEOBJECT: case U_EMR_STRETCHDIBITS: return true;
+        default: return false;
+        }
+    }
+
     // ---- reading a record's fields ----
     bool U32(std::uint64_t offset, std::uint32_t& v) const { return offset + 4 <= m_size && m_in.U32(m_at + offset, v); }
     bool I32(std::uint64_t offset, double& v) const {

@@ -177,6 +177,35 @@ TEST_F(MetafilePlacement, ADamagedWindowsMetafilePlacesNothing) {
     }
 }
 
+TEST_F(MetafilePlacement, TextsTravelAsTheRenderersPixelsInBothKinds) {
+    CDrawModel source;
+    source.BeginChanges();
+    NodeData text = SampleDrawing::Object(OBJ_ARTISTIC_TEXT);
+    text.geometry.text.edit().text = L"fox";
+    text.geometry.text.edit().base.font = L"Sans";
+    text.geometry.text.edit().base.size = 24;
+    source.CreateNode(source.GetActiveLayer(), text);
+    NodeData ellipse = SampleDrawing::Object(OBJ_ELLIPSE);
+    ellipse.geometry.w = 200000, ellipse.geometry.h = 100000;
+    ellipse.fill = Fill::Uniform(0x00FF00);
+    source.CreateNode(source.GetActiveLayer(), ellipse);
+    source.EndChanges();
+    const MetafileArea area{-300000, 300000, 300000, -300000};
+    for (bool enhanced : {true, false}) {
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            enhanced ? WriteEnhancedMetafile(source, source.GetActivePage(), false, area)
+                     : WriteWindowsMetafile(source, source.GetActivePage(), false, area);
+        ASSERT_TRUE(bytes) << enhanced;
+        const WNodeHandle group = PlaceMetafileImport(document, *bytes, nullptr, enhanced);
+        ASSERT_FALSE(group.IsNull()) << enhanced;
+        const std::vector<WNodeHandle> parts = Model().GetChildren(group);
+        ASSERT_EQ(parts.size(), 2u) << enhanced;
+        EXPECT_EQ(Model().GetData(parts[0])->objectType, OBJ_BITMAP_IMAGE) << enhanced;
+        EXPECT_EQ(Model().GetData(parts[1])->objectType, OBJ_CURVE) << enhanced;
+        EXPECT_EQ(Model().GetData(parts[1])->fill, Fill::Uniform(0x00FF00)) << enhanced;
+    }
+}
+
 TEST_F(MetafilePlacement, ALockedLayerBeepsAndTakesNothing) {
     const WNodeHandle layer = Model().GetActiveLayer();
     TRANSACTION* t = TRACreateTransaction(document, 1, L"Lock");
