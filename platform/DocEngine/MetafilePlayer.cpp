@@ -48,6 +48,13 @@ struct DcState {
     bool winding = false;
 };
 
+// Document coordinates stay finite and within reach of every page, whatever
+// scale a damaged file sets up.
+double Sane(double v) {
+    constexpr double kFar = 1e12;
+    return v == v ? std::clamp(v, -kFar, kFar) : 0.0;
+}
+
 std::uint32_t RgbOf(std::uint32_t colorref) {
     return ((colorref & 0xFF) << 16) | (colorref & 0xFF00) | ((colorref >> 16) & 0xFF);
 }
@@ -308,7 +315,7 @@ private:
         }
         const double x = double(m_placement.left) + (hx - m_frame.left) * m_scaleX;
         const double y = double(m_placement.top) + (hy - m_frame.top) * m_scaleY;
-        return {x, -y};
+        return {Sane(x), Sane(-y)};
     }
     // Hundredths of a millimetre per logical unit of the fixed metric modes; 0 otherwise.
     double MetricUnit() const {
@@ -616,7 +623,7 @@ private:
         const double sy = m_extY != 0 ? double(m_placement.bottom - m_placement.top) / m_extY : pixel;
         const double x = double(m_placement.left) + (p.x - m_orgX) * sx;
         const double y = double(m_placement.top) + (p.y - m_orgY) * sy;
-        return {x, -y};
+        return {Sane(x), Sane(-y)};
     }
 
     bool I16(std::uint64_t offset, double& v) const {
