@@ -88,6 +88,7 @@ TEST_F(CriteriaPagesTest, TheShapePageTruncatesSidesAndKeepsAComplexStarWithinIt
 
 TEST_F(CriteriaPagesTest, APolygonHasNoSharpness) {
     ShapePageDS& page = Make<PolygonPageDS>().GetBody();
+    EXPECT_EQ(page.GetSample().sides, SYMPGetPropData().sides) << "a fresh record takes the polygon tool's sides";
     EXPECT_EQ(Get(page, L"IsSharpnessVisible"), L"0");
     EXPECT_EQ(Get(page, L"SharpnessStar"), L"-1");
     EXPECT_EQ(Get(page, L"SharpnessStarMaxValue"), L"99");
