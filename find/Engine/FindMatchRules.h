@@ -1,0 +1,25 @@
+// Rules the matcher's group tests share (internal to the find engine).
+#pragma once
+
+#include "DocEngine/DrawTypes.h"
+
+class CFRWFindPage;
+struct Fill;
+
+namespace FindMatcher {
+
+// Shapes carry a fill and an outline; groups, link groups and symbols not.
+bool HasFillAndOutline(const NodeData& data);
+bool IsMeshObject(const NodeData& data);
+// A bitmap's depth: 1, 4 (a 16-entry palette), 8, 24 or 32 bits; 0 for
+// anything else.
+int BitsPerPixel(const NodeData& data);
+// A replace that reaches into bitmaps tests a bitmap's colours whatever the
+// criteria say; one that does not leaves bitmaps out.
+bool BitmapColourRule(const CFRWFindPage& engine, const NodeData& data);
+bool BitmapsLeftOut(const CFRWFindPage& engine, const NodeData& data);
+// 0 when the two fills are the same fill (the two two-colour forms are one
+// kind); otherwise the order of their kinds, or 1.
+int CompareFills(const Fill* first, const Fill* second);
+
+}  // namespace FindMatcher
