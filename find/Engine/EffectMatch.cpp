@@ -251,7 +251,16 @@ bool UsesNamedColour(const NodeData& data, const QvoString& name) {
 
 bool MatchEffects(const CFindInfo& record, const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
-    if (!data) return false;
+    return data && MatchEffects(record, node, *data);
+}
+
+bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle& node) {
+    const NodeData* data = CDrawModel::LiveData(node);
+    return data && MatchNameOrStyle(record, node, *data);
+}
+
+bool MatchEffects(const CFindInfo& record, const WNodeHandle& node, const NodeData& effected) {
+    const NodeData* data = &effected;
     if (record.effects.searchType == 0) {
         for (int effect : kEffectOrder)
             if (StateOn(record, effect) && !EffectHolds(effect, record, node, *data, false)) return false;
@@ -262,9 +271,8 @@ bool MatchEffects(const CFindInfo& record, const WNodeHandle& node) {
     return false;
 }
 
-bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle& node) {
-    const NodeData* data = CDrawModel::LiveData(node);
-    if (!data) return false;
+bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle&, const NodeData& named) {
+    const NodeData* data = &named;
     const NamesAndStyles& names = record.namesAndStyles;
     if (names.byStyle) {
         const QvoString style = FindFieldText(names.styleName);

@@ -223,7 +223,16 @@ int CompareFills(const Fill* first, const Fill* second) {
 
 bool MatchFill(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
-    if (!data) return false;
+    return data && MatchFill(engine, record, node, *data);
+}
+
+bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node) {
+    const NodeData* data = CDrawModel::LiveData(node);
+    return data && MatchOutline(engine, record, node, *data);
+}
+
+bool MatchFill(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle&, const NodeData& node) {
+    const NodeData* data = &node;
     const bool mesh = IsMeshObject(*data);
     bool result = false;
     if (mesh && engine.colourFlag) {
@@ -237,9 +246,9 @@ bool MatchFill(const CFRWFindPage& engine, const CFindInfo& record, const WNodeH
     return result;
 }
 
-bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node) {
-    const NodeData* data = CDrawModel::LiveData(node);
-    if (!data || !HasFillAndOutline(*data)) return false;
+bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node, const NodeData& outlined) {
+    const NodeData* data = &outlined;
+    if (!HasFillAndOutline(*data)) return false;
     if (BitmapsLeftOut(engine, *data)) return false;
     if (data->outline.IsNone()) {
         if (record.outlineKinds.kinds[OutlineKinds::NoOutline] == 1) return true;

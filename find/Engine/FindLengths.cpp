@@ -14,11 +14,16 @@
 namespace FindMatcher {
 
 int CompareLengths(double first, double second, int unit) {
-    double tolerance = 0;
-    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp()) {
-        const int places = app->GetAppPrefs().GetDecimalPlaces();
-        if (places >= 1 && places <= 6) tolerance = UNITConvertUnitToBase(unit, 1.0, 10 * std::pow(10.0, -places));
+    const CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    const int places = app ? const_cast<CDrawlibApp*>(app)->GetAppPrefs().GetDecimalPlaces() : 0;
+    // A search compares many lengths in one unit: the last tolerance is kept.
+    thread_local int lastPlaces = -1, lastUnit = -1;
+    thread_local double lastTolerance = 0;
+    if (places != lastPlaces || unit != lastUnit) {
+        lastPlaces = places, lastUnit = unit;
+        lastTolerance = places >= 1 && places <= 6 ? UNITConvertUnitToBase(unit, 1.0, 10 * std::pow(10.0, -places)) : 0;
     }
+    const double tolerance = lastTolerance;
     const double difference = first - second;
     if (std::fabs(difference) <= tolerance) return 0;
     // Out of range differences keep their sign.

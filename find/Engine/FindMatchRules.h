@@ -3,10 +3,21 @@
 
 #include "DocEngine/DrawTypes.h"
 
+class CFindInfo;
 class CFRWFindPage;
+class WNodeHandle;
 struct Fill;
 
 namespace FindMatcher {
+
+// ResolveTarget on a live node's content; `data` becomes the target's.
+WNodeHandle ResolveTarget(const WNodeHandle& node, const NodeData*& data);
+// The groups' tests on a node's content already looked up.
+bool MatchObjectKind(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node, const NodeData& data);
+bool MatchFill(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node, const NodeData& data);
+bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node, const NodeData& data);
+bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle& node, const NodeData& data);
+bool MatchEffects(const CFindInfo& record, const WNodeHandle& node, const NodeData& data);
 
 // Shapes carry a fill and an outline; groups, link groups and symbols not.
 bool HasFillAndOutline(const NodeData& data);

@@ -1,7 +1,7 @@
 #include "find/Engine/FindMatcher.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -61,12 +61,19 @@ public:
     }
 
 private:
-    bool Found(const WNodeHandle& node) const { return m_found.count(node) != 0; }
+    // Found nodes are marked by their storage place (dense across the
+    // process), so each test is one read.
+    bool Found(const WNodeHandle& node) const {
+        const std::uint32_t place = node.GetStorageIndex();
+        return place < m_found.size() && m_found[place] == node.GetStorageGeneration() + 1;
+    }
 
     void Test(const WNodeHandle& node) {
         if (FindMatcher::MatchObject(m_engine, node, m_record)) {
             m_engine.results.push_back(node);
-            m_found.insert(node);
+            const std::uint32_t place = node.GetStorageIndex();
+            if (place >= m_found.size()) m_found.resize(place + 1, 0);
+            m_found[place] = node.GetStorageGeneration() + 1;
         }
     }
 
@@ -87,7 +94,7 @@ private:
     CFRWFindPage& m_engine;
     const CDrawModel& m_model;
     const CFindInfo& m_record;
-    std::unordered_set<WNodeHandle> m_found;
+    std::vector<std::uint32_t> m_found;  // generation + 1 of the node found at each place
 };
 
 }  // namespace
@@ -130,13 +137,18 @@ void Start(CFRWFindPage& engine, const CFindInfo& record) {
 
 WNodeHandle ResolveTarget(const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
-    if (!data) return WNodeHandle();
-    if (GetIsHiddenLens(*data)) return WNodeHandle();
+    return data ? ResolveTarget(node, data) : WNodeHandle();
+}
+
+WNodeHandle ResolveTarget(const WNodeHandle& node, const NodeData*& data) {
     // A lens made of a group acts through its first member.
-    if (HasObjectTrait(*data, ObjectTraits::kLens) && data->treeType == TREE_GROUP) {
+    if (data->treeType == TREE_GROUP && HasObjectTrait(*data, ObjectTraits::kLens)) {
         const CDrawModel* model = CDrawModel::ModelOf(node);
         const WNodeHandle first = model ? model->GetFirstChild(node) : WNodeHandle();
-        return first ? first : node;
+        if (first) {
+            data = CDrawModel::LiveData(first);
+            return first;
+        }
     }
     return node;
 }
@@ -146,28 +158,30 @@ bool MatchObject(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo&
         std::uint32_t bits = 0;
         return MatchPropertyGroups(engine, bits, node, record) != 0;
     }
-    const WNodeHandle target = ResolveTarget(node);
-    const NodeData* data = CDrawModel::LiveData(target);
+    const NodeData* data = CDrawModel::LiveData(node);
+    if (!data) return false;
+    const WNodeHandle target = ResolveTarget(node, data);
     if (!data || !IsSearchable(*data)) return false;
-    if (engine.effectsTest && !MatchEffects(record, target)) return false;
-    if (engine.namesOrStylesTest && !MatchNameOrStyle(record, target)) return false;
-    if (engine.objectKindTest && !MatchObjectKind(engine, record, target)) return false;
-    if (engine.fillTest && (BitmapsLeftOut(engine, *data) || !MatchFill(engine, record, target))) return false;
-    if (engine.outlineTest && !MatchOutline(engine, record, target)) return false;
+    if (engine.effectsTest && !MatchEffects(record, target, *data)) return false;
+    if (engine.namesOrStylesTest && !MatchNameOrStyle(record, target, *data)) return false;
+    if (engine.objectKindTest && !MatchObjectKind(engine, record, target, *data)) return false;
+    if (engine.fillTest && (BitmapsLeftOut(engine, *data) || !MatchFill(engine, record, target, *data))) return false;
+    if (engine.outlineTest && !MatchOutline(engine, record, target, *data)) return false;
     return true;
 }
 
 std::uint32_t MatchPropertyGroups(CFRWFindPage& engine, std::uint32_t& bits, const WNodeHandle& node, const CFindInfo& record) {
     bits = 0;
-    const WNodeHandle target = ResolveTarget(node);
-    const NodeData* data = CDrawModel::LiveData(target);
+    const NodeData* data = CDrawModel::LiveData(node);
+    if (!data) return 0;
+    const WNodeHandle target = ResolveTarget(node, data);
     if (!data || !IsSearchable(*data)) return 0;
-    if (engine.effectsTest && MatchEffects(record, target)) bits |= EffectsBit;
-    if (engine.namesOrStylesTest && MatchNameOrStyle(record, target)) bits |= NamesBit;
-    if (engine.objectKindTest && MatchObjectKind(engine, record, target)) bits |= KindBit;
+    if (engine.effectsTest && MatchEffects(record, target, *data)) bits |= EffectsBit;
+    if (engine.namesOrStylesTest && MatchNameOrStyle(record, target, *data)) bits |= NamesBit;
+    if (engine.objectKindTest && MatchObjectKind(engine, record, target, *data)) bits |= KindBit;
     const bool colourRule = BitmapColourRule(engine, *data);
-    if ((engine.fillTest || colourRule) && !BitmapsLeftOut(engine, *data) && MatchFill(engine, record, target)) bits |= FillBit;
-    if ((engine.outlineTest || colourRule) && MatchOutline(engine, record, target)) bits |= OutlineBit;
+    if ((engine.fillTest || colourRule) && !BitmapsLeftOut(engine, *data) && MatchFill(engine, record, target, *data)) bits |= FillBit;
+    if ((engine.outlineTest || colourRule) && MatchOutline(engine, record, target, *data)) bits |= OutlineBit;
     return bits;
 }
 

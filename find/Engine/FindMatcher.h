@@ -25,7 +25,7 @@ std::uint32_t MatchPropertyGroups(CFRWFindPage& engine, std::uint32_t& bits, con
                                   const CFindInfo& record);
 
 // The object that stands for `node` in the tests: a lens group's first
-// member, nothing for a hidden lens, else the node itself.
+// member, else the node itself; none for a node that is not alive.
 WNodeHandle ResolveTarget(const WNodeHandle& node);
 
 // The groups, each on the resolved target. `engine` gives the find page's

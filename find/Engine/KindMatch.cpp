@@ -169,18 +169,22 @@ bool MatchOle(const CFindInfo& record, const NodeData& data) {
 
 }  // namespace
 
-bool MatchObjectKind(const CFRWFindPage&, const CFindInfo& record, const WNodeHandle& node) {
+bool MatchObjectKind(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
-    if (!data || data->treeType != TREE_OBJECT) return false;
-    switch (data->objectType) {
-        case OBJ_RECTANGLE: return MatchRectangle(record, node, *data);
-        case OBJ_ELLIPSE: return MatchEllipse(record, node, *data);
-        case OBJ_CURVE: return MatchCurve(record, *data);
-        case OBJ_ARTISTIC_TEXT: return MatchArtisticText(record, *data);
-        case OBJ_BITMAP_IMAGE: return MatchBitmap(record, *data);
-        case OBJ_PARAGRAPH_TEXT: return MatchParagraphText(record, *data);
-        case OBJ_OLE: return MatchOle(record, *data);
-        case OBJ_POLYGON: return MatchPolygon(record, node, *data);
+    return data && MatchObjectKind(engine, record, node, *data);
+}
+
+bool MatchObjectKind(const CFRWFindPage&, const CFindInfo& record, const WNodeHandle& node, const NodeData& data) {
+    if (data.treeType != TREE_OBJECT) return false;
+    switch (data.objectType) {
+        case OBJ_RECTANGLE: return MatchRectangle(record, node, data);
+        case OBJ_ELLIPSE: return MatchEllipse(record, node, data);
+        case OBJ_CURVE: return MatchCurve(record, data);
+        case OBJ_ARTISTIC_TEXT: return MatchArtisticText(record, data);
+        case OBJ_BITMAP_IMAGE: return MatchBitmap(record, data);
+        case OBJ_PARAGRAPH_TEXT: return MatchParagraphText(record, data);
+        case OBJ_OLE: return MatchOle(record, data);
+        case OBJ_POLYGON: return MatchPolygon(record, node, data);
         default: return false;
     }
 }

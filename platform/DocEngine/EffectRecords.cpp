@@ -11,7 +11,6 @@ namespace {
 // Names of the values in an object's properties and a link record's settings.
 constexpr const wchar_t* kLensKind = L"lens";  // the lens trait: present while the object is a lens
 constexpr const wchar_t* kLensData = L"lensData";
-constexpr const wchar_t* kHiddenLens = L"hiddenLens";
 constexpr const wchar_t* kTransfos = L"transfos";
 constexpr const wchar_t* kEnvelopeMode = L"envelopeMode";
 constexpr const wchar_t* kDistortions = L"distortions";
@@ -22,6 +21,7 @@ constexpr const wchar_t* kOleType = L"oleType";
 constexpr const wchar_t* kOle3D = L"ole3D";
 
 const QvoString* Find(const std::map<std::wstring, QvoString>& values, const wchar_t* name) {
+    if (values.empty()) return nullptr;  // most objects: no key to build
     const auto found = values.find(name);
     return found == values.end() || found->second.IsEmpty() ? nullptr : &found->second;
 }
@@ -99,8 +99,6 @@ void LNS_SetLens(NodeData& data, const KBN_LENS& lens) {
     SetProperty(data, kLensData, record);
 }
 
-bool GetIsHiddenLens(const NodeData& data) { return Property(data, kHiddenLens) != nullptr; }
-void SetIsHiddenLens(NodeData& data, bool hidden) { SetProperty(data, kHiddenLens, Flag(hidden)); }
 
 std::vector<int> TRFGetTransfos(const NodeData& data) {
     std::vector<int> kinds;

@@ -63,9 +63,6 @@ struct ExtrudeData {
 // ---- lenses ----
 bool LNS_CopyLensFromSpNode(const NodeData& data, KBN_LENS& lens);
 void LNS_SetLens(NodeData& data, const KBN_LENS& lens);
-// A lens kept on the object but not shown: it stands for nothing.
-bool GetIsHiddenLens(const NodeData& data);
-void SetIsHiddenLens(NodeData& data, bool hidden);
 
 // ---- transformations, in the order applied ----
 std::vector<int> TRFGetTransfos(const NodeData& data);

@@ -458,17 +458,13 @@ TEST_F(FindMatcherGroupsTest, TheWalkSkipsLockedLayersAndResolvesLensTargets) {
     LNS_SetLens(lensGroup, lens);
     const WNodeHandle group = Add(lensGroup);
     const WNodeHandle member = Add(Shape(OBJ_ELLIPSE), group);
-    NodeData hiddenLens = Shape(OBJ_RECTANGLE);
-    SetIsHiddenLens(hiddenLens, true);
-    const WNodeHandle hidden = Add(hiddenLens);
 
     EXPECT_EQ(FindMatcher::ResolveTarget(group), member);
-    EXPECT_EQ(FindMatcher::ResolveTarget(hidden), WNodeHandle());
     EXPECT_EQ(FindMatcher::ResolveTarget(shown), shown);
     // The lens group stands for its ellipse: found as an ellipse after it.
     EXPECT_EQ(Find([](CFindInfo& r) { r.kindValues[EllipseKind] = 1; }), (std::vector<WNodeHandle>{member, group}));
     const std::vector<WNodeHandle> rectangles = Find([](CFindInfo& r) { r.kindValues[RectangleKind] = 1; });
-    EXPECT_EQ(rectangles, std::vector<WNodeHandle>{shown}) << "neither the locked layer's nor the hidden lens";
+    EXPECT_EQ(rectangles, std::vector<WNodeHandle>{shown}) << "not the locked layer's";
     (void)hiddenAway;
 
     std::uint32_t bits = 7;
