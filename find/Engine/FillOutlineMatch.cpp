@@ -52,16 +52,17 @@ bool MatchUniformFill(const CFindInfo& record, const NodeData& data, bool colour
     const UniformFill& uniform = record.uniformFill;
     const std::uint32_t state = record.fillKinds.kinds[FillKinds::Uniform];
     if (state != 2 && !colourRule) return state == 1;
-    bool result = true;
-    if (uniform.colorCheck && !SameColour(data.fill.color, uniform.fill.color))
-        result = TextHoldsColour(data, uniform.fill.color);
+    if (uniform.colorCheck && !SameColour(data.fill.color, uniform.fill.color) && !TextHoldsColour(data, uniform.fill.color))
+        return false;
+    // The overprint choice narrows the colour's matches; it never stands in
+    // for them.
     if (uniform.overprintCheck) {
         const bool overprint = (data.flags & NODE_OVERPRINT_FILL) != 0;
         if (uniform.overprintChoice == 0) return overprint;
         if (uniform.overprintChoice == 1) return !overprint;
         return false;
     }
-    return result;
+    return true;
 }
 
 const Fill* SlotFill(const CFindInfo& record, PatternSlot slot) {

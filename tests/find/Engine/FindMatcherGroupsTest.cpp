@@ -256,6 +256,10 @@ TEST_F(FindMatcherGroupsTest, FillsByKindColourAndModel) {
         {"any uniform fill", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::Uniform] = 1; }, true},
         {"overprinted", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.overprintCheck = 1, r.uniformFill.overprintChoice = 0; }, true},
         {"not overprinted", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.overprintCheck = 1, r.uniformFill.overprintChoice = 1; }, false},
+        {"overprinted, another colour", [](CFindInfo& r) {
+             r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.overprintCheck = 1, r.uniformFill.overprintChoice = 0;
+             r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0x00FF00);
+         }, false},
         {"CMYK colours", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::FirstModel + 1] = 1; }, true},
         {"every model", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::ModelCriteria] = 1; }, true},
         {"RGB colours", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::FirstModel + 2] = 1; }, false},
