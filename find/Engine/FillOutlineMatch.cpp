@@ -21,18 +21,12 @@ namespace {
 
 bool IsTwoColor(int kind) { return kind == FILL_TWO_COLOR_PATTERN || kind == FILL_TWO_COLOR_PATTERN_ALT; }
 
-// CMYK colours kept in percent or in 0-255 steps, in the 0-255 form, so
-// two forms of one ink mix compare equal.
-CLR_COLORSPEC AsCmyk255(const CLR_COLORSPEC& colour) {
-    if (colour.model != CLR_MODEL_CMYK) return colour;
-    CLR_COLORSPEC converted = colour;
-    converted.model = CLR_MODEL_CMYK255;
-    for (int i = 0; i < 4; ++i) converted.components[i] = static_cast<int32_t>(std::lround(colour.components[i] * 255.0 / 100.0));
-    return converted;
-}
-
+// CMYK colours kept in percent or in 0-255 steps compare in the 0-255
+// form, so two forms of one ink mix are the same colour.
 bool SameColour(const CLR_COLORSPEC& a, const CLR_COLORSPEC& b) {
-    if (a.IsCMYK() && b.IsCMYK()) return WClrConvert::ColorsAreSame(AsCmyk255(a), AsCmyk255(b));
+    if (a.IsCMYK() && b.IsCMYK())
+        return WClrConvert::ColorsAreSame(WClrConvert::ConvertColorSpec(a, CLR_MODEL_CMYK255),
+                                          WClrConvert::ConvertColorSpec(b, CLR_MODEL_CMYK255));
     return WClrConvert::ColorsAreSame(a, b);
 }
 

@@ -249,6 +249,7 @@ TEST_F(FindEngineTest, ReplaceAllIsOneUndoStepAndKeepsTheCurrentMatch) {
     SeekRedFills();
     CFindInfo* replace = CFindInfo::GetReplaceInstance();
     replace->uniformFill.fill = Fill::Uniform(MakeCmykColorSpec(100, 0, 0, 0));
+    replace->fillKinds.kinds[FillKinds::Uniform] = 2;  // a fill colour is to be replaced
     CFRWFindPage replacer(true, false);
     replacer.SetSearchPages(&document, 1, QvoString());
     CTransactionMgr& undo = *document.GetTransactionMgr();
