@@ -9,6 +9,8 @@
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/ObjectTraits.h"
 #include "DocEngine/RollOvers.h"
+#include "DocEngine/StyleSets.h"
+#include <algorithm>
 #include "Math/Rounding.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/FindMatcher.h"
@@ -237,16 +239,6 @@ bool SameText(const QvoString& a, const QvoString& b, bool matchCase) {
     return true;
 }
 
-bool UsesNamedColour(const NodeData& data, const QvoString& name) {
-    auto named = [&](const CLR_COLORSPEC& c) {
-        return (c.model == CLR_MODEL_SPOT || c.model == CLR_MODEL_PALETTE) && c.name == name;
-    };
-    if (data.fill.kind == FILL_UNIFORM && named(data.fill.color)) return true;
-    for (const ColorStop& stop : data.fill.details->fountain.stops)
-        if (data.fill.kind == FILL_FOUNTAIN && named(stop.color)) return true;
-    return !data.outline.IsNone() && named(data.outline.color);
-}
-
 }  // namespace
 
 bool MatchEffects(const CFindInfo& record, const WNodeHandle& node) {
@@ -271,17 +263,20 @@ bool MatchEffects(const CFindInfo& record, const WNodeHandle& node, const NodeDa
     return false;
 }
 
-bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle&, const NodeData& named) {
+bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle& node, const NodeData& named) {
     const NodeData* data = &named;
     const NamesAndStyles& names = record.namesAndStyles;
     if (names.byStyle) {
         const QvoString style = FindFieldText(names.styleName);
-        if (names.styleNameOrType == 0 && names.colorStyle) {
-            // A colour style is a named colour the object's fill or outline uses.
-            return !style.IsEmpty() && UsesNamedColour(*data, style);
+        const QvoString& followed = data->extras->styleName;
+        // The engine keeps no colour styles: a colour style is never there
+        // to depend on, and the name is then not tested either.
+        if (names.styleNameOrType == 0 && names.colorStyle) return false;
+        if (names.styleNameOrType == 0 && !style.IsEmpty() && followed == style) return true;
+        if (names.styleNameOrType == 1 && !followed.IsEmpty()) {
+            const std::vector<QvoString> inCategory = STYGetStyleNames(DocumentOf(node), FindFieldText(names.styleType));
+            if (std::find(inCategory.begin(), inCategory.end(), followed) != inCategory.end()) return true;
         }
-        if (names.styleNameOrType == 0 && !style.IsEmpty() && data->extras->styleName == style) return true;
-        // Style categories: the engine's style sets have none, so none matches.
     }
     if (!names.byName) return false;
     return SameText(data->name, FindFieldText(names.objectName), names.matchCase != 0);

@@ -9,6 +9,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
+#include "find/Engine/FindMatchRules.h"
 #include "find/Engine/FindMatcher.h"
 
 namespace FindMatcher {
@@ -44,11 +45,16 @@ bool CompareObjectSize(const WNodeHandle& node, double value, bool widthNotHeigh
     const auto box = ObjectDrawnBounds(*model, node);
     if (!box) return false;
     const double size = widthNotHeight ? std::fabs(box->right - box->left) : std::fabs(box->top - box->bottom);
-    const CDrawlibDoc* document = nullptr;
-    if (CDrawlibApp* app = CDrawlibApp::GetDrawlibApp())
-        for (CDrawlibDoc* open : app->GetDocumentList())
-            if (open->GetDrawModel() == model) document = open;
-    return CompareLengthsInDocUnit(document, size, value) == 0;
+    return CompareLengthsInDocUnit(DocumentOf(node), size, value) == 0;
+}
+
+CDrawlibDoc* DocumentOf(const WNodeHandle& node) {
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    if (!model || !app) return nullptr;
+    for (CDrawlibDoc* open : app->GetDocumentList())
+        if (open->GetDrawModel() == model) return open;
+    return nullptr;
 }
 
 }  // namespace FindMatcher

@@ -3,6 +3,7 @@
 
 #include "DocEngine/DrawTypes.h"
 
+class CDrawlibDoc;
 class CFindInfo;
 class CFRWFindPage;
 class WNodeHandle;
@@ -29,6 +30,8 @@ int BitsPerPixel(const NodeData& data);
 // criteria say; one that does not leaves bitmaps out.
 bool BitmapColourRule(const CFRWFindPage& engine, const NodeData& data);
 bool BitmapsLeftOut(const CFRWFindPage& engine, const NodeData& data);
+// The open document holding the node; null when none does.
+CDrawlibDoc* DocumentOf(const WNodeHandle& node);
 // 0 when the two fills are the same fill (the two two-colour forms are one
 // kind); otherwise the order of their kinds, or 1.
 int CompareFills(const Fill* first, const Fill* second);

@@ -439,7 +439,7 @@ TEST_F(FindMatcherGroupsTest, NamesAndStylesAreTestedAlone) {
         {"its name in other letters, matching case", byName(L"sky", 1), false},
         {"its style", byStyle(L"Banner", 0), true},
         {"another style", byStyle(L"Title", 0), false},
-        {"its colour style", byStyle(L"Gold", 1), true},
+        {"a colour style: the engine keeps none", byStyle(L"Gold", 1), false},
         {"a colour style it does not use, and its name", [&](CFindInfo& r) { byStyle(L"Silver", 1)(r), byName(L"Sky", 0)(r); }, false},
         {"its name and a red fill: only the name counts", [&](CFindInfo& r) {
              byName(L"Sky", 0)(r);
