@@ -10,6 +10,7 @@
 #include "CommonUtil/Units.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/ObjectTraits.h"
@@ -498,4 +499,34 @@ TEST_F(FindMatcherGroupsTest, ColourCodesOfModelsAndPalettes) {
     EXPECT_FALSE(FindMatcher::ColourMatchesCode(CLR_MODEL_RGB, FindMatcher::kNamedPalette, MakeRgbColorSpec(0x123456)));
     EXPECT_TRUE(FindMatcher::PaletteCheckCodes(18, false).empty()) << "the fill has no check at entry 18";
     EXPECT_FALSE(FindMatcher::PaletteCheckCodes(18, true).empty());
+}
+
+TEST_F(FindMatcherGroupsTest, ASearchInTheSelectionTestsGroupMembersAndKeepsItsSelection) {
+    const WNodeHandle group = Add(Shape(OBJ_GROUP, Fill()));
+    const WNodeHandle inGroup = Add(Shape(OBJ_RECTANGLE), group);
+    const WNodeHandle ellipse = Add(Shape(OBJ_ELLIPSE), group);
+    NodeData frame = Shape(OBJ_GROUP, Fill());
+    frame.properties.edit()[kContainerProperty] = L"1";
+    const WNodeHandle cradlet = Add(frame);
+    Add(Shape(OBJ_RECTANGLE), cradlet);
+    const WNodeHandle inside = Add(Shape(OBJ_RECTANGLE), cradlet);
+    const WNodeHandle outside = Add(Shape(OBJ_RECTANGLE));
+    CFRWFindPage selection(false, true);
+    selection.document = &document;
+    Model().ReplaceSelection({group, cradlet});
+    CFindInfo* record = CFindInfo::GetFindInstance(0);
+    FindMatcher::Start(selection, *record);
+    EXPECT_EQ(std::vector<WNodeHandle>(selection.results.begin(), selection.results.end()),
+              (std::vector<WNodeHandle>{inGroup, ellipse, cradlet}))
+        << "a group stands for its members; a cradlet is tested itself, its contents not entered";
+    selection.restart = false;  // as the find page leaves it after a start
+    record->kindValues[RectangleKind] = 1;
+    Model().ReplaceSelection({outside});
+    FindMatcher::Start(selection, *record);
+    EXPECT_EQ(std::vector<WNodeHandle>(selection.results.begin(), selection.results.end()), std::vector<WNodeHandle>{inGroup})
+        << "the selection the search began with, not the one since";
+    selection.restart = true;
+    FindMatcher::Start(selection, *record);
+    EXPECT_EQ(std::vector<WNodeHandle>(selection.results.begin(), selection.results.end()), std::vector<WNodeHandle>{outside});
+    (void)inside;
 }
