@@ -174,17 +174,11 @@ bool CaptureEffects(CFindInfo& record, const NodeData& data, bool result) {
     if (TRFHasNonLinearAsLast(data, TRF_DISTORTION)) {
         const std::vector<DistortionRecord> distortions = DSTGetDistortions(data);
         if (distortions.empty()) return false;
+        // Added to the flags already captured.
+        const DistortionCriteria found = FindMatcher::DistortionFlags(distortions);
         DistortionCriteria& d = record.distortion;
-        for (const DistortionRecord& r : distortions) {
-            if (r.kind == 1) d.pushAndPull = 1;
-            if (r.kind == 3) d.twister = 1;
-            if (r.kind == 2) {
-                d.zipper = 1;
-                if (r.options & 2) d.random = 1;
-                if (r.options & 1) d.smooth = 1;
-                if (r.options & (4 | 8)) d.local = 1;
-            }
-        }
+        d.pushAndPull |= found.pushAndPull, d.zipper |= found.zipper, d.random |= found.random;
+        d.smooth |= found.smooth, d.local |= found.local, d.twister |= found.twister;
         states[SpecialEffects::Distortion] = 2;
         result = true;
     }

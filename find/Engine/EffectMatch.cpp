@@ -159,17 +159,7 @@ bool MatchLens(const CFindInfo& record, const NodeData& data) {
 bool MatchDistortion(const CFindInfo& record, const NodeData& data) {
     const Step step = Judge(record.effects.effects[SpecialEffects::Distortion]);
     if (step != Step::Detail) return step == Step::Yes;
-    DistortionCriteria found;
-    for (const DistortionRecord& d : DSTGetDistortions(data)) {
-        if (d.kind == 1) found.pushAndPull = 1;
-        if (d.kind == 3) found.twister = 1;
-        if (d.kind == 2) {
-            found.zipper = 1;
-            if (d.options & 2) found.random = 1;
-            if (d.options & 1) found.smooth = 1;
-            if (d.options & (4 | 8)) found.local = 1;
-        }
-    }
+    const DistortionCriteria found = DistortionFlags(DSTGetDistortions(data));
     const DistortionCriteria& c = record.distortion;
     return found.pushAndPull == c.pushAndPull && found.zipper == c.zipper && found.random == c.random &&
            found.smooth == c.smooth && found.local == c.local && found.twister == c.twister;
@@ -280,6 +270,21 @@ bool MatchNameOrStyle(const CFindInfo& record, const WNodeHandle& node, const No
     }
     if (!names.byName) return false;
     return SameText(data->name, FindFieldText(names.objectName), names.matchCase != 0);
+}
+
+DistortionCriteria DistortionFlags(const std::vector<DistortionRecord>& distortions) {
+    DistortionCriteria found;
+    for (const DistortionRecord& d : distortions) {
+        if (d.kind == 1) found.pushAndPull = 1;
+        if (d.kind == 3) found.twister = 1;
+        if (d.kind == 2) {
+            found.zipper = 1;
+            if (d.options & 2) found.random = 1;
+            if (d.options & 1) found.smooth = 1;
+            if (d.options & (4 | 8)) found.local = 1;
+        }
+    }
+    return found;
 }
 
 }  // namespace FindMatcher

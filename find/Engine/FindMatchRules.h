@@ -1,7 +1,11 @@
 // Rules the matcher's group tests share (internal to the find engine).
 #pragma once
 
+#include <vector>
+
 #include "DocEngine/DrawTypes.h"
+#include "DocEngine/EffectRecords.h"
+#include "find/Criteria/FindInfoGroups.h"
 
 class CDrawlibDoc;
 class CFindInfo;
@@ -30,6 +34,8 @@ int BitsPerPixel(const NodeData& data);
 // criteria say; one that does not leaves bitmaps out.
 bool BitmapColourRule(const CFRWFindPage& engine, const NodeData& data);
 bool BitmapsLeftOut(const CFRWFindPage& engine, const NodeData& data);
+// The six distortion flags of an object's distortions.
+FindCriteria::DistortionCriteria DistortionFlags(const std::vector<DistortionRecord>& distortions);
 // The open document holding the node; null when none does.
 CDrawlibDoc* DocumentOf(const WNodeHandle& node);
 // 0 when the two fills are the same fill (the two two-colour forms are one
