@@ -530,3 +530,35 @@ TEST_F(FindMatcherGroupsTest, ASearchInTheSelectionTestsGroupMembersAndKeepsItsS
     EXPECT_EQ(std::vector<WNodeHandle>(selection.results.begin(), selection.results.end()), std::vector<WNodeHandle>{outside});
     (void)inside;
 }
+
+TEST_F(FindMatcherGroupsTest, MasterLayersAndBitmapsInAReplace) {
+    const WNodeHandle master = Model().GetMasterPage();
+    ASSERT_TRUE(master);
+    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Master layer");
+    const WNodeHandle masterLayer = Model().CreateLayer(master, L"Master");
+    ASSERT_TRUE(TRALogTransaction(t));
+    const WNodeHandle onMaster = Add(Shape(OBJ_RECTANGLE), masterLayer);
+    const WNodeHandle onPage = Add(Shape(OBJ_RECTANGLE));
+    EXPECT_EQ(Find([](CFindInfo& r) { r.kindValues[RectangleKind] = 1; }), std::vector<WNodeHandle>{onPage})
+        << "the master page is no page of the list";
+    (void)onMaster;
+
+    NodeData photo = Bitmap(BitmapModes::kRgb);
+    photo.outline = Outline::Solid(100, 0xFF0000);
+    const WNodeHandle bitmap = Add(photo);
+    CFRWFindPage replacing(true, false);
+    replacing.document = &document;
+    replacing.pages = {1};
+    CFindInfo* search = CFindInfo::GetFindInstance(0);
+    search->outlineKinds.kinds[OutlineKinds::PropertiesEnabled] = 1;
+    search->outlineProperties.outline.color = MakeRgbColorSpec(0xFF0000);
+    CFindInfo* replace = CFindInfo::GetReplaceInstance();
+    std::uint32_t bits = 0;
+    for (std::uint32_t inBitmaps : {0u, 1u}) {
+        replace->uniformFill.replace.bitmap = inBitmaps;
+        FindMatcher::Start(replacing, *search);
+        EXPECT_EQ(FindMatcher::MatchPropertyGroups(replacing, bits, bitmap, *search) & FindMatcher::OutlineBit,
+                  inBitmaps ? std::uint32_t{FindMatcher::OutlineBit} : 0u)
+            << "a replace reaches bitmaps only when asked to: " << inBitmaps;
+    }
+}
