@@ -20,13 +20,14 @@
 #include "find/Criteria/FindInfoGroups.h"
 
 class CDrawlibDoc;
+class IFindCriteriaComponent;
 class CriteriaReader;
 class CriteriaWriter;
 
 // One entry of the object-kind table: a built-in kind, or a criteria item of
 // an add-on component.
 struct FindObjectKindEntry {
-    void* criteria = nullptr;  // the component's criteria interface, not owned
+    IFindCriteriaComponent* criteria = nullptr;  // the component's, not owned
     GUID component{};
     std::uint32_t index = 0;
 };
@@ -35,7 +36,7 @@ struct FindObjectKindEntry {
 struct FindComponentCriteria {
     std::string data;
     std::uint32_t index = 0;
-    void* criteria = nullptr;
+    IFindCriteriaComponent* criteria = nullptr;  // not owned
     GUID component{};
 };
 

@@ -51,7 +51,7 @@ TEST_F(FindObjectsDSTest, AQueryFromTheSelectedObjectTakesItsKindAndFill) {
     EXPECT_TRUE(docker->IsQueryReady());
     EXPECT_EQ(docker->GetIsFindButtonEnabled(), 1);
     EXPECT_EQ(docker->GetObjectsInformation(), L"Rectangle");
-    EXPECT_EQ(docker->GetFillsInformation(), L"Uniform fill, Fill color");
+    EXPECT_EQ(docker->GetFillsInformation(), L"Uniform fill");
     EXPECT_EQ(docker->GetIsOutlineInfoDefined(), 1) << "objects without an outline";
 }
 

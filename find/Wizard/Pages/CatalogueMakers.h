@@ -1,0 +1,79 @@
+// The make operation of every criteria page the property tree lists, by
+// page. A page not built yet is an interim flag page over its state word
+// (a null maker would show the item with no page behind it).
+#pragma once
+
+#include "find/Wizard/CriteriaPageMaker.h"
+#include "find/Wizard/Pages/ColorChoicePages.h"
+#include "find/Wizard/Pages/DimensionPages.h"
+#include "find/Wizard/Pages/DistortionPageDS.h"
+#include "find/Wizard/Pages/FillTypePages.h"
+#include "find/Wizard/Pages/FlagPages.h"
+#include "find/Wizard/Pages/InterimPages.h"
+#include "find/Wizard/Pages/OutlinesPageDS.h"
+#include "find/Wizard/Pages/ParametricShapePages.h"
+#include "find/Wizard/Pages/ShapePages.h"
+#include "find/Wizard/Pages/TextPages.h"
+#include "find/Wizard/Pages/UniformFillPageDS.h"
+#include "find/Wizard/PropertyTree.h"
+
+namespace CatalogueMakers {
+
+// Object kinds.
+inline constexpr CriteriaPageMaker kCurvePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::CurveKind>>;
+inline constexpr CriteriaPageMaker kRectanglePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::RectangleKind>>;
+inline constexpr CriteriaPageMaker kEllipsePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::EllipseKind>>;
+inline constexpr CriteriaPageMaker kPolygonPage = &MakeCriteriaPage<PolygonPageDS>;
+inline constexpr CriteriaPageMaker kStarPage = &MakeCriteriaPage<StarPageDS>;
+inline constexpr CriteriaPageMaker kComplexStarPage = &MakeCriteriaPage<ComplexStarPageDS>;
+inline constexpr CriteriaPageMaker kArtisticTextPage = &MakeCriteriaPage<WArtisticTextPageDS>;
+inline constexpr CriteriaPageMaker kParagraphTextPage = &MakeCriteriaPage<WParagraphTextPageDS>;
+inline constexpr CriteriaPageMaker kTextOnPathPage = &MakeCriteriaPage<WTextOnPathPageDS>;
+inline constexpr CriteriaPageMaker kBitmapPage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::BitmapKind>>;
+inline constexpr CriteriaPageMaker kOlePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::OleKind>>;
+inline constexpr CriteriaPageMaker k3DObjectsPage = &MakeCriteriaPage<W3DObjectsPageDS>;
+
+// Fills.
+inline constexpr CriteriaPageMaker kNoFillPage = &MakeCriteriaPage<NoFillPageDS>;
+inline constexpr CriteriaPageMaker kUniformFillPage = &MakeCriteriaPage<UniformFillPageDS>;
+inline constexpr CriteriaPageMaker kFountainFillPage = &MakeCriteriaPage<WFountainFillPageDS>;
+inline constexpr CriteriaPageMaker kTwoColorFillPage = &MakeCriteriaPage<W2ColorFillPageDS>;
+inline constexpr CriteriaPageMaker kBitmapFillPage = &MakeCriteriaPage<WBitmapFillPageDS>;
+inline constexpr CriteriaPageMaker kVectorFillPage = &MakeCriteriaPage<WVectorFillPageDS>;
+inline constexpr CriteriaPageMaker kTextureFillPage = &MakeCriteriaPage<WTextureFillPageDS>;
+inline constexpr CriteriaPageMaker kPostScriptFillPage = &MakeCriteriaPage<WPostScriptFillPageDS>;
+inline constexpr CriteriaPageMaker kMeshFillPage = &MakeCriteriaPage<MeshFillPageDS>;
+inline constexpr CriteriaPageMaker kFillColorModelPage = &MakeCriteriaPage<FillGeneralColorModelPageDS>;
+inline constexpr CriteriaPageMaker kFillColorPalettePage = &MakeCriteriaPage<FillGeneralColorPalettePageDS>;
+
+// Outlines.
+inline constexpr CriteriaPageMaker kNoOutlinePage = &MakeCriteriaPage<NoOutlinePageDS>;
+inline constexpr CriteriaPageMaker kOutlinesPage = &MakeCriteriaPage<OutlinesPageDS>;
+inline constexpr CriteriaPageMaker kOutlineColorModelPage = &MakeCriteriaPage<OutlineGeneralColorModelPageDS>;
+inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<OutlineGeneralColorPalettePageDS>;
+
+// Effects.
+inline constexpr CriteriaPageMaker kEnvelopePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Envelope>>;
+inline constexpr CriteriaPageMaker kPerspectivePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Perspective>>;
+inline constexpr CriteriaPageMaker kBlendPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Blend>>;
+inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;
+inline constexpr CriteriaPageMaker kContourPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Contour>>;
+inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
+inline constexpr CriteriaPageMaker kCradletPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Cradlet>>;
+inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::BitmapColorMask>>;
+inline constexpr CriteriaPageMaker kTransparencyPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Transparency>>;
+inline constexpr CriteriaPageMaker kDistortionPage = &MakeCriteriaPage<DistortionPageDS>;
+inline constexpr CriteriaPageMaker kDropShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::DropShadow>>;
+inline constexpr CriteriaPageMaker kInnerShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::InnerShadow>>;
+inline constexpr CriteriaPageMaker kRollOverPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::RollOver>>;
+
+// Add-on kinds.
+inline constexpr CriteriaPageMaker kAngularPage = &MakeCriteriaPage<AngularPageDS>;
+inline constexpr CriteriaPageMaker kLinearPage = &MakeCriteriaPage<LinearPageDS>;
+inline constexpr CriteriaPageMaker kBSplineCurvePage = &MakeCriteriaPage<BSplineCurvePageDS>;
+inline constexpr CriteriaPageMaker kThreadPage = &MakeCriteriaPage<ThreadPageDS>;
+inline constexpr CriteriaPageMaker kWellPage = &MakeCriteriaPage<WellPageDS>;
+inline constexpr CriteriaPageMaker kCylinderPage = &MakeCriteriaPage<CylinderPageDS>;
+inline constexpr CriteriaPageMaker kPrismPage = &MakeCriteriaPage<PrismPageDS>;
+
+}  // namespace CatalogueMakers
