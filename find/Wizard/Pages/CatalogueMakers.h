@@ -7,6 +7,8 @@
 #include "find/Wizard/Pages/ColorChoicePages.h"
 #include "find/Wizard/Pages/DimensionPages.h"
 #include "find/Wizard/Pages/DistortionPageDS.h"
+#include "find/Wizard/Pages/EllipseRectanglePages.h"
+#include "find/Wizard/Pages/EnvelopeCurvePages.h"
 #include "find/Wizard/Pages/FillTypePages.h"
 #include "find/Wizard/Pages/FlagPages.h"
 #include "find/Wizard/Pages/InterimPages.h"
@@ -20,9 +22,9 @@
 namespace CatalogueMakers {
 
 // Object kinds.
-inline constexpr CriteriaPageMaker kCurvePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::CurveKind>>;
-inline constexpr CriteriaPageMaker kRectanglePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::RectangleKind>>;
-inline constexpr CriteriaPageMaker kEllipsePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::EllipseKind>>;
+inline constexpr CriteriaPageMaker kCurvePage = &MakeCriteriaPage<WCurvePageDS>;
+inline constexpr CriteriaPageMaker kRectanglePage = &MakeCriteriaPage<WRectanglePageDS>;
+inline constexpr CriteriaPageMaker kEllipsePage = &MakeCriteriaPage<EllipsePageDS>;
 inline constexpr CriteriaPageMaker kPolygonPage = &MakeCriteriaPage<PolygonPageDS>;
 inline constexpr CriteriaPageMaker kStarPage = &MakeCriteriaPage<StarPageDS>;
 inline constexpr CriteriaPageMaker kComplexStarPage = &MakeCriteriaPage<ComplexStarPageDS>;
@@ -53,7 +55,7 @@ inline constexpr CriteriaPageMaker kOutlineColorModelPage = &MakeCriteriaPage<Ou
 inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<OutlineGeneralColorPalettePageDS>;
 
 // Effects.
-inline constexpr CriteriaPageMaker kEnvelopePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Envelope>>;
+inline constexpr CriteriaPageMaker kEnvelopePage = &MakeCriteriaPage<EnvelopePageDS>;
 inline constexpr CriteriaPageMaker kPerspectivePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Perspective>>;
 inline constexpr CriteriaPageMaker kBlendPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Blend>>;
 inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;

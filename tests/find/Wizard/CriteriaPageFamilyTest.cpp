@@ -66,6 +66,15 @@ const PageCase kPages[] = {
     {"paragraph text", CatalogueMakers::kParagraphTextPage,
      [](CFindInfo& r) -> std::uint32_t& { return Kind(r, ParagraphTextKind); }, nullptr, true,
      [](CFindInfo& r) { r.paragraphText.attributes[2] = 1; }},
+    {"ellipse", CatalogueMakers::kEllipsePage, [](CFindInfo& r) -> std::uint32_t& { return Kind(r, EllipseKind); },
+     L"PageEnabled", true, [](CFindInfo& r) { r.ellipse.heightCheck = 1; }},
+    {"rectangle", CatalogueMakers::kRectanglePage, [](CFindInfo& r) -> std::uint32_t& { return Kind(r, RectangleKind); },
+     L"PageEnabled", true, [](CFindInfo& r) { r.rectangle.editedCornersCheck = 1; }},
+    {"curve", CatalogueMakers::kCurvePage, [](CFindInfo& r) -> std::uint32_t& { return Kind(r, CurveKind); },
+     L"PageEnabled", true, [](CFindInfo& r) { r.curve.nodeCountCheck = 1; }},
+    {"envelope", CatalogueMakers::kEnvelopePage,
+     [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::Envelope]; }, L"PageEnabled", true,
+     [](CFindInfo& r) { r.envelope.typeCheck = 1; }},
 };
 
 class CriteriaPageFamilyTest : public ::testing::TestWithParam<PageCase> {
