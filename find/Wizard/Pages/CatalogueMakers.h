@@ -4,6 +4,7 @@
 #pragma once
 
 #include "find/Wizard/CriteriaPageMaker.h"
+#include "find/Wizard/Pages/ChoicePages.h"
 #include "find/Wizard/Pages/ColorChoicePages.h"
 #include "find/Wizard/Pages/DimensionPages.h"
 #include "find/Wizard/Pages/DistortionPageDS.h"
@@ -31,8 +32,8 @@ inline constexpr CriteriaPageMaker kComplexStarPage = &MakeCriteriaPage<ComplexS
 inline constexpr CriteriaPageMaker kArtisticTextPage = &MakeCriteriaPage<WArtisticTextPageDS>;
 inline constexpr CriteriaPageMaker kParagraphTextPage = &MakeCriteriaPage<WParagraphTextPageDS>;
 inline constexpr CriteriaPageMaker kTextOnPathPage = &MakeCriteriaPage<WTextOnPathPageDS>;
-inline constexpr CriteriaPageMaker kBitmapPage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::BitmapKind>>;
-inline constexpr CriteriaPageMaker kOlePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::OleKind>>;
+inline constexpr CriteriaPageMaker kBitmapPage = &MakeCriteriaPage<WBitmapPageDS>;
+inline constexpr CriteriaPageMaker kOlePage = &MakeCriteriaPage<WOLEPageDS>;
 inline constexpr CriteriaPageMaker k3DObjectsPage = &MakeCriteriaPage<W3DObjectsPageDS>;
 
 // Fills.
@@ -56,18 +57,18 @@ inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<
 
 // Effects.
 inline constexpr CriteriaPageMaker kEnvelopePage = &MakeCriteriaPage<EnvelopePageDS>;
-inline constexpr CriteriaPageMaker kPerspectivePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Perspective>>;
+inline constexpr CriteriaPageMaker kPerspectivePage = &MakeCriteriaPage<PerspectivePageDS>;
 inline constexpr CriteriaPageMaker kBlendPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Blend>>;
 inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;
 inline constexpr CriteriaPageMaker kContourPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Contour>>;
 inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
-inline constexpr CriteriaPageMaker kCradletPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Cradlet>>;
-inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::BitmapColorMask>>;
-inline constexpr CriteriaPageMaker kTransparencyPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Transparency>>;
+inline constexpr CriteriaPageMaker kCradletPage = &MakeCriteriaPage<CradletPageDS>;
+inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeCriteriaPage<BitmapColorMaskPageDS>;
+inline constexpr CriteriaPageMaker kTransparencyPage = &MakeCriteriaPage<TransparencyPageDS>;
 inline constexpr CriteriaPageMaker kDistortionPage = &MakeCriteriaPage<DistortionPageDS>;
-inline constexpr CriteriaPageMaker kDropShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::DropShadow>>;
-inline constexpr CriteriaPageMaker kInnerShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::InnerShadow>>;
-inline constexpr CriteriaPageMaker kRollOverPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::RollOver>>;
+inline constexpr CriteriaPageMaker kDropShadowPage = &MakeCriteriaPage<DropShadowPageDS>;
+inline constexpr CriteriaPageMaker kInnerShadowPage = &MakeCriteriaPage<InnerShadowPageDS>;
+inline constexpr CriteriaPageMaker kRollOverPage = &MakeCriteriaPage<RollOverPageDS>;
 
 // Add-on kinds.
 inline constexpr CriteriaPageMaker kAngularPage = &MakeCriteriaPage<AngularPageDS>;

@@ -75,6 +75,15 @@ const PageCase kPages[] = {
     {"envelope", CatalogueMakers::kEnvelopePage,
      [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::Envelope]; }, L"PageEnabled", true,
      [](CFindInfo& r) { r.envelope.typeCheck = 1; }},
+    {"transparency", CatalogueMakers::kTransparencyPage,
+     [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::Transparency]; }, L"PageEnabled", true,
+     [](CFindInfo& r) { r.transparency.typeCheck = 1; }},
+    {"bitmap", CatalogueMakers::kBitmapPage, [](CFindInfo& r) -> std::uint32_t& { return Kind(r, BitmapKind); },
+     L"PageEnabled", true, [](CFindInfo& r) { r.bitmap.typeCheck = 1; }},
+    {"perspective", CatalogueMakers::kPerspectivePage,
+     [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::Perspective]; }, nullptr, false, nullptr},
+    {"rollover", CatalogueMakers::kRollOverPage,
+     [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::RollOver]; }, nullptr, false, nullptr},
 };
 
 class CriteriaPageFamilyTest : public ::testing::TestWithParam<PageCase> {
