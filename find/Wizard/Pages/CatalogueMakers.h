@@ -6,6 +6,7 @@
 #include "find/Wizard/CriteriaPageMaker.h"
 #include "find/Wizard/Pages/ChoicePages.h"
 #include "find/Wizard/Pages/ColorChoicePages.h"
+#include "find/Wizard/Pages/ContourBlendPages.h"
 #include "find/Wizard/Pages/DimensionPages.h"
 #include "find/Wizard/Pages/DistortionPageDS.h"
 #include "find/Wizard/Pages/EllipseRectanglePages.h"
@@ -58,9 +59,9 @@ inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<
 // Effects.
 inline constexpr CriteriaPageMaker kEnvelopePage = &MakeCriteriaPage<EnvelopePageDS>;
 inline constexpr CriteriaPageMaker kPerspectivePage = &MakeCriteriaPage<PerspectivePageDS>;
-inline constexpr CriteriaPageMaker kBlendPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Blend>>;
+inline constexpr CriteriaPageMaker kBlendPage = &MakeCriteriaPage<BlendPageDS>;
 inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;
-inline constexpr CriteriaPageMaker kContourPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Contour>>;
+inline constexpr CriteriaPageMaker kContourPage = &MakeCriteriaPage<ContourPageDS>;
 inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
 inline constexpr CriteriaPageMaker kCradletPage = &MakeCriteriaPage<CradletPageDS>;
 inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeCriteriaPage<BitmapColorMaskPageDS>;

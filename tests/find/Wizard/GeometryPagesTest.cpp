@@ -1,4 +1,4 @@
-// The ellipse, rectangle, envelope and curve pages' own rules: what each
+// The ellipse, rectangle, envelope, curve, contour and blend pages' own rules: what each
 // property writes into the search record and what it announces.
 #include <gtest/gtest.h>
 
@@ -139,4 +139,39 @@ TEST_F(GeometryPagesTest, CurveNodesAndEnvelopeModes) {
     EXPECT_EQ(Record().effects.effects[SpecialEffects::Envelope], 2u);
     Run(envelope, L"OnReset");
     EXPECT_EQ(Record().envelope.typeCheck, 0u);
+}
+
+TEST_F(GeometryPagesTest, ContourAndBlendNumbers) {
+    auto& contour = Make<ContourPageDS>();
+    struct Steps {
+        const wchar_t* written;
+        std::int32_t stored;
+    };
+    for (const Steps& s : {Steps{L"2.9", 2}, Steps{L"-2.9", -2}}) {
+        Set(contour, L"NumOfSteps", s.written);
+        EXPECT_EQ(static_cast<std::int32_t>(Record().contour.steps), s.stored) << s.written;
+    }
+    seen = 0;
+    Log(contour);
+    contour.SetEnabled(true);
+    Log(contour);
+    Set(contour, L"SelectedOffset", L"<itemData index=\"4\"/>");
+    EXPECT_EQ(Record().contour.offsetUnit, 4u);
+    EXPECT_EQ(Log(contour), Notices{L"SelectedOffset,OffsetContour,OffsetDisplayUnit"}) << "the value and its unit too";
+    Run(contour, L"OnReset");
+    EXPECT_EQ(Log(contour), Notices{L"Style,Offset,NumSteps,RainbowContour"});
+
+    auto& blend = Make<BlendPageDS>();
+    struct Rotation {
+        const wchar_t* written;
+        std::int32_t stored;
+    };
+    for (const Rotation& r : {Rotation{L"12.3456785", 12345679}, Rotation{L"-0.0000005", -1}}) {
+        Set(blend, L"Rotation", r.written);
+        EXPECT_EQ(static_cast<std::int32_t>(Record().blend.rotation), r.stored) << r.written;
+    }
+    seen = 0;
+    Log(blend);
+    Run(blend, L"OnReset");
+    EXPECT_EQ(Log(blend), Notices{L"PageEnabled,NumSteps,RotationAngle,Blend,RainbowBlend"});
 }
