@@ -19,6 +19,7 @@
 #include "find/Wizard/Pages/ShapePages.h"
 #include "find/Wizard/Pages/TextPages.h"
 #include "find/Wizard/Pages/UniformFillPageDS.h"
+#include "find/Wizard/Pages/VectorExtrudePageDS.h"
 #include "find/Wizard/PropertyTree.h"
 
 namespace CatalogueMakers {
@@ -60,7 +61,7 @@ inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<
 inline constexpr CriteriaPageMaker kEnvelopePage = &MakeCriteriaPage<EnvelopePageDS>;
 inline constexpr CriteriaPageMaker kPerspectivePage = &MakeCriteriaPage<PerspectivePageDS>;
 inline constexpr CriteriaPageMaker kBlendPage = &MakeCriteriaPage<BlendPageDS>;
-inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;
+inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeCriteriaPage<VectorExtrudePageDS>;
 inline constexpr CriteriaPageMaker kContourPage = &MakeCriteriaPage<ContourPageDS>;
 inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
 inline constexpr CriteriaPageMaker kCradletPage = &MakeCriteriaPage<CradletPageDS>;

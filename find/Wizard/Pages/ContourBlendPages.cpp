@@ -6,43 +6,16 @@
 #include "find/Criteria/FindInfo.h"
 #include "find/Wizard/Pages/CriteriaLists.h"
 
-using CriteriaPages::AttributeInt;
-using CriteriaPages::ItemWith;
+using CriteriaLists::Notify;
+using CriteriaLists::RegisterCheck;
+using CriteriaLists::RegisterChoice;
+using CriteriaLists::Truncated;
 using CriteriaPages::RegisterFunctions;
 
 namespace {
 
 FindCriteria::ContourCriteria& Contour() { return CriteriaPages::Record().contour; }
 FindCriteria::BlendCriteria& Blend() { return CriteriaPages::Record().blend; }
-
-using Table = DataSourcePropertyTable::Table;
-using Notify = std::function<void(const wchar_t*)>;
-
-// A check that stores what it is given and announces its own name.
-void RegisterCheck(Table& table, const wchar_t* name, std::uint32_t& (*field)(), const Notify& notify) {
-    RegisterFunctions<int>(table, name, [field] { return static_cast<int>(field()); }, [field, name, notify](const int& v) {
-        field() = static_cast<std::uint32_t>(v);
-        notify(name);
-    });
-}
-
-// A choice of a list by "@index", its list (a deep copy) beside it.
-void RegisterChoice(Table& table, const wchar_t* selected, const wchar_t* items, WXmlNode list, std::uint32_t& (*field)(),
-                    const wchar_t* notice, const Notify& notify) {
-    RegisterFunctions<WXmlNode>(table, selected, [list, field] { return ItemWith(list, L"index", field()); },
-                                [field, notice, notify](const WXmlNode& item) {
-                                    if (!item) return;
-                                    field() = static_cast<std::uint32_t>(AttributeInt(item, L"index", static_cast<int>(field())));
-                                    notify(notice);
-                                });
-    RegisterFunctions<WXmlNode>(table, items, [list] { return list.Clone(true); });
-}
-
-// A count typed as a number: truncated toward zero.
-std::uint32_t Truncated(double value) {
-    if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
-    return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
-}
 
 }  // namespace
 

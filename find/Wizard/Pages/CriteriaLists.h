@@ -2,7 +2,11 @@
 // in an attribute the page names) and the more / less / equal comparison.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "Xml/WXmlNode.h"
+#include "datasources/DataSourcePropertyTable.h"
 
 namespace CriteriaLists {
 
@@ -16,5 +20,16 @@ void FillCaptions(WXmlNode& container, std::initializer_list<const wchar_t*> cap
 QvoString Number(long long value);
 // A string property's whole number; 0 for text that is none.
 int ParseInt(const QvoString& text);
+
+// A page's announcement of a comma-joined list of properties.
+using Notify = std::function<void(const wchar_t*)>;
+// A check that stores what it is given and announces its own name.
+void RegisterCheck(DataSourcePropertyTable::Table& table, const wchar_t* name, std::uint32_t& (*field)(), const Notify& notify);
+// A choice of a list by "@index" (announcing `notice`; an invalid node
+// changes nothing), and its list as a deep copy beside it.
+void RegisterChoice(DataSourcePropertyTable::Table& table, const wchar_t* selected, const wchar_t* items, WXmlNode list,
+                    std::uint32_t& (*field)(), const wchar_t* notice, const Notify& notify);
+// A count typed as a number: truncated toward zero (0 out of range).
+std::uint32_t Truncated(double value);
 
 }  // namespace CriteriaLists

@@ -175,3 +175,16 @@ TEST_F(GeometryPagesTest, ContourAndBlendNumbers) {
     Run(blend, L"OnReset");
     EXPECT_EQ(Log(blend), Notices{L"PageEnabled,NumSteps,RotationAngle,Blend,RainbowBlend"});
 }
+
+TEST_F(GeometryPagesTest, TheExtrudeDepthIsNotHeldToItsBoxAndTheResetKeepsTheChoices) {
+    auto& page = Make<VectorExtrudePageDS>();
+    Set(page, L"DepthExtrude", L"150.7");
+    EXPECT_EQ(Record().extrude.depth, 150u);
+    Set(page, L"SelectedStyle", L"<itemData index=\"3\"/>");
+    Set(page, L"Bevel", L"1");
+    Run(page, L"OnReset");
+    EXPECT_EQ(Record().extrude.bevelCheck, 0u);
+    EXPECT_EQ(Record().extrude.style, 3u);
+    EXPECT_EQ(Record().extrude.depth, 150u);
+    EXPECT_EQ(page.GetPropertyChangeLog().back(), L"Depth,Style,Lighting,VPointAndRotation,Bevel");
+}
