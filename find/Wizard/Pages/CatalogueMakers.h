@@ -14,6 +14,7 @@
 #include "find/Wizard/Pages/FillTypePages.h"
 #include "find/Wizard/Pages/FlagPages.h"
 #include "find/Wizard/Pages/InterimPages.h"
+#include "find/Wizard/Pages/LensPageDS.h"
 #include "find/Wizard/Pages/OutlinesPageDS.h"
 #include "find/Wizard/Pages/ParametricShapePages.h"
 #include "find/Wizard/Pages/ShapePages.h"
@@ -63,7 +64,7 @@ inline constexpr CriteriaPageMaker kPerspectivePage = &MakeCriteriaPage<Perspect
 inline constexpr CriteriaPageMaker kBlendPage = &MakeCriteriaPage<BlendPageDS>;
 inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeCriteriaPage<VectorExtrudePageDS>;
 inline constexpr CriteriaPageMaker kContourPage = &MakeCriteriaPage<ContourPageDS>;
-inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
+inline constexpr CriteriaPageMaker kLensPage = &MakeCriteriaPage<LensPageDS>;
 inline constexpr CriteriaPageMaker kCradletPage = &MakeCriteriaPage<CradletPageDS>;
 inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeCriteriaPage<BitmapColorMaskPageDS>;
 inline constexpr CriteriaPageMaker kTransparencyPage = &MakeCriteriaPage<TransparencyPageDS>;

@@ -1,4 +1,4 @@
-// The ellipse, rectangle, envelope, curve, contour and blend pages' own rules: what each
+// The ellipse, rectangle, envelope, curve, contour, blend, extrude and lens pages' own rules: what each
 // property writes into the search record and what it announces.
 #include <gtest/gtest.h>
 
@@ -187,4 +187,44 @@ TEST_F(GeometryPagesTest, TheExtrudeDepthIsNotHeldToItsBoxAndTheResetKeepsTheCho
     EXPECT_EQ(Record().extrude.style, 3u);
     EXPECT_EQ(Record().extrude.depth, 150u);
     EXPECT_EQ(page.GetPropertyChangeLog().back(), L"Depth,Style,Lighting,VPointAndRotation,Bevel");
+}
+
+TEST_F(GeometryPagesTest, ALensTypeSetsWhatThePageShowsAndDiscardsTheRateAndColourChecks) {
+    Record().lens.rate = 40;
+    auto& page = Make<LensPageDS>();
+    Set(page, L"RateLens", L"75");
+    Set(page, L"Rate", L"1");
+    Set(page, L"Color", L"1");
+    struct TypeCase {
+        const wchar_t* type;
+        bool rate, colour;
+        const wchar_t* min;
+        const wchar_t* max;
+        const wchar_t* rateButton;
+    };
+    const TypeCase cases[] = {
+        {L"<itemData index=\"0\"/>", true, false, L"-100", L"100", L"1"},
+        {L"<itemData index=\"9\"/>", true, true, L"0", L"100", L"1"},
+        {L"<itemData index=\"4\"/>", true, false, L"-1000", L"1000", L"1"},
+        {L"<itemData index=\"6\"/>", false, false, L"-1000", L"1000", L"0"},  // the range is kept
+        {L"<itemData index=\"11\"/>", false, false, L"-1000", L"1000", L"1"},  // no such type: the defaults
+    };
+    for (const TypeCase& c : cases) {
+        Set(page, L"SelectedType", c.type);
+        EXPECT_EQ(page.IsRateVisible(), c.rate) << c.type;
+        EXPECT_EQ(page.IsColorVisible(), c.colour) << c.type;
+        EXPECT_EQ(Get(page, L"RateLensMinValue"), c.min) << c.type;
+        EXPECT_EQ(Get(page, L"RateLensMaxValue"), c.max) << c.type;
+        EXPECT_EQ(Get(page, L"IsRateButtonVisible"), c.rateButton) << c.type;
+    }
+    EXPECT_EQ(Record().lens.rateCheck, 0u);
+    EXPECT_EQ(Record().lens.colorCheck, 0u);
+    EXPECT_EQ(Record().lens.rate, 40.0) << "the rate the page began with";
+    page.SetEnabled(true);
+    Set(page, L"Rate", L"1");
+    page.UpdateState();
+    EXPECT_EQ(Record().effects.effects[SpecialEffects::Lens], 1u) << "a rate alone seeks any lens";
+    Set(page, L"Type", L"1");
+    page.UpdateState();
+    EXPECT_EQ(Record().effects.effects[SpecialEffects::Lens], 2u);
 }
