@@ -29,6 +29,15 @@ void RegisterCheck(DataSourcePropertyTable::Table& table, const wchar_t* name, s
 // changes nothing), and its list as a deep copy beside it.
 void RegisterChoice(DataSourcePropertyTable::Table& table, const wchar_t* selected, const wchar_t* items, WXmlNode list,
                     std::uint32_t& (*field)(), const wchar_t* notice, const Notify& notify);
+// A property of a page served by its member functions (without a setter:
+// read-only).
+template <typename Page, typename V>
+void AddMember(DataSourcePropertyTable::Table& table, Page* page, const wchar_t* name, V (Page::*get)(),
+               void (Page::*set)(const V&) = nullptr) {
+    Binding::Setter<V> setter;
+    if (set) setter = Binding::Setter<V>::FromMember(page, set);
+    Binding::AddProperty<V>(table, name, Binding::Getter<V>::FromMember(page, get), setter);
+}
 // A count typed as a number: truncated toward zero (0 out of range).
 std::uint32_t Truncated(double value);
 

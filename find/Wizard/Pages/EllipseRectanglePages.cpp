@@ -8,6 +8,7 @@
 #include "find/Criteria/FindInfo.h"
 #include "find/Wizard/Pages/CriteriaLists.h"
 
+using CriteriaLists::AddMember;
 using CriteriaPages::AttributeInt;
 using CriteriaPages::ItemWith;
 using CriteriaPages::RegisterFunctions;
@@ -41,31 +42,15 @@ void EllipsePageDS::BuildTable() {
     using Self = EllipsePageDS;
     auto& table = Table();
     CriteriaPages::RegisterPageEnabled(table, *this);
-    auto integer = [&](const wchar_t* name, int (Self::*get)(), void (Self::*set)(const int&)) {
-        RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(this, get),
-                             set ? Binding::Setter<int>::FromMember(this, set) : Binding::Setter<int>());
-    };
-    auto node = [&](const wchar_t* name, WXmlNode (Self::*get)(), void (Self::*set)(const WXmlNode&)) {
-        RegisterXmlNodeAccessors(table, name, Binding::Getter<WXmlNode>::FromMember(this, get),
-                                 set ? Binding::Setter<WXmlNode>::FromMember(this, set) : Binding::Setter<WXmlNode>());
-    };
-    auto text = [&](const wchar_t* name, QvoString (Self::*get)(), void (Self::*set)(const QvoString&)) {
-        RegisterStringAccessors(table, name, Binding::Getter<QvoString>::FromMember(this, get),
-                                Binding::Setter<QvoString>::FromMember(this, set));
-    };
-    auto real = [&](const wchar_t* name, double (Self::*get)(), void (Self::*set)(const double&)) {
-        RegisterDoubleAccessors(table, name, Binding::Getter<double>::FromMember(this, get),
-                                Binding::Setter<double>::FromMember(this, set));
-    };
-    integer(L"TypeEnabled", &Self::GetTypeEnabled, &Self::SetTypeEnabled);
-    integer(L"StartEndAngleEnabled", &Self::GetStartEndAngleEnabled, nullptr);
-    integer(L"ArcAngleEnabled", &Self::GetArcAngleEnabled, nullptr);
-    integer(L"ArcAngleChecked", &Self::GetArcAngleChecked, &Self::SetArcAngleChecked);
-    integer(L"WidthEnabled", &Self::GetWidthEnabled, &Self::SetWidthEnabled);
-    integer(L"HeightEnabled", &Self::GetHeightEnabled, &Self::SetHeightEnabled);
-    node(L"UnitItems", &Self::GetUnitItems, nullptr);
-    node(L"WidthUnitItem", &Self::GetWidthUnitItem, &Self::SetWidthUnitItem);
-    node(L"HeightUnitItem", &Self::GetHeightUnitItem, &Self::SetHeightUnitItem);
+    AddMember<Self, int>(table, this, L"TypeEnabled", &Self::GetTypeEnabled, &Self::SetTypeEnabled);
+    AddMember<Self, int>(table, this, L"StartEndAngleEnabled", &Self::GetStartEndAngleEnabled);
+    AddMember<Self, int>(table, this, L"ArcAngleEnabled", &Self::GetArcAngleEnabled);
+    AddMember<Self, int>(table, this, L"ArcAngleChecked", &Self::GetArcAngleChecked, &Self::SetArcAngleChecked);
+    AddMember<Self, int>(table, this, L"WidthEnabled", &Self::GetWidthEnabled, &Self::SetWidthEnabled);
+    AddMember<Self, int>(table, this, L"HeightEnabled", &Self::GetHeightEnabled, &Self::SetHeightEnabled);
+    AddMember<Self, WXmlNode>(table, this, L"UnitItems", &Self::GetUnitItems);
+    AddMember<Self, WXmlNode>(table, this, L"WidthUnitItem", &Self::GetWidthUnitItem, &Self::SetWidthUnitItem);
+    AddMember<Self, WXmlNode>(table, this, L"HeightUnitItem", &Self::GetHeightUnitItem, &Self::SetHeightUnitItem);
     RegisterFunctions<int>(table, L"WidthUnit", [] { return static_cast<int>(Ellipse().widthUnit); });
     RegisterFunctions<int>(table, L"HeightUnit", [] { return static_cast<int>(Ellipse().heightUnit); });
     RegisterFunctions<double>(table, L"Width", [] { return Ellipse().width; }, [this](const double& v) {
@@ -78,12 +63,12 @@ void EllipsePageDS::BuildTable() {
     });
     RegisterFunctions<double>(table, L"WHRangeMin", [] { return CriteriaPages::kLowestSize; });
     RegisterFunctions<double>(table, L"WHRangeMax", [] { return CriteriaPages::kHighestSize; });
-    text(L"Type", &Self::GetType, &Self::SetType);
-    text(L"Direction", &Self::GetDirection, &Self::SetDirection);
+    AddMember<Self, QvoString>(table, this, L"Type", &Self::GetType, &Self::SetType);
+    AddMember<Self, QvoString>(table, this, L"Direction", &Self::GetDirection, &Self::SetDirection);
     RegisterFunctions<double>(table, L"AngleMax", [] { return Ellipse().highestAngle / 1000000.0; });
     RegisterFunctions<double>(table, L"AngleMin", [] { return Ellipse().lowestAngle / 1000000.0; });
-    real(L"StartAngle", &Self::GetStartAngle, &Self::SetStartAngle);
-    real(L"EndAngle", &Self::GetEndAngle, &Self::SetEndAngle);
+    AddMember<Self, double>(table, this, L"StartAngle", &Self::GetStartAngle, &Self::SetStartAngle);
+    AddMember<Self, double>(table, this, L"EndAngle", &Self::GetEndAngle, &Self::SetEndAngle);
     RegisterCommand(table, L"OnReset", this, &Self::OnReset);
 }
 
@@ -195,42 +180,30 @@ void WRectanglePageDS::BuildTable() {
     using Self = WRectanglePageDS;
     auto& table = Table();
     CriteriaPages::RegisterPageEnabled(table, *this);
-    auto integer = [&](const wchar_t* name, int (Self::*get)(), void (Self::*set)(const int&)) {
-        RegisterIntAccessors(table, name, Binding::Getter<int>::FromMember(this, get),
-                             set ? Binding::Setter<int>::FromMember(this, set) : Binding::Setter<int>());
-    };
-    auto node = [&](const wchar_t* name, WXmlNode (Self::*get)(), void (Self::*set)(const WXmlNode&)) {
-        RegisterXmlNodeAccessors(table, name, Binding::Getter<WXmlNode>::FromMember(this, get),
-                                 set ? Binding::Setter<WXmlNode>::FromMember(this, set) : Binding::Setter<WXmlNode>());
-    };
-    auto real = [&](const wchar_t* name, double (Self::*get)(), void (Self::*set)(const double&)) {
-        RegisterDoubleAccessors(table, name, Binding::Getter<double>::FromMember(this, get),
-                                Binding::Setter<double>::FromMember(this, set));
-    };
     RegisterFunctions<int>(table, L"EnableCornersValuesKind", [] { return static_cast<int>(Rectangle().editedCornersCheck); });
-    integer(L"RectWithEditedCorners", &Self::GetRectWithEditedCorners, &Self::SetRectWithEditedCorners);
-    RegisterStringAccessors(table, L"AllorOneCornerValKind", Binding::Getter<QvoString>::FromMember(this, &Self::GetAllorOneCornerValKind),
-                            Binding::Setter<QvoString>::FromMember(this, &Self::SetAllorOneCornerValKind));
-    node(L"MatchCornerComboItems", &Self::GetMatchCornerComboItems, nullptr);
-    node(L"MatchCornersCurrentItem", &Self::GetMatchCornersCurrentItem, &Self::SetMatchCornersCurrentItem);
-    real(L"CornersValue", &Self::GetCornersValue, &Self::SetCornersValue);
+    AddMember<Self, int>(table, this, L"RectWithEditedCorners", &Self::GetRectWithEditedCorners, &Self::SetRectWithEditedCorners);
+    AddMember<Self, QvoString>(table, this, L"AllorOneCornerValKind", &Self::GetAllorOneCornerValKind,
+                               &Self::SetAllorOneCornerValKind);
+    AddMember<Self, WXmlNode>(table, this, L"MatchCornerComboItems", &Self::GetMatchCornerComboItems);
+    AddMember<Self, WXmlNode>(table, this, L"MatchCornersCurrentItem", &Self::GetMatchCornersCurrentItem, &Self::SetMatchCornersCurrentItem);
+    AddMember<Self, double>(table, this, L"CornersValue", &Self::GetCornersValue, &Self::SetCornersValue);
     RegisterFunctions<double>(table, L"MinCornersRoundVal", [] { return UNITConvertUnitToBase(1, 1.0, 0.0); });
     RegisterFunctions<double>(table, L"MaxCornersRoundVal", [] { return UNITConvertUnitToBase(1, 1.0, 600.0); });
-    integer(L"CornersRoundValUnit", &Self::GetCornersRoundValUnit, nullptr);
-    integer(L"RectWidth", &Self::GetRectWidth, &Self::SetRectWidth);
-    integer(L"RectHeight", &Self::GetRectHeight, &Self::SetRectHeight);
+    AddMember<Self, int>(table, this, L"CornersRoundValUnit", &Self::GetCornersRoundValUnit);
+    AddMember<Self, int>(table, this, L"RectWidth", &Self::GetRectWidth, &Self::SetRectWidth);
+    AddMember<Self, int>(table, this, L"RectHeight", &Self::GetRectHeight, &Self::SetRectHeight);
     RegisterFunctions<int>(table, L"EnableWidthValue", [] { return static_cast<int>(Rectangle().widthCheck); });
     RegisterFunctions<int>(table, L"EnableHeightValue", [] { return static_cast<int>(Rectangle().heightCheck); });
     RegisterFunctions<double>(table, L"RectWHScale", [] { return CriteriaPages::GetDocumentScale(); });
     RegisterFunctions<int>(table, L"HeightDisplayUnit", [] { return static_cast<int>(Rectangle().heightUnit); });
     RegisterFunctions<int>(table, L"WidthDisplayUnit", [] { return static_cast<int>(Rectangle().widthUnit); });
-    real(L"WidthValue", &Self::GetWidthValue, &Self::SetWidthValue);
-    real(L"HeightValue", &Self::GetHeightValue, &Self::SetHeightValue);
+    AddMember<Self, double>(table, this, L"WidthValue", &Self::GetWidthValue, &Self::SetWidthValue);
+    AddMember<Self, double>(table, this, L"HeightValue", &Self::GetHeightValue, &Self::SetHeightValue);
     RegisterFunctions<double>(table, L"MaxRectWHValues", [] { return CriteriaPages::kHighestSize; });
-    node(L"MatchWidthUnits", &Self::GetMatchWidthUnits, nullptr);
-    node(L"MatchWidthCurrentUnit", &Self::GetMatchWidthCurrentUnit, &Self::SetMatchWidthCurrentUnit);
-    node(L"MatchHeightUnits", &Self::GetMatchHeightUnits, nullptr);
-    node(L"MatchHeightCurrentUnit", &Self::GetMatchHeightCurrentUnit, &Self::SetMatchHeightCurrentUnit);
+    AddMember<Self, WXmlNode>(table, this, L"MatchWidthUnits", &Self::GetMatchWidthUnits);
+    AddMember<Self, WXmlNode>(table, this, L"MatchWidthCurrentUnit", &Self::GetMatchWidthCurrentUnit, &Self::SetMatchWidthCurrentUnit);
+    AddMember<Self, WXmlNode>(table, this, L"MatchHeightUnits", &Self::GetMatchHeightUnits);
+    AddMember<Self, WXmlNode>(table, this, L"MatchHeightCurrentUnit", &Self::GetMatchHeightCurrentUnit, &Self::SetMatchHeightCurrentUnit);
     RegisterCommand(table, L"onResetFindRect", this, &Self::onResetFindRect);
 }
 
