@@ -11,6 +11,8 @@ namespace {
 // Names of the values in an object's properties and a link record's settings.
 constexpr const wchar_t* kLensKind = L"lens";  // the lens trait: present while the object is a lens
 constexpr const wchar_t* kLensData = L"lensData";
+constexpr const wchar_t* kLensColor1 = L"lensColor1";
+constexpr const wchar_t* kLensColor2 = L"lensColor2";
 constexpr const wchar_t* kTransfos = L"transfos";
 constexpr const wchar_t* kEnvelopeMode = L"envelopeMode";
 constexpr const wchar_t* kDistortions = L"distortions";
@@ -76,29 +78,25 @@ bool LNS_CopyLensFromSpNode(const NodeData& data, KBN_LENS& lens) {
     if (!kind) return false;
     lens = KBN_LENS();
     lens.kind = static_cast<int>(Integer(kind));
-    // "sub,rate,frozen;colour 1;colour 2", the colours in their stored text form.
-    const QvoString* record = Property(data, kLensData);
-    if (!record) return true;
-    const std::vector<QvoString> parts = record->Tokenize(L";");
-    const std::vector<long long> numbers = parts.empty() ? std::vector<long long>() : Integers(&parts[0], L",");
+    // "sub,rate,frozen"; each colour in its stored text form under its own
+    // name, so a colour's name may hold any character.
+    const std::vector<long long> numbers = Integers(Property(data, kLensData), L",");
     if (numbers.size() > 0) lens.subKind = static_cast<int>(numbers[0]);
     if (numbers.size() > 1) lens.rate = static_cast<int>(numbers[1]);
     if (numbers.size() > 2) lens.frozen = numbers[2] != 0;
     QvoString error;
-    if (parts.size() > 1) ParseColourText(parts[1], lens.color1, error);
-    if (parts.size() > 2) ParseColourText(parts[2], lens.color2, error);
+    if (const QvoString* colour = Property(data, kLensColor1)) ParseColourText(*colour, lens.color1, error);
+    if (const QvoString* colour = Property(data, kLensColor2)) ParseColourText(*colour, lens.color2, error);
     return true;
 }
 
 void LNS_SetLens(NodeData& data, const KBN_LENS& lens) {
-    SetProperty(data, kLensKind, lens.kind > 0 ? Number(static_cast<long long>(lens.kind)) : QvoString());
-    QvoString record;
-    if (lens.kind > 0)
-        record = QvoString::Format(L"%d,%d,%d;", lens.subKind, lens.rate, lens.frozen ? 1 : 0) + ColourText(lens.color1) +
-                 L";" + ColourText(lens.color2);
-    SetProperty(data, kLensData, record);
+    const bool on = lens.kind > 0;
+    SetProperty(data, kLensKind, on ? Number(static_cast<long long>(lens.kind)) : QvoString());
+    SetProperty(data, kLensData, on ? QvoString::Format(L"%d,%d,%d", lens.subKind, lens.rate, lens.frozen ? 1 : 0) : QvoString());
+    SetProperty(data, kLensColor1, on ? ColourText(lens.color1) : QvoString());
+    SetProperty(data, kLensColor2, on ? ColourText(lens.color2) : QvoString());
 }
-
 
 std::vector<int> TRFGetTransfos(const NodeData& data) {
     std::vector<int> kinds;
