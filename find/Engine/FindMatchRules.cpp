@@ -9,7 +9,9 @@ namespace FindMatcher {
 
 bool HasFillAndOutline(const NodeData& data) { return data.treeType == TREE_OBJECT && data.objectType != OBJ_GUIDELINE; }
 
-bool IsMeshObject(const NodeData& data) { return data.objectType == OBJ_MESH || data.fill.details->mesh.rows > 0; }
+bool IsMeshObject(const NodeData& data) {
+    return data.objectType == OBJ_MESH || (data.fill.details.IsSet() && data.fill.details->mesh.rows > 0);
+}
 
 int BitsPerPixel(const NodeData& data) {
     if (data.objectType != OBJ_BITMAP_IMAGE) return 0;
