@@ -2,6 +2,7 @@
 // the pages would, and a search with them finds the object's twins.
 #include <gtest/gtest.h>
 
+#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
@@ -10,6 +11,7 @@
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/FindMatcher.h"
+#include "find/Wizard/SelectionCapture.h"
 
 using namespace FindCriteria;
 
@@ -155,4 +157,29 @@ TEST_F(CaptureFromSelectionTest, EffectSelections) {
     EXPECT_EQ(blended.kindValues[EllipseKind], 0u) << "no object kind";
 
     Capture({control, start, end, blend, shadow}, false);
+}
+
+class WizardCaptureTest : public OptionalDocumentTest {};
+
+TEST_F(WizardCaptureTest, ASelectedColourBitmapFindsItsTwinsNotUnfilledObjects) {
+    OpenDocument();
+    CDrawModel& model = *document->GetDrawModel();
+    NodeData photo = Shape(OBJ_BITMAP_IMAGE, Fill::None(), Outline());
+    photo.geometry.bitmap.edit().colorMode = BitmapModes::kRgb;
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Bitmaps");
+    const WNodeHandle first = model.CreateNode(model.GetActiveLayer(), photo);
+    const WNodeHandle second = model.CreateNode(model.GetActiveLayer(), photo);
+    model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::None(), Outline()));
+    ASSERT_TRUE(TRALogTransaction(t));
+    model.ReplaceSelection({first});
+    CFindInfo::DeleteFindInstance();
+    CFindInfo& record = *CFindInfo::GetFindInstance(0);
+    ASSERT_TRUE(CaptureSelectionCriteria(record));
+    EXPECT_EQ(record.fillKinds.kinds[FillKinds::NoFill], 0u) << "a bitmap's own pixels are no missing fill";
+    CFRWFindPage engine(false, false);
+    engine.document = document;
+    engine.pages = {1};
+    FindMatcher::Start(engine, record);
+    EXPECT_EQ(std::vector<WNodeHandle>(engine.results.begin(), engine.results.end()), (std::vector<WNodeHandle>{first, second}));
+    CFindInfo::DeleteFindInstance();
 }
