@@ -8,6 +8,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectCalls.h"
+#include "DocEngine/SymmetricPolygon.h"
 #include "Math/Units.h"
 
 using namespace FindCriteria;
@@ -129,6 +130,11 @@ void CFindInfo::ResetGroups() {
     star = PolygonCriteria();
     complexStar = PolygonCriteria();
     complexStar.lowestPoints = 5;
+    // The shape criteria start from what the polygon tool would draw.
+    const SYMPOLY_PROP_DATA tool = SYMPGetPropData();
+    for (PolygonCriteria* group : {&polygon, &star, &complexStar}) group->points = static_cast<std::uint32_t>(tool.sides);
+    star.fourthValue = static_cast<std::uint32_t>(tool.sharpness);
+    complexStar.fourthValue = static_cast<std::uint32_t>(tool.complexity);
     bitmap = BitmapCriteria();
     ole = OleCriteria();
     ResetTextGroup(artisticText);

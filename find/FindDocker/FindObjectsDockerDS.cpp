@@ -16,6 +16,7 @@
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/FindDocker/NamesOrStylesDS.h"
+#include "find/Wizard/CriteriaFiles.h"
 
 namespace {
 
@@ -320,16 +321,10 @@ void FindObjectsDockerDS::OnSave() {
 }
 
 bool FindObjectsDockerDS::LoadCriteriaFile(const QvoString& path, bool* opened) {
-    // Files larger than any criteria file are not read at all.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path.ToUtf8(), error);
-    std::string bytes;
-    const bool read = !error && size <= ArchiveCreator::kMaxFileSize && SystemIO::File::ReadAll(path, bytes);
-    if (opened) *opened = read;
-    CFindInfo* record = FreshSearchRecord();
-    if (read && record->FromBytes(bytes) && record->GetToolId() == CFindInfo::kSearchToolId) return true;
+    const CriteriaFileLoad result = LoadSearchCriteriaFile(path);
+    if (opened) *opened = result != CriteriaFileLoad::NotRead;
+    if (result == CriteriaFileLoad::Loaded) return true;
     // A file of another tool (a replace criteria file) is no query either.
-    FreshSearchRecord();
     ShowError(kUnusableFile);
     return false;
 }

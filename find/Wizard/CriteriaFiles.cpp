@@ -21,9 +21,10 @@ CriteriaFileLoad LoadSearchCriteriaFile(const QvoString& path) {
     std::string bytes;
     const bool read = !error && size <= ArchiveCreator::kMaxFileSize && SystemIO::File::ReadAll(path, bytes);
     CFindInfo* record = FreshSearchRecord();
-    if (!read || !record->FromBytes(bytes)) {
+    if (!read) return CriteriaFileLoad::NotRead;
+    if (!record->FromBytes(bytes)) {
         FreshSearchRecord();
-        return CriteriaFileLoad::Unreadable;
+        return CriteriaFileLoad::NotCriteria;
     }
     if (record->GetToolId() != CFindInfo::kSearchToolId) {
         FreshSearchRecord();

@@ -6,7 +6,8 @@
 
 enum class CriteriaFileLoad {
     Loaded,
-    Unreadable,         // missing, too large or not a criteria file
+    NotRead,            // missing, unreadable or larger than any criteria file
+    NotCriteria,        // read, but no criteria file this version can use
     NotSearchCriteria,  // a criteria file of another tool (replace criteria)
 };
 

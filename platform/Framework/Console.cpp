@@ -128,9 +128,13 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
 }
 
 IDataSource* Console::FindSource(IConsoleHost& host, const QvoString& name) const {
-    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog)
-        if (dialog->source && (dialog->name == name || dialog->source->GetDataSourceName() == name))
-            return dialog->source;
+    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog) {
+        if (!dialog->source) continue;
+        if (dialog->name == name || dialog->source->GetDataSourceName() == name) return dialog->source;
+        // The dialog's panels bind to the data sources of the dialog's own context.
+        if (IDataSourceProvider* provider = dialog->source->GetDataSourceProvider())
+            if (IDataSource* found = provider->GetDataSource(name)) return found;
+    }
     return host.FindConsoleDataSource(name);
 }
 

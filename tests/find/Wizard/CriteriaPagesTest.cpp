@@ -2,7 +2,12 @@
 // record, what it announces, and the edge cases of their rules.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "Binding/DataSourceAccess.h"
+#include "DocEngine/Typefaces.h"
+#include "TextEngine/FontStyles.h"
+#include "Win32/Gdi.h"
 #include "Component/FindCriteriaComponent.h"
 #include "Framework/DataContext.h"
 #include "find/Criteria/FindInfo.h"
@@ -83,6 +88,7 @@ TEST_F(CriteriaPagesTest, TheShapePageTruncatesSidesAndKeepsAComplexStarWithinIt
 
 TEST_F(CriteriaPagesTest, APolygonHasNoSharpness) {
     ShapePageDS& page = Make<PolygonPageDS>().GetBody();
+    EXPECT_EQ(page.GetSample().sides, SYMPGetPropData().sides) << "a fresh record takes the polygon tool's sides";
     EXPECT_EQ(Get(page, L"IsSharpnessVisible"), L"0");
     EXPECT_EQ(Get(page, L"SharpnessStar"), L"-1");
     EXPECT_EQ(Get(page, L"SharpnessStarMaxValue"), L"99");
@@ -123,6 +129,55 @@ TEST_F(CriteriaPagesTest, TheTextPageCountsAttributesButNotTheCase) {
     EXPECT_EQ(log.size(), 10u);
     EXPECT_EQ(log[1], L"FontChecked,WeightComboItems,WeightComboCurrentItem,WeightAvailable,WeightChecked");
     EXPECT_EQ(Get(page, L"FontSize"), L"24") << "values stay";
+}
+
+size_t Items(const QvoString& markup) {
+    size_t count = 0;
+    for (size_t at = markup.view().find(L"<itemData"); at != std::wstring_view::npos;
+         at = markup.view().find(L"<itemData", at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(CriteriaPagesTest, TheWeightListOffersTheTypefacesStylesWhileTheFontIsCompared) {
+    const int single = TypefaceNumber(L"DejaVu Math TeX Gyre");
+    const std::optional<std::uint32_t> styles = HXTGetTypefaceStyles(single);
+    if (!styles || std::popcount(*styles) != 1) GTEST_SKIP() << "needs a typeface of one style";
+    TextCriteria& block = Record().paragraphText;
+    block.attributes[TextCriteria::LatinTypeface] = static_cast<std::uint32_t>(single);
+    block.attributes[WTextPageDS::WeightCheck] = 1;
+    WTextPageDS& page = Make<WParagraphTextPageDS>().GetBody();
+    EXPECT_EQ(Items(Get(page, L"WeightComboItems")), 18u) << "with the font not compared every weight is offered";
+    Set(page, L"FontChecked", L"1");
+    EXPECT_EQ(Items(Get(page, L"WeightComboItems")), 1u);
+    EXPECT_EQ(Get(page, L"WeightAvailable"), L"0");
+    EXPECT_EQ(block.attributes[WTextPageDS::WeightCheck], 0u) << "one weight is nothing to choose";
+    EXPECT_EQ(block.attributes[TextCriteria::StyleBits] & kAllFontStyles, *styles);
+    const std::uint32_t style = block.attributes[TextCriteria::StyleBits];
+    Set(page, L"WeightComboCurrentItem", L"<itemData index='4'/>");
+    EXPECT_EQ(block.attributes[TextCriteria::StyleBits], style) << "an index beyond the font's weights changes nothing";
+}
+
+TEST_F(CriteriaPagesTest, TheShapePreviewDrawsTheSampleInsideItsFrame) {
+    ShapePageDS& page = Make<StarPageDS>().GetBody();
+    Set(page, L"NumOfSides", L"5");
+    const Framework::ImageList list = page.GetPolygonPreviewImage();
+    const std::shared_ptr<Framework::IImage> image = list->FindImage(ShapePageDS::kPreviewKey);
+    ASSERT_NE(image, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 60, 60);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 60, 60};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    image->Draw(dc, all);
+    EXPECT_EQ(GetPixel(dc, 30, 0), RGB(255, 0, 0)) << "the frame";
+    EXPECT_NE(GetPixel(dc, 30, 5), RGB(255, 255, 255)) << "the star's top point";
+    EXPECT_EQ(GetPixel(dc, 2, 30), RGB(255, 255, 255)) << "nothing between frame and sample";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
 }
 
 TEST_F(CriteriaPagesTest, AFillTypePageIsMadeSpecificOrAnyThroughSpecific) {
