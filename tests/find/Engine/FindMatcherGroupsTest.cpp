@@ -442,11 +442,22 @@ TEST_F(FindMatcherGroupsTest, NamesAndStylesAreTestedAlone) {
         {"another style", byStyle(L"Title", 0), false},
         {"a colour style: the engine keeps none", byStyle(L"Gold", 1), false},
         {"a colour style it does not use, and its name", [&](CFindInfo& r) { byStyle(L"Silver", 1)(r), byName(L"Sky", 0)(r); }, false},
+        {"another name", byName(L"Skyline", 0), false},
         {"its name and a red fill: only the name counts", [&](CFindInfo& r) {
              byName(L"Sky", 0)(r);
              r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0xFF0000);
          }, true},
     });
+}
+
+TEST_F(FindMatcherGroupsTest, ANameLongerThanTheCriterionHoldsIsNeverFound) {
+    NodeData named = Shape(OBJ_RECTANGLE);
+    named.name = QvoString(300, L'a');
+    const WNodeHandle node = Add(named);
+    EXPECT_FALSE(Finds([&](CFindInfo& r) {
+        r.namesAndStyles.byName = 1;
+        SetFindFieldText(r.namesAndStyles.objectName, named.name);  // kept to 255 units
+    }, node));
 }
 
 TEST_F(FindMatcherGroupsTest, TheWalkSkipsLockedLayersAndResolvesLensTargets) {
