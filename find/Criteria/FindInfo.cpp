@@ -188,15 +188,6 @@ void CFindInfo::CollectComponentCriteria() {
     // map keeps what a loaded file brought.
 }
 
-bool CFindInfo::CaptureOutlineFromSelection(CFindInfo* record, CDrawlibDoc* document) {
-    if (!record || !document || !document->GetDrawModel()) return false;
-    const WNodeHandle selected = document->GetDrawModel()->GetFirstSelected();
-    std::unique_ptr<WOutlineHandle> outline = selected.IsNull() ? nullptr : OBJGetSubObjectPenCopy(selected);
-    if (!outline) return false;
-    record->outlineProperties.outline = outline->GetOutline();
-    return true;
-}
-
 QvoString FindFieldText(const char16_t* field, size_t units) {
     const size_t length = std::find(field, field + units, u'\0') - field;
     return QvoString::FromUtf16(std::u16string_view(field, length));

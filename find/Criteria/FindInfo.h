@@ -14,6 +14,7 @@
 
 #include "Colour/ColorContext.h"
 #include "DocEngine/FillOutlineHandles.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Utilities/Archive.h"
 #include "Win32/Guid.h"
 #include "find/Criteria/FindInfoGroups.h"
@@ -97,9 +98,14 @@ public:
     // The tool id as text.
     std::string GetToolId() const;
 
-    // Fills the outline criteria from the document's first selected object;
-    // false when nothing with an outline is selected.
+    // Criteria that find objects like the selected ones: their kind and
+    // shape, text, effects, fill and outline, with the page states set as
+    // the wizard's pages would set them. False when nothing that can be
+    // captured is selected (fields written before the failing step stay).
     static bool CaptureOutlineFromSelection(CFindInfo* record, CDrawlibDoc* document);
+    // The capture of one object (for a lens group: give its first member);
+    // the flags say whether its fill and its outline are to be captured.
+    static bool CaptureFromObject(CFindInfo& record, const WNodeHandle& object, bool& fill, bool& outline);
 
     // Conversions of old groups (the historic readers).
     static void UpgradeOldCriteria(const std::uint8_t* old, std::uint32_t& polygonFlag,

@@ -3,5 +3,6 @@
 
 class CFindInfo;
 
-// False when there is no active document or no selected object.
+// False when there is no active document or nothing that can be captured
+// is selected.
 bool CaptureSelectionCriteria(CFindInfo& record);

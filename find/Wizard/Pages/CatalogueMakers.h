@@ -4,33 +4,39 @@
 #pragma once
 
 #include "find/Wizard/CriteriaPageMaker.h"
+#include "find/Wizard/Pages/ChoicePages.h"
 #include "find/Wizard/Pages/ColorChoicePages.h"
+#include "find/Wizard/Pages/ContourBlendPages.h"
 #include "find/Wizard/Pages/DimensionPages.h"
 #include "find/Wizard/Pages/DistortionPageDS.h"
+#include "find/Wizard/Pages/EllipseRectanglePages.h"
+#include "find/Wizard/Pages/EnvelopeCurvePages.h"
 #include "find/Wizard/Pages/FillTypePages.h"
 #include "find/Wizard/Pages/FlagPages.h"
 #include "find/Wizard/Pages/InterimPages.h"
+#include "find/Wizard/Pages/LensPageDS.h"
 #include "find/Wizard/Pages/OutlinesPageDS.h"
 #include "find/Wizard/Pages/ParametricShapePages.h"
 #include "find/Wizard/Pages/ShapePages.h"
 #include "find/Wizard/Pages/TextPages.h"
 #include "find/Wizard/Pages/UniformFillPageDS.h"
+#include "find/Wizard/Pages/VectorExtrudePageDS.h"
 #include "find/Wizard/PropertyTree.h"
 
 namespace CatalogueMakers {
 
 // Object kinds.
-inline constexpr CriteriaPageMaker kCurvePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::CurveKind>>;
-inline constexpr CriteriaPageMaker kRectanglePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::RectangleKind>>;
-inline constexpr CriteriaPageMaker kEllipsePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::EllipseKind>>;
+inline constexpr CriteriaPageMaker kCurvePage = &MakeCriteriaPage<WCurvePageDS>;
+inline constexpr CriteriaPageMaker kRectanglePage = &MakeCriteriaPage<WRectanglePageDS>;
+inline constexpr CriteriaPageMaker kEllipsePage = &MakeCriteriaPage<EllipsePageDS>;
 inline constexpr CriteriaPageMaker kPolygonPage = &MakeCriteriaPage<PolygonPageDS>;
 inline constexpr CriteriaPageMaker kStarPage = &MakeCriteriaPage<StarPageDS>;
 inline constexpr CriteriaPageMaker kComplexStarPage = &MakeCriteriaPage<ComplexStarPageDS>;
 inline constexpr CriteriaPageMaker kArtisticTextPage = &MakeCriteriaPage<WArtisticTextPageDS>;
 inline constexpr CriteriaPageMaker kParagraphTextPage = &MakeCriteriaPage<WParagraphTextPageDS>;
 inline constexpr CriteriaPageMaker kTextOnPathPage = &MakeCriteriaPage<WTextOnPathPageDS>;
-inline constexpr CriteriaPageMaker kBitmapPage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::BitmapKind>>;
-inline constexpr CriteriaPageMaker kOlePage = &MakeInterimPage<&InterimPages::KindState<FindCriteria::OleKind>>;
+inline constexpr CriteriaPageMaker kBitmapPage = &MakeCriteriaPage<WBitmapPageDS>;
+inline constexpr CriteriaPageMaker kOlePage = &MakeCriteriaPage<WOLEPageDS>;
 inline constexpr CriteriaPageMaker k3DObjectsPage = &MakeCriteriaPage<W3DObjectsPageDS>;
 
 // Fills.
@@ -53,19 +59,19 @@ inline constexpr CriteriaPageMaker kOutlineColorModelPage = &MakeCriteriaPage<Ou
 inline constexpr CriteriaPageMaker kOutlineColorPalettePage = &MakeCriteriaPage<OutlineGeneralColorPalettePageDS>;
 
 // Effects.
-inline constexpr CriteriaPageMaker kEnvelopePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Envelope>>;
-inline constexpr CriteriaPageMaker kPerspectivePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Perspective>>;
-inline constexpr CriteriaPageMaker kBlendPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Blend>>;
-inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Extrude>>;
-inline constexpr CriteriaPageMaker kContourPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Contour>>;
-inline constexpr CriteriaPageMaker kLensPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Lens>>;
-inline constexpr CriteriaPageMaker kCradletPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Cradlet>>;
-inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::BitmapColorMask>>;
-inline constexpr CriteriaPageMaker kTransparencyPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::Transparency>>;
+inline constexpr CriteriaPageMaker kEnvelopePage = &MakeCriteriaPage<EnvelopePageDS>;
+inline constexpr CriteriaPageMaker kPerspectivePage = &MakeCriteriaPage<PerspectivePageDS>;
+inline constexpr CriteriaPageMaker kBlendPage = &MakeCriteriaPage<BlendPageDS>;
+inline constexpr CriteriaPageMaker kVectorExtrudePage = &MakeCriteriaPage<VectorExtrudePageDS>;
+inline constexpr CriteriaPageMaker kContourPage = &MakeCriteriaPage<ContourPageDS>;
+inline constexpr CriteriaPageMaker kLensPage = &MakeCriteriaPage<LensPageDS>;
+inline constexpr CriteriaPageMaker kCradletPage = &MakeCriteriaPage<CradletPageDS>;
+inline constexpr CriteriaPageMaker kBitmapColorMaskPage = &MakeCriteriaPage<BitmapColorMaskPageDS>;
+inline constexpr CriteriaPageMaker kTransparencyPage = &MakeCriteriaPage<TransparencyPageDS>;
 inline constexpr CriteriaPageMaker kDistortionPage = &MakeCriteriaPage<DistortionPageDS>;
-inline constexpr CriteriaPageMaker kDropShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::DropShadow>>;
-inline constexpr CriteriaPageMaker kInnerShadowPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::InnerShadow>>;
-inline constexpr CriteriaPageMaker kRollOverPage = &MakeInterimPage<&InterimPages::EffectState<FindCriteria::SpecialEffects::RollOver>>;
+inline constexpr CriteriaPageMaker kDropShadowPage = &MakeCriteriaPage<DropShadowPageDS>;
+inline constexpr CriteriaPageMaker kInnerShadowPage = &MakeCriteriaPage<InnerShadowPageDS>;
+inline constexpr CriteriaPageMaker kRollOverPage = &MakeCriteriaPage<RollOverPageDS>;
 
 // Add-on kinds.
 inline constexpr CriteriaPageMaker kAngularPage = &MakeCriteriaPage<AngularPageDS>;
