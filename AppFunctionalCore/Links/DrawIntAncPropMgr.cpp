@@ -49,7 +49,7 @@ bool ParsePageLink(const QvoString& text, int& page, QvoString& anchor) {
     const std::string number = rest.substr(0, hash);
     int value = -1;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+    if (number.empty() || number[0] < '0' || number[0] > '9' || result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
     page = value;
     anchor = hash == std::string::npos ? QvoString() : QvoString::FromUtf8(rest.substr(hash + 1));
     return hash == std::string::npos || !anchor.IsEmpty();

@@ -71,6 +71,8 @@ LinkChecker::Settings CheckSettings() {
     return settings;
 }
 
+const bool kLinksDockerRegistered = (Framework::RegisterDocker(kLinksDockerGuid, L"Links and Bookmarks"), true);
+
 }  // namespace
 
 bool IsLinksDockerOpen() { return Framework::IsDockerShown(kLinksDockerGuid); }

@@ -261,7 +261,7 @@ void WLinksAndAnchorsDS::BuildInternetLinksMenu() {
                     break;
                 }
                 ++count;
-                entry(anchors->GetStrFromAnchorList(i) + L" (" + Text(kBookmarkWord) + Decimal(p) + L")",
+                entry(anchors->GetStrFromAnchorList(i) + L" (" + Text(kBookmarkWord) + L" " + Decimal(p) + L")",
                       kBookmarkMore + count, &enable);
             }
         }

@@ -386,7 +386,8 @@ TEST(LinkItems, PageLinksParse) {
         const wchar_t* anchor;
     };
     const Case cases[] = {{L"_PAGE3#top", true, 3, L"top"}, {L"_PAGE12", true, 12, L""}, {L"_PAGE#top", false, 0, L""},
-                          {L"_PAGE2#", false, 0, L""},      {L"_PAGEx", false, 0, L""},  {L"page 2", false, 0, L""}};
+                          {L"_PAGE2#", false, 0, L""},      {L"_PAGEx", false, 0, L""},  {L"page 2", false, 0, L""},
+                          {L"_PAGE-3", false, 0, L""},     {L"_PAGE99999999999", false, 0, L""}};
     for (const Case& c : cases) {
         int page = 0;
         QvoString anchor;
