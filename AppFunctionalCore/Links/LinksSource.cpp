@@ -207,7 +207,17 @@ void WLinksAndAnchorsDS::BuildTable() {
     RegisterUIntAccessors(t, L"InternetLinkItem", Binding::Getter<unsigned>::FromMember(this, &T::GetInternetLinkItem),
                           Binding::Setter<unsigned>::FromMember(this, &T::SetInternetLinkItem));
     integer(L"ValidURLSelection", &T::GetValidURLSelection);
+    text(L"InitialPageFocus", &T::GetInitialPageFocus);
+    xml(L"DocumentPagesCount", &T::GetDocumentPagesCount);
+    xml(L"ActiveDlgPageBookmarks", &T::GetActiveDlgPageBookmarks);
+    integer(L"EnableILApply", &T::GetEnableILApply);
+    xml(L"ILDlgActivePage", &T::GetILDlgActivePage, &T::SetILDlgActivePage);
+    xml(L"ILDlgSelectedBookmark", &T::GetILDlgSelectedBookmark, &T::SetILDlgSelectedBookmark);
+    command(L"ApplyInternalLink", &T::ApplyInternalLink);
+    command(L"ApplyExternalLink", &T::ApplyExternalLink);
     xml(L"ExternalURLs", &T::GetExternalURLs);
+    integer(L"EnableExternalLinkApply", &T::GetEnableExternalLinkApply);
+    xml(L"ExternalLink", &T::GetExternalLink, &T::SetExternalLink);
 }
 
 WLinksAndAnchorsDS* WLinksAndAnchorsDS::FindForDocument(CDrawlibDoc* document) {

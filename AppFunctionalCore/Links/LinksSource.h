@@ -157,6 +157,26 @@ public:
     void BuildInternetLinksMenu();
     WXmlNode GetExternalURLs();
 
+    // ---- the internal-link and external-link dialogs (LinksDialogs.cpp) ----
+    void RunInternalLinkDialog();
+    void PrepareInternalLinkDialog();
+    void FinishInternalLinkDialog(bool accepted);
+    WXmlNode GetDocumentPagesCount() { return m_dlgPages.Clone(true); }
+    WXmlNode GetILDlgActivePage() { return m_dlgActivePage ? m_dlgActivePage.Clone(true) : WXmlNode(); }
+    void SetILDlgActivePage(const WXmlNode& page);
+    WXmlNode GetActiveDlgPageBookmarks();
+    WXmlNode GetILDlgSelectedBookmark() { return m_dlgBookmark ? m_dlgBookmark.Clone(true) : WXmlNode(); }
+    void SetILDlgSelectedBookmark(const WXmlNode& bookmark);
+    int GetEnableILApply() { return m_dlgBookmark ? 1 : 0; }
+    QvoString GetInitialPageFocus() { return m_dlgActivePage.GetAttribute(L"guid"); }
+    void ApplyInternalLink();
+    void RunExternalLinkDialog();
+    void FinishExternalLinkDialog(bool accepted);
+    WXmlNode GetExternalLink() { return m_external; }
+    void SetExternalLink(const WXmlNode& item);
+    int GetEnableExternalLinkApply() { return m_external ? 1 : 0; }
+    void ApplyExternalLink();
+
     // The links worker's hand-shake and end of run, on the interface thread.
     void OnThreadWorkingOnLink();
     void OnThreadCompleted();
@@ -193,6 +213,11 @@ private:
     std::map<QvoString, QvoString> m_urlKnown, m_frameKnown;  // item GUID to text
     WXmlNode m_pendingUrl, m_pendingFrame;
     Framework::ImageList m_entryIcons;
+    // The link dialogs' state, alive while one of them runs.
+    WXmlDoc m_dlgDoc;
+    WXmlNode m_dlgPages, m_dlgActivePage, m_dlgBookmark, m_external;
+    std::map<int, WXmlNode> m_dlgBookmarks;  // page to its bookmark list
+    bool m_dlgApplied = false;
     bool m_selectionNotEmpty = false;
     std::optional<EditedEntry> m_edited;
     bool m_browsing = false;

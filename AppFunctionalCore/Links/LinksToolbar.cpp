@@ -281,6 +281,8 @@ void WLinksAndAnchorsDS::BuildInternetLinksMenu() {
 void WLinksAndAnchorsDS::SetInternetLinkItem(unsigned command) {
     const DrawIntAncPropMgr* anchors = Anchors();
     if (!m_document || !anchors) return;
+    if (command == kBookmarkMore) return RunInternalLinkDialog();
+    if (command == kUrlMore) return RunExternalLinkDialog();
     QvoString url;
     if (command >= kFirstUrl && command < kFirstUrl + kMenuEntries) {
         url = anchors->GetUrlString(static_cast<int>(command - kFirstUrl));

@@ -353,6 +353,52 @@ TEST_F(LinksSourceTest, ListedUrlsMakeTheLinksMenu) {
     EXPECT_EQ(source->GetInternetLinkItem(), 0u);
 }
 
+TEST_F(LinksSourceTest, TheInternalLinkDialogLinksToAPageOrItsBookmark) {
+    document->GetDrawModel()->ReplaceSelection({second});
+    ASSERT_TRUE(LogAnchorNameUpdate(document, L"top"));
+    struct Case {
+        int bookmark;  // in the page's list: 0 the page itself
+        bool accepted;
+        const wchar_t* url;
+    };
+    const QvoString page1 = QvoString(GetPXATRAANCHORPAGEString()) + L"1";
+    const Case cases[] = {{1, true, L"#top"}, {0, true, L""}, {1, false, nullptr}};
+    for (const Case& c : cases) {
+        LinkObject(box, L"http://before.example");
+        source->PrepareInternalLinkDialog();
+        const WXmlNode page = source->GetDocumentPagesCount().GetFirstChild(L"itemData");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(source->GetInitialPageFocus(), page.GetAttribute(L"guid"));  // the active page
+        source->SetILDlgActivePage(page);
+        const std::vector<WXmlNode> bookmarks = source->GetActiveDlgPageBookmarks().GetChildren(L"itemData");
+        ASSERT_EQ(bookmarks.size(), 2u);
+        EXPECT_EQ(source->GetEnableILApply(), 0);
+        source->SetILDlgSelectedBookmark(bookmarks[c.bookmark]);
+        EXPECT_EQ(source->GetEnableILApply(), 1);
+        source->ApplyInternalLink();
+        source->FinishInternalLinkDialog(c.accepted);
+        EXPECT_EQ(UrlOf(box), c.url ? page1 + c.url : QvoString(L"http://before.example")) << c.bookmark;
+    }
+}
+
+TEST_F(LinksSourceTest, TheExternalLinkDialogOffersTheDocumentsUrls) {
+    LinkObject(second, L"http://a.example");
+    LinkObject(box, L"_hidden");
+    const std::vector<WXmlNode> urls = source->GetExternalURLs().GetChildren(L"itemData");
+    ASSERT_EQ(urls.size(), 1u);
+    source->SetExternalLink(urls.front());
+    EXPECT_EQ(source->GetEnableExternalLinkApply(), 1);
+    source->ApplyExternalLink();
+    source->FinishExternalLinkDialog(true);
+    EXPECT_EQ(UrlOf(box), L"http://a.example");
+    // Dismissed after the apply command: nothing changes.
+    LinkObject(box, L"http://b.example");
+    source->SetExternalLink(urls.front());
+    source->ApplyExternalLink();
+    source->FinishExternalLinkDialog(false);
+    EXPECT_EQ(UrlOf(box), L"http://b.example");
+}
+
 TEST(LinkItems, LookupsOfNothingFindNothing) {
     WXmlDoc doc;
     doc.LoadFromText(L"<container/>");
