@@ -280,6 +280,27 @@ TEST_F(LinksSourceTest, DeletingAnObjectRemovesItsEntriesAndUndoBringsThemBack) 
     EXPECT_EQ(Names(), std::vector<QvoString>{L"http://a.example"});
 }
 
+TEST_F(LinksSourceTest, EachKindOfStepReplacesOrRemovesTheEntriesItTouched) {
+    LinkObject(box, L"http://a.example");
+    struct Case {
+        int phase, kind;
+        size_t entries;  // of the box afterwards
+    };
+    const Case cases[] = {
+        {1, 20, 0},  {0, 259, 1}, {0, 34, 0},  {1, 34, 1},  {0, 313, 0}, {1, 313, 1}, {1, 263, 0},
+        {0, 263, 1}, {0, 103, 1}, {0, 105, 1}, {1, 109, 1}, {0, 112, 1}, {0, 999, 1}, {5, 34, 1},
+    };
+    for (const Case& c : cases) {
+        source->DispatchTransaction(c.phase, c.kind, {box});
+        EXPECT_EQ(FindItemsOfObject(source->ListContainer(), box.GetId()).size(), c.entries) << c.phase << " " << c.kind;
+    }
+    // Renumbering writes -1 for an object on no page.
+    WXmlNode entry = Entries().front();
+    WriteUInt64Attribute(entry, L"spnode", 0);
+    source->DispatchTransaction(0, 150, {});
+    EXPECT_EQ(entry.GetAttribute(L"page"), L"-1");
+}
+
 TEST_F(LinksSourceTest, ChecksShowReachableAndBrokenLinks) {
     InternetTest::LoopbackServer server;
     const int closed = InternetTest::LoopbackSocket(false);
