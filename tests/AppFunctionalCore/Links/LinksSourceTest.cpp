@@ -163,6 +163,28 @@ TEST_F(LinksSourceTest, ListSelectionHoldsCopiesOfListedEntriesInListOrder) {
     EXPECT_EQ(Names().front(), L"http://a.example");
 }
 
+TEST_F(LinksSourceTest, TheListSelectionFollowsTheDrawingAndPicksItsObject) {
+    LinkObject(box, L"http://a.example");
+    LinkObject(second, L"http://b.example");
+    document->GetDrawModel()->ReplaceSelection({second});
+    source->OnSelectionChange();
+    const std::vector<WXmlNode> chosen = source->SelectionContainer().GetChildren(L"itemData");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front().GetAttribute(L"name"), L"http://b.example");
+    EXPECT_EQ(source->GetOpenLinkEnabled(), 1);
+    source->SetListCurSel(FindItemsOfObject(source->ListContainer(), box.GetId()).front());
+    source->ListPick();
+    EXPECT_EQ(document->GetDrawModel()->GetSelection(), std::vector<WNodeHandle>{box});
+    // A gone object is never picked.
+    source->SetListCurSel(FindItemsOfObject(source->ListContainer(), second.GetId()).front());
+    CDrawModel& model = *document->GetDrawModel();
+    model.BeginChanges();
+    model.DeleteNode(second);
+    model.EndChanges();
+    source->ListPick();
+    EXPECT_EQ(model.GetSelection(), std::vector<WNodeHandle>{box});
+}
+
 TEST_F(LinksSourceTest, AnEditCommitsTheLinkAsAnUndoStep) {
     LinkObject(box, L"http://a.example");
     SelectEntry(Entries().front());
