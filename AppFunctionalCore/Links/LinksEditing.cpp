@@ -7,6 +7,7 @@
 #include "DocEngine/AnchorPageLink.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
+#include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
 
 namespace {
@@ -167,6 +168,16 @@ void WLinksAndAnchorsDS::OnEditListAnchorLinkCommit() {
     if (!m_edited->text.StartsWith(prefix)) return;
     const size_t cut = std::min(m_edited->text.length(), prefix.length() + 1);
     m_edited->text = Framework::Resources::GetString(kAnchorLinkLabel) + m_edited->text.Mid(cut);
+}
+
+void WLinksAndAnchorsDS::OnEditListBrowse() {
+    std::int32_t kind = 0;
+    if (!GetEditedKind(kind) || kind != kLinkFile || !m_edited) return;  // the drawing links no other files
+    m_browsing = true;
+    QvoString path = m_edited->text;
+    if (Framework::FileDialog::AskOpenFile(QvoString(), path) && m_edited && FindItemByGuid(m_list, m_edited->guid))
+        m_edited->text = path;
+    m_browsing = false;
 }
 
 bool WLinksAndAnchorsDS::CommitEdit(const LinkEntryRecord& record, const WNodeHandle& object) {

@@ -166,6 +166,7 @@ void WLinksAndAnchorsDS::BuildTable() {
     list(L"EditListAnchorLink", &T::GetEditListAnchorLink);
     item(L"CurrEditListAnchorLinkItem", &T::GetCurrEditListAnchorLinkItem, &T::SetCurrEditListAnchorLinkItem);
     command(L"OnEditListAnchorLinkCommit", &T::OnEditListAnchorLinkCommit);
+    command(L"OnEditListBrowse", &T::OnEditListBrowse);
     integer(L"EditingURL", &T::GetEditingURL);
     integer(L"EditingAnchor", &T::GetEditingAnchor);
     integer(L"EditingAnchorLink", &T::GetEditingAnchorLink);

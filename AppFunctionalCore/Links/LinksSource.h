@@ -100,6 +100,8 @@ public:
     WCmnUI_ListItem GetCurrEditListAnchorLinkItem();
     void SetCurrEditListAnchorLinkItem(const WCmnUI_ListItem& item);
     void OnEditListAnchorLinkCommit();
+    // A file link's path chosen in the file dialog.
+    void OnEditListBrowse();
     WCmnUI_List GetEditListTypeList();
     WCmnUI_List GetEditListAnchorLink();
     bool GetEditedKind(std::int32_t& kind);

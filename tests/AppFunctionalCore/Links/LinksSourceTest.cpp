@@ -16,6 +16,7 @@
 #include "DocEngine/ObjectAttributeLoggers.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WAppPrefs.h"
+#include "Framework/Answers.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "platform/Internet/LoopbackPeers.h"
 
@@ -219,6 +220,18 @@ TEST_F(LinksSourceTest, MailtoKeepsItsKindAndAddress) {
     source->ListEditOk();
     EXPECT_EQ(UrlOf(box), L"mailto:someone");
     EXPECT_EQ(Entries().front().GetAttribute(L"objtype"), L"3");
+}
+
+TEST_F(LinksSourceTest, AFileLinkTakesThePathChosenInTheFileDialog) {
+    LinkObject(box, L"file:///tmp/old.txt");
+    SelectEntry(Entries().front());
+    source->SetListEditing(1);
+    EXPECT_EQ(source->GetEditListName(), L"/tmp/old.txt");
+    Framework::AnswerQueue::Push({Framework::AnswerKind::File, L"/tmp/new doc.txt"});
+    source->OnEditListBrowse();
+    source->ListEditOk();
+    EXPECT_EQ(UrlOf(box), L"file:///tmp/new doc.txt");
+    EXPECT_EQ(Entries().front().GetAttribute(L"objtype"), L"5");
 }
 
 TEST_F(LinksSourceTest, ANewEntryCancelledLeavesTheListAsItWas) {
