@@ -162,6 +162,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
     {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
+    {kTraceBitmap, L"TraceBitmap", L"Trace Bitmap"},
 };
 
 struct UndoTextCodeEntry {
