@@ -23,6 +23,5 @@ public:
     void TraceBitmapLowQualityImage();
     void TraceBitmapHighQualityImage();
 
-private:
     void OnSelectionChange() { NotifyPropertyChanged(L"CanTraceBitmap"); }
 };

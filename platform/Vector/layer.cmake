@@ -1,4 +1,4 @@
-target_link_libraries(${target} PUBLIC qz_DocEngine qz_Strings)
+target_link_libraries(${target} PUBLIC qz_DocEngine)
 # Outlines are traced by potrace (packaged without a pkg-config file).
 find_path(QZ_POTRACE_INCLUDE potracelib.h REQUIRED)
 find_library(QZ_POTRACE_LIBRARY potrace REQUIRED)
