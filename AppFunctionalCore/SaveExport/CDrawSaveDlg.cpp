@@ -66,10 +66,14 @@ bool CDrawSaveDlg::SelectionAllowed() const {
 }
 
 std::vector<int> CDrawSaveDlg::Controls() const {
+    std::vector<int> controls;
     if (m_kind != kSaveKind)
-        return {Controls::kThisPageOnly, Controls::kSelectedOnly, Controls::kUseDefaultValues, Controls::kObjectsOnPageOnly};
-    std::vector<int> controls = {Controls::kSelectedOnly, Controls::kEmbedMacroProject, Controls::kObjectsOnPageOnly};
-    if (m_flags & Flags::kPersistCheck26422) controls.push_back(Controls::kCheck26422);
+        controls = {Controls::kThisPageOnly, Controls::kSelectedOnly, Controls::kUseDefaultValues,
+                    Controls::kObjectsOnPageOnly};
+    else
+        controls = {Controls::kSelectedOnly, Controls::kEmbedMacroProject, Controls::kObjectsOnPageOnly};
+    if (m_kind == kSaveKind && (m_flags & Flags::kPersistCheck26422)) controls.push_back(Controls::kCheck26422);
+    if (m_kind == 1 || m_kind == 2) controls.push_back(Controls::kEmbedColorProfiles);
     return controls;
 }
 
@@ -81,6 +85,7 @@ bool CDrawSaveDlg::IsChecked(int control) const {
     case Controls::kUseDefaultValues: return m_choices.useDefaultValues;
     case Controls::kObjectsOnPageOnly: return m_choices.objectsOnPageOnly;
     case Controls::kCheck26422: return m_choices.check26422;
+    case Controls::kEmbedColorProfiles: return m_choices.embedColorProfiles;
     }
     return false;
 }
@@ -100,6 +105,7 @@ void CDrawSaveDlg::OnCheckChanged(int control, bool state) {
     case Controls::kUseDefaultValues: m_choices.useDefaultValues = state; break;
     case Controls::kObjectsOnPageOnly: m_choices.objectsOnPageOnly = state; break;
     case Controls::kCheck26422: m_choices.check26422 = state; break;
+    case Controls::kEmbedColorProfiles: m_choices.embedColorProfiles = state; break;
     default: break;
     }
 }

@@ -18,7 +18,10 @@ inline constexpr unsigned kSelectionAllowed = 0x1000;
 inline constexpr unsigned kSelectionPresent = 0x2000;
 inline constexpr unsigned kKeepInitialFolder = 0x4000;
 inline constexpr unsigned kSelectionRefused = 0x8000;
+inline constexpr unsigned kMacroProject = 0x20000;
+inline constexpr unsigned kExportCommand = 0x40000;
 inline constexpr unsigned kVersionRecord = 0x80000;
+inline constexpr unsigned kShown = 0x100000;
 inline constexpr unsigned kThisPageAllowed = 0x200000;  // bit 21
 }  // namespace SaveDialogFlags
 
@@ -30,6 +33,7 @@ inline constexpr int kEmbedMacroProject = 26417;
 inline constexpr int kUseDefaultValues = 26419;
 inline constexpr int kObjectsOnPageOnly = 26420;
 inline constexpr int kCheck26422 = 26422;
+inline constexpr int kEmbedColorProfiles = 26426;
 }  // namespace SaveDialogControls
 
 // The dialog's choices (its option record).
@@ -40,6 +44,7 @@ struct SaveDialogChoices {
     bool embedMacroProject = false;
     bool useDefaultValues = false;
     bool objectsOnPageOnly = false;
+    bool embedColorProfiles = false;
 };
 
 // The filter user-interface library's preference object: one member per
@@ -67,6 +72,8 @@ public:
     std::vector<int> Controls() const;
     bool IsChecked(int control) const;
 
+    // The colour-profile box starts as the export's clip data says.
+    void SetEmbedColorProfiles(bool on) noexcept { m_choices.embedColorProfiles = on; }
     void SetChosenFilter(int filterId) noexcept { m_chosenFilter = filterId; }
     int GetChosenFilter() const noexcept { return m_chosenFilter; }
     const SaveDialogChoices& Choices() const noexcept { return m_choices; }
