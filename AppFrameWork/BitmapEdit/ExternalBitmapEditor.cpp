@@ -203,35 +203,20 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const wchar_t* extensio
     return true;
 }
 
-namespace {
-
-// The box of what a group holds; none when nothing in it has a box.
-std::optional<DrawBox> GroupBounds(const CDrawModel& model, const WNodeHandle& group) {
-    std::optional<DrawBox> box;
-    for (WNodeHandle node = model.GetNextInTree(group, group); node; node = model.GetNextInTree(node, group))
-        if (const auto own = ObjectWorldBounds(model, node))
-            box = box ? DrawBox{std::min(box->minX, own->minX), std::min(box->minY, own->minY),
-                                std::max(box->maxX, own->maxX), std::max(box->maxY, own->maxY)}
-                      : *own;
-    return box;
-}
-
-}  // namespace
-
 bool ExternalBitmapEditor::ReplaceGroup() {
     OpenRasterImage image;
     std::string error;
     if (!ReadOpenRasterFile(m_file, image, error)) return false;
     CDrawModel* model = m_document->GetDrawModel();
     const NodeData* old = model ? model->GetData(m_bitmap) : nullptr;
-    const auto oldBox = old ? GroupBounds(*model, m_bitmap) : std::nullopt;
+    const auto oldBox = old ? SubtreeWorldBounds(*model, m_bitmap) : std::nullopt;
     if (!oldBox) return false;  // the group is gone
     const WNodeHandle edited = m_bitmap;
     WNodeHandle made;
     const bool replaced = LogChangeInOneStep(*m_document, TransactionKind::kExternalBitmapEdit, [&](CDrawModel& m) {
         // The new group goes right after the edited one, and takes its place.
         made = CreateEditorImageObjects(m, image, m_unitsPerPixel, 0, 0, m.GetParent(edited), m.GetNext(edited));
-        const auto newBox = made ? GroupBounds(m, made) : std::nullopt;
+        const auto newBox = made ? SubtreeWorldBounds(m, made) : std::nullopt;
         if (!newBox) return false;
         const NodeData before = *m.GetData(edited);
         m.ModifyData(made, [&](NodeData& data) {

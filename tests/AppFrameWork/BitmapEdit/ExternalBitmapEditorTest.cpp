@@ -293,15 +293,7 @@ protected:
         content.pixels = std::vector<std::uint32_t>(size_t(w) * size_t(h), colour);
         return data;
     }
-    std::optional<DrawBox> BoundsOf(const WNodeHandle& group) const {
-        std::optional<DrawBox> box;
-        for (WNodeHandle n = model->GetNextInTree(group, group); n; n = model->GetNextInTree(n, group))
-            if (const auto b = ObjectWorldBounds(*model, n))
-                box = box ? DrawBox{std::min(box->minX, b->minX), std::min(box->minY, b->minY),
-                                    std::max(box->maxX, b->maxX), std::max(box->maxY, b->maxY)}
-                          : *b;
-        return box;
-    }
+    std::optional<DrawBox> BoundsOf(const WNodeHandle& group) const { return SubtreeWorldBounds(*model, group); }
     WNodeHandle outer, first, inner;
 };
 
