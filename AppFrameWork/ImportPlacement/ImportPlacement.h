@@ -2,9 +2,11 @@
 // hands the view's messages to it. A click puts the imported objects with
 // their left-top corner on the clicked point at their imported size, a
 // dragged rectangle fits them to it (keeping their proportions unless Alt
-// is held), Enter centres them on the document
-// origin; several files one after the other. Escape abandons the files not
-// yet placed. Each placement is one undo step.
+// is held), Enter centres them on the document origin, Space keeps them
+// where the importer put them; several files one after the other (after a
+// file that cannot be imported the user says whether to go on). Escape
+// abandons the files not yet placed, which are recorded as unused under the
+// usage tag. Each placement is one undo step.
 #pragma once
 
 #include <memory>
@@ -33,6 +35,15 @@ public:
     const std::vector<QvoString>& GetFiles() const noexcept { return m_files; }
     std::vector<wchar_t> GetFileList() const { return MakeImportFileList(m_files); }
     WQZView* GetView() const noexcept { return m_view; }
+    // The context file-format use is recorded under ("Import").
+    void SetUsageTag(const QvoString& tag) { m_usageTag = tag; }
+    // Outlines of what a drag scales scale with it.
+    void SetScaleOutlines(bool on) noexcept { m_scaleOutlines = on; }
+    bool GetScaleOutlines() const noexcept { return m_scaleOutlines; }
+    // The floating text: the file's name, then the size of the rectangle
+    // being dragged (width and height in the document's units); while
+    // waiting, the hints for placing.
+    QvoString GetText(double width, double height, bool dragging, bool hints) const;
     // True once the placement is over (placed or abandoned).
     bool IsPlaced() const noexcept { return m_placed; }
 
@@ -45,15 +56,19 @@ public:
     static DocumentPoint KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio);
 
 private:
-    enum class Mode { Click, Drag, Centre };
+    enum class Mode { Click, Drag, Centre, Keep };
     // Imports the files and moves (and for a drag scales) what came in, in
     // one step; then the placement is over.
     void Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to);
     // Back to the pick state: the placement is over.
     void Finish(IDrawViewComponent* view);
+    // The files from `from` on that were never imported.
+    void RecordUnused(size_t from) const;
 
     WQZView* m_view;
     QvoString m_name;
+    QvoString m_usageTag;
+    bool m_scaleOutlines = false;
     std::vector<QvoString> m_files;
     bool m_placed = false;
     size_t m_next = 0;  // the file the next placement imports
