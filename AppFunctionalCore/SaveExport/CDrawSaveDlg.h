@@ -5,6 +5,8 @@
 // save-file question; "answer file <path> check <id>=0|1" clicks the boxes.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,8 +50,18 @@ struct SaveDialogChoices {
 };
 
 // The filter user-interface library's preference object: one member per
-// dialog id. Kept for the session.
+// dialog id. Read from its file in the user's configuration folder when
+// first asked for, written back whenever a dialog keeps its choices.
 nlohmann::json& SaveDialogSettings();
+QvoString SaveDialogSettingsFile();
+// The settings the bytes of that file hold: false (and an empty object)
+// for anything but a JSON object.
+bool ParseSaveDialogSettings(const std::string& bytes, nlohmann::json& settings);
+// The two settings files the dialog reads, never writes: the PDF settings
+// ("Config", "ObjectsOnPageOnly") and the filter settings ("Defaults",
+// "mruExport" and "mruSave": the recent filters of a long list without any).
+QvoString PdfSettingsFile();
+QvoString FilterSettingsFile();
 
 class CDrawSaveDlg {
 public:
@@ -75,6 +87,11 @@ public:
     // The colour-profile box starts as the export's clip data says.
     void SetEmbedColorProfiles(bool on) noexcept { m_choices.embedColorProfiles = on; }
     void SetChosenFilter(int filterId) noexcept { m_chosenFilter = filterId; }
+    // How many filters the list offers: more than five make it long.
+    void SetFilterCount(int count) noexcept { m_filterCount = count; }
+    // The compression chosen for a filter, kept per filter.
+    void SetCompressionType(int filterId, int type);
+    int GetCompressionType(int filterId) const;
     int GetChosenFilter() const noexcept { return m_chosenFilter; }
     const SaveDialogChoices& Choices() const noexcept { return m_choices; }
     // Filter ids, most recent first, at most the MRU limit.
@@ -84,6 +101,9 @@ public:
 
     void LoadSettings();
     void SaveSettings() const;
+    // The PDF settings' objects-on-page choice, and the filter settings'
+    // recent filters for a long list that has none.
+    void ReadSettingsFiles();
 
 private:
     bool SelectionAllowed() const;
@@ -98,4 +118,7 @@ private:
     int m_chosenFilter = 0;
     int m_mruLimit = 5;
     std::vector<int> m_mru;
+    int m_filterCount = 0;
+    int m_compression = 0;
+    std::vector<std::pair<int, int>> m_compressionByFilter;
 };

@@ -21,12 +21,19 @@ bool Offered(const WQZSaveExport& driver, int filterId) {
     return filters.empty() || std::find(filters.begin(), filters.end(), filterId) != filters.end();
 }
 
+int OfferedCount(const WQZSaveExport& driver) {
+    if (!driver.Filters().empty()) return int(driver.Filters().size());
+    const auto& all = FLTGetFilters();
+    return int(std::count_if(all.begin(), all.end(), [](const FilterInfo& f) { return f.canExport; }));
+}
+
 }  // namespace
 
 bool RunExportDialog(CDrawlibDoc*, HWND, StringPairWithList& record, SaveExportOptions* options, WQZSaveExport& driver) {
     QvoUtils::JournalStep("RunExportDialog");
     QvoString path = record.targetPath;
     CDrawSaveDlg dialog(driver.GetDialogKind(), driver.GetDialogFlags(), driver.GetDialogId());
+    dialog.SetFilterCount(OfferedCount(driver));
     if (!dialog.Show(L"Save Drawing", path)) {
         record.targetPath.Empty();
         return false;
