@@ -93,6 +93,22 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
     }
 }
 
+int ImportPlacement::CopyFrom(const IImportPlaceState* other) {
+    const auto* from = dynamic_cast<const ImportPlacement*>(other);
+    if (!from) return 1;
+    m_name = from->m_name;
+    m_usageTag = from->m_usageTag;
+    m_scaleOutlines = from->m_scaleOutlines;
+    m_files = from->m_files;
+    m_placed = from->m_placed;
+    m_next = from->m_next;
+    m_dragging = from->m_dragging;
+    m_keepAspect = from->m_keepAspect;
+    m_anchorX = from->m_anchorX;
+    m_anchorY = from->m_anchorY;
+    return 0;
+}
+
 DocumentPoint ImportPlacement::KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio) {
     const double dx = to.x - anchor.x, dy = to.y - anchor.y;
     const double q = dy == 0 ? std::abs(dx) : std::abs(dx) / std::abs(dy);

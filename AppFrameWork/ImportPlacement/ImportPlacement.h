@@ -48,6 +48,12 @@ public:
     bool IsPlaced() const noexcept { return m_placed; }
 
     void OnMessage(IDrawViewComponent* view, uint32_t message, uint64_t wParam, int64_t lParam) override;
+    // Takes over another view's placement (the active view changed while the
+    // import dialog was open): its files, where it is in them, its options
+    // and its drag. 1 (nothing changed) for none or another kind of state.
+    int CopyFrom(const IImportPlaceState* other);
+    // A placement runs on this view: another import may not start.
+    bool IsBusy() const noexcept { return !m_placed && !m_files.empty(); }
 
     // A pointer travel up to this many pixels on both axes is a click.
     static constexpr int kClickPixels = 16;

@@ -1,6 +1,7 @@
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
@@ -203,7 +204,19 @@ int ExportWithFilter(WQZSaveExport& driver, CDrawlibDoc* document, WDrawFilterMa
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     if (IDrawMacroRecorder* recorder = app ? app->GetMacroRecorder() : nullptr; recorder && result == WIO_OK) {
         const long range = selectionOnly ? 2 : (clip.status & FLTCLIPDATA::kStatusSelectionRecorded) ? 1 : 0;
-        RecordExport(*recorder, document, driver, clip, values, range);
+        // What the export ran with, where the caller left it to the defaults.
+        FLTCLIPDATA recorded = clip;
+        ExportWithFilterValues used = values;
+        auto perKilometre = [](int dpi) { return long(std::llround(dpi * 10000000.0 / 254.0)); };
+        if (!recorded.resolutionX) recorded.resolutionX = perKilometre(values.resolutionX);
+        if (!recorded.resolutionY) recorded.resolutionY = perKilometre(values.resolutionY);
+        ExportArea area;
+        const int page = values.pages.empty() ? 0 : values.pages.front();
+        if ((!used.pixelWidth || !used.pixelHeight) && FLTComputeExportArea(document, page, selectionOnly, area)) {
+            used.pixelWidth = int(std::lround(DocUnits::ToDots(area.right - area.left, values.resolutionX)));
+            used.pixelHeight = int(std::lround(DocUnits::ToDots(area.top - area.bottom, values.resolutionY)));
+        }
+        RecordExport(*recorder, document, driver, recorded, used, range);
         if (clip.finishExport) clip.finishExport();
         clip.finishExport = nullptr;
     }

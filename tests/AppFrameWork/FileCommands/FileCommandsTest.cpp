@@ -480,6 +480,35 @@ TEST_F(FileCommands, ADraggedImportScalesItsOutlinesWhenAskedAndTheTextShowsItsS
     }
 }
 
+TEST_F(FileCommands, APlacementIsTakenOverWholeAndABusyViewStartsNoOther) {
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    ImportPlacement from(view);
+    from.SetName(L"Import");
+    from.SetUsageTag(L"Import");
+    from.SetScaleOutlines(true);
+    from.SetFiles({home.Wide("a.png"), home.Wide("b.png")});
+    ImportPlacement to(view);
+    EXPECT_EQ(to.CopyFrom(nullptr), 1);
+    EXPECT_TRUE(to.GetFiles().empty());
+    ASSERT_EQ(to.CopyFrom(&from), 0);
+    EXPECT_EQ(to.GetFiles(), from.GetFiles());
+    EXPECT_EQ(to.GetName(), L"Import");
+    EXPECT_TRUE(to.GetScaleOutlines());
+    EXPECT_TRUE(to.IsBusy());
+
+    const std::vector<QvoString> files = {home.Wide("a.png")};
+    auto start = [&] {
+        return document->Import(0, [&](ImportPlacement& placement) {
+            placement.SetFiles(files);
+            return true;
+        });
+    };
+    ASSERT_EQ(start(), 0);
+    EXPECT_EQ(start(), 1) << "the first placement still waits";
+}
+
 namespace {
 
 class NotesChangingExporter : public IExternalExporter {

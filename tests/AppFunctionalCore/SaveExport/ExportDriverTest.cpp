@@ -259,6 +259,24 @@ TEST_F(ExportDriver, ARecordedExportWritesItsStatementsAndTheFile) {
     }
 }
 
+TEST_F(ExportDriver, AnExportLeftToTheDefaultsRecordsTheResolutionAndSizeItRanWith) {
+    NodeData box = SampleDrawing::Rectangle(0, 0, 254000, 127000);
+    box.outline = Outline();
+    Add(box);
+    TokenRecorder recorder;
+    app->SetMacroRecorder(&recorder);
+    FilterManagerHandle manager(document);
+    manager->GetClipData().fileName = PathIn(L"default.png");
+    manager->GetClipData().filterId = FILTER_PNG;
+    WQZSaveExport driver;
+    ExportWithFilterValues values;  // 300 dots per inch, no size
+    values.colourDepth = 32;
+    ASSERT_EQ(ExportWithFilter(driver, document, manager.get(), values), WIO_OK);
+    ASSERT_EQ(recorder.lines.size(), 1u);
+    EXPECT_NE(recorder.lines[0].Find(L"pxaImageType(5) 300 150 300 300 "), QvoString::npos)
+        << recorder.lines[0].ToUtf8();
+}
+
 TEST_F(ExportDriver, ALoneBitmapIsRecordedAsSavedByItselfAndAFailedExportIsNotRecorded) {
     NodeData bitmap = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
     bitmap.geometry.w = bitmap.geometry.h = 254000;
