@@ -68,6 +68,10 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         m_dragging = true;
         m_anchorX = x;
         m_anchorY = y;
+        ShowFeedback(view, x, y);
+        break;
+    case WM_MOUSEMOVE:
+        if (m_dragging) ShowFeedback(view, x, y);
         break;
     case WM_LBUTTONUP: {
         // A button-up without its button-down (the press began elsewhere) is a click.
@@ -75,6 +79,7 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         const DocumentPoint to = view->DeviceToDocument(x, y);
         const DocumentPoint from = m_dragging ? view->DeviceToDocument(m_anchorX, m_anchorY) : to;
         m_dragging = false;
+        RemoveFeedback();
         // Alt (or the message's bit 0x20) lets the drag change the proportions.
         m_keepAspect = !((GetKeyState(VK_MENU) & 0x8000) || (wParam & 0x20));
         Place(view, click ? Mode::Click : Mode::Drag, from, to);
@@ -186,6 +191,27 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
     if (last) Finish(view);
 }
 
+void ImportPlacement::ShowFeedback(IDrawViewComponent* view, int x, int y) {
+    const DocumentPoint a = view->DeviceToDocument(m_anchorX, m_anchorY), b = view->DeviceToDocument(x, y);
+    m_feedback.SetPoints({{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}, {a.x, a.y}});
+    if (m_feedbackShown || !m_view) return;
+    if (const auto manager = m_view->GetTransientObjectMgr(); manager && manager->RegisterObject(&m_feedback)) {
+        m_feedbackShown = true;
+        m_feedbackManager = manager;
+    }
+}
+
+void ImportPlacement::RemoveFeedback() {
+    // The manager it was registered with, if that still exists (the view may
+    // be going away with this placement).
+    if (const auto manager = m_feedbackManager.lock(); manager && m_feedbackShown) manager->UnregisterObject(&m_feedback);
+    m_feedbackManager.reset();
+    m_feedbackShown = false;
+    m_feedback.ClearInfo();
+}
+
+ImportPlacement::~ImportPlacement() { RemoveFeedback(); }
+
 void ImportPlacement::RecordUnused(size_t from) const {
     if (m_usageTag.IsEmpty()) return;
     for (size_t i = from; i < m_files.size(); ++i) {
@@ -217,6 +243,7 @@ QvoString ImportPlacement::GetText(double width, double height, bool dragging, b
 }
 
 void ImportPlacement::Finish(IDrawViewComponent* view) {
+    RemoveFeedback();
     RecordUnused(m_next);
     m_placed = true;
     m_files.clear();

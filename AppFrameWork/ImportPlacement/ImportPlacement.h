@@ -14,6 +14,9 @@
 
 #include "Strings/QvoString.h"
 #include "ToolBase/IDrawViewComponent.h"
+#include "TransientDraw/PenStyle.h"
+#include "TransientDraw/ObjectMgr.h"
+#include "TransientDraw/Polyline.h"
 
 class WQZView;
 
@@ -24,6 +27,9 @@ std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files);
 class ImportPlacement : public IImportPlaceState {
 public:
     explicit ImportPlacement(WQZView* view) : m_view(view) {}
+    ~ImportPlacement() override;
+    ImportPlacement(const ImportPlacement&) = delete;
+    ImportPlacement& operator=(const ImportPlacement&) = delete;
 
     void SetName(const QvoString& name) { m_name = name; }
     const QvoString& GetName() const noexcept { return m_name; }
@@ -52,6 +58,10 @@ public:
     // import dialog was open): its files, where it is in them, its options
     // and its drag. 1 (nothing changed) for none or another kind of state.
     int CopyFrom(const IImportPlaceState* other);
+    // The dotted rectangle that follows a drag; registered with the view's
+    // feedback objects from button-down to the placement.
+    const Transient::WPolyline& GetFeedback() const noexcept { return m_feedback; }
+    bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
     // A placement runs on this view: another import may not start.
     bool IsBusy() const noexcept { return !m_placed && !m_files.empty(); }
 
@@ -68,6 +78,9 @@ private:
     void Place(IDrawViewComponent* view, Mode mode, DocumentPoint from, DocumentPoint to);
     // Back to the pick state: the placement is over.
     void Finish(IDrawViewComponent* view);
+    // The rectangle from the anchor to the pointer, or none.
+    void ShowFeedback(IDrawViewComponent* view, int x, int y);
+    void RemoveFeedback();
     // The files from `from` on that were never imported.
     void RecordUnused(size_t from) const;
 
@@ -81,4 +94,7 @@ private:
     bool m_dragging = false;
     bool m_keepAspect = true;
     int m_anchorX = 0, m_anchorY = 0;  // device pixels of the button-down
+    Transient::WPolyline m_feedback{Transient::GetSecondaryColorDottedPen()};
+    bool m_feedbackShown = false;
+    std::weak_ptr<Transient::IObjectMgr> m_feedbackManager;
 };

@@ -480,6 +480,40 @@ TEST_F(FileCommands, ADraggedImportScalesItsOutlinesWhenAskedAndTheTextShowsItsS
     }
 }
 
+TEST_F(FileCommands, ADragShowsItsDottedRectangleUntilThePlacement) {
+    const QvoString png = home.Wide("square.png");
+    DecodedBitmap bitmap;
+    bitmap.width = bitmap.height = 4;
+    bitmap.pixels.assign(16, 0xff0000ffu);
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(png, bitmap, error)) << error;
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    Queue(AnswerKind::File, png);
+    Run(L"OnImport");
+    auto* placement = dynamic_cast<ImportPlacement*>(view->GetImportPlaceState());
+    ASSERT_NE(placement, nullptr);
+    const auto manager = view->GetTransientObjectMgr();
+    ASSERT_NE(manager, nullptr);
+    DrawStateMachine& machine = view->GetStateMachine();
+    EXPECT_FALSE(placement->IsFeedbackShown());
+    machine.SendStateMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20), nullptr);
+    machine.SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 50), nullptr);
+    ASSERT_TRUE(placement->IsFeedbackShown());
+    EXPECT_TRUE(manager->IsObjectRegistered(&placement->GetFeedback()));
+    const auto& points = placement->GetFeedback().GetPoints();
+    ASSERT_EQ(points.size(), 5u);
+    const DocumentPoint a = view->DeviceToDocument(20, 20), b = view->DeviceToDocument(60, 50);
+    EXPECT_DOUBLE_EQ(points[0].x, a.x);
+    EXPECT_DOUBLE_EQ(points[2].x, b.x);
+    EXPECT_DOUBLE_EQ(points[2].y, b.y);
+    EXPECT_DOUBLE_EQ(points[4].y, a.y);
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 50), nullptr);
+    EXPECT_FALSE(manager->IsObjectRegistered(&placement->GetFeedback()));
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
+}
+
 TEST_F(FileCommands, APlacementIsTakenOverWholeAndABusyViewStartsNoOther) {
     WQZView* view = document->GetFirstQZView();
     ASSERT_NE(view, nullptr);
