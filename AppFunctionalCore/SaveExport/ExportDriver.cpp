@@ -5,6 +5,7 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
+#include "AppFunctionalCore/SaveExport/SaveVersionList.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
 #include "DocEngine/CDrawlibApp.h"
@@ -93,15 +94,20 @@ bool ShowSaveExportDialog(WDrawFilterManager* manager, HWND parent, ExportDialog
     record.flags = choices.selectedOnly ? record.flags | Flags::kSelectionAllowed
                                         : record.flags & ~Flags::kSelectionAllowed;
     if (choices.thisPageOnly) record.flags &= ~Flags::kThisPageAllowed;
+    // The version list keeps the version chosen before while it offers it.
+    const std::vector<SaveVersionChoice> versions = SaveVersionsForFilter(filterId);
     if (record.version) {
         record.version->filterId = filterId;
         record.version->embedMacroProject = choices.embedMacroProject;
+        record.version->chosenVersion = ChooseSaveVersion(versions, record.version->chosenVersion);
     }
     if (manager) {
         FLTCLIPDATA& clip = manager->GetClipData();
         clip.fileName = path;
         clip.filterId = filterId;
         clip.embedColorProfiles = choices.embedColorProfiles;
+        if (filterId == kOfficeDrawingFilter)
+            clip.fileVersionText = QvoString::Format(L"%u", ChooseSaveVersion(versions, 0));
     }
     QZPrefs::EmbedColorProfiles.SetValue(choices.embedColorProfiles);
     return true;

@@ -37,6 +37,7 @@ inline constexpr unsigned kNarrowCommandMask = 0x803E057;
 // The save as dialog's version choice.
 struct ExportVersionRecord {
     int filterId = 0;
+    std::uint32_t chosenVersion = 0;  // the file version's id (SaveVersionList)
     bool embedMacroProject = false;
     std::function<void(int event)> optionsCallback;
 };

@@ -43,6 +43,8 @@ struct FLTCLIPDATA {
     std::vector<std::uint32_t> rasterPalette;
     long resolutionX = 0, resolutionY = 0;
     int compression = 0;
+    // The version an office-drawing export writes ("2000").
+    QvoString fileVersionText;
     // Called after a recorded export, while set.
     std::function<void()> finishExport;
 

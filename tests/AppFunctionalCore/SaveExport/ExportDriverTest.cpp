@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
 #include "AppFunctionalCore/SaveExport/ExportDriver.h"
+#include "AppFunctionalCore/SaveExport/SaveVersionList.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "DocEngine/Containers.h"
 #include "DocEngine/DocFileIO.h"
@@ -182,6 +183,8 @@ TEST_F(ExportDriver, ASaveAsOfListedFiltersTurnsTheNativeGroupOffAndOnlyThoseOn)
     ASSERT_TRUE(ShowSaveExportDialog(manager.get(), nullptr, record, dialog));
     EXPECT_EQ(record.chosenFilter, FILTER_DRAWING);
     EXPECT_EQ(record.version->filterId, FILTER_DRAWING);
+    EXPECT_EQ(record.version->chosenVersion, SaveVersionsForFilter(FILTER_DRAWING).front().value)
+        << "no version chosen yet: the newest";
 }
 
 TEST_F(ExportDriver, TheColourProfileChoiceIsKeptForTheNextDialog) {
