@@ -64,6 +64,10 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
     if (!view || m_placed) return;
     const int x = GET_X_LPARAM(LPARAM(lParam)), y = GET_Y_LPARAM(LPARAM(lParam));
     switch (message) {
+    case SM_ENTER:
+        // Each placement ends with the next file waiting, or with the state left.
+        while (m_automatic && !m_placed) Place(view, Mode::Keep, {}, {});
+        break;
     case WM_LBUTTONDOWN:
         m_dragging = true;
         m_anchorX = x;

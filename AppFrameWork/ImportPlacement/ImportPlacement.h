@@ -43,6 +43,8 @@ public:
     WQZView* GetView() const noexcept { return m_view; }
     // The context file-format use is recorded under ("Import").
     void SetUsageTag(const QvoString& tag) { m_usageTag = tag; }
+    // Every file placed at once where the importer puts it, as with Space.
+    void SetAutomaticPlacement(bool on) noexcept { m_automatic = on; }
     // Outlines of what a drag scales scale with it.
     void SetScaleOutlines(bool on) noexcept { m_scaleOutlines = on; }
     bool GetScaleOutlines() const noexcept { return m_scaleOutlines; }
@@ -88,6 +90,7 @@ private:
     QvoString m_name;
     QvoString m_usageTag;
     bool m_scaleOutlines = false;
+    bool m_automatic = false;
     std::vector<QvoString> m_files;
     bool m_placed = false;
     size_t m_next = 0;  // the file the next placement imports

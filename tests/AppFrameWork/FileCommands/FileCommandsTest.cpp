@@ -514,6 +514,32 @@ TEST_F(FileCommands, ADragShowsItsDottedRectangleUntilThePlacement) {
     EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
 }
 
+TEST_F(FileCommands, AutomaticPlacementPlacesEveryFileAtOnceEachAsItsOwnStep) {
+    std::vector<QvoString> files;
+    for (const char* name : {"one.png", "two.png"}) {
+        files.push_back(home.Wide(name));
+        DecodedBitmap bitmap;
+        bitmap.width = bitmap.height = 2;
+        bitmap.pixels.assign(4, 0xff00ff00u);
+        std::string error;
+        ASSERT_TRUE(EncodePngFile(files.back(), bitmap, error)) << error;
+    }
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    const size_t before = model->GetChildren(model->GetActiveLayer()).size();
+    ASSERT_EQ(document->Import(0,
+                               [&](ImportPlacement& placement) {
+                                   placement.SetFiles(files);
+                                   placement.SetAutomaticPlacement(true);
+                                   return true;
+                               }),
+              0);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), before + 2);
+    EXPECT_NE(view->GetStateMachine().GetState(0)->Identifier(), CStateImport::kStateId);
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), 2u);
+}
+
 TEST_F(FileCommands, APlacementIsTakenOverWholeAndABusyViewStartsNoOther) {
     WQZView* view = document->GetFirstQZView();
     ASSERT_NE(view, nullptr);
