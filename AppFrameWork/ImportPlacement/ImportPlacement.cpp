@@ -76,6 +76,7 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         break;
     case WM_MOUSEMOVE:
         if (m_dragging) ShowFeedback(view, x, y);
+        ShowFloatingText(view, x, y);
         break;
     case WM_LBUTTONUP: {
         // A button-up without its button-down (the press began elsewhere) is a click.
@@ -205,12 +206,31 @@ void ImportPlacement::ShowFeedback(IDrawViewComponent* view, int x, int y) {
     }
 }
 
+void ImportPlacement::ShowFloatingText(IDrawViewComponent* view, int x, int y) {
+    const DocumentPoint at = view->DeviceToDocument(x, y);
+    double width = 0, height = 0;
+    if (m_dragging) {
+        const DocumentPoint anchor = view->DeviceToDocument(m_anchorX, m_anchorY);
+        width = std::abs(at.x - anchor.x), height = std::abs(at.y - anchor.y);
+    }
+    m_text.SetText(GetText(width, height, m_dragging, true));
+    m_text.SetAnchor({at.x, at.y}, POINT{24, 12});
+    if (m_textShown || !m_view) return;
+    const auto manager = m_view->GetTransientObjectMgr();
+    if (!manager || !manager->RegisterObject(&m_text)) return;
+    m_textShown = true;
+    m_feedbackManager = manager;
+}
+
 void ImportPlacement::RemoveFeedback() {
     // The manager it was registered with, if that still exists (the view may
     // be going away with this placement).
-    if (const auto manager = m_feedbackManager.lock(); manager && m_feedbackShown) manager->UnregisterObject(&m_feedback);
+    if (const auto manager = m_feedbackManager.lock()) {
+        if (m_feedbackShown) manager->UnregisterObject(&m_feedback);
+        if (m_textShown) manager->UnregisterObject(&m_text);
+    }
     m_feedbackManager.reset();
-    m_feedbackShown = false;
+    m_feedbackShown = m_textShown = false;
     m_feedback.ClearInfo();
 }
 
@@ -228,7 +248,8 @@ void ImportPlacement::RecordUnused(size_t from) const {
 QvoString ImportPlacement::GetText(double width, double height, bool dragging, bool hints) const {
     const QvoString& file = m_next < m_files.size() ? m_files[m_next] : m_name;
     QvoString text = SystemIO::Path::GetFileName(file);
-    if (const WQZDoc* document = m_view ? m_view->GetQZDocument() : nullptr) {
+    const WQZDoc* document = m_view ? m_view->GetQZDocument() : nullptr;
+    if (document && (width > 0 || height > 0)) {
         const CDocPrefs& prefs = document->GetDocPrefs();
         const double scale = prefs.GetDrawingScale() > 0 ? prefs.GetDrawingScale() : 1.0;
         auto number = [&](double units, int unit, double resolution) {

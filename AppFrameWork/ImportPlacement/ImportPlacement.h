@@ -17,6 +17,7 @@
 #include "TransientDraw/PenStyle.h"
 #include "TransientDraw/ObjectMgr.h"
 #include "TransientDraw/Polyline.h"
+#include "TransientDraw/Text.h"
 
 class WQZView;
 
@@ -49,7 +50,8 @@ public:
     void SetScaleOutlines(bool on) noexcept { m_scaleOutlines = on; }
     bool GetScaleOutlines() const noexcept { return m_scaleOutlines; }
     // The floating text: the file's name, then the size of the rectangle
-    // being dragged (width and height in the document's units); while
+    // being dragged (width and height in the document's units; none while
+    // both are 0: what comes in is read only when it is placed); while
     // waiting, the hints for placing.
     QvoString GetText(double width, double height, bool dragging, bool hints) const;
     // True once the placement is over (placed or abandoned).
@@ -64,6 +66,9 @@ public:
     // feedback objects from button-down to the placement.
     const Transient::WPolyline& GetFeedback() const noexcept { return m_feedback; }
     bool IsFeedbackShown() const noexcept { return m_feedbackShown; }
+    // The text that follows the pointer from its first move.
+    const Transient::TransientText& GetFloatingText() const noexcept { return m_text; }
+    bool IsFloatingTextShown() const noexcept { return m_textShown; }
     // A placement runs on this view: another import may not start.
     bool IsBusy() const noexcept { return !m_placed && !m_files.empty(); }
 
@@ -83,6 +88,7 @@ private:
     // The rectangle from the anchor to the pointer, or none.
     void ShowFeedback(IDrawViewComponent* view, int x, int y);
     void RemoveFeedback();
+    void ShowFloatingText(IDrawViewComponent* view, int x, int y);
     // The files from `from` on that were never imported.
     void RecordUnused(size_t from) const;
 
@@ -99,5 +105,8 @@ private:
     int m_anchorX = 0, m_anchorY = 0;  // device pixels of the button-down
     Transient::WPolyline m_feedback{Transient::GetSecondaryColorDottedPen()};
     bool m_feedbackShown = false;
+    Transient::TransientText m_text{Transient::DefaultSurfaceStyle::kQZLightBluePen,
+                                    Transient::CBrushStyle(RGB(255, 255, 255), 200)};
+    bool m_textShown = false;
     std::weak_ptr<Transient::IObjectMgr> m_feedbackManager;
 };

@@ -498,9 +498,20 @@ TEST_F(FileCommands, ADragShowsItsDottedRectangleUntilThePlacement) {
     ASSERT_NE(manager, nullptr);
     DrawStateMachine& machine = view->GetStateMachine();
     EXPECT_FALSE(placement->IsFeedbackShown());
+    // Waiting: the text follows the pointer with the file's name and the hints.
+    machine.SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10), nullptr);
+    ASSERT_TRUE(placement->IsFloatingTextShown());
+    EXPECT_TRUE(manager->IsObjectRegistered(&placement->GetFloatingText()));
+    std::string text = placement->GetFloatingText().GetText().ToUtf8();
+    EXPECT_EQ(text.rfind("square.png\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Space keeps"), std::string::npos) << text;
+    EXPECT_EQ(text.find("×"), std::string::npos) << "no size before anything is read";
     machine.SendStateMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20), nullptr);
     machine.SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 50), nullptr);
     ASSERT_TRUE(placement->IsFeedbackShown());
+    text = placement->GetFloatingText().GetText().ToUtf8();
+    EXPECT_NE(text.find("×"), std::string::npos) << "the dragged size: " << text;
+    EXPECT_EQ(text.find("Space keeps"), std::string::npos);
     EXPECT_TRUE(manager->IsObjectRegistered(&placement->GetFeedback()));
     const auto& points = placement->GetFeedback().GetPoints();
     ASSERT_EQ(points.size(), 5u);
@@ -511,6 +522,7 @@ TEST_F(FileCommands, ADragShowsItsDottedRectangleUntilThePlacement) {
     EXPECT_DOUBLE_EQ(points[4].y, a.y);
     machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 50), nullptr);
     EXPECT_FALSE(manager->IsObjectRegistered(&placement->GetFeedback()));
+    EXPECT_FALSE(manager->IsObjectRegistered(&placement->GetFloatingText()));
     EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
 }
 
