@@ -42,12 +42,6 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::optional<nlohmann::json> ParseObject(const std::string& text) {
-    nlohmann::json value = Json::Parse(text);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
-    return value;
-}
-
 std::optional<std::string> RequiredString(const HttpResponse& response, const char* name) {
     if (!response.IsSuccessful()) return std::nullopt;
     const auto object = ParseObject(response.body);
@@ -60,6 +54,12 @@ std::optional<std::string> RequiredString(const HttpResponse& response, const ch
 std::string FilePath(const std::string& id) { return "file/" + EncodeComponent(id); }
 
 }  // namespace
+
+std::optional<nlohmann::json> ParseObject(const std::string& text) {
+    nlohmann::json value = Json::Parse(text);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
 
 std::string ServiceBaseUrl() { return Utf8(QZPrefs::CloudServiceUrls[GetCloudEnvironmentIndex()].GetValue()); }
 std::string WebAppBaseUrl() { return Utf8(QZPrefs::CloudWebAppUrls[GetCloudEnvironmentIndex()].GetValue()); }
@@ -129,6 +129,16 @@ bool IsHeaderSafe(const std::string& token) {
     for (unsigned char c : token)
         if (c < 0x20 || c == 0x7f) return false;
     return true;
+}
+
+bool ServiceAnswers() {
+    HttpRequest request;
+    request.url = ServiceBaseUrl();
+    Internet::HttpOptions options = TransferOptions();
+    options.connectTimeoutMs = 5000;
+    options.timeoutMs = 10000;
+    options.maxBodyBytes = kMaxJsonBytes;
+    return Internet::SendHttpRequest(request, options).status != 0;
 }
 
 Internet::HttpHeaders StandardHeaders(const std::string& authValue) {

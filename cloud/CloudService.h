@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Internet/HttpTransfer.h"
 
 namespace CloudService {
@@ -32,8 +34,13 @@ std::string AppendQueryParam(const std::string& url, const std::string& key, con
 std::string QueryParam(const std::string& url, const std::string& key);
 // credential + "," + token.
 std::string FormatAuthValue(const std::string& token);
+// The text's top-level object (nesting bounded), or none.
+std::optional<nlohmann::json> ParseObject(const std::string& text);
 // A token fit for a header: printable, no separators that end a header.
 bool IsHeaderSafe(const std::string& token);
+
+// Online means the service's host answers (any status) within a few seconds.
+bool ServiceAnswers();
 
 // Content-Type (JSON, UTF-8), Accept (JSON), Authorization (authValue, or the
 // credential alone when it is empty).
