@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -22,7 +23,13 @@ protected:
     void SetUp() override {
         CloudFixture::SetUp();
         ASSERT_FALSE(home.path.empty());
+        if (const char* old = std::getenv("QZCORE_HOME")) previousHome = old;
         ::setenv("QZCORE_HOME", home.path.c_str(), 1);
+        // Upload files are made in this test's own temporary folder.
+        if (const char* old = std::getenv("TMPDIR")) previousTemp = old;
+        tempFolder = home.path + "/tmp";
+        std::filesystem::create_directories(tempFolder);
+        ::setenv("TMPDIR", tempFolder.c_str(), 1);
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         CloudSessionStore::Set(QvoString());
         Framework::AnswerQueue::Clear();
@@ -37,7 +44,10 @@ protected:
         Framework::SetOutputSink(nullptr);
         Framework::AnswerQueue::Clear();
         CloudSessionStore::Set(QvoString());
-        ::unsetenv("QZCORE_HOME");
+        if (previousTemp) ::setenv("TMPDIR", previousTemp->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        if (previousHome) ::setenv("QZCORE_HOME", previousHome->c_str(), 1);
+        else ::unsetenv("QZCORE_HOME");
         CloudFixture::TearDown();
     }
     static void Answer(Framework::AnswerKind kind) { Framework::AnswerQueue::Push({kind, QvoString(), {}}); }
@@ -56,6 +66,8 @@ protected:
     CDrawlibApp app;
     CDrawlibDoc document;
     std::string output;
+    std::optional<std::string> previousHome, previousTemp;
+    std::string tempFolder;
 };
 
 }  // namespace CloudTest

@@ -163,8 +163,7 @@ TEST_F(CloudDocuments, ANewUploadCreatesUploadsBothFilesThenUntrashesAndPublishe
     EXPECT_EQ(peer->Uploaded("/upload/thumb").substr(0, 2), "\xFF\xD8");
     EXPECT_EQ(source.FileId().ToUtf8(), "new");
     // No temporary upload file is left behind.
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        EXPECT_EQ(entry.path().filename().string().rfind("QvoCloud_", 0), std::string::npos) << entry.path();
+    EXPECT_TRUE(std::filesystem::is_empty(tempFolder));
 }
 
 TEST_F(CloudDocuments, ReplacingAsksAndAFailedUploadNeverDeletesTheUsersFile) {
