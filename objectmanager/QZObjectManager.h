@@ -62,6 +62,9 @@ public:
     int GetPageNumber(int index) const;
     // Whether the page of that number is the page of an edited container.
     bool IsEditContentsPage(int number) const;
+    // Whether the document lays its pages out as facing pages (its page
+    // labels then name spreads).
+    bool GetDocumentModeFlag() const;
     bool GetKeepDesktopObjectsOnLayer() const;
     void SetKeepDesktopObjectsOnLayer(bool keep);
     // The object manager's own switch among the application preferences:
@@ -92,11 +95,18 @@ public:
     // not fit a command are passed over.
     void SetRowsVisible(const std::vector<std::size_t>& rows, bool visible);
     void SetRowsLocked(const std::vector<std::size_t>& rows, bool locked);
+    // The rows that show an effects switch have their effects switched by
+    // the document's effects data source; nothing happens without one.
+    void SetRowsEffectsEnabled(const std::vector<std::size_t>& rows, bool enabled);
     // Layers only.
     void SetRowsPrintable(const std::vector<std::size_t>& rows, bool printable);
     // The display colour (0xRRGGBB) the colour selector answered, for the
     // layers among the rows.
     void SetLayerColor(const std::vector<std::size_t>& rows, std::uint32_t rgb);
+    // Asks the colour selector for the layers' colour, starting on the last
+    // layer's; the answer is one undo step for every layer among the rows.
+    // False when there is no layer, the selector is cancelled or cannot open.
+    bool ChooseLayerColor(const std::vector<std::size_t>& rows);
     // Every row must be an ordinary or master layer (no grid or guides
     // layer), else nothing changes; each layer's override is reversed.
     void ToggleColorOverride(const std::vector<std::size_t>& rows);
