@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
 
 namespace ObjectManager {
@@ -30,7 +31,35 @@ WNodeHandle Control(const WNodeHandle& linkGroup, std::size_t which) {
     return model->FindObject(link->controls[which]);
 }
 
+bool IsLinkGroupOfComponent(const WNodeHandle& node, const GUID& component) {
+    return LinkOf(node) && HasComponentId(node, component);
+}
+
 }  // namespace
+
+bool HasComponentId(const WNodeHandle& node, const GUID& component) {
+    if (!CDrawModel::LiveData(node) || node.GetTreeNodeType() == TREE_GROUP) return false;
+    const GUID id = node.GetCoreComponentID();
+    return id != GUID{} && id == component;
+}
+
+bool IsUnderComponentChain(const WNodeHandle& node, const GUID& component) {
+    for (WNodeHandle n = node; n; n = GetControlLinkGroup(n))
+        if (LinkOf(n)) return HasComponentId(n, component);
+    return false;
+}
+
+WNodeHandle GetTextPath(const WNodeHandle& text) {
+    const CDrawModel* model = CDrawModel::ModelOf(text);
+    if (!model) return {};
+    const WNodeHandle fitted = LNKGetFittedTextPath(model, text);
+    return fitted ? fitted : LNKGetTextTypeInsidePath(model, text);
+}
+
+bool IsFittedTextPart(const WNodeHandle& node) {
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && (GetTextPath(node) || LNKIsTextOnPathControl(model, node));
+}
 
 WNodeHandle GetControlLinkGroup(const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
@@ -51,12 +80,18 @@ WNodeHandle GetControlNodeOf(const WNodeHandle& linkGroup) {
 
 bool IsControlledEffectGroup(const WNodeHandle& node) {
     const LinkRecord* link = LinkOf(node);
-    return link && IsControlledKind(link->kind);
+    if (link) return IsControlledKind(link->kind) || HasComponentId(node, kUnderControlComponent);
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && LNKGetTextTypeInsidePath(model, node);
 }
 
 bool IsEffectControl(const WNodeHandle& node) {
+    // A path carrying fitted text or text inside it.
+    if (const CDrawModel* model = CDrawModel::ModelOf(node); model && !LNKGetPathTexts(model, node).empty()) return true;
     const WNodeHandle group = GetControlLinkGroup(node);
-    return group && IsControlledEffectGroup(group);
+    if (!group) return false;
+    if (IsControlledKind(LinkOf(group)->kind)) return true;
+    return IsLinkGroupOfComponent(node, kUnderControlComponent) || IsUnderComponentChain(group, kUnderControlComponent);
 }
 
 WNodeHandle FindBlendLinkGroup(const WNodeHandle& node) {
@@ -88,7 +123,13 @@ bool IsExpandableInObjectManager(const WNodeHandle& node) {
     if (!data || !model) return false;
     if (IsLinkOfKind(node, LinkRecord::Blend)) return true;
     if (IsEffectControl(node)) return true;
+    if (const WNodeHandle group = GetControlLinkGroup(node))
+        for (const GUID& component : {kUnderControlComponent, kUnderControlComponent2})
+            if (IsLinkGroupOfComponent(node, component) || IsUnderComponentChain(group, component)) return true;
     if (IsBlendStartControl(node)) return true;
+    // A path shows the texts fitted to it or typed inside it; a plug-in group shown above its control opens.
+    if (LNKIsTextOnPathControl(model, node) || LNKIsTextInsidePathControl(model, node)) return true;
+    if (IsLinkGroupOfComponent(node, kUpControlComponent) || IsLinkGroupOfComponent(node, kUpControlComponent2)) return true;
     if (data->treeType != TREE_LAYER && data->treeType != TREE_PAGE && data->treeType != TREE_GROUP &&
         data->treeType != TREE_LINK_GROUP)
         return false;

@@ -6,6 +6,7 @@
 // model listens to nothing itself.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "DocEngine/DrawTypes.h"
@@ -203,6 +204,13 @@ private:
     void LeaveNode(const WNodeHandle& node);
     ObjectManager::RowRecord NewRecord(const WNodeHandle& node, bool childrenAllowed);
     bool InitialExpansion(const WNodeHandle& node, bool childrenAllowed) const;
+    // Effect groups, their controls and texts tied to paths are placed by
+    // their node-handle policy, which adds rows through this.
+    class PolicyRows;
+    // The objects that link groups name as controls or dependents, gathered
+    // once per build so that a plain object is told apart without a search.
+    void GatherLinkedObjects();
+    bool IsLinkedObject(const NodeData& data) const;
 
     // commands (QZObjectManagerCommands.cpp)
     struct RowSplit {
@@ -233,6 +241,8 @@ private:
 
     WQZDoc* m_document;
     std::vector<std::pair<WNodeHandle, std::uint32_t>> m_pendingAncestors;
+    std::unordered_set<std::uint32_t> m_linkedObjects;
+    View m_buildingView = View::Pages;
     bool m_currentLayerOnly = false;
     bool m_layerJustCreated = false;
     bool m_thumbnailsStale = false;
