@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "Colour/ColorSpec.h"
-#include "Strings/QvoString.h"
 
 namespace colorUI {
 

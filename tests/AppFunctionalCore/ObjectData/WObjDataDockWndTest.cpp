@@ -1,6 +1,8 @@
 #include "ObjectDataEditorFixture.h"
 
 #include "AppFunctionalCore/ObjectData/WObjDataDockWnd.h"
+#include "Framework/Answers.h"
+#include "WindowSkin/WindowPainter.h"
 #include "Win32/Windows.h"
 #include "datasources/ObjectData/ObjectDataFunctions.h"
 
@@ -62,6 +64,37 @@ TEST_F(WObjDataDockWndTest, WithoutADocumentEverythingIsDisabledAndEmpty) {
     for (int id : {WObjDataDockWnd::kSpreadsheetButton, WObjDataDockWnd::kFieldEditorButton, WObjDataDockWnd::kClearAllButton})
         EXPECT_FALSE(docker.GetButton(id)->IsWindowEnabled());
     EXPECT_FALSE(docker.GetList()->IsWindowEnabled());
+}
+
+TEST_F(WObjDataDockWndTest, ButtonsCarryTheirImagesTooltipsAndClicksAndRowsFollowTheDisplaysDensity) {
+    WObjDataDockWnd docker(frame.get());
+    ASSERT_TRUE(docker.CreatePanel(nullptr));
+    WBitmapButton* clearAll = docker.GetButton(WObjDataDockWnd::kClearAllButton);
+    EXPECT_EQ(clearAll->GetImageKey(), L"guid://8d085169-5633-fd90-4cb0-1b9e4928856c");
+    EXPECT_EQ(clearAll->GetImageSize().cx, 16);
+    QvoString tip;
+    EXPECT_EQ(docker.SendMessage(WObjDataDockWnd::kTooltipMessage, WObjDataDockWnd::kClearAllButton, LPARAM(&tip)), 1);
+    EXPECT_EQ(tip, L"Clear all data");
+    EXPECT_EQ(docker.SendMessage(WObjDataDockWnd::kTooltipMessage, WObjDataDockWnd::kList, LPARAM(&tip)), 0);
+    // A click on the button asks the question of its command.
+    Framework::AnswerQueue::Clear();
+    Answer(Framework::AnswerKind::Cancel);
+    clearAll->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    clearAll->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(Framework::AnswerQueue::Size(), 0u);
+    EXPECT_EQ(Price(), QvoString(L"3"));
+    // A display of twice the density doubles the rows and buttons.
+    const int before = docker.GetList()->GetRowHeight();
+    WindowPainter::DisplayDpi() = 192;
+    WObjDataDockWnd dense(frame.get());
+    const bool made = dense.CreatePanel(nullptr);
+    WindowPainter::DisplayDpi() = kScreenDpi;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(dense.GetList()->GetRowHeight(), 2 * before);
+    RECT small{}, large{};
+    docker.GetButton(WObjDataDockWnd::kSpreadsheetButton)->GetWindowRect(&small);
+    dense.GetButton(WObjDataDockWnd::kSpreadsheetButton)->GetWindowRect(&large);
+    EXPECT_EQ(large.right - large.left, 2 * (small.right - small.left));
 }
 
 }  // namespace
