@@ -1,5 +1,7 @@
 #include "Controls/CtrlList.h"
 
+#include "Win32/Gdi.h"
+
 void WCtrlColumn::Initialize(WCtrlContainerList* list, const CtrlColumnData& data, int id) {
     m_list = list;
     m_header = data.header;
@@ -89,4 +91,27 @@ LRESULT WCtrlContainerList::NotifyParent(UINT code, const std::int32_t* value) {
     notify.header.code = code;
     notify.value = value ? *value : 0;
     return parent->SendMessage(WM_NOTIFY, WPARAM(notify.header.idFrom), reinterpret_cast<LPARAM>(&notify));
+}
+
+void WCtrlContainerList::PaintCells(HDC dc) {
+    if (!dc) return;
+    ::SetBkMode(dc, TRANSPARENT);
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        for (int row = 0; row < m_rowCount; ++row) {
+            RECT cell = GetCellRect(int(c), row);
+            const QvoString text = m_columns[c]->GetText(row);
+            if (!text.IsEmpty()) {
+                RECT inset{cell.left + 2, cell.top, cell.right, cell.bottom};
+                ::DrawTextW(dc, text.c_str(), int(text.GetLength()), &inset, DT_SINGLELINE | DT_VCENTER);
+            }
+            m_columns[c]->DrawItem(dc, cell, row);
+        }
+    }
+}
+
+void WCtrlContainerList::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    PaintCells(dc);
+    ::EndPaint(m_hWnd, &ps);
 }

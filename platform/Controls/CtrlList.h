@@ -92,9 +92,15 @@ public:
     RECT GetCellRect(int column, int row) const;
     int GetColumnLeft(int column) const;
 
+    // Draws every cell: a column's text, then what the column draws itself.
+    void PaintCells(HDC dc);
+
     // Sends the parent WM_NOTIFY with the list's identifier and the code,
     // followed by `value` when given.
     LRESULT NotifyParent(UINT code, const std::int32_t* value = nullptr);
+
+protected:
+    void OnPaint() override;
 
 private:
     std::vector<std::unique_ptr<WCtrlColumn>> m_columns;
