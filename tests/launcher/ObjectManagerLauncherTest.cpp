@@ -6,7 +6,6 @@
 // and undoing them all gives back the first rows and pixels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,16 +52,6 @@ std::vector<std::string> CellPrints(const std::string& output) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("grid cell ", 0) == 0) cells.push_back(line);
     return cells;
-}
-
-std::string PdfText(const std::string& pdf) {
-    std::string text;
-    FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
 }
 
 TEST(ObjectManagerLauncherTest, TreeAndGridStepsShowAndUndoToTheFirstState) {
