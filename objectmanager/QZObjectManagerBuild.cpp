@@ -84,7 +84,9 @@ void QZObjectManager::Rebuild(const QvoString& viewName) {
     g_indentationBaseLevel = view == View::Layers ? 1 : 2;
     if (!model) return;
     m_buildingView = view;
-    GatherLinkedObjects();
+    // The "Pages" view lists no object.
+    m_linkedObjects.clear();
+    if (view != View::Pages || m_currentLayerOnly) GatherLinkedObjects();
     if (m_currentLayerOnly) {
         const WNodeHandle layer = model->GetActiveLayer();
         AddRow(layer, 1, view, true);
