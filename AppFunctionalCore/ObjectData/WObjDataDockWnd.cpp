@@ -94,8 +94,11 @@ void WObjDataDockWnd::CreateObjectDataList() {
     const RECT area{margin, metrics.PhysicalY(kButtonSize + kButtonPadding) + 2 * margin, client.right - margin,
                     client.bottom - margin};
     if (!m_list->Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, area, this, kList)) return;
-    // Rows keep their height on a denser display.
-    if (m_list->CreateColumns()) m_list->SetRowHeight(metrics.PhysicalY(kListRowHeight));
+    if (!m_list->CreateColumns()) return;
+    // Rows keep their height on a denser display; the headers show their texts alone, from the left.
+    m_list->SetRowHeight(metrics.PhysicalY(kListRowHeight));
+    m_list->SetHeaderHeight(metrics.PhysicalY(kListRowHeight));
+    for (size_t c = 0; c < m_list->GetColumnCount(); ++c) m_list->GetColumn(c)->SetHeaderFormat(HDF_STRING);
 }
 
 void WObjDataDockWnd::DestroyButtons() {

@@ -3,6 +3,7 @@
 #include "AppFunctionalCore/ObjectData/WObjDataDockWnd.h"
 #include "Framework/Answers.h"
 #include "WindowSkin/WindowPainter.h"
+#include "Win32/Gdi.h"
 #include "Win32/Windows.h"
 #include "datasources/ObjectData/ObjectDataFunctions.h"
 
@@ -95,6 +96,40 @@ TEST_F(WObjDataDockWndTest, ButtonsCarryTheirImagesTooltipsAndClicksAndRowsFollo
     docker.GetButton(WObjDataDockWnd::kSpreadsheetButton)->GetWindowRect(&small);
     dense.GetButton(WObjDataDockWnd::kSpreadsheetButton)->GetWindowRect(&large);
     EXPECT_EQ(large.right - large.left, 2 * (small.right - small.left));
+}
+
+// The first dark column of pixels in the band of rows, from the left; -1 when none.
+int FirstInkFromLeft(HDC dc, int left, int right, int top, int bottom) {
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (GetRValue(GetPixel(dc, x, y)) < 128) return x;
+    return -1;
+}
+
+TEST_F(WObjDataDockWndTest, TheListsHeadersShowTheirTextsFromTheLeftAboveTheRows) {
+    WObjDataDockWnd docker(frame.get());
+    ASSERT_TRUE(docker.CreatePanel(nullptr));
+    WCtrlContainerODMList& list = *docker.GetList();
+    ASSERT_EQ(list.GetHeaderHeight(), list.GetRowHeight());
+    EXPECT_EQ(list.GetColumn(0)->GetHeaderFormat(), HDF_STRING);
+    EXPECT_EQ(list.GetCellRect(0, 0).top, list.GetHeaderHeight()) << "the first row lies below the headers";
+    int column = -1, row = -1;
+    EXPECT_FALSE(list.HitTest(POINT{5, 2}, column, row)) << "a click on a header is on no row";
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 100);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 400, 100};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    list.PaintCells(dc);
+    const int width = list.GetColumn(0)->GetViewWidth();
+    const int ink = FirstInkFromLeft(dc, 0, width, 0, list.GetHeaderHeight());
+    EXPECT_GE(ink, 0) << "the name column's header text";
+    EXPECT_LT(ink, width / 4) << "drawn from the left";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
 }
 
 }  // namespace
