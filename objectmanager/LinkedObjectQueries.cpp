@@ -35,7 +35,25 @@ bool IsLinkGroupOfComponent(const WNodeHandle& node, const GUID& component) {
     return LinkOf(node) && HasComponentId(node, component);
 }
 
+// A link group of the kind that names the node as a control; null when none does.
+WNodeHandle EffectOfKind(const WNodeHandle& control, LinkRecord::Kind kind) {
+    const NodeData* data = CDrawModel::LiveData(control);
+    CDrawModel* model = CDrawModel::ModelOf(control);
+    if (!data || !model || data->objectId == 0) return {};
+    const WNodeHandle root = model->GetRoot();
+    for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root))
+        if (const LinkRecord* link = LinkOf(n); link && link->kind == kind &&
+                                                std::find(link->controls.begin(), link->controls.end(), data->objectId) !=
+                                                    link->controls.end())
+            return n;
+    return {};
+}
+
 }  // namespace
+
+bool IsBevelWithExtrude(const WNodeHandle& node) {
+    return IsLinkOfKind(node, LinkRecord::Bevel) && EffectOfKind(Control(node, 0), LinkRecord::Extrude);
+}
 
 bool HasComponentId(const WNodeHandle& node, const GUID& component) {
     if (!CDrawModel::LiveData(node) || node.GetTreeNodeType() == TREE_GROUP) return false;
@@ -138,6 +156,16 @@ bool IsExpandableInObjectManager(const WNodeHandle& node) {
 
 std::vector<WNodeHandle> GetEffectSelectionParts(const WNodeHandle& node) {
     if (!node) return {};
+    // An extrusion with its control and the bevel on that control; a bevel with its control.
+    if (IsLinkOfKind(node, LinkRecord::Extrude) || IsLinkOfKind(node, LinkRecord::Bevel)) {
+        std::vector<WNodeHandle> parts{node};
+        const WNodeHandle control = Control(node, 0);
+        if (!control) return parts;
+        parts.push_back(control);
+        if (IsLinkOfKind(node, LinkRecord::Extrude))
+            if (const WNodeHandle bevel = EffectOfKind(control, LinkRecord::Bevel)) parts.push_back(bevel);
+        return parts;
+    }
     if (IsControlledEffectGroup(node)) {
         const WNodeHandle control = Control(node, 0);
         if (control) return {control, node};

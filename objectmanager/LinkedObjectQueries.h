@@ -45,6 +45,9 @@ WNodeHandle FindBlendLinkGroup(const WNodeHandle& node);
 std::vector<WNodeHandle> GetBlendParts(const WNodeHandle& node);
 bool IsBlendStartControl(const WNodeHandle& node);
 bool IsBlendEndControl(const WNodeHandle& node);
+// A bevel group whose control also carries an extrusion: the extrusion's
+// rows show it.
+bool IsBevelWithExtrude(const WNodeHandle& node);
 // Whether the node's row shows an expand button.
 bool IsExpandableInObjectManager(const WNodeHandle& node);
 // The nodes a click on an effect row selects together (the node alone for

@@ -42,14 +42,15 @@ public:
     WNodeHandle GetShownParent(const WNodeHandle& node) const override {
         return IsLinkGroup(node) ? GetControlNodeOf(node) : node.GetAbove();
     }
-    // The control with its children, its effect group one level beneath.
+    // The control with its children, its effect group one level beneath; a
+    // bevel that an extrusion on the same control shows gets no row.
     void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
                     std::uint32_t flags) const override {
         const WNodeHandle control = IsLinkGroup(node) ? GetControlNodeOf(node) : node;
         const WNodeHandle group = IsLinkGroup(node) ? node : GetControlLinkGroup(node);
         if (!control || !group) return;
         list.AddNodeWithChildren(control, level, flags);
-        list.AddNodeEntry(group, level + 1, flags, true);
+        if (!IsBevelWithExtrude(group)) list.AddNodeEntry(group, level + 1, flags, true);
     }
 };
 

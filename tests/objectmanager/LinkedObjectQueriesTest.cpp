@@ -229,3 +229,38 @@ TEST(NodeHandlePolicies, TiedTextsAndPluginGroupsAreShownByTheirControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LinkedObjectQueries, AnExtrusionCarriesTheBevelOnItsControl) {
+    Links l;
+    l.model.BeginChanges();
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = OBJ_RECTANGLE;
+    const WNodeHandle layer = l.model.GetActiveLayer();
+    const WNodeHandle face = l.model.CreateNode(layer, data);
+    data.treeType = TREE_LINK_GROUP;
+    data.objectType = OBJ_GROUP;
+    const WNodeHandle extrude = l.model.CreateNode(layer, data);
+    const WNodeHandle bevel = l.model.CreateNode(layer, data);
+    const WNodeHandle lone = l.model.CreateNode(layer, data);
+    l.Link(extrude, LinkRecord::Extrude, {face});
+    l.Link(bevel, LinkRecord::Bevel, {face});
+    l.Link(lone, LinkRecord::Bevel, {l.square});
+    l.model.EndChanges();
+    EXPECT_TRUE(IsBevelWithExtrude(bevel));
+    EXPECT_FALSE(IsBevelWithExtrude(lone)) << "the square has a contour, no extrusion";
+    EXPECT_FALSE(IsBevelWithExtrude(extrude));
+    EXPECT_EQ(GetEffectSelectionParts(extrude), (std::vector<WNodeHandle>{extrude, face, bevel}));
+    EXPECT_EQ(GetEffectSelectionParts(bevel), (std::vector<WNodeHandle>{bevel, face}));
+    using Rows = std::vector<std::pair<WNodeHandle, std::uint32_t>>;
+    RecordedRows withExtrusion;
+    CreateNodeHandlePolicy(bevel)->AddEntries(bevel, withExtrusion, 2, 0);
+    EXPECT_EQ(withExtrusion.rows, (Rows{{face, 2}})) << "the extrusion's rows show the bevel";
+    RecordedRows extrusion;
+    CreateNodeHandlePolicy(extrude)->AddEntries(extrude, extrusion, 2, 0);
+    EXPECT_EQ(extrusion.rows, (Rows{{face, 2}, {extrude, 3}}));
+}
+
+}  // namespace
