@@ -64,6 +64,13 @@ void CDataArray::Refresh() {
     SetCurrentCell(m_row, m_column);
 }
 
+void CDataArray::ClampCurrentCell() {
+    const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
+    if (m_row < std::max(rows, 1) && m_column < std::max(columns, 1)) return;
+    CancelEdit();
+    SetCurrentCell(m_row, m_column);
+}
+
 void CDataArray::Move(int rows, int columns) {
     CommitEdit();
     SetCurrentCell(m_row + rows, m_column + columns);

@@ -30,6 +30,9 @@ public:
     void CancelEdit();
     // The grid's rows or columns changed: the current cell stays within them.
     void Refresh();
+    // A current cell beyond the last row or column moves onto the last one;
+    // an edit under way is kept.
+    void ClampCurrentCell();
     // Draws the headers and the cells from the grid's top-left corner:
     // selected cells shaded, the current cell framed, edited text in place.
     void Paint(HDC dc);

@@ -66,7 +66,7 @@ void CDataManWnd::RecalcLayout() {
     if (m_verticalBar.m_hWnd) m_verticalBar.SetScrollRange(SB_CTL, 0, m_layout.maxScrollY);
     // A direction that now fits goes back to its start; the current cell stays within the grid.
     m_cells.ScrollTo(m_layout.horizontalShown ? m_cells.GetScrollX() : 0, m_layout.verticalShown ? m_cells.GetScrollY() : 0);
-    m_cells.Refresh();
+    m_cells.ClampCurrentCell();
     OnScrolled();
     Invalidate(FALSE);
 }

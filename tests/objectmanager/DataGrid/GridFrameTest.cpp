@@ -161,6 +161,14 @@ TEST_F(GridFrameTest, DraggingAHeaderBorderSetsTheColumnWidthAsOneUndoStep) {
     EXPECT_GE(Cells().ColumnWidthPixels(0), 2);
 }
 
+TEST_F(GridFrameTest, ResizingKeepsAnEditUnderWay) {
+    Cells().SetCurrentCell(1, 0);
+    Cells().SendMessage(WM_CHAR, L'4', 1);
+    Frame().MoveWindow(0, 0, 300, 200);
+    EXPECT_TRUE(Cells().IsEditing());
+    EXPECT_EQ(Cells().GetEditBuffer(), L"4");
+}
+
 TEST_F(GridFrameTest, TheNameBoxAndEditLineShowTheCurrentCell) {
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetNameBoxText(), dialog->Sheet().CellName(1, 0));
