@@ -325,21 +325,27 @@ void CDataArray::OnLButtonDown(UINT flags, CPoint point) {
     } else if (row < 0) {
         SetCurrentCell(m_row, column);
         SelectRect(0, column, std::max(rows - 1, 0), column);
+        StartDrag(Drag::Columns, 0, column);
     } else if (column < 0) {
         SetCurrentCell(row, m_column);
         SelectRect(row, 0, row, std::max(m_look.GetColumnCount() - 1, 0));
+        StartDrag(Drag::Rows, row, 0);
     } else if (flags & MK_SHIFT) {
         SelectRect(std::min(row, m_row), std::min(column, m_column), std::max(row, m_row), std::max(column, m_column));
     } else {
         SetCurrentCell(row, column);
-        m_drag = Drag::Select;
-        m_anchorRow = row, m_anchorColumn = column;
-        if (m_hWnd) SetCapture();
+        StartDrag(Drag::Select, row, column);
     }
 }
 
+void CDataArray::StartDrag(Drag drag, int row, int column) {
+    m_drag = drag;
+    m_anchorRow = row, m_anchorColumn = column;
+    if (m_hWnd) SetCapture();
+}
+
 void CDataArray::OnMouseMove(UINT flags, CPoint point) {
-    if (m_drag != Drag::Select || !(flags & MK_LBUTTON)) return;
+    if ((m_drag != Drag::Select && m_drag != Drag::Columns && m_drag != Drag::Rows) || !(flags & MK_LBUTTON)) return;
     RECT client{};
     if (m_hWnd) GetClientRect(&client);
     // The margin is measured on the cells, below and right of the headers.
@@ -351,6 +357,8 @@ void CDataArray::OnMouseMove(UINT flags, CPoint point) {
     int column = point.x < kRowHeaderWidth ? ColumnAt(kRowHeaderWidth) : ColumnAt(point.x);
     row = std::clamp(row, 0, rows - 1);
     if (column < 0) column = columns - 1;
+    if (m_drag == Drag::Columns) return SelectRect(0, std::min(column, m_anchorColumn), rows - 1, std::max(column, m_anchorColumn));
+    if (m_drag == Drag::Rows) return SelectRect(std::min(row, m_anchorRow), 0, std::max(row, m_anchorRow), columns - 1);
     SelectRect(std::min(row, m_anchorRow), std::min(column, m_anchorColumn), std::max(row, m_anchorRow),
                std::max(column, m_anchorColumn));
 }

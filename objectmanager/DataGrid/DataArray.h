@@ -71,7 +71,8 @@ protected:
     // current cell); on a column or row header it selects the whole column
     // or row, on the corner every cell.
     void OnLButtonDown(UINT flags, CPoint point) override;
-    // A drag from a cell selects the block from it and, outside the
+    // A drag from a cell (or a header) selects the block (the whole columns
+    // or rows) from it and, outside the
     // window's inner margin, asks the parent to scroll (message 0x5882); a
     // drag from a header border resizes the column, which the parent
     // applies on release (message 0x588A).
@@ -82,6 +83,8 @@ private:
     void Move(int rows, int columns);
     void Notify(WORD code);
     void ScrollIntoView();
+    enum class Drag;
+    void StartDrag(Drag drag, int row, int column);
     void AskAutoScroll(int direction);
     // The column whose header's right border lies at x, or -1.
     int ColumnBorderAt(int x) const;
@@ -97,7 +100,7 @@ private:
     QvoString m_edit;
     int m_scrollX = 0, m_scrollY = 0;
     // The drag under way: a block from the anchor cell, or a column resize.
-    enum class Drag { None, Select, Resize } m_drag = Drag::None;
+    enum class Drag { None, Select, Columns, Rows, Resize } m_drag = Drag::None;
     int m_anchorRow = 0, m_anchorColumn = 0;
     int m_resizeColumn = -1;
     int m_autoScroll = 0;  // the last direction asked for

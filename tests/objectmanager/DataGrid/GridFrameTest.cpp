@@ -161,6 +161,22 @@ TEST_F(GridFrameTest, DraggingAHeaderBorderSetsTheColumnWidthAsOneUndoStep) {
     EXPECT_GE(Cells().ColumnWidthPixels(0), 2);
 }
 
+TEST_F(GridFrameTest, ADragAcrossTheHeadersSelectsWholeColumnsOrRows) {
+    const int first = CDataArray::kRowHeaderWidth + 10, second = first + Cells().ColumnWidthPixels(0);
+    const int last = dialog->Sheet().RowCount() - 1;
+    Mouse(WM_LBUTTONDOWN, first, 5);
+    EXPECT_EQ(Cells().GetSingleSelectedColumn(), 0);
+    Mouse(WM_MOUSEMOVE, second, 5);
+    Mouse(WM_LBUTTONUP, second, 5, 0);
+    EXPECT_TRUE(Cells().GetSelection().Lookup(std::uint32_t(last), 1));
+    EXPECT_EQ(Cells().GetSingleSelectedColumn(), -1) << "two columns";
+    Mouse(WM_LBUTTONDOWN, 5, CDataArray::kRowHeight + 5);
+    Mouse(WM_MOUSEMOVE, 5, 2 * CDataArray::kRowHeight + 5);
+    Mouse(WM_LBUTTONUP, 5, 2 * CDataArray::kRowHeight + 5, 0);
+    EXPECT_TRUE(Cells().GetSelection().Lookup(1, 1));
+    EXPECT_FALSE(Cells().GetSelection().Lookup(2, 0)) << "rows 1 and 2 only";
+}
+
 TEST_F(GridFrameTest, ResizingKeepsAnEditUnderWay) {
     Cells().SetCurrentCell(1, 0);
     Cells().SendMessage(WM_CHAR, L'4', 1);
