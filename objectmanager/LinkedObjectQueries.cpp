@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
 
 namespace ObjectManager {
@@ -30,7 +31,53 @@ WNodeHandle Control(const WNodeHandle& linkGroup, std::size_t which) {
     return model->FindObject(link->controls[which]);
 }
 
+bool IsLinkGroupOfComponent(const WNodeHandle& node, const GUID& component) {
+    return LinkOf(node) && HasComponentId(node, component);
+}
+
+// A link group of the kind that names the node as a control; null when none does.
+WNodeHandle EffectOfKind(const WNodeHandle& control, LinkRecord::Kind kind) {
+    const NodeData* data = CDrawModel::LiveData(control);
+    CDrawModel* model = CDrawModel::ModelOf(control);
+    if (!data || !model || data->objectId == 0) return {};
+    const WNodeHandle root = model->GetRoot();
+    for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root))
+        if (const LinkRecord* link = LinkOf(n); link && link->kind == kind &&
+                                                std::find(link->controls.begin(), link->controls.end(), data->objectId) !=
+                                                    link->controls.end())
+            return n;
+    return {};
+}
+
 }  // namespace
+
+bool IsBevelWithExtrude(const WNodeHandle& node) {
+    return IsLinkOfKind(node, LinkRecord::Bevel) && EffectOfKind(Control(node, 0), LinkRecord::Extrude);
+}
+
+bool HasComponentId(const WNodeHandle& node, const GUID& component) {
+    if (!CDrawModel::LiveData(node) || node.GetTreeNodeType() == TREE_GROUP) return false;
+    const GUID id = node.GetCoreComponentID();
+    return id != GUID{} && id == component;
+}
+
+bool IsUnderComponentChain(const WNodeHandle& node, const GUID& component) {
+    for (WNodeHandle n = node; n; n = GetControlLinkGroup(n))
+        if (LinkOf(n)) return HasComponentId(n, component);
+    return false;
+}
+
+WNodeHandle GetTextPath(const WNodeHandle& text) {
+    const CDrawModel* model = CDrawModel::ModelOf(text);
+    if (!model) return {};
+    const WNodeHandle fitted = LNKGetFittedTextPath(model, text);
+    return fitted ? fitted : LNKGetTextTypeInsidePath(model, text);
+}
+
+bool IsFittedTextPart(const WNodeHandle& node) {
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && (GetTextPath(node) || LNKIsTextOnPathControl(model, node));
+}
 
 WNodeHandle GetControlLinkGroup(const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
@@ -51,12 +98,18 @@ WNodeHandle GetControlNodeOf(const WNodeHandle& linkGroup) {
 
 bool IsControlledEffectGroup(const WNodeHandle& node) {
     const LinkRecord* link = LinkOf(node);
-    return link && IsControlledKind(link->kind);
+    if (link) return IsControlledKind(link->kind) || HasComponentId(node, kUnderControlComponent);
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && LNKGetTextTypeInsidePath(model, node);
 }
 
 bool IsEffectControl(const WNodeHandle& node) {
+    // A path carrying fitted text or text inside it.
+    if (const CDrawModel* model = CDrawModel::ModelOf(node); model && !LNKGetPathTexts(model, node).empty()) return true;
     const WNodeHandle group = GetControlLinkGroup(node);
-    return group && IsControlledEffectGroup(group);
+    if (!group) return false;
+    if (IsControlledKind(LinkOf(group)->kind)) return true;
+    return IsLinkGroupOfComponent(node, kUnderControlComponent) || IsUnderComponentChain(group, kUnderControlComponent);
 }
 
 WNodeHandle FindBlendLinkGroup(const WNodeHandle& node) {
@@ -88,7 +141,13 @@ bool IsExpandableInObjectManager(const WNodeHandle& node) {
     if (!data || !model) return false;
     if (IsLinkOfKind(node, LinkRecord::Blend)) return true;
     if (IsEffectControl(node)) return true;
+    if (const WNodeHandle group = GetControlLinkGroup(node))
+        for (const GUID& component : {kUnderControlComponent, kUnderControlComponent2})
+            if (IsLinkGroupOfComponent(node, component) || IsUnderComponentChain(group, component)) return true;
     if (IsBlendStartControl(node)) return true;
+    // A path shows the texts fitted to it or typed inside it; a plug-in group shown above its control opens.
+    if (LNKIsTextOnPathControl(model, node) || LNKIsTextInsidePathControl(model, node)) return true;
+    if (IsLinkGroupOfComponent(node, kUpControlComponent) || IsLinkGroupOfComponent(node, kUpControlComponent2)) return true;
     if (data->treeType != TREE_LAYER && data->treeType != TREE_PAGE && data->treeType != TREE_GROUP &&
         data->treeType != TREE_LINK_GROUP)
         return false;
@@ -97,6 +156,16 @@ bool IsExpandableInObjectManager(const WNodeHandle& node) {
 
 std::vector<WNodeHandle> GetEffectSelectionParts(const WNodeHandle& node) {
     if (!node) return {};
+    // An extrusion with its control and the bevel on that control; a bevel with its control.
+    if (IsLinkOfKind(node, LinkRecord::Extrude) || IsLinkOfKind(node, LinkRecord::Bevel)) {
+        std::vector<WNodeHandle> parts{node};
+        const WNodeHandle control = Control(node, 0);
+        if (!control) return parts;
+        parts.push_back(control);
+        if (IsLinkOfKind(node, LinkRecord::Extrude))
+            if (const WNodeHandle bevel = EffectOfKind(control, LinkRecord::Bevel)) parts.push_back(bevel);
+        return parts;
+    }
     if (IsControlledEffectGroup(node)) {
         const WNodeHandle control = Control(node, 0);
         if (control) return {control, node};

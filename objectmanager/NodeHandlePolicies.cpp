@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LinkCalls.h"
 #include "objectmanager/LinkedObjectQueries.h"
 
 namespace ObjectManager {
@@ -41,14 +42,15 @@ public:
     WNodeHandle GetShownParent(const WNodeHandle& node) const override {
         return IsLinkGroup(node) ? GetControlNodeOf(node) : node.GetAbove();
     }
-    // The control with its children, its effect group one level beneath.
+    // The control with its children, its effect group one level beneath; a
+    // bevel that an extrusion on the same control shows gets no row.
     void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
                     std::uint32_t flags) const override {
         const WNodeHandle control = IsLinkGroup(node) ? GetControlNodeOf(node) : node;
         const WNodeHandle group = IsLinkGroup(node) ? node : GetControlLinkGroup(node);
         if (!control || !group) return;
         list.AddNodeWithChildren(control, level, flags);
-        list.AddNodeEntry(group, level + 1, flags, true);
+        if (!IsBevelWithExtrude(group)) list.AddNodeEntry(group, level + 1, flags, true);
     }
 };
 
@@ -99,12 +101,117 @@ private:
     }
 };
 
+// Text fitted to a path or typed inside one: shown beneath its path.
+class WHandleSpnodeTextUnderControl : public IHandleNonLinearSpnode {
+public:
+    bool Applies(const WNodeHandle&) const override { return true; }
+    bool IsOperable(const WNodeHandle&) const override { return true; }
+    WNodeHandle GetTargetNode(const WNodeHandle& node) const override {
+        const WNodeHandle path = FittedPath(node);
+        return path ? path : node;
+    }
+    bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const override {
+        if (const WNodeHandle path = FittedPath(node)) return path == parent;
+        if (InsidePath(node)) return false;
+        return node.GetAbove() == parent;
+    }
+    WNodeHandle GetShownParent(const WNodeHandle& node) const override {
+        const WNodeHandle path = FittedPath(node);
+        return path ? path : node.GetAbove();
+    }
+    // The path, its texts one level beneath it.
+    void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                    std::uint32_t flags) const override {
+        const WNodeHandle text = GetTextPath(node);
+        const WNodeHandle path = text ? text : node;
+        list.AddNodeEntry(path, level, flags, true);
+        for (const WNodeHandle& each : LNKGetPathTexts(CDrawModel::ModelOf(path), path))
+            list.AddNodeEntry(each, level + 1, flags, true);
+    }
+
+private:
+    static WNodeHandle FittedPath(const WNodeHandle& node) { return LNKGetFittedTextPath(CDrawModel::ModelOf(node), node); }
+    static WNodeHandle InsidePath(const WNodeHandle& node) {
+        return LNKGetTextTypeInsidePath(CDrawModel::ModelOf(node), node);
+    }
+};
+
+// Plug-in groups shown above their control object.
+class WHandleSpnodeUpControl : public IHandleNonLinearSpnode {
+public:
+    bool Applies(const WNodeHandle& node) const override { return IsLinkGroup(node) || GetControlLinkGroup(node); }
+    bool IsOperable(const WNodeHandle& node) const override { return IsLinkGroup(node) || !GetControlLinkGroup(node); }
+    WNodeHandle GetTargetNode(const WNodeHandle& node) const override {
+        return IsLinkGroup(node) ? node : GetControlNodeOf(node);
+    }
+    bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const override {
+        if (IsLinkGroup(node)) return node.GetAbove() == parent;
+        const WNodeHandle group = GetControlLinkGroup(node);
+        return !group || group == parent;
+    }
+    WNodeHandle GetShownParent(const WNodeHandle& node) const override {
+        return IsLinkGroup(node) ? node.GetAbove() : GetControlLinkGroup(node);
+    }
+    // The group, its control one level beneath it; a control whose own
+    // component is not the group's partner stands alone.
+    void AddEntries(const WNodeHandle& node, IOMListBuilder& list, std::uint32_t level,
+                    std::uint32_t flags) const override {
+        if (IsLinkGroup(node)) {
+            const WNodeHandle control = GetControlNodeOf(node);
+            if (!control) return;
+            list.AddNodeEntry(node, level, flags, true);
+            list.AddNodeEntry(control, level + 1, flags, true);
+            return;
+        }
+        const WNodeHandle group = GetControlLinkGroup(node);
+        if (!group) return;
+        if (HasComponentId(group, kUpControlComponent) && node.GetCoreComponentID() != kUpControlPartnerComponent) {
+            list.AddNodeEntry(node, level, flags, true);
+            return;
+        }
+        list.AddNodeEntry(group, level, flags, true);
+        list.AddNodeEntry(node, level + 1, flags, true);
+    }
+
+private:
+    static constexpr GUID kUpControlPartnerComponent = {0x1C24CF32, 0xABCD, 0xB5B5, {0x47, 0x86, 0x1A, 0x45, 0x39, 0x3E, 0xF3, 0xDC}};
+};
+
+// A drop shadow, contour, extrude or bevel group, or its control.
+bool IsEffectKindPart(const WNodeHandle& node) {
+    const WNodeHandle group = IsLinkGroup(node) ? node : GetControlLinkGroup(node);
+    const NodeData* data = CDrawModel::LiveData(group);
+    if (!data || data->treeType != TREE_LINK_GROUP) return false;
+    const LinkRecord::Kind kind = data->geometry.link->kind;
+    return kind == LinkRecord::DropShadow || kind == LinkRecord::Contour || kind == LinkRecord::Extrude ||
+           kind == LinkRecord::Bevel;
+}
+
+bool IsUnderControlComponentPart(const WNodeHandle& node) {
+    for (const GUID& component : {kUnderControlComponent, kUnderControlComponent2}) {
+        if (IsLinkGroup(node) ? HasComponentId(node, component) : IsUnderComponentChain(GetControlLinkGroup(node), component))
+            return true;
+    }
+    return false;
+}
+
+bool HasPathText(const WNodeHandle& node) {
+    return !LNKGetPathTexts(CDrawModel::ModelOf(node), node).empty() || IsFittedTextPart(node);
+}
+
+bool IsUpControlPart(const WNodeHandle& node) {
+    const WNodeHandle group = GetControlLinkGroup(node);
+    return HasComponentId(group ? group : node, kUpControlComponent) || HasComponentId(node, kUpControlComponent2);
+}
+
 }  // namespace
 
 std::unique_ptr<IHandleNonLinearSpnode> CreateNodeHandlePolicy(const WNodeHandle& node) {
     if (!CDrawModel::ModelOf(node)) return nullptr;
     if (FindBlendLinkGroup(node)) return std::make_unique<WHandleSpnodeBlend>();
-    if (IsControlledEffectGroup(node) || IsEffectControl(node)) return std::make_unique<WHandleSpnodeUnderControl>();
+    if (IsEffectKindPart(node) || IsUnderControlComponentPart(node)) return std::make_unique<WHandleSpnodeUnderControl>();
+    if (HasPathText(node)) return std::make_unique<WHandleSpnodeTextUnderControl>();
+    if (IsUpControlPart(node)) return std::make_unique<WHandleSpnodeUpControl>();
     return std::make_unique<WHandleSpnodeAsIs>();
 }
 

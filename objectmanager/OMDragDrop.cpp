@@ -188,6 +188,10 @@ bool WOMDragDrop::IsDropRefused(const WNodeHandle& target, const WNodeHandle& so
     if (!IsOperable(s)) return true;
     if (IsControlledEffectGroup(t) && (mode != DROP_AFTER || IsGroup(GetControlNodeOf(t)))) return true;
     if (IsEffectControl(t) && mode == DROP_AFTER) return true;
+    // A plug-in group shown above its control takes drops in front of it only.
+    if (t.GetTreeNodeType() == TREE_LINK_GROUP && mode != DROP_BEFORE &&
+        (HasComponentId(t, kUpControlComponent) || HasComponentId(t, kUpControlComponent2)))
+        return true;
     if (IsGroup(t) && LNKIsLinkControl(&m_document, t) && mode != DROP_BEFORE) return true;
     if (FindBlendLinkGroup(t) == t && t.GetTreeNodeType() == TREE_LINK_GROUP) return true;
     if (IsBlendStartControl(t) && mode == DROP_AFTER) return true;

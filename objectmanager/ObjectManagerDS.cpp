@@ -51,6 +51,7 @@ void ObjectManagerDS::BuildTable() {
     DataSourcePropertyTable::RegisterCommand(table, L"OnRenameRow", this, &Self::OnRenameRow);
     DataSourcePropertyTable::RegisterCommand(table, L"OnDeleteSelection", this, &Self::OnDeleteSelection);
     DataSourcePropertyTable::RegisterCommand(table, L"OnNewLayer", this, &Self::OnNewLayer);
+    DataSourcePropertyTable::RegisterCommand(table, L"OnChooseLayerColor", this, &Self::OnChooseLayerColor);
 }
 
 void ObjectManagerDS::InitEventMap() {
@@ -164,4 +165,9 @@ void ObjectManagerDS::OnDeleteSelection() {
 
 void ObjectManagerDS::OnNewLayer() {
     if (QZObjectManager* model = CurrentModel(); model && model->NewLayer()) NotifyPropertyChanged(L"Rows");
+}
+
+void ObjectManagerDS::OnChooseLayerColor() {
+    QZObjectManager* model = CurrentModel();
+    if (model && model->ChooseLayerColor(model->GetSelectedRows())) NotifyPropertyChanged(L"Rows");
 }

@@ -42,6 +42,8 @@ public:
     void OnRenameRow();
     void OnDeleteSelection();
     void OnNewLayer();
+    // The colour selector colours the selected layers.
+    void OnChooseLayerColor();
 
     // The document this source shows instead of the active one (null: the active one).
     void UseDocument(WQZDoc* document) { m_fixedDocument = document; }

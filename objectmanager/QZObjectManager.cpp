@@ -29,6 +29,7 @@ void QZObjectManager::SetAutoActivateLayer(bool on) { AutoActivateLayer = on; }
 bool QZObjectManager::GetShowObjectProperties() const { return ShowObjectProperties; }
 bool QZObjectManager::GetObjectManagerPreference() const { return CurrentLayerOnly; }
 void QZObjectManager::SetObjectManagerPreference(bool on) { CurrentLayerOnly = on; }
+bool QZObjectManager::GetDocumentModeFlag() const { return m_document && m_document->GetDocPrefs().GetFacingPages(); }
 bool QZObjectManager::GetKeepDesktopObjectsOnLayer() const { return QZPrefs::KeepDesktopObjectsOnLayer != 0; }
 void QZObjectManager::SetKeepDesktopObjectsOnLayer(bool keep) { QZPrefs::KeepDesktopObjectsOnLayer = keep ? 1 : 0; }
 void QZObjectManager::SetShowObjectProperties(bool on) { ShowObjectProperties = on; }

@@ -6,6 +6,7 @@
 // model listens to nothing itself.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "DocEngine/DrawTypes.h"
@@ -62,6 +63,9 @@ public:
     int GetPageNumber(int index) const;
     // Whether the page of that number is the page of an edited container.
     bool IsEditContentsPage(int number) const;
+    // Whether the document lays its pages out as facing pages (its page
+    // labels then name spreads).
+    bool GetDocumentModeFlag() const;
     bool GetKeepDesktopObjectsOnLayer() const;
     void SetKeepDesktopObjectsOnLayer(bool keep);
     // The object manager's own switch among the application preferences:
@@ -92,11 +96,18 @@ public:
     // not fit a command are passed over.
     void SetRowsVisible(const std::vector<std::size_t>& rows, bool visible);
     void SetRowsLocked(const std::vector<std::size_t>& rows, bool locked);
+    // The rows that show an effects switch have their effects switched by
+    // the document's effects data source; nothing happens without one.
+    void SetRowsEffectsEnabled(const std::vector<std::size_t>& rows, bool enabled);
     // Layers only.
     void SetRowsPrintable(const std::vector<std::size_t>& rows, bool printable);
     // The display colour (0xRRGGBB) the colour selector answered, for the
     // layers among the rows.
     void SetLayerColor(const std::vector<std::size_t>& rows, std::uint32_t rgb);
+    // Asks the colour selector for the layers' colour, starting on the last
+    // layer's; the answer is one undo step for every layer among the rows.
+    // False when there is no layer, the selector is cancelled or cannot open.
+    bool ChooseLayerColor(const std::vector<std::size_t>& rows);
     // Every row must be an ordinary or master layer (no grid or guides
     // layer), else nothing changes; each layer's override is reversed.
     void ToggleColorOverride(const std::vector<std::size_t>& rows);
@@ -193,6 +204,13 @@ private:
     void LeaveNode(const WNodeHandle& node);
     ObjectManager::RowRecord NewRecord(const WNodeHandle& node, bool childrenAllowed);
     bool InitialExpansion(const WNodeHandle& node, bool childrenAllowed) const;
+    // Effect groups, their controls and texts tied to paths are placed by
+    // their node-handle policy, which adds rows through this.
+    class PolicyRows;
+    // The objects that link groups name as controls or dependents, gathered
+    // once per build so that a plain object is told apart without a search.
+    void GatherLinkedObjects();
+    bool IsLinkedObject(const NodeData& data) const;
 
     // commands (QZObjectManagerCommands.cpp)
     struct RowSplit {
@@ -223,6 +241,8 @@ private:
 
     WQZDoc* m_document;
     std::vector<std::pair<WNodeHandle, std::uint32_t>> m_pendingAncestors;
+    std::unordered_set<std::uint32_t> m_linkedObjects;
+    View m_buildingView = View::Pages;
     bool m_currentLayerOnly = false;
     bool m_layerJustCreated = false;
     bool m_thumbnailsStale = false;

@@ -7,6 +7,7 @@
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LinkCalls.h"
+#include "objectmanager/NodeHandlePolicies.h"
 #include "objectmanager/QZObjectManager.h"
 #include "objectmanager/RowLabels.h"
 
@@ -22,6 +23,44 @@ constexpr GUID kPluginEffectComponent = {0x6B08FED5, 0x68F2, 0x4013, {0x8E, 0x90
 
 
 }  // namespace
+
+class QZObjectManager::PolicyRows final : public IOMListBuilder {
+public:
+    explicit PolicyRows(QZObjectManager& model) : m_model(model) {}
+    bool AddNodeEntry(const WNodeHandle& node, std::uint32_t level, std::uint32_t, bool) override {
+        const CDrawModel* drawing = m_model.Model();
+        return m_model.AddRow(node, level, m_model.m_buildingView, drawing && drawing->GetFirstChild(node));
+    }
+    void AddNodeWithChildren(const WNodeHandle& node, std::uint32_t level, std::uint32_t flags) override {
+        const bool had = m_model.FindRowByKey(node).has_value();
+        if (AddNodeEntry(node, level, flags, true) && !had) m_model.AddChildren(node, level + 1, m_model.m_buildingView);
+    }
+
+private:
+    QZObjectManager& m_model;
+};
+
+void QZObjectManager::GatherLinkedObjects() {
+    m_linkedObjects.clear();
+    CDrawModel* model = Model();
+    if (!model) return;
+    const WNodeHandle root = model->GetRoot();
+    for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root)) {
+        const NodeData* data = model->GetData(n);
+        // A text tied to a path, and the path, are placed by the path's policy.
+        if (IsTextObjectType(data->objectType) && data->geometry.text->pathObject != 0) {
+            m_linkedObjects.insert(data->objectId);
+            m_linkedObjects.insert(data->geometry.text->pathObject);
+        }
+        if (data->treeType != TREE_LINK_GROUP) continue;
+        const LinkRecord& link = data->geometry.link.get();
+        m_linkedObjects.insert(link.controls.begin(), link.controls.end());
+    }
+}
+
+bool QZObjectManager::IsLinkedObject(const NodeData& data) const {
+    return data.objectId != 0 && m_linkedObjects.count(data.objectId) != 0;
+}
 
 QZObjectManager::View QZObjectManager::ViewOfName(const QvoString& name) {
     if (name == L"Layers") return View::Layers;
@@ -44,6 +83,10 @@ void QZObjectManager::Rebuild(const QvoString& viewName) {
     m_rebuildPending = false;
     g_indentationBaseLevel = view == View::Layers ? 1 : 2;
     if (!model) return;
+    m_buildingView = view;
+    // The "Pages" view lists no object.
+    m_linkedObjects.clear();
+    if (view != View::Pages || m_currentLayerOnly) GatherLinkedObjects();
     if (m_currentLayerOnly) {
         const WNodeHandle layer = model->GetActiveLayer();
         AddRow(layer, 1, view, true);
@@ -146,6 +189,14 @@ void QZObjectManager::AddChild(const WNodeHandle& child, const WNodeHandle& list
         }
     } else if (data->treeType >= TREE_OBJECT && data->treeType <= TREE_SYMBOL) {
         if (data->treeType != TREE_GROUP && child.GetCoreComponentID() == kPluginEffectComponent) return;
+        if (data->treeType == TREE_LINK_GROUP || IsLinkedObject(*data)) {
+            if (const auto policy = CreateNodeHandlePolicy(child)) {
+                PolicyRows rows(*this);
+                policy->AddEntries(child, rows, level, 0);
+                LeaveNode(child);
+                return;
+            }
+        }
         AddNewRow(child, level, view, hasChildNodes);
         if (hasChildNodes) AddChildren(child, level + 1, view);
     } else {

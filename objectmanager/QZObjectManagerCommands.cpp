@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/Effects/BaseEffectsProperties.h"
+#include "Binding/IDataSource.h"
+#include "CustomUi/ModalColorSelector.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EditContents.h"
 #include "DocEngine/FeatureUse.h"
@@ -105,6 +108,17 @@ void QZObjectManager::SetRowsLocked(const std::vector<std::size_t>& rows, bool l
         LogObjectUnlockTransaction(m_document, split.objects);
 }
 
+void QZObjectManager::SetRowsEffectsEnabled(const std::vector<std::size_t>& rows, bool enabled) {
+    std::vector<WNodeHandle> nodes;
+    for (std::size_t row : rows)
+        if (const RowRecord* record = GetRowData(row); record && record->node && (record->effects & STATE_SHOWN))
+            nodes.push_back(record->node);
+    IDataContext* context = m_document && !nodes.empty() ? m_document->GetOwnDataContext() : nullptr;
+    IDataSource* source = context ? context->FindDataSource(kEffectsPropertiesDSName) : nullptr;
+    auto* effects = source ? dynamic_cast<BaseEffectsProperties*>(source->GetDataSourceBase()) : nullptr;
+    if (effects) effects->EnableEffects(nodes, enabled);
+}
+
 void QZObjectManager::SetRowsPrintable(const std::vector<std::size_t>& rows, bool printable) {
     const RowSplit split = SplitRows(rows, true);
     if (split.layers.empty()) return;
@@ -119,6 +133,23 @@ void QZObjectManager::SetLayerColor(const std::vector<std::size_t>& rows, std::u
     Step step(m_document, L"Layer Color");
     for (const WNodeHandle& layer : split.layers) LogLayerDisplayColor(m_document, layer, rgb);
     m_selectionDirty = true;
+}
+
+bool QZObjectManager::ChooseLayerColor(const std::vector<std::size_t>& rows) {
+    const RowSplit split = SplitRows(rows, false);
+    CDrawModel* model = Model();
+    if (split.layers.empty() || !model) return false;
+    std::unique_ptr<colorUI::IModalColorSelector> selector =
+        colorUI::IModalColorSelector::Create(colorUI::kColorSelectorDialogId);
+    if (!selector) return false;
+    const NodeData* last = model->GetData(split.layers.back());
+    const CLR_COLORSPEC start = MakeRgbColorSpec(last ? last->layer->color : 0u);
+    selector->SetColor(start);
+    selector->SetReferenceColor(start);
+    selector->SetMode(3);
+    if (selector->DoModal() != 0) return false;
+    SetLayerColor(rows, ColorToRgb(selector->GetColor()));
+    return true;
 }
 
 void QZObjectManager::ToggleColorOverride(const std::vector<std::size_t>& rows) {

@@ -6,6 +6,8 @@
 #include "DocEngine/ObjectDataFields.h"
 #include "DocEngine/ObjectDataLoggers.h"
 #include "DocEngine/ObjectDataValues.h"
+#include "Raster/CgiDC.h"
+#include "WindowSkin/WindowPainterDraw.h"
 
 using namespace ObjectDataItems;
 
@@ -101,7 +103,7 @@ const wchar_t* ODMTypeIcon(int type) {
 std::unique_ptr<WCtrlColumn> MakeODMColumn(std::uint32_t kind, WCtrlContainerODMList* list) {
     switch (kind) {
     case ODM_MARKER: return std::make_unique<WCtrlColumnMarkedStatus>(list);
-    case ODM_TYPE_ICON: return std::make_unique<WCtrlColumnTypeIconImage>();
+    case ODM_TYPE_ICON: return std::make_unique<WCtrlColumnTypeIconImage>(list);
     case ODM_FIELD_NAME: return std::make_unique<WODMColumnFieldName>(list);
     case ODM_VALUE: return std::make_unique<WODMColumnValue>(list);
     case ODM_DEFAULT_VALUE: return std::make_unique<WODMColumnDefaultValue>(list);
@@ -127,6 +129,26 @@ bool WCtrlColumnMarkedStatus::OnCtrlColLButtonDown(int row) {
         m_owner->InvalidateRect(&cell, FALSE);
     }
     return true;
+}
+
+void DrawODMIcon(HDC dc, const wchar_t* icon, const RECT& cell) {
+    __CGIDC* context = dc ? CgiAttachHDC(dc) : CgiCreateEmptyCGIDC();
+    if (!context) return;
+    WWindowPainter::DrawIcon(context, icon, cell, WWindowPainter::kIconCentred);
+    if (dc) CgiDetachHDC(context);
+    CgiDeleteDC(context);
+}
+
+void WCtrlColumnMarkedStatus::DrawItem(HDC dc, const RECT& cell, int row) {
+    const USERDATA* field = m_owner->RowField(row);
+    CDrawlibDoc* document = m_owner->Document();
+    if (!field || !document) return;
+    if (ObjectHasFieldValue(document, m_owner->CurrentObject(), USDGetFieldNameKey(field->GetName())))
+        DrawODMIcon(dc, kMarkerIcon, cell);
+}
+
+void WCtrlColumnTypeIconImage::DrawItem(HDC dc, const RECT& cell, int row) {
+    if (const USERDATA* field = m_owner->RowField(row)) DrawODMIcon(dc, ODMTypeIcon(int(field->GetType())), cell);
 }
 
 WODMEditableColumn::WODMEditableColumn(WCtrlContainerODMList* list, std::uint32_t kind) : m_owner(list), m_kind(kind) {

@@ -45,16 +45,31 @@ const wchar_t* ODMTypeIcon(int type);
 // Makes the column of the kind for the list; null for an unknown kind.
 std::unique_ptr<WCtrlColumn> MakeODMColumn(std::uint32_t kind, WCtrlContainerODMList* list);
 
+// The marker of a field the object holds a value for; a click sets or clears it.
 class WCtrlColumnMarkedStatus : public WCtrlColumnBmpState {
 public:
+    static constexpr const wchar_t* kMarkerIcon = L"guid://165cd9ec-6ed9-4cf5-a251-a0dfda679ce1";
     explicit WCtrlColumnMarkedStatus(WCtrlContainerODMList* list) : m_owner(list) {}
     bool OnCtrlColLButtonDown(int row) override;
+    void DrawItem(HDC dc, const RECT& cell, int row) override;
 
 private:
     WCtrlContainerODMList* m_owner;
 };
 
-class WCtrlColumnTypeIconImage : public WCtrlColumnBmpState {};
+// The icon of the field's type.
+class WCtrlColumnTypeIconImage : public WCtrlColumnBmpState {
+public:
+    explicit WCtrlColumnTypeIconImage(WCtrlContainerODMList* list) : m_owner(list) {}
+    void DrawItem(HDC dc, const RECT& cell, int row) override;
+
+private:
+    WCtrlContainerODMList* m_owner;
+};
+
+// Draws the named icon centred in the cell, on the device context or (without
+// one) on an empty drawing context.
+void DrawODMIcon(HDC dc, const wchar_t* icon, const RECT& cell);
 
 // What the editable columns share: their row texts, their editor and the
 // width notices; each kind says what a cell shows and how an edit is written.

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "AppFunctionalCore/ObjectData/WCtrlContainerODMList.h"
+#include "Controls/BitmapButton.h"
 #include "Framework/Events/AppEventListener.h"
 #include "MFC/Wnd.h"
 
@@ -25,6 +27,10 @@ public:
         kCopyDataFromButton = 36408,
     };
     static constexpr UINT kRefreshMessage = 0xB094;
+    // The framework asks for a control's tooltip: wParam names the control,
+    // lParam points at the QvoString that takes the text; answers 1 when
+    // the control has one.
+    static constexpr UINT kTooltipMessage = 0xB409;
 
     // The data context the field editor opens in.
     explicit WObjDataDockWnd(IDataContext* context);
@@ -33,7 +39,9 @@ public:
 
     BOOL CreatePanel(CWnd* parent);
     WCtrlContainerODMList* GetList() const noexcept { return m_list.get(); }
-    CWnd* GetButton(int id) const;
+    WBitmapButton* GetButton(int id) const;
+    // The tooltip's text for a control; empty when it has none.
+    QvoString GetTooltipText(int id) const;
     bool IsInitialised() const noexcept { return m_initialised; }
     // The widths the list reported for its name, value and constraint columns.
     const std::array<int, 3>& GetColumnWidths() const noexcept { return m_widths; }
@@ -42,6 +50,9 @@ public:
     virtual void CreateObjectDataList();
     virtual void DestroyButtons();
     virtual void CreateButtons();
+    virtual void LoadButtonImages();
+    // Enters each button's tooltip; a control that has one keeps its first.
+    virtual void SetButtonTooltips();
     virtual void EnableControls(bool enable);
     void Refresh();
 
@@ -60,7 +71,9 @@ private:
 
     IDataContext* m_context;
     std::unique_ptr<WCtrlContainerODMList> m_list;
-    std::array<std::unique_ptr<CWnd>, 5> m_buttons;
+    std::array<std::unique_ptr<WBitmapButton>, 5> m_buttons;
+    // Control identifier to the resource GUID of its tooltip.
+    std::map<int, QvoString> m_tooltips;
     std::array<int, 3> m_widths{80, 80, 80};
     bool m_initialised = false;
 };

@@ -22,6 +22,8 @@ public:
     virtual void OnCurrentRowChanged(int row) = 0;
     // In units of 50/1220 inch.
     virtual int GetColumnWidth(int column) = 0;
+    // False when nothing changed.
+    virtual bool SetColumnWidth(int column, int width) = 0;
 };
 
 class CObjectDataLook final : public CDataLook {
@@ -38,6 +40,7 @@ public:
     bool StoreText(int row, int column, const QvoString& text) override { return m_sheet.StoreText(row, column, text); }
     void OnCurrentRowChanged(int row) override { m_sheet.OnCurrentRowChanged(row); }
     int GetColumnWidth(int column) override { return m_sheet.GetColumnWidth(column); }
+    bool SetColumnWidth(int column, int width) override { return m_sheet.SetColumnWidth(column, width); }
 
 private:
     ObjectDataSheet& m_sheet;

@@ -1,5 +1,7 @@
 #include "Controls/CtrlList.h"
 
+#include "Win32/Gdi.h"
+
 void WCtrlColumn::Initialize(WCtrlContainerList* list, const CtrlColumnData& data, int id) {
     m_list = list;
     m_header = data.header;
@@ -59,8 +61,8 @@ int WCtrlContainerList::GetColumnLeft(int column) const {
 }
 
 bool WCtrlContainerList::HitTest(POINT point, int& column, int& row) const {
-    if (point.y < 0 || point.x < 0) return false;
-    row = point.y / m_rowHeight;
+    if (point.y < m_headerHeight || point.x < 0) return false;
+    row = (point.y - m_headerHeight) / m_rowHeight;
     if (row >= m_rowCount) return false;
     int left = 0;
     for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -77,7 +79,8 @@ bool WCtrlContainerList::HitTest(POINT point, int& column, int& row) const {
 RECT WCtrlContainerList::GetCellRect(int column, int row) const {
     const int left = GetColumnLeft(column);
     const WCtrlColumn* c = GetColumn(size_t(column));
-    return RECT{left, row * m_rowHeight, left + (c ? c->GetViewWidth() : 0), (row + 1) * m_rowHeight};
+    const int top = m_headerHeight + row * m_rowHeight;
+    return RECT{left, top, left + (c ? c->GetViewWidth() : 0), top + m_rowHeight};
 }
 
 LRESULT WCtrlContainerList::NotifyParent(UINT code, const std::int32_t* value) {
@@ -89,4 +92,36 @@ LRESULT WCtrlContainerList::NotifyParent(UINT code, const std::int32_t* value) {
     notify.header.code = code;
     notify.value = value ? *value : 0;
     return parent->SendMessage(WM_NOTIFY, WPARAM(notify.header.idFrom), reinterpret_cast<LPARAM>(&notify));
+}
+
+void WCtrlContainerList::PaintCells(HDC dc) {
+    if (!dc) return;
+    ::SetBkMode(dc, TRANSPARENT);
+    for (size_t c = 0; m_headerHeight > 0 && c < m_columns.size(); ++c) {
+        const QvoString& header = m_columns[c]->GetHeader();
+        const int format = m_columns[c]->GetHeaderFormat();
+        if (header.IsEmpty() || !(format & HDF_STRING)) continue;
+        const int left = GetColumnLeft(int(c));
+        RECT box{left + 2, 0, left + m_columns[c]->GetViewWidth() - 2, m_headerHeight};
+        const UINT align = (format & HDF_CENTER) ? DT_CENTER : (format & HDF_RIGHT) ? DT_RIGHT : DT_LEFT;
+        ::DrawTextW(dc, header.c_str(), int(header.GetLength()), &box, DT_SINGLELINE | DT_VCENTER | align);
+    }
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        for (int row = 0; row < m_rowCount; ++row) {
+            RECT cell = GetCellRect(int(c), row);
+            const QvoString text = m_columns[c]->GetText(row);
+            if (!text.IsEmpty()) {
+                RECT inset{cell.left + 2, cell.top, cell.right, cell.bottom};
+                ::DrawTextW(dc, text.c_str(), int(text.GetLength()), &inset, DT_SINGLELINE | DT_VCENTER);
+            }
+            m_columns[c]->DrawItem(dc, cell, row);
+        }
+    }
+}
+
+void WCtrlContainerList::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    PaintCells(dc);
+    ::EndPaint(m_hWnd, &ps);
 }

@@ -25,6 +25,9 @@ struct CtrlColumnData {
     std::uint16_t margin = 0;
 };
 
+// Header item formats: how a column's header shows its text.
+inline constexpr int HDF_LEFT = 0x0000, HDF_RIGHT = 0x0001, HDF_CENTER = 0x0002, HDF_STRING = 0x4000;
+
 class WCtrlColumn {
 public:
     virtual ~WCtrlColumn() = default;
@@ -41,6 +44,9 @@ public:
 
     int GetViewWidth() const noexcept { return m_width; }
     const QvoString& GetHeader() const noexcept { return m_header; }
+    // The header item's format (HDF_*): its text centred until set.
+    int GetHeaderFormat() const noexcept { return m_headerFormat; }
+    void SetHeaderFormat(int format) noexcept { m_headerFormat = format; }
     int GetId() const noexcept { return m_id; }
     int GetRowCount() const noexcept { return m_rowCount; }
     WCtrlContainerList* GetList() const noexcept { return m_list; }
@@ -49,6 +55,7 @@ private:
     WCtrlContainerList* m_list = nullptr;
     QvoString m_header;
     int m_width = 0, m_id = 0, m_rowCount = 0;
+    int m_headerFormat = HDF_STRING | HDF_CENTER;
 };
 
 // A column of texts, one per row.
@@ -87,20 +94,32 @@ public:
 
     int GetRowHeight() const noexcept { return m_rowHeight; }
     void SetRowHeight(int height) noexcept { m_rowHeight = height > 0 ? height : 1; }
+    // A header row of that height above the rows shows the columns'
+    // headers; 0 (the default) shows none.
+    int GetHeaderHeight() const noexcept { return m_headerHeight; }
+    void SetHeaderHeight(int height) noexcept { m_headerHeight = height > 0 ? height : 0; }
     // The cell under a client point; false outside every cell.
     bool HitTest(POINT point, int& column, int& row) const;
     RECT GetCellRect(int column, int row) const;
     int GetColumnLeft(int column) const;
 
+    // Draws the header row, then every cell: a column's text, then what the
+    // column draws itself.
+    void PaintCells(HDC dc);
+
     // Sends the parent WM_NOTIFY with the list's identifier and the code,
     // followed by `value` when given.
     LRESULT NotifyParent(UINT code, const std::int32_t* value = nullptr);
+
+protected:
+    void OnPaint() override;
 
 private:
     std::vector<std::unique_ptr<WCtrlColumn>> m_columns;
     int m_rowCount = 0;
     int m_currentColumn = -1, m_currentRow = -1;
     int m_rowHeight = kDefaultRowHeight;
+    int m_headerHeight = 0;
 };
 
 // What NotifyParent sends: the header and the value.

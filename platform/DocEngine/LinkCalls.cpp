@@ -85,3 +85,70 @@ bool LNKHasSelectedDependent(CDrawlibDoc* document, const WNodeHandle& node) {
                            [&](std::uint32_t dependent) { return model.IsSelected(model.FindObject(dependent)); });
     });
 }
+
+namespace {
+
+const CDrawModel* ModelIn(CDrawlibDoc* document) { return document ? document->GetDrawModel() : nullptr; }
+
+// The path a text of that kind is tied to; null for anything else.
+WNodeHandle PathOfText(const CDrawModel* model, const WNodeHandle& text, ObjectType kind) {
+    const NodeData* data = model ? model->GetData(text) : nullptr;
+    if (!data || data->objectType != kind || data->geometry.text->pathObject == 0) return {};
+    return model->FindObject(data->geometry.text->pathObject);
+}
+
+// The texts of that kind (OBJ_NONE: either) tied to the path, until `stop` answers true.
+template <class Stop>
+void TextsOfPath(const CDrawModel* model, const WNodeHandle& path, ObjectType kind, Stop stop) {
+    const NodeData* pathData = model ? model->GetData(path) : nullptr;
+    if (!pathData || pathData->objectId == 0) return;
+    const WNodeHandle root = model->GetRoot();
+    for (WNodeHandle n = model->GetNextInTree(root, root); n; n = model->GetNextInTree(n, root)) {
+        const NodeData* data = model->GetData(n);
+        if (!IsTextObjectType(data->objectType) || (kind != OBJ_NONE && data->objectType != kind)) continue;
+        if (data->geometry.text->pathObject == pathData->objectId && stop(n)) return;
+    }
+}
+
+bool HasTextOfKind(const CDrawModel* model, const WNodeHandle& path, ObjectType kind) {
+    bool found = false;
+    TextsOfPath(model, path, kind, [&](const WNodeHandle&) { return found = true; });
+    return found;
+}
+
+}  // namespace
+
+bool LNKIsFittedText(CDrawlibDoc* document, const WNodeHandle& text) { return !LNKGetFittedTextPath(document, text).IsNull(); }
+WNodeHandle LNKGetFittedTextPath(CDrawlibDoc* document, const WNodeHandle& text) {
+    return LNKGetFittedTextPath(ModelIn(document), text);
+}
+WNodeHandle LNKGetFittedTextPath(const CDrawModel* model, const WNodeHandle& text) {
+    return PathOfText(model, text, OBJ_ARTISTIC_TEXT);
+}
+bool LNKIsTextOnPathControl(CDrawlibDoc* document, const WNodeHandle& path) {
+    return LNKIsTextOnPathControl(ModelIn(document), path);
+}
+bool LNKIsTextOnPathControl(const CDrawModel* model, const WNodeHandle& path) {
+    return HasTextOfKind(model, path, OBJ_ARTISTIC_TEXT);
+}
+bool LNKIsTextTypedInsidePath(CDrawlibDoc* document, const WNodeHandle& text) {
+    return !LNKGetTextTypeInsidePath(document, text).IsNull();
+}
+WNodeHandle LNKGetTextTypeInsidePath(CDrawlibDoc* document, const WNodeHandle& text) {
+    return LNKGetTextTypeInsidePath(ModelIn(document), text);
+}
+WNodeHandle LNKGetTextTypeInsidePath(const CDrawModel* model, const WNodeHandle& text) {
+    return PathOfText(model, text, OBJ_PARAGRAPH_TEXT);
+}
+bool LNKIsTextInsidePathControl(const CDrawModel* model, const WNodeHandle& path) {
+    return HasTextOfKind(model, path, OBJ_PARAGRAPH_TEXT);
+}
+
+std::vector<WNodeHandle> LNKGetPathTexts(const CDrawModel* model, const WNodeHandle& path) {
+    std::vector<WNodeHandle> texts;
+    TextsOfPath(model, path, OBJ_NONE, [&](const WNodeHandle& text) {
+        texts.push_back(text);
+        return false;
+    });
+    return texts;
+}

@@ -36,14 +36,30 @@ BOOL CMenu::EnableMenuItem(UINT position, UINT flags) {
     return TRUE;
 }
 
+BOOL CMenu::CheckMenuItem(UINT position, UINT flags) {
+    const int at = Find(position, flags);
+    if (at < 0) return FALSE;
+    m_items[at].checked = (flags & MF_CHECKED) != 0;
+    return TRUE;
+}
+
+BOOL CMenu::SetMenuItemText(UINT position, UINT flags, const QvoString& text) {
+    const int at = Find(position, flags);
+    if (at < 0) return FALSE;
+    m_items[at].text = text;
+    return TRUE;
+}
+
+const CMenu::Item* CMenu::GetItem(UINT position, UINT flags) const {
+    const int at = Find(position, flags);
+    return at < 0 ? nullptr : &m_items[at];
+}
+
 void CCmdUI::Enable(BOOL on) {
     if (m_pMenu) m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? 0 : MF_GRAYED));
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetText(const QvoString& text) {
-    if (!m_pMenu || m_nIndex >= static_cast<UINT>(m_pMenu->GetMenuItemCount())) return;
-    const CMenu::Item item = m_pMenu->Items()[m_nIndex];
-    m_pMenu->DeleteMenu(m_nIndex, MF_BYPOSITION);
-    m_pMenu->InsertMenu(m_nIndex, MF_BYPOSITION | (item.enabled ? 0 : MF_GRAYED), item.id, text);
+    if (m_pMenu) m_pMenu->SetMenuItemText(m_nIndex, MF_BYPOSITION, text);
 }

@@ -11,6 +11,8 @@
 inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
+inline constexpr UINT MF_UNCHECKED = 0x0000;
+inline constexpr UINT MF_CHECKED = 0x0008;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 
 class CMenu {
@@ -19,6 +21,7 @@ public:
         UINT id = 0;
         QvoString text;
         bool enabled = true;
+        bool checked = false;
         bool operator==(const Item&) const = default;
     };
 
@@ -28,6 +31,10 @@ public:
     BOOL AppendMenu(UINT flags, UINT id, const QvoString& text);
     BOOL DeleteMenu(UINT position, UINT flags);
     BOOL EnableMenuItem(UINT position, UINT flags);
+    BOOL CheckMenuItem(UINT position, UINT flags);
+    BOOL SetMenuItemText(UINT position, UINT flags, const QvoString& text);
+    // The item the position names; null when there is none.
+    const Item* GetItem(UINT position, UINT flags) const;
     int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
     const std::vector<Item>& Items() const noexcept { return m_items; }
 

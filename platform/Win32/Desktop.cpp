@@ -24,6 +24,13 @@ int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN: return kScreenWidth;
     case SM_CYSCREEN: return kScreenHeight;
+    // The sizes a standard window frame draws at 96 pixels per inch.
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 17;
+    case SM_CYCAPTION: return 23;
+    case SM_CYMENU: return 20;
+    case SM_CXSIZEFRAME:
+    case SM_CYSIZEFRAME: return 4;
     default: return 0;
     }
 }

@@ -7,6 +7,12 @@
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYHSCROLL = 3;
+inline constexpr int SM_CYCAPTION = 4;
+inline constexpr int SM_CYMENU = 15;
+inline constexpr int SM_CXSIZEFRAME = 32;
+inline constexpr int SM_CYSIZEFRAME = 33;
 inline constexpr UINT SPI_GETWORKAREA = 48;
 using HANDLE = void*;
 

@@ -120,3 +120,11 @@ void WWindowPainter::DrawButton(__CGIDC* dc, const RECT& rect, const wchar_t* im
     if (!ImageList_GetIconSize(image.list, &width, &height)) return;
     DrawImage(dc, image.list, image.index, (face.left + face.right - width) / 2, (face.top + face.bottom - height) / 2);
 }
+
+bool WWindowPainter::DrawIcon(__CGIDC* dc, const wchar_t* imageKey, const RECT& rect, int placement) {
+    const WindowPainter::NamedImage image = WindowPainter::FindNamedImage(imageKey);
+    int width = 0, height = 0;
+    if (!dc || !ImageList_GetIconSize(image.list, &width, &height)) return false;
+    if (placement != kIconCentred) return DrawImage(dc, image.list, image.index, rect.left, rect.top);
+    return DrawImage(dc, image.list, image.index, (rect.left + rect.right - width) / 2, (rect.top + rect.bottom - height) / 2);
+}

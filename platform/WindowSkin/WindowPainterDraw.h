@@ -29,4 +29,8 @@ public:
     // kButtonBorder, with the named image centred in it (none for a null or
     // unknown key).
     static void DrawButton(__CGIDC* dc, const RECT& rect, const wchar_t* imageKey, int flags);
+    // Draws the named image in the rectangle: placement kIconCentred centres
+    // it, any other puts it at the top left. False for a null or unknown key.
+    static constexpr int kIconCentred = 2;
+    static bool DrawIcon(__CGIDC* dc, const wchar_t* imageKey, const RECT& rect, int placement);
 };

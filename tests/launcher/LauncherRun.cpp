@@ -85,3 +85,13 @@ std::string Snapshot::Region(int left, int top, int right, int bottom) const {
         for (int x = left; x < right; ++x) bytes += std::to_string(At(x, y)) + ",";
     return bytes;
 }
+
+std::string PdfText(const std::string& pdf) {
+    std::string text;
+    FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+    return text;
+}

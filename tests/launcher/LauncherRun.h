@@ -1,5 +1,5 @@
 // Running the built launcher from the launcher tests, and reading the PNG
-// snapshots it writes.
+// snapshots and PDF files it writes.
 #pragma once
 
 #include <string>
@@ -16,6 +16,9 @@ std::vector<std::string> LinesStartingWith(const std::string& output, const std:
 // *exitCode (-1 when it did not exit normally).
 std::string RunLauncherIn(const std::string& home, const std::string& arguments, int* exitCode,
                           const std::string& program = QZ_LAUNCHER_PATH);
+
+// A PDF's text as pdftotext lays it out; empty when it cannot be read.
+std::string PdfText(const std::string& pdf);
 
 // A snapshot's pixels, top row first.
 class Snapshot {

@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "LauncherRun.h"
 #include "platform/Utilities/TempHome.h"
-
-namespace {
-
-std::string PdfText(const std::string& pdf) {
-    std::string text;
-    FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
-
-}  // namespace
 
 TEST(ObjectDataGridLauncher, TypedValuesArePrintedOnTheSheetAndKeptAfterReopening) {
     TempHome home;

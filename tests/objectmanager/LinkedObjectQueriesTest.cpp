@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DocEngine/DrawModel.h"
+#include "Win32/GuidText.h"
 #include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/NodeHandlePolicies.h"
 
@@ -119,6 +120,147 @@ TEST(NodeHandlePolicies, EffectsAreListedBeneathTheirControls) {
     RecordedRows plain;
     CreateNodeHandlePolicy(l.member)->AddEntries(l.member, plain, 4, 0);
     EXPECT_EQ(plain.rows, (Rows{{l.member, 4}}));
+}
+
+}  // namespace
+
+namespace {
+
+// On "Layer 1": a curve with a text fitted to it, a shape with paragraph
+// text inside it, and two plug-in effects by component: one shown beneath
+// its control, one above it.
+struct TiedObjects : Links {
+    TiedObjects() {
+        model.BeginChanges();
+        const WNodeHandle layer = model.GetActiveLayer();
+        auto make = [&](TreeNodeType tree, ObjectType object) {
+            NodeData data;
+            data.treeType = tree;
+            data.objectType = object;
+            return model.CreateNode(layer, data);
+        };
+        route = make(TREE_OBJECT, OBJ_CURVE);
+        fitted = make(TREE_OBJECT, OBJ_ARTISTIC_TEXT);
+        shape = make(TREE_OBJECT, OBJ_ELLIPSE);
+        inside = make(TREE_OBJECT, OBJ_PARAGRAPH_TEXT);
+        Tie(fitted, route);
+        Tie(inside, shape);
+        underControl = make(TREE_OBJECT, OBJ_RECTANGLE);
+        underGroup = make(TREE_LINK_GROUP, OBJ_GROUP);
+        Link(underGroup, LinkRecord::PluginEffect, {underControl});
+        Component(underGroup, kUnderControlComponent);
+        upControl = make(TREE_OBJECT, OBJ_RECTANGLE);
+        upGroup = make(TREE_LINK_GROUP, OBJ_GROUP);
+        Link(upGroup, LinkRecord::PluginEffect, {upControl});
+        Component(upGroup, kUpControlComponent);
+        model.EndChanges();
+    }
+    void Tie(const WNodeHandle& text, const WNodeHandle& path) {
+        const std::uint32_t id = model.GetData(path)->objectId;
+        model.ModifyData(text, [&](NodeData& d) { d.geometry.text.edit().pathObject = id; });
+    }
+    void Component(const WNodeHandle& node, const GUID& component) {
+        model.ModifyData(node, [&](NodeData& d) { d.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(component); });
+    }
+    WNodeHandle route, fitted, shape, inside, underControl, underGroup, upControl, upGroup;
+};
+
+TEST(LinkedObjectQueries, TextsTiedToPathsAndComponentChains) {
+    TiedObjects t;
+    EXPECT_EQ(GetTextPath(t.fitted), t.route);
+    EXPECT_EQ(GetTextPath(t.inside), t.shape);
+    EXPECT_TRUE(IsFittedTextPart(t.route));
+    EXPECT_FALSE(IsFittedTextPart(t.square));
+    EXPECT_TRUE(IsEffectControl(t.route)) << "a path carrying text";
+    EXPECT_TRUE(IsControlledEffectGroup(t.inside)) << "text typed inside a path";
+    EXPECT_TRUE(IsExpandableInObjectManager(t.route));
+    EXPECT_TRUE(IsExpandableInObjectManager(t.shape));
+    EXPECT_FALSE(IsExpandableInObjectManager(t.fitted));
+
+    EXPECT_TRUE(HasComponentId(t.underGroup, kUnderControlComponent));
+    EXPECT_FALSE(HasComponentId(t.underGroup, kUpControlComponent));
+    EXPECT_FALSE(HasComponentId(t.underControl, kUnderControlComponent)) << "no identifier of its own";
+    t.Component(t.group, kUnderControlComponent);
+    EXPECT_FALSE(HasComponentId(t.group, kUnderControlComponent)) << "a plain group never counts";
+    EXPECT_TRUE(IsUnderComponentChain(t.underControl, kUnderControlComponent));
+    EXPECT_FALSE(IsUnderComponentChain(t.square, kUnderControlComponent));
+    EXPECT_TRUE(IsControlledEffectGroup(t.underGroup));
+    EXPECT_TRUE(IsEffectControl(t.underControl));
+    EXPECT_TRUE(IsExpandableInObjectManager(t.upGroup));
+}
+
+TEST(NodeHandlePolicies, TiedTextsAndPluginGroupsAreShownByTheirControls) {
+    TiedObjects t;
+    const WNodeHandle layer = t.model.GetActiveLayer();
+    struct Case {
+        const char* name;
+        WNodeHandle node;
+        WNodeHandle shownParent;
+        bool shownUnderParent;
+    };
+    const Case cases[] = {
+        {"fitted text under its path", t.fitted, t.route, true},
+        {"text inside a path stays in place but is never shown under a row", t.inside, layer, false},
+        {"a group of the beneath component under its control", t.underGroup, t.underControl, true},
+        {"a group of the above component where it lies", t.upGroup, layer, true},
+        {"its control beneath the group", t.upControl, t.upGroup, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto policy = CreateNodeHandlePolicy(c.node);
+        ASSERT_TRUE(policy);
+        EXPECT_EQ(policy->GetShownParent(c.node), c.shownParent);
+        EXPECT_EQ(policy->IsShownUnder(c.node, c.shownParent), c.shownUnderParent);
+    }
+    using Rows = std::vector<std::pair<WNodeHandle, std::uint32_t>>;
+    RecordedRows text;
+    CreateNodeHandlePolicy(t.fitted)->AddEntries(t.fitted, text, 2, 0);
+    EXPECT_EQ(text.rows, (Rows{{t.route, 2}, {t.fitted, 3}}));
+    RecordedRows up;
+    CreateNodeHandlePolicy(t.upGroup)->AddEntries(t.upGroup, up, 2, 0);
+    EXPECT_EQ(up.rows, (Rows{{t.upGroup, 2}, {t.upControl, 3}}));
+    // A control without the partner component stands alone.
+    RecordedRows alone;
+    CreateNodeHandlePolicy(t.upControl)->AddEntries(t.upControl, alone, 2, 0);
+    EXPECT_EQ(alone.rows, (Rows{{t.upControl, 2}}));
+    RecordedRows under;
+    CreateNodeHandlePolicy(t.underGroup)->AddEntries(t.underGroup, under, 2, 0);
+    EXPECT_EQ(under.rows, (Rows{{t.underControl, 2}, {t.underGroup, 3}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinkedObjectQueries, AnExtrusionCarriesTheBevelOnItsControl) {
+    Links l;
+    l.model.BeginChanges();
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = OBJ_RECTANGLE;
+    const WNodeHandle layer = l.model.GetActiveLayer();
+    const WNodeHandle face = l.model.CreateNode(layer, data);
+    data.treeType = TREE_LINK_GROUP;
+    data.objectType = OBJ_GROUP;
+    const WNodeHandle extrude = l.model.CreateNode(layer, data);
+    const WNodeHandle bevel = l.model.CreateNode(layer, data);
+    const WNodeHandle lone = l.model.CreateNode(layer, data);
+    l.Link(extrude, LinkRecord::Extrude, {face});
+    l.Link(bevel, LinkRecord::Bevel, {face});
+    l.Link(lone, LinkRecord::Bevel, {l.square});
+    l.model.EndChanges();
+    EXPECT_TRUE(IsBevelWithExtrude(bevel));
+    EXPECT_FALSE(IsBevelWithExtrude(lone)) << "the square has a contour, no extrusion";
+    EXPECT_FALSE(IsBevelWithExtrude(extrude));
+    EXPECT_EQ(GetEffectSelectionParts(extrude), (std::vector<WNodeHandle>{extrude, face, bevel}));
+    EXPECT_EQ(GetEffectSelectionParts(bevel), (std::vector<WNodeHandle>{bevel, face}));
+    using Rows = std::vector<std::pair<WNodeHandle, std::uint32_t>>;
+    RecordedRows withExtrusion;
+    CreateNodeHandlePolicy(bevel)->AddEntries(bevel, withExtrusion, 2, 0);
+    EXPECT_EQ(withExtrusion.rows, (Rows{{face, 2}})) << "the extrusion's rows show the bevel";
+    RecordedRows extrusion;
+    CreateNodeHandlePolicy(extrude)->AddEntries(extrude, extrusion, 2, 0);
+    EXPECT_EQ(extrusion.rows, (Rows{{face, 2}, {extrude, 3}}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Win32/GuidText.h"
+#include "objectmanager/LinkedObjectQueries.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -210,6 +213,28 @@ TEST(ObjectManagerDrag, TwoOfThreeOutOfAGroupLeaveTheThirdAlone) {
     EXPECT_EQ(g.Siblings("G3"), "G4 G3");
     EXPECT_EQ(Narrow(g.d.model->GetData(g.nodes["G"])->name), "G");
     EXPECT_EQ(g.d.model->GetData(g.nodes["G"])->extras->data.at(L"Price"), QvoString(L"7"));
+}
+
+TEST(ObjectManagerDrag, APluginGroupShownAboveItsControlTakesDropsInFrontOnly) {
+    Fixture f;
+    f.d.model->BeginChanges();
+    NodeData group;
+    group.treeType = TREE_LINK_GROUP;
+    group.objectType = OBJ_GROUP;
+    group.name = L"Plug";
+    group.geometry.link.edit().kind = LinkRecord::PluginEffect;
+    group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["Star"])->objectId};
+    group.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(ObjectManager::kUpControlComponent);
+    f.nodes["Plug"] = f.d.model->CreateNode(f.d.model->GetParent(f.nodes["Star"]), group);
+    f.d.Done();
+    f.d.Manager().Rebuild(L"All");
+    f.Select({"A"});
+    WOMDragDrop drag(f.d.Manager(), f.d.doc);
+    drag.StartDrag();
+    for (const std::uint32_t mode : {DROP_ONTO, DROP_AFTER, DROP_BEFORE}) {
+        drag.SetDropMode(mode);
+        EXPECT_EQ(drag.ClassifyDrop(f.nodes["Plug"]) == DROP_REFUSED, mode != DROP_BEFORE) << mode;
+    }
 }
 
 // A kind that moves the carried object onto another layer and then fails

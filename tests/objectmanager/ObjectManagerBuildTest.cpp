@@ -72,6 +72,23 @@ void NestedGroups(Document& d) {
     d.Object(inner, L"Deep");
 }
 
+// A contoured square (the contour group lies beside it) and a text fitted to a curve.
+void EffectAndFittedText(Document& d) {
+    const WNodeHandle layer = d.Layer(1, L"Layer 1");
+    const WNodeHandle square = d.Object(layer, L"Square");
+    NodeData group;
+    group.treeType = TREE_LINK_GROUP;
+    group.objectType = OBJ_GROUP;
+    group.name = L"Contour";
+    group.geometry.link.edit().kind = LinkRecord::Contour;
+    group.geometry.link.edit().controls = {d.model->GetData(square)->objectId};
+    d.model->CreateNode(layer, group);
+    const WNodeHandle route = d.Object(layer, L"Route", OBJ_CURVE);
+    const WNodeHandle title = d.Object(layer, L"Title", OBJ_ARTISTIC_TEXT);
+    const std::uint32_t routeId = d.model->GetData(route)->objectId;
+    d.model->ModifyData(title, [&](NodeData& data) { data.geometry.text.edit().pathObject = routeId; });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, ObjectManagerBuildCases,
     ::testing::Values(
@@ -91,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1 Even (Even Pages) ^", "1 Guides ^", "1 Layer 1 ^"}},
         BuildCase{"ShallowerLevelHangsUnderTheRightAncestor", NestedGroups, L"Layers", L"", 1,
                   {"1 Guides ^", "1 Layer 1 ^", "2 Outer ^Layer 1", "3 Inner ^Outer", "4 Deep ^Inner",
-                   "2 After ^Layer 1"}}),
+                   "2 After ^Layer 1"}},
+        BuildCase{"EffectsAndFittedTextShowBeneathWhatControlsThem", EffectAndFittedText, L"Layers", L"", 1,
+                  {"1 Guides ^", "1 Layer 1 ^", "2 Route ^Layer 1", "3 Title ^Route", "2 Square ^Layer 1",
+                   "3 Contour ^Square"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectManagerBuild, PagesViewSelectsTheActivePageRowOnce) {

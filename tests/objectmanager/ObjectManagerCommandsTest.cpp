@@ -5,6 +5,7 @@
 
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/TransactionMgr.h"
+#include "Framework/Answers.h"
 #include "OMTestDocument.h"
 
 using namespace OMTest;
@@ -111,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Fixture& f) { EXPECT_FALSE(f.Data("Notes").flags & NODE_PRINTABLE); }},
         CommandCase{"LayerColor", {}, [](Fixture& f) { f.Manager().SetLayerColor(f.Rows({"Notes"}), 0x123456); },
                     [](Fixture& f) { EXPECT_EQ(f.Data("Notes").layer->color, 0x123456u); }},
+        // The selector starts on the last layer's colour; its answer colours every layer.
+        CommandCase{"LayerColorChosenInTheSelector", {},
+                    [](Fixture& f) {
+                        Framework::AnswerQueue::Push({Framework::AnswerKind::Menu, L"#00FF80"});
+                        EXPECT_TRUE(f.Manager().ChooseLayerColor(f.Rows({"Layer 1", "Box", "Notes"})));
+                    },
+                    [](Fixture& f) {
+                        EXPECT_EQ(f.Data("Layer 1").layer->color, 0x00FF80u);
+                        EXPECT_EQ(f.Data("Notes").layer->color, 0x00FF80u);
+                    }},
         CommandCase{"ColorOverrideReversedPerLayer", {},
                     [](Fixture& f) { f.Manager().ToggleColorOverride(f.Rows({"Layer 1", "Notes"})); },
                     [](Fixture& f) { EXPECT_TRUE(f.Data("Layer 1").layer->colorOverride && f.Data("Notes").layer->colorOverride); }},
@@ -171,6 +182,41 @@ TEST(ObjectManagerCommandRefusals, ChangeNothing) {
     EXPECT_FALSE(f.d.doc.GetTransactionMgr()->CanUndo());
 }
 
+TEST(ObjectManagerCommandRefusals, ACancelledColourSelectorChangesNothing) {
+    using Framework::Answer;
+    using Framework::AnswerKind;
+    struct Case {
+        const char* name;
+        std::optional<Answer> answer;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"no answer", std::nullopt, {"Notes"}},
+        {"cancel", Answer{AnswerKind::Cancel}, {"Notes"}},
+        {"not a colour", Answer{AnswerKind::Menu, L"#12345"}, {"Notes"}},
+        {"no layer among the rows", Answer{AnswerKind::Menu, L"#123456"}, {"Box", "Page 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Framework::AnswerQueue::Clear();
+        Fixture f;
+        const State before = Take(f);
+        if (c.answer) Framework::AnswerQueue::Push(*c.answer);
+        EXPECT_FALSE(f.Manager().ChooseLayerColor(f.Rows(c.rows)));
+        EXPECT_TRUE(Take(f) == before);
+        EXPECT_FALSE(f.d.doc.GetTransactionMgr()->CanUndo());
+    }
+    Framework::AnswerQueue::Clear();
+}
+
+TEST(ObjectManagerCommands, TheColourSelectorStartsOnTheLastLayersColour) {
+    Fixture f;
+    f.Manager().SetLayerColor(f.Rows({"Notes"}), 0x336699);
+    Framework::AnswerQueue::Push({Framework::AnswerKind::Ok});
+    EXPECT_TRUE(f.Manager().ChooseLayerColor(f.Rows({"Layer 1", "Notes"})));
+    EXPECT_EQ(f.Data("Layer 1").layer->color, 0x336699u);
+}
+
 TEST(ObjectManagerCommandRefusals, WhatMayBeDeleted) {
     Fixture f;
     QZObjectManager& manager = f.Manager();
@@ -227,6 +273,19 @@ TEST(ObjectManagerQueries, AnswerForTheActivePageAndTheCurrentLayer) {
     manager.GoToPage(2);
     EXPECT_EQ(manager.GetActivePageNumber(), 2);
     EXPECT_TRUE(manager.IsActivePageEven());
+    // Without an effects data source in the document's context nothing is switched.
+    manager.SetRowsEffectsEnabled(f.Rows({"Box", "Notes"}), false);
+    EXPECT_FALSE(f.d.doc.GetTransactionMgr()->CanRedo());
+}
+
+TEST(ObjectManagerQueries, TheDocumentModeIsFacingPages) {
+    Fixture f;
+    EXPECT_FALSE(f.Manager().GetDocumentModeFlag());
+    CTransactionGrouper step(f.d.doc.GetTransactionMgr(), L"Facing Pages");
+    step.Start();
+    ASSERT_TRUE(f.d.doc.GetDocPrefs().SetFacingPages(true));
+    step.Commit();
+    EXPECT_TRUE(f.Manager().GetDocumentModeFlag());
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <functional>
 
+#include "AppFunctionalCore/ObjectData/ODMColumns.h"
 #include "AppFunctionalCore/ObjectData/ObjectDataItems.h"
 #include "AppFunctionalCore/ObjectData/WCtrlContainerODMList.h"
+#include "Win32/Gdi.h"
+#include "Win32/ImageList.h"
 #include "Win32/Messages.h"
+#include "WindowSkin/WindowPainterDraw.h"
 
 namespace {
 
@@ -158,6 +162,48 @@ TEST_F(ODMListTest, TheMarkerTogglesTheValueAsOneStep) {
     list->GetColumn(ODM_MARKER)->OnCtrlColLButtonDown(0);
     EXPECT_TRUE(list->GetCurrentSelection(column, row));
     EXPECT_EQ(row, 0);  // the first row can be chosen too
+}
+
+// A 16-pixel image of one colour under a window-skin name, for the list's icons.
+class NamedIcon {
+public:
+    NamedIcon(const wchar_t* key, std::uint32_t argb) : m_key(key), m_list(ImageList_Create(16, 16, 0, 1, 1)) {
+        const std::vector<std::uint32_t> pixels(16 * 16, argb);
+        ImageList_AddPixels(m_list, pixels.data());
+        WindowPainter::RegisterNamedImage(m_key, m_list, 0);
+    }
+    ~NamedIcon() {
+        WindowPainter::ForgetNamedImage(m_key, m_list);
+        ImageList_Destroy(m_list);
+    }
+
+private:
+    const wchar_t* m_key;
+    HIMAGELIST m_list;
+};
+
+TEST_F(ODMListTest, TheIconColumnsDrawTheMarkerAndTheTypesIcon) {
+    const NamedIcon marker(WCtrlColumnMarkedStatus::kMarkerIcon, 0xFFFF0000);
+    const NamedIcon number(ODMTypeIcon(1), 0xFF0000FF);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 700, 300);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 700, 300};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    list->PaintCells(dc);
+    auto centre = [&](std::uint32_t kind, const wchar_t* field) {
+        const RECT cell = list->GetCellRect(int(kind), RowOf(field));
+        return GetPixel(dc, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    EXPECT_EQ(centre(ODM_MARKER, L"Price"), RGB(255, 0, 0)) << "the box holds a price";
+    EXPECT_EQ(centre(ODM_MARKER, L"Note"), RGB(255, 255, 255)) << "no value, no marker";
+    EXPECT_EQ(centre(ODM_TYPE_ICON, L"Price"), RGB(0, 0, 255)) << "a number field";
+    EXPECT_EQ(centre(ODM_TYPE_ICON, L"Note"), RGB(255, 255, 255)) << "a text field's icon has no image here";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
 }
 
 TEST_F(ODMListTest, ARefreshKeepsTheSelectedRowByName) {

@@ -17,7 +17,7 @@ protected:
         dialog = std::make_unique<ObjectDataManagerDialog>(document);
         dialog->RunPostConstruct();
         dialog->Sheet().Build({box, ellipse});
-        ASSERT_TRUE(dialog->Cells().CreateEx(0, kAfxWndClass, L"cells", 0, 0, 0, 100, 100, nullptr, 0));
+        ASSERT_TRUE(dialog->Cells().CreateEx(0, kAfxWndClass, L"cells", 0, 0, 0, 400, 200, nullptr, 0));
         dialog->Cells().SetCurrentCell(0, 0);
     }
     void TearDown() override {

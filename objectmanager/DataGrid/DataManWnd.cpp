@@ -1,0 +1,181 @@
+#include "objectmanager/DataGrid/DataManWnd.h"
+
+#include <algorithm>
+
+#include "Win32/Desktop.h"
+#include "Win32/Gdi.h"
+#include "Win32/Messages.h"
+#include "Win32/Paint.h"
+#include "Win32/Timers.h"
+
+namespace {
+
+RECT Rect(int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; }
+
+void Place(CWnd& child, const RECT& r) {
+    if (!child.m_hWnd) return;
+    const bool shown = r.right > r.left && r.bottom > r.top;
+    child.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    if (shown) child.MoveWindow(r);
+}
+
+}  // namespace
+
+int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
+    if (CWnd::OnCreate(create) < 0) return -1;
+    // The font's widest character and its height set the edit line's size.
+    if (HDC dc = ::CreateCompatibleDC(nullptr)) {
+        SIZE size{};
+        if (::GetTextExtentPoint32W(dc, L"W", 1, &size) && size.cx > 0) m_charWidth = int(size.cx), m_textHeight = int(size.cy);
+        ::DeleteDC(dc);
+    }
+    const RECT none{0, 0, 1, 1};
+    const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    if (!m_nameBox.Create(kAfxWndClass, L"", child, none, this, kNameBoxId) ||
+        !m_editLine.Create(kAfxWndClass, L"", child, none, this, kEditLineId) ||
+        !m_horizontalBar.Create(WC_SCROLLBARW, L"", child, none, this, kHorizontalBarId) ||
+        !m_verticalBar.Create(WC_SCROLLBARW, L"", child, none, this, kVerticalBarId) ||
+        !m_cells.Create(kAfxWndClass, L"", child, none, this, kCellAreaId))
+        return -1;
+    RecalcLayout();
+    OnCellsChanged();
+    return 0;
+}
+
+CSize CDataManWnd::GridSize() const {
+    const int editLine = m_textHeight + 12;
+    return CSize(CDataArray::kRowHeaderWidth + m_cells.ContentWidth() + 1,
+                 editLine + CDataArray::kRowHeight + m_cells.ContentHeight() + 1);
+}
+
+void CDataManWnd::RecalcLayout() {
+    if (!m_hWnd) return;
+    GridLayoutInput in;
+    GetClientRect(&in.client);
+    in.charWidth = m_charWidth, in.textHeight = m_textHeight;
+    in.headerWidth = CDataArray::kRowHeaderWidth, in.headerHeight = CDataArray::kRowHeight;
+    in.scrollBarWidth = ::GetSystemMetrics(SM_CXVSCROLL), in.scrollBarHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    in.contentWidth = m_cells.ContentWidth(), in.contentHeight = m_cells.ContentHeight();
+    m_layout = LayOutGrid(in);
+    Place(m_nameBox, m_layout.nameBox);
+    Place(m_editLine, m_layout.editLine);
+    Place(m_cells, m_layout.cellArea);
+    Place(m_horizontalBar, m_layout.horizontalBar);
+    Place(m_verticalBar, m_layout.verticalBar);
+    if (m_horizontalBar.m_hWnd) m_horizontalBar.SetScrollRange(SB_CTL, 0, m_layout.maxScrollX);
+    if (m_verticalBar.m_hWnd) m_verticalBar.SetScrollRange(SB_CTL, 0, m_layout.maxScrollY);
+    // A direction that now fits goes back to its start; the current cell stays within the grid.
+    m_cells.ScrollTo(m_layout.horizontalShown ? m_cells.GetScrollX() : 0, m_layout.verticalShown ? m_cells.GetScrollY() : 0);
+    m_cells.ClampCurrentCell();
+    OnScrolled();
+    Invalidate(FALSE);
+}
+
+void CDataManWnd::OnSetFocus(CWnd*) {
+    if (m_cells.m_hWnd) m_cells.SetFocus();
+}
+
+void CDataManWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    RecalcLayout();
+}
+
+void CDataManWnd::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    if (dc) {
+        RECT client{};
+        GetClientRect(&client);
+        HBRUSH grey = ::CreateSolidBrush(RGB(0xC0, 0xC0, 0xC0)), white = ::CreateSolidBrush(RGB(0xFF, 0xFF, 0xFF));
+        ::FillRect(dc, &client, grey);
+        const RECT right = Rect(client.right - 1, 0, 1, client.bottom), bottom = Rect(0, client.bottom - 1, client.right, 1);
+        ::FillRect(dc, &right, white);
+        ::FillRect(dc, &bottom, white);
+        ::DeleteObject(grey);
+        ::DeleteObject(white);
+    }
+    ::EndPaint(m_hWnd, &ps);
+}
+
+void CDataManWnd::OnCellsChanged() {
+    const int row = m_cells.GetCurrentRow(), column = m_cells.GetCurrentColumn();
+    const bool any = m_look.GetRowCount() > 0 && m_look.GetColumnCount() > 0;
+    if (m_nameBox.m_hWnd) m_nameBox.SetWindowText(any ? m_look.GetCellName(row, column).Left(255).c_str() : L"");
+    const QvoString edit = m_cells.IsEditing() ? m_cells.GetEditBuffer() : any ? m_look.GetEditText(row, column) : QvoString();
+    if (m_editLine.m_hWnd) m_editLine.SetWindowText(edit.c_str());
+}
+
+void CDataManWnd::OnScrolled() {
+    if (m_horizontalBar.m_hWnd) m_horizontalBar.SetScrollPos(SB_CTL, m_cells.GetScrollX());
+    if (m_verticalBar.m_hWnd) m_verticalBar.SetScrollPos(SB_CTL, m_cells.GetScrollY());
+}
+
+void CDataManWnd::OnHScroll(UINT code, UINT pos, CScrollBar*) {
+    const int x = m_cells.GetScrollX(), y = m_cells.GetScrollY();
+    switch (code) {
+    case SB_LINEUP: m_cells.ScrollTo(x - m_cells.LineStepX(), y); break;
+    case SB_LINEDOWN: m_cells.ScrollTo(x + m_cells.LineStepX(), y); break;
+    case SB_PAGEUP: m_cells.ScrollTo(x - m_cells.PageStepX(), y); break;
+    case SB_PAGEDOWN: m_cells.ScrollTo(x + m_cells.PageStepX(), y); break;
+    case SB_THUMBPOSITION: m_cells.ScrollTo(int(pos), y); break;
+    case SB_TOP: m_cells.ScrollTo(0, y); break;
+    case SB_BOTTOM: m_cells.ScrollTo(m_layout.maxScrollX, y); break;
+    case SB_ENDSCROLL: SetFocus(); break;
+    default: break;
+    }
+}
+
+void CDataManWnd::OnVScroll(UINT code, UINT pos, CScrollBar*) {
+    const int x = m_cells.GetScrollX(), y = m_cells.GetScrollY();
+    switch (code) {
+    case SB_LINEUP: m_cells.ScrollTo(x, y - m_cells.LineStepY()); break;
+    case SB_LINEDOWN: m_cells.ScrollTo(x, y + m_cells.LineStepY()); break;
+    case SB_PAGEUP: m_cells.ScrollTo(x, y - m_cells.PageStepY()); break;
+    case SB_PAGEDOWN: m_cells.ScrollTo(x, y + m_cells.PageStepY()); break;
+    case SB_THUMBPOSITION: m_cells.ScrollTo(x, int(pos)); break;
+    case SB_TOP: m_cells.ScrollTo(x, 0); break;
+    case SB_BOTTOM: m_cells.ScrollTo(x, m_layout.maxScrollY); break;
+    case SB_ENDSCROLL: SetFocus(); break;
+    default: break;
+    }
+}
+
+void CDataManWnd::SetAutoScroll(int direction) {
+    if (direction == m_autoScroll) return;
+    if (direction && !m_autoScroll) SetTimer(kAutoScrollTimer, kAutoScrollPeriodMs);
+    if (!direction) KillTimer(kAutoScrollTimer);
+    m_autoScroll = direction;
+}
+
+void CDataManWnd::OnTimer(UINT_PTR id) {
+    if (id != kAutoScrollTimer) return CWnd::OnTimer(id);
+    const int x = m_cells.GetScrollX(), y = m_cells.GetScrollY();
+    switch (m_autoScroll) {
+    case 1: m_cells.ScrollTo(x - m_cells.LineStepX(), y); break;
+    case 2: m_cells.ScrollTo(x + m_cells.LineStepX(), y); break;
+    case 3: m_cells.ScrollTo(x, y - m_cells.LineStepY()); break;
+    case 4: m_cells.ScrollTo(x, y + m_cells.LineStepY()); break;
+    default: break;
+    }
+}
+
+BOOL CDataManWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != kCellAreaId) return CWnd::OnCommand(wParam, lParam);
+    switch (HIWORD(wParam)) {
+    case DataGridMessage::kSelectionChanged: OnCellsChanged(); return TRUE;
+    case DataGridMessage::kScrolled: OnScrolled(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case DataGridMessage::kAutoScroll: SetAutoScroll(std::clamp(int(wParam), 0, 4)); return 0;
+    case DataGridMessage::kColumnWidth:
+        // Sizes below 2 pixels become 2; the cells then lay out again.
+        m_cells.SetColumnWidthPixels(LOWORD(lParam), HIWORD(lParam), std::max(2, int(wParam)));
+        RecalcLayout();
+        return 0;
+    default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
