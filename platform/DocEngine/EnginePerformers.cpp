@@ -1,5 +1,7 @@
 #include "DocEngine/EnginePerformers.h"
 
+#include "DocEngine/BitmapMask.h"
+
 #include <algorithm>
 
 #include "DocEngine/BitmapModePerformers.h"
@@ -382,4 +384,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);
     AddDrawingProfilePerformers(add);
+    AddBitmapMaskPerformer(add);
 }

@@ -134,6 +134,16 @@ public:
     void AddObserver(ICommittedChangeObserver* observer);
     void RemoveObserver(ICommittedChangeObserver* observer);
 
+    // A temporary transaction: a preview whose changes stay open until the
+    // next change ends it. Changes made meanwhile join it. Begin fails while
+    // other transactions are open (a preview cannot sit inside a step).
+    bool BeginTempTrans();
+    bool IsDoingTempTrans() const noexcept { return m_tempOpen && !m_open.empty(); }
+    // Ends the temporary transaction: kept, its changes become one undo
+    // step (of `type`, or its own kind for -1); else they are given back.
+    // False when none runs.
+    bool EndTempTrans(bool keep, int type);
+
 private:
     struct Step {
         int type;
@@ -166,6 +176,7 @@ private:
     ITransactionMgrUser* m_user = nullptr;
     std::vector<std::optional<Math::Rect>> m_areasBefore;  // of the open transaction's touched nodes
     bool m_structuralBefore = false;                        // one of them was a page, layer or root
+    bool m_tempOpen = false;  // the outermost open transaction is a temporary one
 };
 
 // Several transactions made one undo step. Start opens it; Commit logs it;
