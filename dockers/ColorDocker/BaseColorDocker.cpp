@@ -119,7 +119,10 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
     if (toText) SMDispatchMessage(kTextFillMessage, 0, reinterpret_cast<std::int64_t>(&fill));
     else DoFillTransactionWithFill(document, fill, 0, -1, 0, 0);
     if (committed) CloseGroup(*document, colour, m_fillGroup);
-    if (!committed) return;
+    if (!committed) {
+        manager->SealTempTrans();
+        return;
+    }
     RestoreSelectionBox();
 }
 
@@ -159,6 +162,9 @@ void BaseColorDocker::ApplyOutlineColor(const CLR_COLORSPEC& colour, bool commit
     else
         DoOutlineColorTransaction(document, outline, 0, 0);
     if ((committed && m_outlineGroup) || opened) CloseGroup(*document, colour, m_outlineGroup);
-    if (!committed) return;
+    if (!committed) {
+        manager->SealTempTrans();
+        return;
+    }
     RestoreSelectionBox();
 }

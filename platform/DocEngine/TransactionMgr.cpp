@@ -90,6 +90,7 @@ void CTransactionMgr::Announce(const CommittedChange& change) {
 
 TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     if (m_replaying) return nullptr;
+    if (m_tempSealed && IsDoingTempTrans() && m_open.size() == 1) EndTempTrans(false, -1);
     if (IsPerformedTransactionKind(type) && !TRAOffersAnyParameterInterface(type)) return nullptr;
     if (m_open.empty()) {
         if (m_user && !m_user->CheckResources()) return nullptr;
@@ -123,7 +124,7 @@ bool CTransactionMgr::LogStep(TRANSACTION* transaction, unsigned journalFlags) {
     }
     std::unique_ptr<TRANSACTION> closing = std::move(m_open.back());
     m_open.pop_back();
-    if (m_open.empty()) m_tempOpen = false;
+    if (m_open.empty()) m_tempOpen = m_tempSealed = false;
     if (!m_open.empty()) {
         Journal(TransactionJournalEntry::Nested, closing->type, closing->name, 0);
         return true;
@@ -160,7 +161,7 @@ void CTransactionMgr::Cancel(TRANSACTION* transaction) {
     int type = m_open.front()->type;
     QvoString name = m_open.front()->name;
     m_open.clear();
-    m_tempOpen = false;
+    m_tempOpen = m_tempSealed = false;
     WatchFirstTouches(false);
     m_model->CancelChanges();
     Journal(TransactionJournalEntry::Cancelled, type, name, 0);
@@ -171,6 +172,7 @@ bool CTransactionMgr::BeginTempTrans() {
     if (!m_open.empty()) return false;
     if (!Create(TransactionKind::kColorPreview)) return false;
     m_tempOpen = true;
+    m_tempSealed = false;
     return true;
 }
 

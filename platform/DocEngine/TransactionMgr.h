@@ -143,6 +143,10 @@ public:
     // step (of `type`, or its own kind for -1); else they are given back.
     // False when none runs.
     bool EndTempTrans(bool keep, int type);
+    // The preview's own change is made: any transaction begun after this
+    // ends the preview first (its changes given back), so that no other
+    // change joins it and is lost with it.
+    void SealTempTrans() noexcept { m_tempSealed = IsDoingTempTrans(); }
 
 private:
     struct Step {
@@ -177,6 +181,7 @@ private:
     std::vector<std::optional<Math::Rect>> m_areasBefore;  // of the open transaction's touched nodes
     bool m_structuralBefore = false;                        // one of them was a page, layer or root
     bool m_tempOpen = false;  // the outermost open transaction is a temporary one
+    bool m_tempSealed = false;
 };
 
 // Several transactions made one undo step. Start opens it; Commit logs it;

@@ -73,6 +73,19 @@ TEST_F(ColorStepsTest, ATemporaryTransactionIsDroppedOrKeptAsOneStep) {
     EXPECT_FALSE(manager->IsDoingTempTrans());
 }
 
+TEST_F(ColorStepsTest, AnotherChangeAfterAPreviewEndsThePreviewInsteadOfJoiningIt) {
+    const Fill before = Data(box).fill;
+    ASSERT_TRUE(manager->BeginTempTrans());
+    DoFillTransactionWithFill(&document, Fill::Uniform(0x00ff00));
+    manager->SealTempTrans();
+    model->ReplaceSelection({image});
+    EXPECT_TRUE(DoOutlineTransaction(&document, Outline::Solid(20, 0x0000ff)));
+    EXPECT_FALSE(manager->IsDoingTempTrans());
+    EXPECT_EQ(Data(box).fill, before) << "the preview is gone";
+    EXPECT_EQ(Data(image).outline, Outline::Solid(20, 0x0000ff)) << "the change is kept";
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+}
+
 TEST_F(ColorStepsTest, ThePaletteKeepsEachColourOnceUndoesAndTravelsInTheFile) {
     EXPECT_TRUE(AddDocPaletteColor(&document, MakeRgbColorSpec(0x112233), L"Navy\tblue"));
     EXPECT_TRUE(AddDocPaletteColor(&document, MakeCmykColorSpec(0, 100, 100, 0), QvoString()));
