@@ -50,6 +50,7 @@ public:
     // Null without a context.
     IDataContext* GetDataContext();
     colorUI::IColorSelector* GetSelector();
+    colorUI::IColorUIContext* GetColorUIContext() const noexcept { return m_context.get(); }
     // Keeps a connection made elsewhere (an earlier one ends).
     void SetConnection(ColorSelectorSignal::Connection connection) { m_connection = std::move(connection); }
     // Connects the handler to the selector's signal and keeps the connection.

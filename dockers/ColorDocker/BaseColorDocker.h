@@ -1,12 +1,17 @@
 // The part of the colour docker that talks to the document: the colours of
-// the selection and the two states of its own colour application during
-// which selection changes must not refresh it.
+// the selection, the two states of its own colour application during which
+// selection changes must not refresh it, and applying a colour to the fill
+// or outline of the selection, as a preview or as a committed change.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Colour/ColorSpec.h"
+#include "DocEngine/TransactionMgr.h"
+
+class IDataContext;
 
 class BaseColorDocker {
 public:
@@ -16,6 +21,9 @@ public:
     // selected and, for exactly one object, its uniform fill colour and its
     // outline colour.
     virtual void UpdateFromSelection();
+    // In commit-immediately mode every committed colour is one undo step
+    // and joins the document's palette.
+    virtual bool GetCommitImmediately() const = 0;
 
     // While the colour application ends the document's temporary
     // transaction before it applies a fill colour.
@@ -32,14 +40,30 @@ public:
     const std::optional<CLR_COLORSPEC>& GetFillColor() const noexcept { return m_fillColor; }
     const std::optional<CLR_COLORSPEC>& GetOutlineColor() const noexcept { return m_outlineColor; }
 
+    // A preview leaves the document's temporary transaction open (the next
+    // apply drops it); a committed colour is a real step.
+    void ApplyFillColor(const CLR_COLORSPEC& colour, bool committed);
+    void ApplyOutlineColor(const CLR_COLORSPEC& colour, bool committed);
+
 protected:
     void EndRefresh() noexcept { m_refreshing = false; }
 
 private:
+    void HideSelectionBox();
+    void RestoreSelectionBox();
+    // Opens the commit-immediately group when none is open; true when this call opened it.
+    static bool OpenGroup(CTransactionMgr& manager, std::unique_ptr<CTransactionGrouper>& group);
+    // Ends the group as one undo step that also keeps the colour in the
+    // document's palette.
+    static void CloseGroup(CDrawlibDoc& document, const CLR_COLORSPEC& colour,
+                           std::unique_ptr<CTransactionGrouper>& group);
+
     std::uint8_t m_endingTempTrans = 0;
     std::int32_t m_selectionBoxSuspended = 0;
     bool m_refreshing = false;
     bool m_hasSelection = false;
     std::optional<CLR_COLORSPEC> m_fillColor;
     std::optional<CLR_COLORSPEC> m_outlineColor;
+    bool m_selectionBoxWasShown = true;
+    std::unique_ptr<CTransactionGrouper> m_fillGroup, m_outlineGroup;  // open while set
 };

@@ -1,16 +1,16 @@
 // The data sources of the colour docker and the palette manager.
-// Their tables are filled as their subsystems are built.
 #pragma once
 
 #include "Binding/DataSourceImpl.h"
+#include "CustomUi/WCuiColorPaletteManagerDS.h"
 #include "Framework/Events/AppEventListener.h"
 #include "dockers/ColorDocker/BaseColorDocker.h"
 #include "dockers/ColorDocker/ColorSelectionHelper.h"
 
 // The colour docker: its colour selector shows the fill or outline colour
 // of the selection, refreshed on every selection change that its own colour
-// application did not cause. One property table holds its properties and
-// "ColorSelectionContext".
+// application did not cause, and applies the colours the user picks there.
+// One property table holds its properties and "ColorSelectionContext".
 class ColorDockerDS : public BaseColorDocker,
                       public AppEventListener,
                       public DataSource<ColorDockerDS>,
@@ -18,20 +18,59 @@ class ColorDockerDS : public BaseColorDocker,
 public:
     static const wchar_t* GetRegisteredName() { return L"ColorDockerDS"; }
 
+    // The selector's two actions: remove the selection's fill, give it the
+    // first outline preset.
+    enum Action : uint32_t { kActionNoFill = 0, kActionDefaultOutline = 1 };
+
     ColorDockerDS();
     void InitEventMap() override;
-    // Gives the selector the colour "SelectedObjectProperty" names and
-    // announces "EnableFillAndOutline".
-    void UpdateFromSelection() override;
+    // Gives the selector the colour "SelectedObjectProperty" names (as its
+    // second colour when `second`) and announces "EnableFillAndOutline".
+    void UpdateFromSelection() override { Refresh(false); }
+    void Refresh(bool second);
+    bool GetCommitImmediately() const override { return m_commitImmediately != 0; }
 
     // "FillColor", "OutlineColor" or empty: which colour the selector shows.
     const QvoString& GetSelectedObjectProperty() const noexcept { return m_selectedObjectProperty; }
+    // Stores the value as it is (what the property setter does in
+    // commit-immediately mode, without its refresh).
     void SetSelectedObjectProperty(const QvoString& property) { m_selectedObjectProperty = property; }
+    // The property's setter: in commit-immediately mode it stores the part
+    // and refreshes; otherwise it applies the selector's colour to the part
+    // named, once, leaving the property empty.
+    void PutSelectedObjectProperty(const QvoString& property);
+    int GetCommitImmediatelyValue() { return m_commitImmediately; }
+    void PutCommitImmediately(const int& value);
+    int GetEnableFillAndOutline() { return HasSelection() ? 1 : 0; }
 
 private:
+    void BuildTable();
     // A selection change met while the docker applies a colour is dropped.
     void OnSelectionChange();
+    void OnSelectorChanged(colorUI::IColorSelector& selector, colorUI::Property property);
+    void ApplyToPart(const QvoString& part, const CLR_COLORSPEC& colour, bool committed);
+    QvoString GetSelectedObjectPropertyValue() { return m_selectedObjectProperty; }
+    void PutSelectedObjectPropertyValue(const QvoString& value) { PutSelectedObjectProperty(value); }
 
+    int m_commitImmediately = 0;
     QvoString m_selectedObjectProperty;
 };
-class PaletteManagerDockerDS : public DataSource<PaletteManagerDockerDS> {};
+
+// The palette manager docker: binds the palette manager's accessors and
+// commands to names, keeps its tree current on the application's palette
+// events, and gives it the active document's colours for new palettes.
+class PaletteManagerDockerDS : public WCuiColorPaletteManagerDS,
+                               public DataSource<PaletteManagerDockerDS>,
+                               public AppEventListener {
+public:
+    PaletteManagerDockerDS();
+    void InitEventMap() override;
+
+    std::vector<CLR_COLORSPEC> CreatePaletteFromSelectedObjects() override;
+    std::vector<CLR_COLORSPEC> CreatePaletteFromDocument() override;
+    IDataContext* GetPaletteDataContext() override { return DataSource<PaletteManagerDockerDS>::GetDataContext(); }
+    IDataSource* GetPaletteDataSource() override { return this; }
+
+private:
+    void BuildTable();
+};

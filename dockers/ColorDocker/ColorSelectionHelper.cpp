@@ -2,19 +2,12 @@
 
 #include "Binding/PropertyDelegates.h"
 
-ColorSelectionHelper::ColorSelectionHelper() : m_context(colorUI::IColorUIContext::Create()) {
-    if (m_context) m_context->GetColorSelector().SetColor(CLR_COLORSPEC());
-}
-
-ColorSelectionHelper::~ColorSelectionHelper() = default;
-
 ColorSelectionHelperDS::ColorSelectionHelperDS() {
     AddPostConstructCallback([this] { RegisterProperties(); });
 }
 
 IDataContext* ColorSelectionHelperDS::GetColorSelectionContext() {
-    colorUI::IColorUIContext* context = GetColorUIContext();
-    return context ? context->GetDataContext() : nullptr;
+    return ColorUIContextHolder::GetDataContext();
 }
 
 void ColorSelectionHelperDS::RegisterProperties() {

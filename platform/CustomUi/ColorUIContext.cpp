@@ -39,9 +39,16 @@ public:
         handler();
         return true;
     }
+    void SetSecondColor(const CLR_COLORSPEC& colour) override { m_second = colour; }
+    CLR_COLORSPEC GetSecondColor() const override { return m_second; }
+    void PreviewColor(const CLR_COLORSPEC& colour) override {
+        m_colour = colour;
+        m_changed.Raise(*this, Property::ColorChanging);
+    }
+    void Announce(Property property) override { m_changed.Raise(*this, property); }
 
 private:
-    CLR_COLORSPEC m_colour;
+    CLR_COLORSPEC m_colour, m_second;
     ColorSelectorPropertySignal m_changed;
     ActionHandlers m_actions;
 };

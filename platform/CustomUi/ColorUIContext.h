@@ -16,8 +16,10 @@ namespace colorUI {
 
 class IColorSelector;
 
-// A property of the selector that can change.
-enum class Property : int32_t { Color = 0 };
+// What the selector announces: a colour chosen, a colour passed over while
+// the user is still choosing, and the two apply-to-fill gestures (its second
+// colour, its current colour).
+enum class Property : int32_t { Color = 0, ColorChanging = 2, ApplySecondColor = 3, ApplyColor = 4 };
 
 // The selector's property-change signal. It keeps only weak references to
 // its slots: a slot lives as long as the side that connected it keeps its
@@ -53,6 +55,14 @@ public:
     // handler runs; false when it has none).
     virtual void PickColor(const CLR_COLORSPEC& colour) = 0;
     virtual bool InvokeAction(uint32_t code) = 0;
+    // The second colour (the one shown beside the current one); setting it
+    // announces nothing.
+    virtual void SetSecondColor(const CLR_COLORSPEC& colour) = 0;
+    virtual CLR_COLORSPEC GetSecondColor() const = 0;
+    // The user passes over a colour (shown, announced as ColorChanging), or
+    // makes a gesture that announces the property.
+    virtual void PreviewColor(const CLR_COLORSPEC& colour) = 0;
+    virtual void Announce(Property property) = 0;
 };
 
 class IColorUIContext {

@@ -23,7 +23,7 @@ public:
         const std::optional<Framework::Answer> answer = Framework::AnswerQueue::Take();
         if (!answer) return kCancelled;
         if (answer->kind == Framework::AnswerKind::Ok) return kChosen;
-        if (answer->kind != Framework::AnswerKind::Menu) return kCancelled;
+        if (answer->kind != Framework::AnswerKind::Menu && answer->kind != Framework::AnswerKind::Text) return kCancelled;
         CLR_COLORSPEC chosen;
         QvoString error;
         if (!ParseColourText(answer->path, chosen, error)) return kCancelled;

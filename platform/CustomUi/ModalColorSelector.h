@@ -1,7 +1,8 @@
 // The modal colour selector: a dialog that starts on a colour, compares
 // against a reference colour and answers the colour the user chose.
-// Headless, the dialog takes the next queued answer: "answer menu <colour>"
-// (any form of Colour/ColourText.h) chooses that colour, "answer ok" keeps
+// Headless, the dialog takes the next queued answer: "answer text <colour>"
+// or "answer menu <colour>" (any form of Colour/ColourText.h) chooses that
+// colour, "answer ok" keeps
 // the start colour, anything else (or no answer, or a colour text that is
 // none of the forms) cancels.
 #pragma once

@@ -1,5 +1,7 @@
 #include "DocEngine/DrawRenderer.h"
 
+#include "DocEngine/BitmapMask.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -437,11 +439,14 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
     cairo_surface_flush(image);
     unsigned char* out = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
+    const std::optional<BMPMASKPROP> mask = GetBitmapMask(data);
+    const std::optional<BitmapMaskTest> masking = mask ? std::optional<BitmapMaskTest>(*mask) : std::nullopt;
     for (int y = 0; y < bitmap.pixelHeight; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(out + size_t(y) * stride);
         const std::uint32_t* in = pixels.data() + size_t(y) * bitmap.pixelWidth;
         for (int x = 0; x < bitmap.pixelWidth; ++x) {
-            const std::uint32_t p = in[x], a = p & 0xFF;
+            const std::uint32_t p = in[x];
+            const std::uint32_t a = masking && !masking->Keeps(p >> 8) ? 0 : p & 0xFF;
             auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
             row[x] = (a << 24) | (pre(p >> 24) << 16) | (pre((p >> 16) & 0xFF) << 8) | pre((p >> 8) & 0xFF);
         }

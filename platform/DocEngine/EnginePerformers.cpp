@@ -1,5 +1,7 @@
 #include "DocEngine/EnginePerformers.h"
 
+#include "DocEngine/BitmapMask.h"
+
 #include <algorithm>
 
 #include "DocEngine/BitmapModePerformers.h"
@@ -398,4 +400,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     AddPageStepPerformers(add);
     AddNudgeSettingsPerformers(add);
     AddDrawingProfilePerformers(add);
+    AddBitmapMaskPerformer(add);
 }

@@ -162,6 +162,11 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
     {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
+    {kFillColor, L"FillColor", L"Fill Color"},
+    {kOutlineColor, L"OutlineColor", L"Outline Color"},
+    {kOutlineReplace, L"OutlineReplace", L"Outline"},
+    {kColorPreview, L"ColorPreview", L"Color Preview"},
+    {kDocPaletteAdd, L"DocPaletteAdd", L"Add Color To Document Palette"},
     {kTraceBitmap, L"TraceBitmap", L"Trace Bitmap"},
 };
 

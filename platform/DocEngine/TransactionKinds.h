@@ -200,6 +200,14 @@ inline constexpr int kArrangeToBackOfPage = 1842;
 // Object-data values of many cells pasted or cleared at once.
 inline constexpr int kObjectDataPasteValues = 1843;
 inline constexpr int kObjectDataClearValues = 1844;
+// The colour docker's steps: the selection's fill or outline colour, a whole
+// outline, a colour preview that the next change drops, and a colour kept
+// in the document's palette.
+inline constexpr int kFillColor = 2200;
+inline constexpr int kOutlineColor = 2201;
+inline constexpr int kOutlineReplace = 2202;
+inline constexpr int kColorPreview = 2203;
+inline constexpr int kDocPaletteAdd = 2204;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

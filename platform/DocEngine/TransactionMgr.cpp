@@ -90,6 +90,7 @@ void CTransactionMgr::Announce(const CommittedChange& change) {
 
 TRANSACTION* CTransactionMgr::Create(int type, const QvoString& name) {
     if (m_replaying) return nullptr;
+    if (m_tempSealed && IsDoingTempTrans() && m_open.size() == 1) EndTempTrans(false, -1);
     if (IsPerformedTransactionKind(type) && !TRAOffersAnyParameterInterface(type)) return nullptr;
     if (m_open.empty()) {
         if (m_user && !m_user->CheckResources()) return nullptr;
@@ -123,6 +124,7 @@ bool CTransactionMgr::LogStep(TRANSACTION* transaction, unsigned journalFlags) {
     }
     std::unique_ptr<TRANSACTION> closing = std::move(m_open.back());
     m_open.pop_back();
+    if (m_open.empty()) m_tempOpen = m_tempSealed = false;
     if (!m_open.empty()) {
         Journal(TransactionJournalEntry::Nested, closing->type, closing->name, 0);
         return true;
@@ -159,10 +161,35 @@ void CTransactionMgr::Cancel(TRANSACTION* transaction) {
     int type = m_open.front()->type;
     QvoString name = m_open.front()->name;
     m_open.clear();
+    m_tempOpen = m_tempSealed = false;
     WatchFirstTouches(false);
     m_model->CancelChanges();
     Journal(TransactionJournalEntry::Cancelled, type, name, 0);
     if (m_document) m_document->FailedTransaction();
+}
+
+bool CTransactionMgr::BeginTempTrans() {
+    if (!m_open.empty()) return false;
+    if (!Create(TransactionKind::kColorPreview)) return false;
+    m_tempOpen = true;
+    m_tempSealed = false;
+    return true;
+}
+
+bool CTransactionMgr::EndTempTrans(bool keep, int type) {
+    if (!IsDoingTempTrans()) return false;
+    // Whatever still nests inside the preview belongs to it.
+    while (m_open.size() > 1) LogStep(m_open.back().get(), KeyJournalEntry::kKey);
+    TRANSACTION* temp = m_open.front().get();
+    if (!keep) {
+        Cancel(temp);
+        return true;
+    }
+    if (type != -1) {
+        temp->type = type;
+        if (!temp->namedByCaller) temp->name = TransactionUndoName(type);
+    }
+    return LogStep(temp, KeyJournalEntry::kKey);
 }
 
 bool CTransactionMgr::Undo() {

@@ -134,6 +134,20 @@ public:
     void AddObserver(ICommittedChangeObserver* observer);
     void RemoveObserver(ICommittedChangeObserver* observer);
 
+    // A temporary transaction: a preview whose changes stay open until the
+    // next change ends it. Changes made meanwhile join it. Begin fails while
+    // other transactions are open (a preview cannot sit inside a step).
+    bool BeginTempTrans();
+    bool IsDoingTempTrans() const noexcept { return m_tempOpen && !m_open.empty(); }
+    // Ends the temporary transaction: kept, its changes become one undo
+    // step (of `type`, or its own kind for -1); else they are given back.
+    // False when none runs.
+    bool EndTempTrans(bool keep, int type);
+    // The preview's own change is made: any transaction begun after this
+    // ends the preview first (its changes given back), so that no other
+    // change joins it and is lost with it.
+    void SealTempTrans() noexcept { m_tempSealed = IsDoingTempTrans(); }
+
 private:
     struct Step {
         int type;
@@ -166,6 +180,8 @@ private:
     ITransactionMgrUser* m_user = nullptr;
     std::vector<std::optional<Math::Rect>> m_areasBefore;  // of the open transaction's touched nodes
     bool m_structuralBefore = false;                        // one of them was a page, layer or root
+    bool m_tempOpen = false;  // the outermost open transaction is a temporary one
+    bool m_tempSealed = false;
 };
 
 // Several transactions made one undo step. Start opens it; Commit logs it;

@@ -42,6 +42,9 @@ public:
         return found == m_images.end() ? nullptr : found->second;
     }
     size_t GetCount() const noexcept { return m_images.size(); }
+    // Puts the image under the key (replacing the one there), or takes it out.
+    void AddImage(const QvoString& key, std::shared_ptr<IImage> image) { m_images[key] = std::move(image); }
+    bool RemoveImage(const QvoString& key) { return m_images.erase(key) > 0; }
 
 protected:
     virtual std::shared_ptr<IImage> CreateImage(const QvoString& key) = 0;

@@ -6,3 +6,5 @@ target_link_libraries(${target} PUBLIC qz_DocEngine)
 target_link_libraries(${target} PUBLIC qz_Math qz_TransientDraw)
 # The edges snapping measures are the curves layer's.
 target_link_libraries(${target} PUBLIC qz_Curves)
+# New palettes take the colours of a document.
+target_link_libraries(${target} PUBLIC qz_Colour)

@@ -7,6 +7,7 @@
 #include "ToolBase/IStateMachineApp.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionKinds.h"
+#include "DocEngine/ColorSteps.h"
 
 NodeData ShapeDrawState::NewObject(ObjectType type) {
     NodeData data;
@@ -16,7 +17,7 @@ NodeData ShapeDrawState::NewObject(ObjectType type) {
     return data;
 }
 
-Outline ShapeDrawState::NewObjectOutline() { return Outline::Solid(DocUnits::FromScreenPixels(0.5), 0x000000); }
+Outline ShapeDrawState::NewObjectOutline() { return OUTGetDefaultOutline(nullptr); }
 
 void ShapeDrawState::OnDragMove(const PointerDrag& drag) {
     if (!drag.IsDrag()) return;

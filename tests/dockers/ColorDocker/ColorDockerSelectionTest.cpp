@@ -29,6 +29,7 @@ protected:
         ASSERT_NE(source, nullptr);
         docker = dynamic_cast<ColorDockerDS*>(source->GetDataSourceBase());
         ASSERT_NE(docker, nullptr);
+        docker->ClearPropertyChangeLog();  // the refresh that ends its construction
         docker->SetSelectedObjectProperty(L"FillColor");
     }
     // The document announces the change itself.
