@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AppFunctionalCore/PrintMerge/PrintMergeData.h"
 #include "AppFrameWork/Backup/DocumentBackupState.h"
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "AppFrameWork/DocServices/WDrawingInfo.h"
@@ -508,4 +509,12 @@ public:
 
 private:
     std::shared_ptr<QZDocStylesSource> m_stylesSource;  // goes before the engine's document parts
+
+    // ---- print merge (datasources/DataMerge) ----
+public:
+    // The document's merge data and the records that print.
+    DocumentPrintMerge& GetPrintMerge() noexcept { return m_printMerge; }
+
+private:
+    DocumentPrintMerge m_printMerge;
 };
