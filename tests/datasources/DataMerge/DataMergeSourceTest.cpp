@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
@@ -154,12 +155,20 @@ TEST_F(DataMergeSource, MergingToPdfLeavesTheTemplateAsItWas) {
     Run(L"MergeToPrinter");  // no merge data: nothing is asked
     GiveData(3, {1, 2, 3});
     Insert(0);
+    Run(L"InsertPageNumberCurrLayer");
     const QvoString pdf = home.Wide("merged.pdf");
     Queue(AnswerKind::File, pdf);
     Run(L"MergeToPrinter");
     EXPECT_EQ(PdfPageCount(pdf), 3);
+    // Each page shows its record and its own number.
+    std::string text;
+    FILE* pipe = ::popen(("pdftotext '" + pdf.ToUtf8() + "' - 2>/dev/null").c_str(), "r");
+    char buffer[4096];
+    for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    if (pipe) ::pclose(pipe);
+    EXPECT_TRUE(std::regex_search(text, std::regex("N1\\s+1\\s[^]*N2\\s+2\\s[^]*N3\\s+3"))) << text;
     EXPECT_EQ(model->GetPageCount(), 1);
-    EXPECT_EQ(Texts(*model), std::vector<QvoString>{L"Name"});
+    EXPECT_EQ(Texts(*model), (std::vector<QvoString>{L"Name", L"#"}));
 }
 
 TEST_F(DataMergeSource, MergingToANewDocumentOpensTheMergedPages) {
