@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AppFunctionalCore/PrintMerge/PrintMergeData.h"
 #include "AppFrameWork/Backup/DocumentBackupState.h"
 #include "AppFrameWork/OpenImport/ColorConversionOptions.h"
 #include "AppFrameWork/DocServices/WDrawingInfo.h"
@@ -545,4 +546,12 @@ private:
     bool m_embedded = false;
     bool m_sameAsLoad = false;
     EmbeddedStreams::Extents m_extents;
+
+    // ---- print merge (datasources/DataMerge) ----
+public:
+    // The document's merge data and the records that print.
+    DocumentPrintMerge& GetPrintMerge() noexcept { return m_printMerge; }
+
+private:
+    DocumentPrintMerge m_printMerge;
 };

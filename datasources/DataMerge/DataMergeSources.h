@@ -1,25 +1,70 @@
-// The print-merge data sources.
+// The print-merge data sources: the floating bar's (merge data, the field
+// list, inserting fields and page numbers, merging to a PDF or a new
+// document) and the question the print command asks first.
 #pragma once
 
 #include <cstdint>
 
 #include "Binding/DataSourceImpl.h"
+#include "Framework/Events/AppEventListener.h"
+#include "Xml/WXmlDoc.h"
+#include "Xml/WXmlNode.h"
 
-class WDataMergeDS : public DataSource<WDataMergeDS> {
-public:
-    // No document holds print-merge fields until print merge is built.
-    virtual bool HasMergeFields() const { return false; }
-    // Prepares and starts the print with merge fields.
-    virtual void PreparePrint() {}
-};
+class WQZDoc;
 
-// The print-merge question before a print: 0 print without merge, 1 with
-// merge, any other value prints nothing.
-class WDataMergeQueryOnPrintDlgDS : public DataSource<WDataMergeQueryOnPrintDlgDS> {
+class WDataMergeDS : public DataSource<WDataMergeDS>, public AppEventListener {
 public:
-    uint32_t GetAnswer() const noexcept { return m_answer; }
-    void SetAnswer(uint32_t answer) noexcept { m_answer = answer; }
+    static constexpr const wchar_t* kFieldListLabel = L"23ed8786-487c-4b4c-9eca-cc767aa50701";
+    static constexpr const wchar_t* kMergedTitle = L"157b6274-1e49-4975-9b2e-ac8db2caf0af";
+
+    WDataMergeDS();
+    void InitEventMap() override;
+
+    virtual bool HasMergeFields() const;
+    // Merges into a PDF file the user names (the print of a merge).
+    virtual void PreparePrint();
+
+    void CreateFields();
+    void EditFields();
+    void InsertFieldInDoc();
+    void MergeToNewDoc();
+    void InsertPageNumberCurrLayer();
+    void RebuildFieldList();
+    // A deep copy of the list (an empty node without merge fields).
+    WXmlNode GetFieldList();
+    WXmlNode GetCurrentInsertField();
+    void SetCurrentInsertField(const WXmlNode& node);
 
 private:
-    uint32_t m_answer = 0;
+    WQZDoc* Document() const;
+    void RunDialog(bool edit);
+    void RefreshAll();
+
+    int GetAddFieldsEnabled();
+    int GetFieldsExist() { return HasMergeFields() ? 1 : 0; }
+    QvoString GetFieldListLabel();
+    int GetEnableInsertPageNumberCurrLayer();
+
+    WXmlDoc m_items = WXmlDoc::FromText(L"<PrintMergeFloatingBarDS/>");
+    WXmlNode m_container;
+    WXmlNode m_currentInsertField;
+};
+
+// The print-merge question before a print: 0 print the template, 1 merge,
+// 2 cancelled.
+class WDataMergeQueryOnPrintDlgDS : public DataSource<WDataMergeQueryOnPrintDlgDS> {
+public:
+    WDataMergeQueryOnPrintDlgDS();
+    uint32_t GetAnswer() const noexcept { return m_answer; }
+    void SetAnswer(uint32_t answer) noexcept { m_answer = answer; }
+    void OnOK() { m_answer = m_printType == L"PrintTemplate" ? 0 : 1; }
+    void OnCancel() { m_answer = 2; }
+    void OnHelp();
+
+private:
+    QvoString GetPrintType() { return m_printType; }
+    void SetPrintType(const QvoString& type);
+
+    uint32_t m_answer = 1;
+    QvoString m_printType = L"PrintMerge";
 };

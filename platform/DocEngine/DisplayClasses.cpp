@@ -136,6 +136,7 @@ int CScreenDisplay2::DoDisplay(void*) {
     cairo_matrix_init(&toDevice, sx, 0, 0, sy, -logical.left * sx, -logical.top * sy);
     cairo_set_matrix(cr, &toDevice);
     const DrawRenderer renderer(*m_document, Options());
+    renderer.SetDrawnPage(m_page);
     int drawnInSlice = 0;
     if (m_next) {
         for (DrawingWalk walk(*m_document, m_page, m_next); walk.Current(); walk.Next()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
@@ -17,6 +18,7 @@
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/RollOverPreview.h"
 #include "DocEngine/TextCallbacks.h"
+#include "DocEngine/TextFieldRanges.h"
 #include "DocEngine/TextLayout.h"
 #include "TransientDraw/PenStyle.h"
 
@@ -191,6 +193,7 @@ bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
     const NodeData* data = m_model.GetData(node);
     MATRIX world;
     if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node, *data, &world)) return false;
+    m_drawnNode = node;
     const std::vector<WNodeHandle> frames = ClippingFrames(m_model, node);
     if (frames.empty()) {
         DrawObject(cr, *data, world);
@@ -218,6 +221,7 @@ bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
 }
 
 void DrawRenderer::DrawPage(cairo_t* cr, const WNodeHandle& page) const {
+    SetDrawnPage(page);
     for (DrawingWalk walk(m_model, page); walk.Current(); walk.Next()) DrawNode(cr, walk.Current());
     if (m_options.includeNonPrintables) DrawGuidelines(cr);
 }
@@ -375,6 +379,14 @@ bool DrawRenderer::ShowsOnScreen(const NodeData& data, const cairo_matrix_t& obj
     return !app->TextIsRectVisible(&asked) || asked.visible;
 }
 
+int DrawRenderer::DrawnPageNumber() const {
+    WNodeHandle page = m_drawnPage;
+    if (page.IsNull() && !m_drawnNode.IsNull()) page = m_model.GetPageOf(m_drawnNode);
+    int number = page.IsNull() ? 0 : m_model.GetPageIndex(page);
+    if (number < 1) number = m_model.GetPageIndex(m_model.GetActivePage());
+    return std::max(number, 1);
+}
+
 void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matrix_t& toDevice,
                             const cairo_matrix_t& objectToDevice) const {
     const bool wire = m_options.mode == RenderOptions::Mode::Wireframe;
@@ -385,7 +397,12 @@ void DrawRenderer::DrawText(cairo_t* cr, const NodeData& data, const cairo_matri
     if (!ShowsOnScreen(data, objectToDevice, 2 + outlineReach)) return;
     if (!m_text) m_text = std::make_unique<TextLayout>();
     TextLayout* layout = m_text.get();
-    if (!layout->Lay(data, wire ? nullptr : &m_colours)) return;
+    std::optional<NodeData> numbered;
+    if (data.geometry.text.IsSet() && HasPageNumberFields(data.geometry.text.get())) {
+        numbered = data;
+        numbered->geometry.text = WithPageNumbers(data.geometry.text.get(), DrawnPageNumber());
+    }
+    if (!layout->Lay(numbered ? *numbered : data, wire ? nullptr : &m_colours)) return;
     const TextExtents::Box ink = layout->Extents().ink;
     const DeviceBox onDevice = ToDevice(objectToDevice, ink.left, ink.bottom, ink.right, ink.top);
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;

@@ -86,6 +86,10 @@ public:
     void DrawPage(cairo_t* cr, const WNodeHandle& page) const;
     // The master page's guidelines across the context's clip.
     void DrawGuidelines(cairo_t* cr) const;
+    // The page whose number page-number fields show (DrawPage sets it);
+    // without one a field shows the number of its own page, or of the
+    // active page on a master layer.
+    void SetDrawnPage(const WNodeHandle& page) const { m_drawnPage = page; }
 
 private:
     bool IsDrawn(const WNodeHandle& node, const NodeData& data, MATRIX* world) const;
@@ -96,6 +100,8 @@ private:
                   const cairo_matrix_t& objectToDevice) const;
     // For a view: false when the application says the text, grown by
     // `margin` pixels, is out of sight (asked before the text is laid out).
+    // The number page-number fields show now.
+    int DrawnPageNumber() const;
     bool ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
@@ -118,4 +124,6 @@ private:
     // The clip's device extents, found once per context.
     mutable cairo_t* m_clipOf = nullptr;
     mutable double m_clip[4] = {};
+    mutable WNodeHandle m_drawnPage;
+    mutable WNodeHandle m_drawnNode;  // the node DrawNode is drawing
 };

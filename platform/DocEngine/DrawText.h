@@ -46,6 +46,19 @@ struct ParagraphAttributes {
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };
 
+// A field of a text: `length` characters from `start` that stand for
+// something else. A merge field (kind 0) shows its name until merging puts
+// a record's value in its place; a page-number field (kind 100) shows one
+// placeholder character that the renderer draws as the number of the page
+// being drawn (always one character).
+struct TextField {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+    std::uint32_t kind = 0;
+    QvoString name;
+    friend bool operator==(const TextField&, const TextField&) = default;
+};
+
 struct TextContent {
     QvoString text;                    // paragraphs end at L'\n'
     CharAttributes base;               // what characters beyond the runs take
@@ -60,6 +73,8 @@ struct TextContent {
     // starts; paragraph text inside a shape: that shape.
     std::uint32_t pathObject = 0;
     double pathOffset = 0;
+    // In the order of the text, none overlapping another.
+    std::vector<TextField> fields;
 
     // The attributes of the character at `index`.
     const CharAttributes& AttributesAt(size_t index) const;

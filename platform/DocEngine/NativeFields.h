@@ -113,6 +113,15 @@ void ParagraphFields(V& v, P& p) {
     v.Number("lineSpacing", p.lineSpacing, d.lineSpacing);
 }
 
+template <class V, class F>
+void TextFieldFields(V& v, F& f) {
+    static const TextField d;
+    v.Integer("start", f.start, d.start, 0, 0xFFFFFFFFll);
+    v.Integer("length", f.length, d.length, 0, 0xFFFFFFFFll);
+    v.Integer("kind", f.kind, d.kind, 0, 0xFFFFFFFFll);
+    v.Text("name", f.name, d.name);
+}
+
 template <class V, class T>
 void TabFields(V& v, T& t) {
     static const TabStop d;

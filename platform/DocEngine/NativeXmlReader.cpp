@@ -11,6 +11,7 @@
 #include "DocEngine/NativeValues.h"
 #include "DocEngine/NativeXml.h"
 #include "DocEngine/NativeXmlReading.h"
+#include "DocEngine/TextFieldRanges.h"
 
 namespace {
 
@@ -416,6 +417,11 @@ private:
             });
             text.paragraphs.push_back(std::move(paragraph));
         });
+        Children(element, "field", [&](const pugi::xml_node& child) {
+            text.fields.push_back(
+                Read<TextField>(child, [](AttributeReader& a, TextField& f) { TextFieldFields(a, f); }));
+        });
+        if (!FieldsAreValid(text)) Refuse(element, "text fields that overlap or reach past the text");
         return text;
     }
 

@@ -208,6 +208,11 @@ private:
             }
             m_out.Close();
         }
+        for (const TextField& field : t.fields) {
+            m_out.Open("field");
+            TextFieldFields(m_fields, field);
+            m_out.Close();
+        }
     }
 
     void FillParts(const FillDetails& details) {

@@ -32,32 +32,8 @@ bool SetNumbering(TRANSACTION& transaction, QvoUtils::Any&& data) {
 bool DuplicatePage(TRANSACTION& transaction, QvoUtils::Any&& data) {
     const auto* values = QvoUtils::any_cast<DuplicatePageValues>(&data);
     CDrawModel& model = *transaction.manager->GetModel();
-    if (!values || values->page < 1 || values->page > model.GetPageCount()) return false;
-    if (model.GetPageCount() >= CDrawModel::kMaxPages) return false;
-    const WNodeHandle source = model.GetPage(values->page);
-    const NodeData sourceData = *model.GetData(source);
-    const WNodeHandle copy = model.InsertPage(values->before ? values->page - 1 : values->page, sourceData.name);
-    if (copy.IsNull()) return false;
-    if (sourceData.page.get().width > 0 && !model.SetPageSize(copy, model.GetPageSize(source))) return false;
-    const std::vector<WNodeHandle> made = model.GetChildren(copy);  // the new page's own layer goes
-    for (const WNodeHandle& layer : model.GetChildren(source)) {
-        const NodeData layerData = *model.GetData(layer);
-        const WNodeHandle newLayer = model.CreateLayer(copy, layerData.name);
-        if (newLayer.IsNull()) return false;
-        if (!model.ModifyData(newLayer, [&](NodeData& d) {
-                d.flags = layerData.flags;
-                d.layer = layerData.layer;
-                d.properties = layerData.properties;
-            }))
-            return false;
-        const std::vector<WNodeHandle> objects = model.GetChildren(layer);
-        if (values->withContent && !objects.empty() && CopyObjects(model, objects, model, newLayer).size() != objects.size())
-            return false;
-    }
-    if (model.GetChildren(source).empty()) return true;  // the new page keeps its layer
-    for (const WNodeHandle& layer : made)
-        if (!model.DeleteNode(layer)) return false;
-    return true;
+    if (!values) return false;
+    return CopyPageAfter(model, values->page, values->before ? values->page - 1 : values->page, values->withContent != 0);
 }
 
 // How far each copy lies from the one before along one axis.
@@ -127,6 +103,35 @@ bool ActivatePage(TRANSACTION& transaction, QvoUtils::Any&& data) {
 }
 
 }  // namespace
+
+bool CopyPageAfter(CDrawModel& model, int page, int after, bool withContent) {
+    if (page < 1 || page > model.GetPageCount()) return false;
+    if (model.GetPageCount() >= CDrawModel::kMaxPages) return false;
+    const WNodeHandle source = model.GetPage(page);
+    const NodeData sourceData = *model.GetData(source);
+    const WNodeHandle copy = model.InsertPage(after, sourceData.name);
+    if (copy.IsNull()) return false;
+    if (sourceData.page.get().width > 0 && !model.SetPageSize(copy, model.GetPageSize(source))) return false;
+    const std::vector<WNodeHandle> made = model.GetChildren(copy);  // the new page's own layer goes
+    for (const WNodeHandle& layer : model.GetChildren(source)) {
+        const NodeData layerData = *model.GetData(layer);
+        const WNodeHandle newLayer = model.CreateLayer(copy, layerData.name);
+        if (newLayer.IsNull()) return false;
+        if (!model.ModifyData(newLayer, [&](NodeData& d) {
+                d.flags = layerData.flags;
+                d.layer = layerData.layer;
+                d.properties = layerData.properties;
+            }))
+            return false;
+        const std::vector<WNodeHandle> objects = model.GetChildren(layer);
+        if (withContent && !objects.empty() && CopyObjects(model, objects, model, newLayer).size() != objects.size())
+            return false;
+    }
+    if (model.GetChildren(source).empty()) return true;  // the new page keeps its layer
+    for (const WNodeHandle& layer : made)
+        if (!model.DeleteNode(layer)) return false;
+    return true;
+}
 
 int LogPageNumberingTransaction(CDrawlibDoc* document, const PageNumberingValues& values) {
     if (!document || !ValidNumbering(values)) return 0;

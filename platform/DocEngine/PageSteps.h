@@ -6,6 +6,7 @@
 #include "DocEngine/TransactionRecords.h"
 
 class CDrawlibDoc;
+class CDrawModel;
 
 // The document's page numbering (CDocPrefs) as one step; 0 when the values
 // are the document's already or out of range (first number 1 to
@@ -22,5 +23,10 @@ int LogDuplicatePageTransaction(CDrawlibDoc* document, int page, bool before, bo
 // Makes the page the active one as one step (undo gives the page and layer
 // that were active back); 0 for a node that is no page of the document.
 int LogPageCleanupDesktopTransaction(CDrawlibDoc* document, const WNodeHandle& page, int number);
+
+// Copies page `page` after page `after` (0: first) inside the open change
+// set, its layers with their names and settings, and their objects when
+// asked; false for a page that is not there or at the most pages.
+bool CopyPageAfter(CDrawModel& model, int page, int after, bool withContent);
 
 void AddPageStepPerformers(const PerformerSink& add);

@@ -4,6 +4,8 @@
 #include <cwctype>
 #include <string>
 
+#include "DocEngine/TextFieldRanges.h"
+
 namespace {
 
 bool IsWordChar(wchar_t c) { return std::iswalnum(wint_t(c)) || c == L'_'; }
@@ -62,6 +64,7 @@ void InsertText(TextContent& content, size_t at, std::wstring_view chars) {
     if (chars.empty()) return;
     text.insert(at, chars);
     content.text = QvoString(text);
+    MoveFieldsForInsert(content, at, chars.size());
     // The run holding the character before grows (the first run at 0).
     const size_t owner = at > 0 ? at - 1 : 0;
     size_t start = 0;
@@ -80,6 +83,7 @@ void EraseText(TextContent& content, size_t from, size_t to) {
     if (from >= to) return;
     text.erase(from, to - from);
     content.text = QvoString(text);
+    MoveFieldsForErase(content, from, to);
     size_t start = 0;
     for (TextRun& run : content.runs) {
         const size_t end = start + run.length;

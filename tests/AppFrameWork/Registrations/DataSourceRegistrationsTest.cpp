@@ -51,7 +51,7 @@ const Registered kRegistered[] = {
     {L"WBitmapColorMaskDS", L"frame", false},
     {L"Settings::SnapToObjectSettingsBEDS", L"Settings,SettingsBackEnd", false},
     {L"WDataMergeDS", L"sdiDoc", false},
-    {L"WDataMergeQueryOnPrintDlgDS", L"frame", false},
+    {L"WDataMergeQueryOnPrintDlgDS", L"sdiDoc", false},
     {L"WTraceBitmapDataSource", L"frame", false},
     {L"WDrawAssetManagerDS", L"frame", false},
     {L"WPageLayoutDataSource", L"frame", false},
@@ -100,8 +100,8 @@ TEST(DataSourceRegistrationsTest, ContextsAndExistingLookupsAddUp) {
         ++perContext[r.context];
         existing += r.existing ? 1 : 0;
     }
-    EXPECT_EQ(perContext[L"frame"], 45);
-    EXPECT_EQ(perContext[L"sdiDoc"], 8);
+    EXPECT_EQ(perContext[L"frame"], 44);
+    EXPECT_EQ(perContext[L"sdiDoc"], 9);
     EXPECT_EQ(perContext[L"sdiView"], 3);
     EXPECT_EQ(perContext[L"root"], 1);
     EXPECT_EQ(existing, 13);

@@ -253,6 +253,7 @@ inline void Build(CDrawModel& model) {
     headline.geometry.text = RichText(L"Heading\n\tGrüße, 世界  ");
     headline.geometry.text.edit().pathObject = routeId;
     headline.geometry.text.edit().pathOffset = 12.5;
+    headline.geometry.text.edit().fields = {{0, 7, 0, L"Heading"}, {8, 1, 100, QvoString()}};
     Add(model, layer1, headline);
 
     // A bitmap with its box, resolution and linked file.
