@@ -15,6 +15,7 @@
 #include "Math/Units.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/ColourModelCriteria.h"
 #include "find/Engine/TextAttributeMatch.h"
 
 using namespace FindCriteria;
@@ -53,21 +54,7 @@ int FillPosition(const NodeData& data) {
     }
 }
 
-// The colour models of the criteria, in their order ("CMY" ... "RegColor");
-// a colour matches the model chosen at its place.
-int ModelPlace(CLR_MODEL model) {
-    switch (model) {
-        case CLR_MODEL_CMY: return 0;
-        case CLR_MODEL_CMYK: case CLR_MODEL_CMYK255: return 1;
-        case CLR_MODEL_RGB: return 2;
-        case CLR_MODEL_HSB: return 3;
-        case CLR_MODEL_HLS: return 4;
-        case CLR_MODEL_LAB: return 5;
-        case CLR_MODEL_GREY: return 7;
-        case CLR_MODEL_REGISTRATION: return 8;
-        default: return -1;  // YIQ has no colours of its own here
-    }
-}
+using ColourModelCriteria::ModelPlace;
 
 bool IsNamedColor(const CLR_COLORSPEC& color) { return color.model == CLR_MODEL_SPOT || color.model == CLR_MODEL_PALETTE; }
 
@@ -106,7 +93,31 @@ bool ColorsMeetModelCriteria(const std::vector<CLR_COLORSPEC>& colors, const std
     return false;
 }
 
+// In a replace-form search, the fills the replace record concerns.
+bool FillConcerned(const CFRWFindPage& engine, const Fill& fill) {
+    const CFindInfo* replace = CFindInfo::ReplaceInstance();
+    if (!engine.replaceForm || !replace) return true;
+    const ReplaceOptions& options = replace->uniformFill.replace;
+    if (fill.details->mesh.rows > 0) return options.mesh != 0;
+    switch (fill.kind) {
+        case FILL_UNIFORM: return replace->fillKinds.kinds[FillKinds::Uniform] != 0;
+        case FILL_FOUNTAIN: return options.fountain != 0;
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT: return options.twoColor != 0;
+        default: return false;
+    }
+}
+
+// Colour-model replacement: a concerned fill with a colour of a chosen model
+// or palette (any colour with the any-model switch).
+bool MatchFillModel(const CFRWFindPage& engine, const NodeData& data, const CFindInfo& record) {
+    if (!FillConcerned(engine, data.fill)) return false;
+    const std::vector<CLR_COLORSPEC> colors = FillColors(data.fill);
+    return std::any_of(colors.begin(), colors.end(),
+                       [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, record.fillKinds); });
+}
+
 bool MatchFill(const CFRWFindPage& engine, const NodeData& data, const CFindInfo& record) {
+    if (ColourModelCriteria::IsModelReplacement(engine)) return MatchFillModel(engine, data, record);
     const std::uint32_t* kinds = record.fillKinds.kinds;
     const int position = FillPosition(data);
     if (Any(kinds, FillKinds::Mesh + 1) && (position < 0 || !kinds[position])) return false;
@@ -156,6 +167,8 @@ bool MatchOutlineProperties(const NodeData& data, const CFindInfo& record) {
 bool MatchOutline(const CFRWFindPage& engine, const NodeData& data, const CFindInfo& record) {
     const std::uint32_t* kinds = record.outlineKinds.kinds;
     if (data.outline.IsNone()) return kinds[OutlineKinds::NoOutline] != 0;
+    if (ColourModelCriteria::IsModelReplacement(engine))
+        return ColourModelCriteria::OutlineColourChosen(data.outline.color, record.outlineKinds);
     const bool modelCriteria = kinds[OutlineKinds::ModelCriteria] != 0, paletteCriteria = kinds[OutlineKinds::PaletteCriteria] != 0;
     const std::uint32_t properties = kinds[OutlineKinds::PropertiesEnabled];
     bool matches = properties == 1 || (properties == 2 && MatchOutlineProperties(data, record)) ||

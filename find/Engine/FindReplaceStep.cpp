@@ -7,6 +7,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/ColourModelCriteria.h"
 #include "find/Engine/FindMatcher.h"
 
 namespace {
@@ -52,10 +53,83 @@ bool ReplaceInFill(Fill& fill, const FindCriteria::ReplaceOptions& options, cons
     }
 }
 
+// Converts the colour when the criteria choose it; true when it changed.
+template <typename Chosen>
+bool Convert(CLR_COLORSPEC& color, CLR_MODEL to, const Chosen& chosen) {
+    if (!chosen(color)) return false;
+    CLR_COLORSPEC converted = WClrConvert::ConvertColorSpec(color, to);
+    if (converted == color) return false;
+    color = std::move(converted);
+    return true;
+}
+
+bool ConvertFill(Fill& fill, const CFindInfo& replace, const FindCriteria::FillKinds& kinds, CLR_MODEL to) {
+    const FindCriteria::ReplaceOptions& options = replace.uniformFill.replace;
+    auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, kinds); };
+    bool changed = false;
+    if (fill.details->mesh.rows > 0) {
+        if (!On(options.mesh)) return false;
+        std::vector<MeshPatch> points = fill.details->mesh.points;
+        for (MeshPatch& point : points) changed = Convert(point.color, to, chosen) || changed;
+        if (changed) fill.details.edit().mesh.points = std::move(points);
+        return changed;
+    }
+    switch (fill.kind) {
+        case FILL_UNIFORM:
+            return replace.fillKinds.kinds[FindCriteria::FillKinds::Uniform] != 0 && Convert(fill.color, to, chosen);
+        case FILL_FOUNTAIN: {
+            if (!On(options.fountain)) return false;
+            std::vector<ColorStop> stops = fill.details->fountain.stops;
+            for (ColorStop& stop : stops) changed = Convert(stop.color, to, chosen) || changed;
+            if (changed) fill.details.edit().fountain.stops = std::move(stops);
+            return changed;
+        }
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT: {
+            if (!On(options.twoColor)) return false;
+            PatternFill pattern = fill.details->pattern;
+            changed = Convert(pattern.foreground, to, chosen);
+            changed = Convert(pattern.background, to, chosen) || changed;
+            if (changed) fill.details.edit().pattern = std::move(pattern);
+            return changed;
+        }
+        default: return false;
+    }
+}
+
+// Colour-model replacement: the chosen colours of the concerned parts go
+// into the replacement colour type's model.
+bool ReplaceColorModel(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
+                       const CFindInfo& searchRecord, std::uint32_t bits) {
+    CDrawlibDoc* document = engine.document;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    const CLR_MODEL to = ColourModelCriteria::ModelOfColorType(replaceRecord.uniformFill.replace.colorType);
+    if (!data || to == CLR_MODEL_NONE) return false;
+    const std::uint32_t target = replaceRecord.uniformFill.replace.target;
+    NodeData changed = *data;
+    bool any = false;
+    if ((target == 0 || target == 2) && (bits & FindMatcher::FillBit))
+        any = ConvertFill(changed.fill, replaceRecord, searchRecord.fillKinds, to);
+    if ((target == 1 || target == 2) && !changed.outline.IsNone() && (bits & FindMatcher::OutlineBit)) {
+        auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::OutlineColourChosen(c, searchRecord.outlineKinds); };
+        any = Convert(changed.outline.color, to, chosen) || any;
+    }
+    if (!any) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceColorModel);
+    if (!transaction) return false;
+    model->ModifyData(node, [&](NodeData& target) {
+        target.fill = changed.fill;
+        target.outline = changed.outline;
+    });
+    return TRALogTransaction(transaction);
+}
+
 }  // namespace
 
 bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
                          const CFindInfo& searchRecord, std::uint32_t bits) {
+    if (ColourModelCriteria::IsModelReplacement(engine))
+        return ReplaceColorModel(engine, node, replaceRecord, searchRecord, bits);
     CDrawlibDoc* document = engine.document;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     const NodeData* data = model ? model->GetData(node) : nullptr;

@@ -162,6 +162,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
     {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
+    {kFindReplaceColorModel, L"FindReplaceColorModel", L"Replace Color Model"},
+    {kFindReplaceTextAttributes, L"FindReplaceTextAttributes", L"Replace Text Attributes"},
 };
 
 struct UndoTextCodeEntry {

@@ -198,6 +198,10 @@ inline constexpr int kArrangeToBackOfPage = 1842;
 // Object-data values of many cells pasted or cleared at once.
 inline constexpr int kObjectDataPasteValues = 1843;
 inline constexpr int kObjectDataClearValues = 1844;
+// Colours of one object converted to another colour model, and the
+// character attributes of one text replaced, by a find-and-replace step.
+inline constexpr int kFindReplaceColorModel = 2080;
+inline constexpr int kFindReplaceTextAttributes = 2081;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the
