@@ -374,7 +374,10 @@ bool CFRWFindPage::ReplaceIn(const WNodeHandle& node) {
         replaced = ReplaceOutlineColor(*this, node, *CFindInfo::GetReplaceInstance(), *search, bits);
     } else {
         if (!FindMatcher::MatchObject(*this, node, *search)) return false;
-        replaced = ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
+        const NodeData* data = CDrawModel::LiveData(node);
+        const bool text = data && (data->objectType == OBJ_ARTISTIC_TEXT || data->objectType == OBJ_PARAGRAPH_TEXT);
+        replaced = text ? ReplaceTextAttributes(*this, node, *CFindInfo::GetReplaceInstance(), *search)
+                        : ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
     }
     SkipOwnChanges();
     return replaced;

@@ -9,6 +9,9 @@
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/ColourModelCriteria.h"
 #include "find/Engine/FindMatcher.h"
+#include "find/Engine/TextAttributeMatch.h"
+#include "DocEngine/Typefaces.h"
+#include "Math/Units.h"
 
 namespace {
 
@@ -174,5 +177,69 @@ bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, con
         target.outline = outline;
         target.flags = flags;
     });
+    return TRALogTransaction(transaction);
+}
+
+namespace {
+
+// The replace record's attributes put into a character's.
+void PutAttributes(CharAttributes& a, const std::uint32_t* put) {
+    using FindCriteria::TextCriteria;
+    if (put[TextCriteria::TypefaceCheck]) {
+        const QvoString family = TypefaceName(static_cast<std::int32_t>(put[TextCriteria::LatinTypeface]));
+        if (!family.empty()) a.font = family;
+    }
+    if (put[TextCriteria::WeightCheck]) {
+        // The engine's characters have four styles; other weights leave them.
+        switch (put[TextCriteria::StyleBits] & 0x3FFFFu) {
+            case StyleRegular: a.bold = a.italic = false; break;
+            case StyleItalic: a.bold = false, a.italic = true; break;
+            case StyleBold: a.bold = true, a.italic = false; break;
+            case StyleBoldItalic: a.bold = a.italic = true; break;
+            default: break;
+        }
+    }
+    // A size that is no size is left.
+    const auto size = static_cast<std::int32_t>(put[TextCriteria::LatinSize]);
+    if (put[TextCriteria::SizeCheck] && size > 0) a.size = DocUnits::ToInches(size) * 72.0;
+}
+
+const FindCriteria::TextCriteria& SoughtGroup(const NodeData& data, const CFindInfo& search) {
+    if (data.objectType == OBJ_PARAGRAPH_TEXT) return search.paragraphText;
+    return data.geometry.text->pathObject != 0 ? search.pathText : search.artisticText;
+}
+
+}  // namespace
+
+bool ReplaceTextAttributes(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
+                           const CFindInfo& searchRecord) {
+    CDrawlibDoc* document = engine.document;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data || (data->objectType != OBJ_ARTISTIC_TEXT && data->objectType != OBJ_PARAGRAPH_TEXT)) return false;
+    const TXT_Attributes sought = FRWCToTXT_Attributes(SoughtGroup(*data, searchRecord));
+    const std::uint32_t* put = replaceRecord.artisticText.attributes;
+    TextContent text = *data->geometry.text;
+    // The characters found with the sought size, else with it one unit off.
+    auto replaceWith = [&](double delta) {
+        bool changed = false;
+        size_t covered = 0;
+        for (TextRun& run : text.runs) {
+            covered += run.length;
+            if (!run.length || !HasAttributes(run.attributes, sought, delta)) continue;
+            PutAttributes(run.attributes, put);
+            changed = true;
+        }
+        if (covered < std::max<size_t>(text.text.GetLength(), 1) && HasAttributes(text.base, sought, delta)) {
+            PutAttributes(text.base, put);
+            changed = true;
+        }
+        return changed;
+    };
+    if (!replaceWith(0) && !(sought.size && (replaceWith(-1) || replaceWith(1)))) return false;
+    if (text == *data->geometry.text) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceTextAttributes);
+    if (!transaction) return false;
+    model->ModifyData(node, [&](NodeData& target) { target.geometry.text.edit() = text; });
     return TRALogTransaction(transaction);
 }

@@ -6,6 +6,4 @@
 #include "find/Replace/WReplaceDialogDS.h"
 #include "find/Replace/WReplaceModelDS.h"
 #include "find/Replace/WReplaceOutlineDS.h"
-
-// Filled as their modes are built.
-class WReplaceTextDS : public DataSource<WReplaceTextDS> {};
+#include "find/Replace/WReplaceTextDS.h"
