@@ -95,7 +95,12 @@ bool IsValidNumberText(const QvoString& text) {
 double ParseStoredDouble(const QvoString& text) {
     QvoString candidate = text;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (IsValidNumberText(candidate)) return wcstod_l(candidate.c_str(), nullptr, CLocale());
+        if (IsValidNumberText(candidate)) {
+            const double value = wcstod_l(candidate.c_str(), nullptr, CLocale());
+            // A value beyond the doubles could not be written back.
+            if (!std::isfinite(value)) throw BadConversion("out of range");
+            return value;
+        }
         candidate.Replace(L",", L".");
     }
     throw BadConversion("not a number");

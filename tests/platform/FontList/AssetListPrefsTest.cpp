@@ -60,7 +60,7 @@ TEST(AssetListPrefsTest, DoubleTextsFollowTheStoredNumberRules) {
         double value;
     } rows[] = {{L"1,5", 1.5}, {L"1d2", 1.0}, {L"+-", 0.0}, {L"2.5e1", 25.0}, {L"-3", -3.0}, {L".", 0.0}};
     for (const auto& row : rows) EXPECT_EQ(ConversionPolicy<double>::FromText(row.text), row.value) << row.text;
-    for (const wchar_t* bad : {L"", L"1 5", L"1.5kg", L"0x10", L"nan"})
+    for (const wchar_t* bad : {L"", L"1 5", L"1.5kg", L"0x10", L"nan", L"1e999"})
         EXPECT_THROW(ConversionPolicy<double>::FromText(bad), BadConversion) << bad;
 }
 
