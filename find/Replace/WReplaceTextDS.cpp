@@ -233,7 +233,7 @@ void WReplaceTextDS::WriteFontIntoBlock(const WFindReplaceFontSelector& selector
         block[TextCriteria::StyleBits] = (block[TextCriteria::StyleBits] & ~kStyleMask) | style;
 }
 
-void WReplaceTextDS::BringSelectorInLine(WFindReplaceFontSelector& selector, const std::uint32_t* block) {
+void WReplaceTextDS::BringSelectorInLine(WFindReplaceFontSelector& selector, std::uint32_t* block) {
     if (!selector.font) return;
     // The user interface here is neither right-to-left nor far-east: the
     // Latin typeface is the one shown.
@@ -242,7 +242,7 @@ void WReplaceTextDS::BringSelectorInLine(WFindReplaceFontSelector& selector, con
     if (typeface >= 0 && style)
         selector.font = IHXTFONT::Create(typeface, HXTGetClosestAvailableStyle(typeface, style));
     else
-        WriteFontIntoBlock(selector, const_cast<std::uint32_t*>(block));
+        WriteFontIntoBlock(selector, block);
 }
 
 void WReplaceTextDS::OnFontChanged(int role) {

@@ -84,7 +84,7 @@ private:
     void FindWeightGuard();
     void HandFontSwitchToList(Side side);
     static void WriteFontIntoBlock(const WFindReplaceFontSelector& selector, std::uint32_t* block);
-    static void BringSelectorInLine(WFindReplaceFontSelector& selector, const std::uint32_t* block);
+    static void BringSelectorInLine(WFindReplaceFontSelector& selector, std::uint32_t* block);
 
     bool m_loaded = false;
     bool m_modified = false;
