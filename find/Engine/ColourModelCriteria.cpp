@@ -26,9 +26,10 @@ int ModelPlace(CLR_MODEL model) {
         case CLR_MODEL_HSB: return 3;
         case CLR_MODEL_HLS: return 4;
         case CLR_MODEL_LAB: return 5;
+        case CLR_MODEL_YIQ: return 6;
         case CLR_MODEL_GREY: return 7;
         case CLR_MODEL_REGISTRATION: return 8;
-        default: return -1;  // YIQ has no colours of its own here
+        default: return -1;
     }
 }
 
@@ -60,9 +61,10 @@ CLR_MODEL ModelOfColorType(std::uint32_t colorType) {
         case 6: return CLR_MODEL_HSB;
         case 7: return CLR_MODEL_HLS;
         case 9: return CLR_MODEL_GREY;
+        case 11: return CLR_MODEL_YIQ;
         case 12: return CLR_MODEL_LAB;
         case 20: return CLR_MODEL_REGISTRATION;
-        default: return CLR_MODEL_NONE;  // 11, YIQ, has no model here
+        default: return CLR_MODEL_NONE;
     }
 }
 

@@ -9,7 +9,8 @@ namespace {
 int ComponentsOf(CLR_MODEL model) {
     switch (model) {
         case CLR_MODEL_CMYK: case CLR_MODEL_CMYK255: return 4;
-        case CLR_MODEL_CMY: case CLR_MODEL_RGB: case CLR_MODEL_HSB: case CLR_MODEL_HLS: case CLR_MODEL_LAB: return 3;
+        case CLR_MODEL_CMY: case CLR_MODEL_RGB: case CLR_MODEL_HSB: case CLR_MODEL_HLS: case CLR_MODEL_LAB:
+        case CLR_MODEL_YIQ: return 3;
         case CLR_MODEL_GREY: return 1;
         case CLR_MODEL_SPOT: case CLR_MODEL_PALETTE: return 1;  // the tint; the name says the rest
         default: return 0;
@@ -100,6 +101,10 @@ CLR_COLORSPEC WClrConvert::ConvertColorSpec(const CLR_COLORSPEC& color, CLR_MODE
             break;
         }
         case CLR_MODEL_GREY: v[0] = Round(255 * (0.299 * r + 0.587 * g + 0.114 * b)); break;
+        case CLR_MODEL_YIQ:
+            v = {Round(255 * (0.299 * r + 0.587 * g + 0.114 * b)), std::clamp(Round(255 * (0.596 * r - 0.274 * g - 0.322 * b)), -152, 152),
+                 std::clamp(Round(255 * (0.211 * r - 0.523 * g + 0.312 * b)), -134, 134), 0, 0};
+            break;
         case CLR_MODEL_LAB: {
             double lab[3];
             LabFromRgb(r, g, b, lab);

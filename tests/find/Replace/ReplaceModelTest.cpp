@@ -87,7 +87,7 @@ TEST_F(ReplaceModelTest, TheChosenReplacementWritesItsColourType) {
     const struct {
         size_t position;
         std::uint32_t colorType;
-    } rows[] = {{0, 4}, {1, 3}, {5, 12}, {7, 9}, {8, 20}};
+    } rows[] = {{0, 4}, {1, 3}, {5, 12}, {6, 11}, {7, 9}, {8, 20}};
     for (const auto& row : rows) {
         page->SetReplaceItem(ItemAt(page->GetReplaceItems(), row.position));
         page->ApplyCriteria(true);

@@ -28,6 +28,8 @@ TEST(ColorSpecConversionTest, RedAndGreyGoIntoEveryModel) {
         {red, CLR_MODEL_HLS, {0, 50, 100, 0, 0}},
         {red, CLR_MODEL_GREY, {76, 0, 0, 0, 0}},
         {red, CLR_MODEL_LAB, {54, 81, 70, 0, 0}},
+        {red, CLR_MODEL_YIQ, {76, 152, 54, 0, 0}},
+        {Spec(CLR_MODEL_YIQ, {76, 152, 54}), CLR_MODEL_RGB, {255, 0, 0, 0, 0}},
         {MakeRgbColorSpec(0x00FF00), CLR_MODEL_HSB, {120, 100, 100, 0, 0}},
         {Spec(CLR_MODEL_GREY, {128}), CLR_MODEL_RGB, {128, 128, 128, 0, 0}},
         {Spec(CLR_MODEL_CMYK255, {255, 0, 0, 51}), CLR_MODEL_CMYK, {100, 0, 0, 20, 0}},
