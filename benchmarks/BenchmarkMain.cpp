@@ -59,6 +59,8 @@ public:
              Time("BM_ObjectManagerTreeRowsInView/10000"), 1.5);
         Line("grid cell set, 300000 / 3000 selected rows", Time("BM_ToggleAndReadRowBlock/300000"),
              Time("BM_ToggleAndReadRowBlock/3000"), 2);
+        Line("find all, 100000 / 10000 objects", Time("BM_FindAll/100000"), Time("BM_FindAll/10000"), 12);
+        Line("find all / plain loop, 100000 objects", Time("BM_FindAll/100000"), Time("BM_FindPlainLoop/100000"), 3);
         const double peak = Counter("BM_MemoryPerRectangle", "peak_rss_bytes_per_object");
         const double heap = Counter("BM_MemoryPerRectangle", "heap_bytes_per_object");
         if (peak >= 0) std::printf("  bytes per rectangle: peak RSS %.0f, heap %.0f [<= 400]\n", peak, heap);

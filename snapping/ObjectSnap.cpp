@@ -139,6 +139,8 @@ int32_t CObjectSnap::Snap(POINT cursor, RECT* hint, const SNAPFLAG* flags, POINT
     m_modes.dynamicGuides = m_modes.dynamicGuides && request.Has(SNAPFLAG::kDynamicGuides);
     m_includeHidden = request.Has(SNAPFLAG::kIncludeHidden);
     m_selectedOnly = request.Has(SNAPFLAG::kSelectedOnly);
+    // What a drag carries counts as hidden for the length of the drag.
+    m_inDrag = m_includeHidden ? ObjectsInDrag() : ObjectsInDrag(m_view->GetObjectsInDrag());
 
     m_model = model;
     Search(*model, model->GetActivePage());
@@ -213,6 +215,7 @@ AlignmentRequest CObjectSnap::MakeAlignmentRequest(const RECT* hint, const SNAPF
     request.marginX = int32_t(GetAlignmentGuideMarginX(document));
     request.marginY = int32_t(GetAlignmentGuideMarginY(document));
     request.view = m_view->GetViewComponent();
+    if (!m_inDrag.Empty()) request.inDrag = &m_inDrag;
     RECT visible{};
     if (m_view->GetVisibleArea(visible)) request.visibleArea = visible;
     if (m_view->GetDrawingPlane(m_plane)) request.plane = &m_plane;
@@ -352,7 +355,17 @@ bool CObjectSnap::AddGuideOrigin(int, POINT) {
 // ---- feedback ----
 
 void CObjectSnap::CommitFeedback() {
+    GetAlignmentDrawState().labelAnchor = m_info.cursor;
     if (m_aborted) return;
+    // The same kind at the same point is shown already: it is not built
+    // again, nor left behind as a guide point once more.
+    const bool shownAlready =
+        m_feedback.shown && m_feedback.kind == m_info.bestKind && SamePoint(m_feedback.point, m_info.snapped);
+    if (!shownAlready) CommitResult();
+    AddParallelGuide();
+}
+
+void CObjectSnap::CommitResult() {
     const CSnapType* type = GetSnapType(m_info.bestKind);
     m_feedback.shown = m_info.bestKind != ObjectSnapKind::None;
     m_feedback.point = m_info.snapped;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "DocEngine/WNodeHandle.h"
@@ -20,6 +22,7 @@
 #include "ToolBase/SnapTool.h"
 #include "snapping/DynamicGuides/CDynamicGuideManager.h"
 #include "snapping/DynamicGuides/DynamicGuideFeedback.h"
+#include "snapping/ObjectsInDrag.h"
 #include "snapping/SnapRecords.h"
 #include "snapping/AlignmentGuides/AlignmentGuides.h"
 
@@ -158,8 +161,12 @@ public:
     void DrawFeedback(Transient::ISurface* surface) override;
     void GetCommandGuids(std::vector<SnapCommandGuid>& list) override;
     int32_t BeginSnap(const RECT& pickRect, const QvoString& commandGuid) override;
-    // Forgets the object snap's own dynamic-guide points.
-    void ResetFeedback() override { m_guides.Clear(); }
+    // Forgets the last result's feedback and the object snap's own
+    // dynamic-guide points: a later result at the same point is new again.
+    void ResetFeedback() override {
+        m_feedback.Reset();
+        m_guides.Clear();
+    }
     int32_t GetPriority() override { return 2; }
 
     // ---- IObjectSnap ----
@@ -231,6 +238,7 @@ private:
     bool m_selectedOnly = false;
     bool m_useIndex = true;
     const CDrawModel* m_model = nullptr;  // during a request
+    ObjectsInDrag m_inDrag;               // of the request
 
     // ---- dynamic guides (ObjectSnap/ObjectSnapGuides.cpp) ----
 public:
@@ -242,9 +250,17 @@ public:
 private:
     // Adds the guide lines within reach to the request's edges, and a tick on them as a candidate.
     void AddDynamicGuides();
+    // The request's result becomes the feedback.
+    void CommitResult();
     // The guide lines of the committed result become its guide feedback;
     // a node, quadrant, centre or baseline point becomes a guide point.
     void CommitGuideFeedback();
+    // A drag from a reference point that snapped to a straight segment (its
+    // midpoint, a point on it or a foot on it) leaves a guide through the
+    // reference point parallel to that segment with the second source.
+    void AddParallelGuide();
+    // The straight segment of the result, when it has one.
+    std::optional<std::pair<POINT, POINT>> ResultSegment() const;
     void DrawGuideFeedback(Transient::ISurface* surface);
 
     CDynamicGuideManager m_guides;

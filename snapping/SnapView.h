@@ -9,6 +9,7 @@
 
 #include "Strings/QvoString.h"
 #include "DocEngine/DrawTypes.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Win32/Types.h"
 
 class CDrawModel;
@@ -95,6 +96,9 @@ public:
     // Lets each state of the view's state machine that has snap points of
     // its own (IPluginSnap) add them to the search.
     virtual void AddStateSnapPoints(IObjectSnap* /*snap*/) {}
+    // The objects that a drag under way in the view carries (a state's
+    // IDragSnapObjects): they are left out of the search.
+    virtual std::vector<WNodeHandle> GetObjectsInDrag() { return {}; }
 
     // ---- dynamic guides ----
     // The application's angle list (degrees, enabled); null without one.

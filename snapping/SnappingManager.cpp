@@ -59,23 +59,17 @@ int32_t CSnappingManager::GetSnappedObject(bool includeGrouped, WNodeHandle* nod
 }
 
 int32_t CSnappingManager::SnapPoint(POINT cursor, RECT* hint, POINT* snapped) {
-    return Request(cursor, hint, snapped, nullptr, nullptr);
+    return Request(cursor, hint, hint, snapped, nullptr, nullptr);
 }
 
 int32_t CSnappingManager::SnapPointNoHint(POINT cursor, int32_t, int32_t, POINT* snapped) {
-    return Request(cursor, nullptr, snapped, nullptr, nullptr);
+    return Request(cursor, nullptr, nullptr, snapped, nullptr, nullptr);
 }
 
 int32_t CSnappingManager::SnapPointEx(POINT cursor, int32_t, int32_t, POINT* snapped, const POINT* reference,
                                       const AnchorSnapProps* options, const RECT* hint) {
-    // The tools move the rectangle they are given: the caller's stays put.
-    // In the two-rectangle drag mode the hint is two rectangles, and both are copied.
-    RECT copy[2]{};
-    if (hint) {
-        copy[0] = hint[0];
-        if (m_states.back().DragMode() == SNAPFLAG::kDragModeRectangles) copy[1] = hint[1];
-    }
-    return Request(cursor, hint ? copy : nullptr, snapped, reference, options);
+    // The caller's rectangle stays put.
+    return Request(cursor, hint, nullptr, snapped, reference, options);
 }
 
 bool CSnappingManager::CollectTools(std::vector<ISnapTool*>& tools, QvoString& commandGuid, int& pickSize) {
@@ -110,8 +104,8 @@ bool CSnappingManager::CollectTools(std::vector<ISnapTool*>& tools, QvoString& c
     return true;
 }
 
-int32_t CSnappingManager::Request(POINT cursor, RECT* hint, POINT* snapped, const POINT* reference,
-                                  const AnchorSnapProps* options) {
+int32_t CSnappingManager::Request(POINT cursor, const RECT* hint, RECT* movedHint, POINT* snapped,
+                                  const POINT* reference, const AnchorSnapProps* options) {
     if (m_view) {
         if (WAppPrefs* prefs = m_view->GetAppPrefs(); prefs && prefs->GetSnapOff()) return 1;
     }
@@ -122,6 +116,13 @@ int32_t CSnappingManager::Request(POINT cursor, RECT* hint, POINT* snapped, cons
     }
     POINT result = snapped ? *snapped : POINT{};
     int32_t answer = 1;
+    // A tool that snaps the hint's corners moves the rectangle it is given:
+    // each tool works on its own copy of the caller's, and the winner's copy
+    // is the one handed back. In the two-rectangle drag mode the hint is
+    // two rectangles.
+    const size_t hints = !hint ? 0 : m_states.back().DragMode() == SNAPFLAG::kDragModeRectangles ? 2 : 1;
+    RECT work[2]{}, won[2]{};
+    if (hints) std::copy(hint, hint + hints, won);
     if (m_view->AcquireCurrentDC()) {
         std::vector<ISnapTool*> tools;
         QvoString commandGuid;
@@ -134,16 +135,16 @@ int32_t CSnappingManager::Request(POINT cursor, RECT* hint, POINT* snapped, cons
                 tool->BeginSnap(pick, commandGuid);
                 POINT candidate{};
                 const AnchorSnapProps props = options ? *options : AnchorSnapProps{};
-                if (tool->Snap(cursor, hint, &m_states.back(), &candidate, reference, &props) != 0) continue;
-                if (!m_current) {
-                    answer = 0;
-                    m_current = tool;
-                    result = candidate;
-                } else if (m_current->GetSnapDistance() > tool->GetSnapDistance() &&
-                           tool->GetPriority() >= m_current->GetPriority()) {
-                    m_current = tool;
-                    result = candidate;
-                }
+                if (hints) std::copy(hint, hint + hints, work);
+                if (tool->Snap(cursor, hints ? work : nullptr, &m_states.back(), &candidate, reference, &props) != 0)
+                    continue;
+                const bool wins = !m_current || (m_current->GetSnapDistance() > tool->GetSnapDistance() &&
+                                                 tool->GetPriority() >= m_current->GetPriority());
+                if (!wins) continue;
+                answer = 0;
+                m_current = tool;
+                result = candidate;
+                std::copy(work, work + hints, won);
             }
             UpdateFeedback();
         }
@@ -151,6 +152,7 @@ int32_t CSnappingManager::Request(POINT cursor, RECT* hint, POINT* snapped, cons
     }
     m_view->ShowSelectionDescription();
     if (snapped) *snapped = result;
+    if (movedHint && m_current) std::copy(won, won + hints, movedHint);
     m_lastPoint = result;
     return answer;
 }

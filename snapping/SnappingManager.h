@@ -56,7 +56,9 @@ protected:
     void InitEventMap() override;
 
 private:
-    int32_t Request(POINT cursor, RECT* hint, POINT* snapped, const POINT* reference, const AnchorSnapProps* options);
+    // `movedHint` (may be null) takes the hint as the winning tool moved it.
+    int32_t Request(POINT cursor, const RECT* hint, RECT* movedHint, POINT* snapped, const POINT* reference,
+                    const AnchorSnapProps* options);
     // False when the application or its modifier keys are missing.
     bool CollectTools(std::vector<ISnapTool*>& tools, QvoString& commandGuid, int& pickSize);
     void UpdateFeedback();

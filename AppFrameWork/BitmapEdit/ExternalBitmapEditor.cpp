@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AppFrameWork/BitmapEdit/BitmapContainerItem.h"
 #include "AppFrameWork/BitmapEdit/BitmapEditSession.h"
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibApp.h"
@@ -20,7 +23,9 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TmpFiles.h"
 #include "DocEngine/TransactionKinds.h"
+#include "DocEngine/ObjectWorldBounds.h"
 #include "Filter/BitmapCodec.h"
+#include "Filter/OpenRaster.h"
 #include "Filter/WDrawFilterManager.h"
 #include "Raster/BitmapModes.h"
 #include "ResourceLib/Resources.h"
@@ -113,37 +118,62 @@ bool ExternalBitmapEditor::CanEdit(CDrawlibDoc* document) const {
 
 bool ExternalBitmapEditor::Start(CDrawlibDoc& document) {
     if (!CanEdit(&document)) return false;
+    // One selected group of bitmaps goes out whole, layer by layer.
+    const CDrawModel& model = *document.GetDrawModel();
+    if (model.GetSelectionCount() == 1) {
+        const WNodeHandle selected = model.GetFirstSelected();
+        const NodeData* data = model.GetData(selected);
+        BrmGroup root(1);
+        std::vector<BitmapExportEntry> entries;
+        OpenRasterImage image;
+        double unitsPerPixel = 0;
+        if (data && data->objectType == OBJ_GROUP && CollectBitmapsForEditing(model, selected, root, entries) &&
+            BuildEditorImage(model, root, entries, image, unitsPerPixel)) {
+            if (!Launch(document, L".ora", [&](const QvoString& file) {
+                    std::string error;
+                    return WriteOpenRasterFile(file, image, error);
+                }, selected))
+                return false;
+            m_group = true;
+            m_unitsPerPixel = unitsPerPixel;
+            return true;
+        }
+    }
     const WNodeHandle bitmap = SelectedBitmap(document);
-    const BitmapContent& content = document.GetDrawModel()->GetData(bitmap)->geometry.bitmap.get();
-    return Launch(
-        document,
-        [&](BitmapEditSession& session) {
+    const BitmapContent& content = model.GetData(bitmap)->geometry.bitmap.get();
+    return Launch(document, L".png", [&](const QvoString& file) {
+        return WriteThroughEditorFilter(document, file, [&](BitmapEditSession& session) {
             session.SetImage(DecodedBitmap{content.pixelWidth, content.pixelHeight, content.pixels.get()});
-        },
-        bitmap);
+        });
+    }, bitmap);
 }
 
 bool ExternalBitmapEditor::Start(CDrawlibDoc& document, const RIPImage& image) {
     if (IsRunning() || !IsEditorAvailable()) return false;
-    return Launch(
-        document, [&](BitmapEditSession& session) { session.SetImage(&image, QvoString()); }, WNodeHandle());
+    return Launch(document, L".png", [&](const QvoString& file) {
+        return WriteThroughEditorFilter(document, file,
+                                        [&](BitmapEditSession& session) { session.SetImage(&image, QvoString()); });
+    }, WNodeHandle());
 }
 
-bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<void(BitmapEditSession&)>& describe,
-                                  const WNodeHandle& target) {
+bool ExternalBitmapEditor::WriteThroughEditorFilter(CDrawlibDoc& document, const QvoString& file,
+                                                    const std::function<void(BitmapEditSession&)>& describe) {
+    FilterManagerHandle filters(&document);
+    if (!filters) return false;
+    filters->SetClipDataFileName(file);
+    filters->SetClipDataFilterID(FILTER_BITMAP_EDIT);
+    BitmapEditSession session(&document, filters.get(), 0);
+    describe(session);
+    session.PrepareImage();
+    return session.Succeeded();  // a failed session has taken its file with it
+}
+
+bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const wchar_t* extension,
+                                  const std::function<bool(const QvoString&)>& write, const WNodeHandle& target) {
     // Made exclusively under a name nobody can guess, readable by us only.
-    const QvoString file = TMPCreateTmpFile(L".png");
+    const QvoString file = TMPCreateTmpFile(extension);
     if (file.IsEmpty()) return false;
-    bool written = false;
-    if (FilterManagerHandle filters(&document); filters) {
-        filters->SetClipDataFileName(file);
-        filters->SetClipDataFilterID(FILTER_BITMAP_EDIT);
-        BitmapEditSession session(&document, filters.get(), 0);
-        describe(session);
-        session.PrepareImage();
-        written = session.Succeeded();
-    }  // a failed session has taken its file with it
-    if (!written) {
+    if (!write(file)) {
         TMPDeleteTmpFile(file);
         return false;
     }
@@ -164,11 +194,49 @@ bool ExternalBitmapEditor::Launch(CDrawlibDoc& document, const std::function<voi
     }
     m_document = &document;
     m_bitmap = target;
+    m_group = false;
     m_file = file;
     m_child = child;
     m_stamp = stamp;
     m_content = content;
     m_timer = timer;
+    return true;
+}
+
+bool ExternalBitmapEditor::ReplaceGroup() {
+    OpenRasterImage image;
+    std::string error;
+    if (!ReadOpenRasterFile(m_file, image, error)) return false;
+    CDrawModel* model = m_document->GetDrawModel();
+    const NodeData* old = model ? model->GetData(m_bitmap) : nullptr;
+    const auto oldBox = old ? SubtreeWorldBounds(*model, m_bitmap) : std::nullopt;
+    if (!oldBox) return false;  // the group is gone
+    const WNodeHandle edited = m_bitmap;
+    WNodeHandle made;
+    const bool replaced = LogChangeInOneStep(*m_document, TransactionKind::kExternalBitmapEdit, [&](CDrawModel& m) {
+        // The new group goes right after the edited one, and takes its place.
+        made = CreateEditorImageObjects(m, image, m_unitsPerPixel, 0, 0, m.GetParent(edited), m.GetNext(edited));
+        const auto newBox = made ? SubtreeWorldBounds(m, made) : std::nullopt;
+        if (!newBox) return false;
+        const NodeData before = *m.GetData(edited);
+        m.ModifyData(made, [&](NodeData& data) {
+            data.name = before.name;
+            data.transparency = before.transparency;
+            data.flags = before.flags;
+            data.properties = before.properties;
+        });
+        // Centred where the edited group is now.
+        const double dx = (oldBox->minX + oldBox->maxX) / 2 - (newBox->minX + newBox->maxX) / 2;
+        const double dy = (oldBox->minY + oldBox->maxY) / 2 - (newBox->minY + newBox->maxY) / 2;
+        if (!m.Transform(made, MATRIX::Translation(dx, dy))) return false;
+        m.DeselectAll();
+        if (!m.DeleteNode(edited)) return false;
+        m.Select(made);
+        return true;
+    });
+    if (!replaced) return false;
+    // Later changes of the file replace the group it became.
+    m_bitmap = made;
     return true;
 }
 
@@ -211,7 +279,10 @@ bool ExternalBitmapEditor::ReplacePixels() {
     });
 }
 
-bool ExternalBitmapEditor::BringBack() { return m_bitmap ? ReplacePixels() : Import(); }
+bool ExternalBitmapEditor::BringBack() {
+    if (m_group) return ReplaceGroup();
+    return m_bitmap ? ReplacePixels() : Import();
+}
 
 namespace {
 
@@ -277,6 +348,8 @@ void ExternalBitmapEditor::End() {
     m_child = 0;
     m_document = nullptr;
     m_bitmap = WNodeHandle();
+    m_group = false;
+    m_unitsPerPixel = 0;
     m_stamp = FileStamp();
     m_seen = FileStamp();
     m_content = 0;

@@ -1,5 +1,7 @@
 // The one hand-off of a bitmap to an external editor: the image goes to a
-// PNG made exclusively in the private temporary folder (filter 1808), the
+// PNG made exclusively in the private temporary folder (filter 1808), a
+// selected group of bitmaps to a layered image (OpenRaster) whose result
+// takes the group's place, centred where it was; the
 // program the preference names is started on it without a shell and without
 // waiting, and each change of the file (or the editor's exit), seen on the
 // framework clock, comes back as one undo step. One hand-off runs at a time.
@@ -43,7 +45,9 @@ public:
     // bitmap.
     bool CanEdit(CDrawlibDoc* document) const;
 
-    // The selection's bitmap: what comes back replaces its pixels.
+    // The selection's bitmap: what comes back replaces its pixels; a
+    // selected group of bitmaps and groups of them: what comes back replaces
+    // the group.
     bool Start(CDrawlibDoc& document);
     // A raster: what comes back first is imported into the document, later
     // changes replace the imported bitmap's pixels. False (nothing left
@@ -67,16 +71,23 @@ private:
     static FileStamp StampOf(const QvoString& path);
     // A hash of the file's bytes; 0 when it cannot be read.
     static size_t ContentOf(const QvoString& path);
-    bool Launch(CDrawlibDoc& document, const std::function<void(BitmapEditSession&)>& describe,
+    // Writes the file (made exclusively, with the extension) and starts the
+    // editor on it.
+    bool Launch(CDrawlibDoc& document, const wchar_t* extension, const std::function<bool(const QvoString&)>& write,
                 const WNodeHandle& target);
+    static bool WriteThroughEditorFilter(CDrawlibDoc& document, const QvoString& file,
+                                         const std::function<void(BitmapEditSession&)>& describe);
     // True when the file came back as one undo step.
     bool BringBack();
     bool Import();
     bool ReplacePixels();
+    bool ReplaceGroup();
     void End();
 
     CDrawlibDoc* m_document = nullptr;
     WNodeHandle m_bitmap;  // none: the file is imported
+    bool m_group = false;  // m_bitmap is a group of bitmaps, the file layered
+    double m_unitsPerPixel = 0;  // of the layered file
     QvoString m_file;
     pid_t m_child = 0;
     FileStamp m_stamp;

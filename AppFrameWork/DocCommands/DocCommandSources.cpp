@@ -340,8 +340,13 @@ void WDocCommandsDS::PutPasteSpecialActiveType(const WXmlNode& item) {
 
 void WDocCommandsDS::OnPasteSpecialOk() {
     WQZDoc* document = GetDocument();
-    if (document && m_pasteSpecial.GetActiveFormat())
-        PasteClipboardDataByFormat(document, m_pasteSpecial.GetActiveFormat(), QvoClip::DataPtr(), std::nullopt);
+    UINT format = m_pasteSpecial.GetActiveFormat();
+    if (!document || !format) return;
+    // Paste link takes the embedding with its link source.
+    if (format == QvoClip::formats::EmbedSource() && m_pasteSpecial.GetLinkMode() == PasteSpecialState::kPasteLink &&
+        QvoClip::IsClipboardFormatAvailable(QvoClip::formats::LinkSource()))
+        format = QvoClip::formats::LinkSource();
+    PasteClipboardDataByFormat(document, format, QvoClip::DataPtr(), std::nullopt);
 }
 
 void WDocCommandsDS::OnPasteTextNoFormatting() {

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "AppFrameWork/Paste/PasteFormats.h"
+#include "AppFrameWork/Paste/PasteSpecial.h"
 #include "Clipboard/QvoClip.h"
 #include "ResourceLib/Resources.h"
 #include "Win32/Clipboard.h"
@@ -32,13 +33,16 @@ void PasteSpecialState::RefreshOffered() {
     WXmlNode root = m_offered.CreateRootElement(L"PasteSpecialTypes");
     const std::shared_ptr<const QvoClip::DataObject> data = QvoClip::GetClipboardDataObject();
     bool activeOffered = false;
-    for (UINT format : PasteFormatPriority()) {
-        if (!data || !data->IsDataAvailable(format)) continue;
+    auto offer = [&](UINT format, const QvoString& name) {
+        if (!data || !data->IsDataAvailable(format) || !FindOffered(format).IsNull()) return;
         WXmlNode item = root.AppendChild(L"itemData");
         item.SetAttribute(L"fmt", QvoString::Format(L"%u", format));
-        item.SetAttribute(L"name", ClipboardFormatName(format));
+        item.SetAttribute(L"name", name);
         activeOffered = activeOffered || format == m_active;
-    }
+    };
+    // The dialog's own list first, with its names; then what else a paste takes.
+    for (const PasteSpecialEntry& entry : BuildPasteSpecialFormatList()) offer(entry.format, entry.name);
+    for (UINT format : PasteFormatPriority()) offer(format, ClipboardFormatName(format));
     if (!activeOffered) m_active = 0;
 }
 

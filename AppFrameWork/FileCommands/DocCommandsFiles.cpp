@@ -72,6 +72,7 @@ void WDocCommandsDS::OnImport() {
     if (!document) return;
     document->Import(0, [](ImportPlacement& placement) {
         placement.SetName(L"Import");
+        placement.SetUsageTag(L"Import");
         WQZOpenImport::ImportDialogResult chosen;
         if (!WQZOpenImport::RunImportDialog(chosen) || chosen.files.empty()) return false;
         placement.SetFiles(chosen.files);

@@ -43,8 +43,19 @@ int WQZDoc::Import(unsigned, const std::function<bool(ImportPlacement&)>& callba
     CommandPreparation::RestartPickState();
     WQZView* view = GetActiveQZView();
     if (!view || view->GetDrawlibDocument() != this) return 1;
+    // One placement at a time on a view.
+    if (const auto* running = dynamic_cast<const ImportPlacement*>(view->GetImportPlaceState()); running && running->IsBusy())
+        return 1;
     auto placement = std::make_shared<ImportPlacement>(view);
     if (!callback || !callback(*placement)) return 1;
+    // The dialog may have let the user activate another view of the drawing:
+    // the placement goes on there.
+    if (WQZView* now = GetActiveQZView(); now && now != view && now->GetDrawlibDocument() == this) {
+        auto moved = std::make_shared<ImportPlacement>(now);
+        moved->CopyFrom(placement.get());
+        placement = moved;
+        view = now;
+    }
     view->SetImportPlaceState(placement);
     DrawStateMachine& machine = view->GetStateMachine();
     machine.EnterState(StateIds::kPick, 0, 0);

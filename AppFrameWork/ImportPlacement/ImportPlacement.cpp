@@ -11,6 +11,13 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Tools/ObjectGeometry.h"
+#include "Component/MessageMgr.h"
+#include "DocEngine/FeatureUse.h"
+#include "DocEngine/DocFileIO.h"
+#include "Filter/FilterIds.h"
+#include "ResourceLib/Resources.h"
+#include "Utilities/Path.h"
+#include "CommonUtil/Units.h"
 
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
 #include "AppFrameWork/QZView/WQZView.h"
@@ -19,6 +26,29 @@
 #include "ToolBase/StateIdTable.h"
 #include "Win32/Environment.h"
 #include "Win32/Messages.h"
+
+namespace {
+
+// "The file could not be imported. Go on with the next file?"
+constexpr const wchar_t* kGoOnAfterFailedFile = L"920f9cfd-3c30-434c-97d0-bc1fb43c96b4";
+// "<width> <unit> x <height> <unit>"
+constexpr const wchar_t* kSizeLine = L"ab442afa-c645-4f49-88ee-32bd45035135";
+// Click, drag, Enter and Space: what each does.
+constexpr const wchar_t* kPlacementHints[] = {L"03572ced-f641-4a7b-bae5-bd8ab1e12f02",
+                                              L"c8f48f24-4761-401e-a6c3-66ca13c33f08",
+                                              L"1ba1e91f-917d-4731-b2c2-ed314682114c"};
+
+// Outlines drawn at the objects' scale from now on, groups' members too.
+void ScaleOutlinesWithObjects(CDrawModel& model, const std::vector<WNodeHandle>& objects) {
+    for (const WNodeHandle& top : objects) {
+        for (WNodeHandle node = top; node; node = model.GetNextInTree(node, top))
+            model.ModifyData(node, [](NodeData& data) {
+                if (data.objectType != OBJ_NONE && data.outline.width > 0) data.outline.style.edit().scaleWithObject = true;
+            });
+    }
+}
+
+}  // namespace
 
 std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files) {
     std::vector<wchar_t> list;
@@ -34,10 +64,19 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
     if (!view || m_placed) return;
     const int x = GET_X_LPARAM(LPARAM(lParam)), y = GET_Y_LPARAM(LPARAM(lParam));
     switch (message) {
+    case SM_ENTER:
+        // Each placement ends with the next file waiting, or with the state left.
+        while (m_automatic && !m_placed) Place(view, Mode::Keep, {}, {});
+        break;
     case WM_LBUTTONDOWN:
         m_dragging = true;
         m_anchorX = x;
         m_anchorY = y;
+        ShowFeedback(view, x, y);
+        break;
+    case WM_MOUSEMOVE:
+        if (m_dragging) ShowFeedback(view, x, y);
+        ShowFloatingText(view, x, y);
         break;
     case WM_LBUTTONUP: {
         // A button-up without its button-down (the press began elsewhere) is a click.
@@ -45,6 +84,7 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         const DocumentPoint to = view->DeviceToDocument(x, y);
         const DocumentPoint from = m_dragging ? view->DeviceToDocument(m_anchorX, m_anchorY) : to;
         m_dragging = false;
+        RemoveFeedback();
         // Alt (or the message's bit 0x20) lets the drag change the proportions.
         m_keepAspect = !((GetKeyState(VK_MENU) & 0x8000) || (wParam & 0x20));
         Place(view, click ? Mode::Click : Mode::Drag, from, to);
@@ -53,6 +93,7 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
     case WM_CHAR:
         if (m_dragging) break;  // the placement keys wait for a drag to end
         if (wParam == 13) Place(view, Mode::Centre, {}, {});
+        else if (wParam == 32) Place(view, Mode::Keep, {}, {});
         else if (wParam == 27) Finish(view);
         break;
     case WM_KEYDOWN:
@@ -60,6 +101,22 @@ void ImportPlacement::OnMessage(IDrawViewComponent* view, uint32_t message, uint
         break;
     default: break;
     }
+}
+
+int ImportPlacement::CopyFrom(const IImportPlaceState* other) {
+    const auto* from = dynamic_cast<const ImportPlacement*>(other);
+    if (!from) return 1;
+    m_name = from->m_name;
+    m_usageTag = from->m_usageTag;
+    m_scaleOutlines = from->m_scaleOutlines;
+    m_files = from->m_files;
+    m_placed = from->m_placed;
+    m_next = from->m_next;
+    m_dragging = from->m_dragging;
+    m_keepAspect = from->m_keepAspect;
+    m_anchorX = from->m_anchorX;
+    m_anchorY = from->m_anchorY;
+    return 0;
 }
 
 DocumentPoint ImportPlacement::KeepAspect(DocumentPoint anchor, DocumentPoint to, double ratio) {
@@ -86,9 +143,12 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
     const WNodeHandle layer = model->GetActiveLayer();
     const std::vector<WNodeHandle> before = model->GetChildren(layer);
     if (!WQZOpenImport::ImportFilesAt(m_view, file, 0, 0)) {
-        // The file said why; the next one still waits for its placement.
+        // The file said why; the user says whether the next one follows.
         step.Cancel();
-        if (last) Finish(view);
+        if (last) return Finish(view);
+        if (QvoComponent::MessageMgr::ShowConfirmation(Framework::Resources::GetString(kGoOnAfterFailedFile),
+                                                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            Finish(view);
         return;
     }
     std::vector<WNodeHandle> imported;
@@ -106,6 +166,7 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
         case Mode::Centre:
             placement = MATRIX::Translation(-(box->left + box->right) / 2, -(box->top + box->bottom) / 2);
             break;
+        case Mode::Keep: break;
         case Mode::Drag: {
             if (m_keepAspect) to = KeepAspect(from, to, width > 0 && height > 0 ? width / height : 1.0);
             // A flat rectangle would flatten the objects: it places as a click on its corner.
@@ -124,14 +185,91 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
             break;
         }
         }
-        LogChangeInOneStep(*document, TransactionKind::kMove,
-                           [&](CDrawModel& edited) { return edited.TransformMany(imported, placement) > 0; });
+        const bool scaled = placement.d11 != 1 || placement.d22 != 1;
+        if (mode != Mode::Keep)
+            LogChangeInOneStep(*document, TransactionKind::kMove, [&](CDrawModel& edited) {
+                if (scaled && m_scaleOutlines) ScaleOutlinesWithObjects(edited, imported);
+                return edited.TransformMany(imported, placement) > 0;
+            });
     }
     step.Commit();
     if (last) Finish(view);
 }
 
+void ImportPlacement::ShowFeedback(IDrawViewComponent* view, int x, int y) {
+    const DocumentPoint a = view->DeviceToDocument(m_anchorX, m_anchorY), b = view->DeviceToDocument(x, y);
+    m_feedback.SetPoints({{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}, {a.x, a.y}});
+    if (m_feedbackShown || !m_view) return;
+    if (const auto manager = m_view->GetTransientObjectMgr(); manager && manager->RegisterObject(&m_feedback)) {
+        m_feedbackShown = true;
+        m_feedbackManager = manager;
+    }
+}
+
+void ImportPlacement::ShowFloatingText(IDrawViewComponent* view, int x, int y) {
+    const DocumentPoint at = view->DeviceToDocument(x, y);
+    double width = 0, height = 0;
+    if (m_dragging) {
+        const DocumentPoint anchor = view->DeviceToDocument(m_anchorX, m_anchorY);
+        width = std::abs(at.x - anchor.x), height = std::abs(at.y - anchor.y);
+    }
+    m_text.SetText(GetText(width, height, m_dragging, true));
+    m_text.SetAnchor({at.x, at.y}, POINT{24, 12});
+    if (m_textShown || !m_view) return;
+    const auto manager = m_view->GetTransientObjectMgr();
+    if (!manager || !manager->RegisterObject(&m_text)) return;
+    m_textShown = true;
+    m_feedbackManager = manager;
+}
+
+void ImportPlacement::RemoveFeedback() {
+    // The manager it was registered with, if that still exists (the view may
+    // be going away with this placement).
+    if (const auto manager = m_feedbackManager.lock()) {
+        if (m_feedbackShown) manager->UnregisterObject(&m_feedback);
+        if (m_textShown) manager->UnregisterObject(&m_text);
+    }
+    m_feedbackManager.reset();
+    m_feedbackShown = m_textShown = false;
+    m_feedback.ClearInfo();
+}
+
+ImportPlacement::~ImportPlacement() { RemoveFeedback(); }
+
+void ImportPlacement::RecordUnused(size_t from) const {
+    if (m_usageTag.IsEmpty()) return;
+    for (size_t i = from; i < m_files.size(); ++i) {
+        const FilterInfo* filter = FLTGetFilterInfo(FLTAutosenseFile(m_files[i]));
+        RegisterFileFormatUse(m_usageTag, m_files[i], filter ? QvoString(filter->name) : QvoString(), QvoString(),
+                              false);
+    }
+}
+
+QvoString ImportPlacement::GetText(double width, double height, bool dragging, bool hints) const {
+    const QvoString& file = m_next < m_files.size() ? m_files[m_next] : m_name;
+    QvoString text = SystemIO::Path::GetFileName(file);
+    const WQZDoc* document = m_view ? m_view->GetQZDocument() : nullptr;
+    if (document && (width > 0 || height > 0)) {
+        const CDocPrefs& prefs = document->GetDocPrefs();
+        const double scale = prefs.GetDrawingScale() > 0 ? prefs.GetDrawingScale() : 1.0;
+        auto number = [&](double units, int unit, double resolution) {
+            return UNITConvToUnitAndStringEx(std::trunc(units * scale), unit, resolution, 3, true);
+        };
+        const int across = prefs.GetUnit(), up = prefs.GetVerticalUnit();
+        text += L"\n" + QvoString::Format(Framework::Resources::GetString(kSizeLine).c_str(),
+                                          number(width, across, prefs.GetResolutionX()).c_str(),
+                                          UNITGetUnitAsString(across, 4).c_str(),
+                                          number(height, up, prefs.GetResolutionY()).c_str(),
+                                          UNITGetUnitAsString(up, 4).c_str());
+    }
+    if (!dragging && hints)
+        for (const wchar_t* hint : kPlacementHints) text += L"\n" + Framework::Resources::GetString(hint);
+    return text;
+}
+
 void ImportPlacement::Finish(IDrawViewComponent* view) {
+    RemoveFeedback();
+    RecordUnused(m_next);
     m_placed = true;
     m_files.clear();
     m_next = 0;

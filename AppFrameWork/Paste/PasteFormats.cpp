@@ -1,5 +1,7 @@
 #include "AppFrameWork/Paste/PasteFormats.h"
+#include "AppFrameWork/Paste/PasteSpecial.h"
 #include "Utilities/ByteReader.h"
+#include "services/Clipboard/CompatibleObjects.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -9,7 +11,7 @@ using namespace QvoClip;
 const std::vector<UINT>& PasteFormatPriority() {
     static const std::vector<UINT> list = {
         formats::MavikGlyph(),      formats::MavikBRIMSEL(), formats::BUDI64(),  formats::BUDI32(),
-        formats::BUDI16(),          formats::VintrelJVQ(),   formats::ZGP(),     formats::MetafilePicture(),
+        formats::BUDI16(),          formats::VintrelJVQ(),   formats::ZGP(),     formats::EnhancedMetafile(), formats::MetafilePicture(),
         formats::RTF(),             formats::DIB(),          formats::Bitmap(),  formats::PNG(),
         formats::TIFF(),            formats::UnicodeText(),  formats::Text(),
     };
@@ -35,8 +37,13 @@ bool CanPasteFromDataObject(const DataPtr& holder) {
     const MimeDataView* view = data.GetMimeDataView();
     if (!view) return false;
     if (view->HasFormat(formats::Tessaline())) return true;
-    // TODO: an embedded object of one of the application's compatible
-    // class identifiers (GetClipboardObjectClsid, "CompatibleObjects").
+    // An embedding of one of the application's own classes holds our drawing.
+    GUID clsid{};
+    if (!view->HasFormat(formats::EmbedSource()) || !GetClipboardObjectClsid(data, clsid)) return false;
+    int count = 0;
+    const std::unique_ptr<GUID[]> compatible = GetCompatibleObjectClsids(count);
+    for (int i = 0; i < count; ++i)
+        if (compatible[i] == clsid) return true;
     return false;
 }
 

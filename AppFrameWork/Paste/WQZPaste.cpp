@@ -8,15 +8,19 @@
 #include "AppFrameWork/DocServices/UserMessages.h"
 #include "AppFrameWork/OpenImport/StartupArgumentApply.h"
 #include "AppFrameWork/OpenImport/WQZOpenImport.h"
+#include "AppFrameWork/Paste/OlePaste.h"
 #include "AppFrameWork/Paste/PasteFormats.h"
+#include "AppFrameWork/Paste/PasteSpecial.h"
 #include "AppFrameWork/QZApp/EventSuppressionScope.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFunctionalCore/Metafile/MetafilePlacement.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectCopy.h"
 #include "services/Clipboard/ClipboardDrawing.h"
+#include "services/Clipboard/ClipboardRenderers.h"
 #include "DocEngine/PageFunctions.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterImport.h"
@@ -120,7 +124,11 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
     const long x = viewCentre ? long(viewCentre->x) : 0, y = viewCentre ? long(viewCentre->y) : 0;
     const DataPtr none;
     if (CanPasteFromDataObject(none) && PasteClipboardFormat(document, none, x, y)) return true;
-    // TODO: an embedded object on the clipboard (OLEClientPasteObject).
+    // Another program's object: kept as it is, drawn from its presentation.
+    if (IsClipboardFormatAvailable(formats::EmbedSource()) &&
+        PasteOleObject(document, none, false,
+                       viewCentre ? std::optional<DocumentPoint>(*viewCentre) : std::nullopt))
+        return true;
     const UINT format = BuildPasteFormatList(none);
     if (format == 0) return false;
     return PasteClipboardDataByFormat(document, format, none,
@@ -129,11 +137,26 @@ bool PasteClipboardIntoDocument(CDrawlibDoc* document, const DocumentPoint* view
 
 // ---- the native paste ----
 
+namespace {
+// The drawing of an embedding's storage on the clipboard; none when the
+// storage is damaged or holds no drawing of this program.
+std::unique_ptr<CDrawModel> EmbeddedDrawing(const Bytes& block) {
+    std::string error;
+    const std::optional<CompoundStorage::Storage> storage =
+        CompoundStorage::ReadFromBuffer(std::string(block.begin(), block.end()), error);
+    const std::optional<std::vector<unsigned char>> bytes = storage ? ReadStorageDrawing(*storage) : std::nullopt;
+    return bytes ? WIOReadDrawingFromBuffer(*bytes) : nullptr;
+}
+}  // namespace
+
 ObjectReader GetClipboardStorageReader(const DataPtr& holder) {
     const DataObject* object = PasteHolderOf(holder).GetDataObject();
     const Bytes* block = object ? object->GetData(formats::Tessaline()) : nullptr;
+    const Bytes* embedded = object && !block ? object->GetData(formats::EmbedSource()) : nullptr;
     // A block the engine's reader refuses gives no reader: the paste is an error.
-    std::shared_ptr<CDrawModel> drawing(block ? WIOReadDrawingFromBuffer(*block) : nullptr);
+    std::shared_ptr<CDrawModel> drawing(block      ? WIOReadDrawingFromBuffer(*block)
+                                        : embedded ? EmbeddedDrawing(*embedded)
+                                                   : nullptr);
     if (!drawing) return ObjectReader();
     return [drawing](CDrawlibDoc* target, const WNodeHandle& parent, std::vector<WNodeHandle>& made) {
         if (!target || !target->GetDrawModel()) return 0;
@@ -327,8 +350,29 @@ bool PasteClipboardDataByFormat(CDrawlibDoc* document, UINT format, const DataPt
     if (format == formats::InternetData()) return PasteWebData(document, *block);
     if (format == formats::DroppedFiles()) return ImportPastedFiles(document, ReadFileList(*block), target);
     if (format == formats::ZGP()) return false;
+    if (format == formats::EmbedSource() || format == formats::LinkSource()) {
+        // This program's drawing in the storage is pasted as objects; any other as an OLE object.
+        if (ObjectReader reader = GetClipboardStorageReader(DataPtr(data)))
+            return PasteWithObjectReader(document, reader, long(target.x), long(target.y), point ? 1 : 0);
+        return PasteOleObject(document, DataPtr(data), format == formats::LinkSource(), point);
+    }
+    if (format == formats::EnhancedMetafile()) {
+        const bool placed = !PlaceMetafileImport(document, *block, nullptr, true, point).IsNull();
+        if (!placed) ShowUserWarning(Text(L"25668cbd-428b-4a80-9e7f-e22f4ace461c", L"The metafile could not be read."));
+        return placed;
+    }
+    if (format == formats::MetafilePicture()) {
+        // The picture's size, when it gives one, is where its window goes.
+        const std::optional<MetafilePicture> picture = ReadMetafilePicture(*block);
+        std::optional<MetafileRect> rect;
+        if (picture && picture->xExt > 0 && picture->yExt > 0)
+            rect = MetafileRect{0, 0, std::int64_t(picture->xExt) * 100, std::int64_t(picture->yExt) * 100};
+        const bool placed =
+            picture && !PlaceMetafileImport(document, picture->metafile, rect ? &*rect : nullptr, false, point).IsNull();
+        if (!placed) ShowUserWarning(Text(L"25668cbd-428b-4a80-9e7f-e22f4ace461c", L"The metafile could not be read."));
+        return placed;
+    }
     if (format == formats::DIB() || format == formats::Bitmap() || format == formats::TIFF() ||
-        format == formats::MetafilePicture() || format == formats::EnhancedMetafile() ||
         format == formats::BUDI16() || format == formats::BUDI32() || format == formats::BUDI64() ||
         format == formats::MavikGlyph() || format == formats::MavikBRIMSEL() || format == formats::VintrelJVQ()) {
         // TODO: the readers of these formats (ImportClipboardBitmap, the

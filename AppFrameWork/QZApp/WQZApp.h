@@ -364,6 +364,8 @@ public:
     virtual void NodeChanged(std::uint64_t node, std::uint64_t change, bool flag);
     virtual void SetDeepFreeze(bool on);
     virtual bool RefreshLensDocker();
+    // Each document's anchor manager: the links code's own.
+    std::unique_ptr<IntAncPropMgr> CreateIntAncPropMgr(CDrawlibDoc* document) override;
     // The framework looks names up in the active view's document first.
     void SetActiveView(CDrawlibView* view) override;
     virtual void RefreshLensDockerWithoutEvent();

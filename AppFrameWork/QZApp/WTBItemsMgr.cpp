@@ -175,6 +175,10 @@ void WTBItemsMgr::ApplyItemEdits(const std::vector<QvoString>* styleNames) {
             itemsChanged = true;
         }
     }
+    if (pending(kItemURLAltName) && target(kItemURLAltName) == 0) {
+        openGroup();
+        ApplyURLAltName(document, *info->GetURLAltNameProp());
+    }
     if (pending(kItemAnchorName) && target(kItemAnchorName) == 0) {
         openGroup();
         ApplyAnchorName(document, *info->GetAnchorNameProp());

@@ -22,6 +22,9 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/PageInfo.h"
+#include "Ole/CompoundStorage.h"
+#include "Ole/EmbeddedStreams.h"
+#include "Win32/Guid.h"
 #include "Preferences/GenericPrefs.h"
 #include "AppFrameWork/DocInfo/DocumentMetadata.h"
 #include "Strings/QvoString.h"
@@ -508,4 +511,38 @@ public:
 
 private:
     std::shared_ptr<QZDocStylesSource> m_stylesSource;  // goes before the engine's document parts
+
+    // ---- the drawing in a compound-file storage (QZDoc2/WQZDocEmbedding.cpp) ----
+public:
+    // The class the document's storages are written as; the exchange form
+    // when it is the exchange format's class (never while that is unset).
+    const GUID& GetDocInstanceOleClsid() const noexcept { return m_instanceClsid; }
+    void SetDocInstanceOleClsid(const GUID& clsid) noexcept { m_instanceClsid = clsid; }
+    static const GUID& GetYwlOleClsid();
+    static void SetYwlOleClsid(const GUID& clsid);
+    bool IsExchangeOleClass() const;
+    // A new drawing for the storage, which becomes the root storage (one
+    // that already holds the exchange stream is loaded instead).
+    void OnNewEmbedding(std::shared_ptr<CompoundStorage::Storage> storage);
+    // Loads the drawing of the storage named `name`; E_FAIL when nothing in
+    // it could be read.
+    HRESULT OnOpenEmbedding(std::shared_ptr<CompoundStorage::Storage> storage, const std::string& name);
+    // Writes the drawing and its extents into the storage.
+    HRESULT OnSaveEmbedding(std::shared_ptr<CompoundStorage::Storage> storage);
+    const std::shared_ptr<CompoundStorage::Storage>& GetRootStorage() const noexcept { return m_rootStorage; }
+    bool IsEmbedded() const noexcept { return m_embedded; }
+    // While set, a save writes into the root storage, not the one given.
+    void SetSameAsLoad(bool on) noexcept { m_sameAsLoad = on; }
+    const EmbeddedStreams::Extents& GetDocumentExtents() const noexcept { return m_extents; }
+
+private:
+    // The drawing's area as the extents, the drawing moved so its centre
+    // is the origin when it lies further than 10 units from it.
+    void ComputeAndCentreExtents();
+
+    GUID m_instanceClsid{};
+    std::shared_ptr<CompoundStorage::Storage> m_rootStorage;
+    bool m_embedded = false;
+    bool m_sameAsLoad = false;
+    EmbeddedStreams::Extents m_extents;
 };

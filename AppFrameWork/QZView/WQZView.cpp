@@ -1,5 +1,6 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "AppFrameWork/QZView/WQZViewCompanions.h"
+#include "AppFunctionalCore/Links/LinksSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -462,6 +463,9 @@ bool WQZView::DispatchViewMessage(uint32_t message, uint64_t wParam, int64_t lPa
         break;
     case WM_TIMER:
         lParam = 0;
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) WLinksAndAnchorsDS::StopCheckOnEscape(GetDrawlibDocument());
         break;
     default:
         break;

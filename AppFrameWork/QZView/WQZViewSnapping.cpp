@@ -143,6 +143,16 @@ public:
         for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
             if (auto* points = dynamic_cast<IPluginSnap*>(state)) points->AddSnapPoints(snap);
     }
+    std::vector<WNodeHandle> GetObjectsInDrag() override {
+        const IDrawStateMachine& machine = m_view.GetStateMachine();
+        std::vector<WNodeHandle> carried;
+        for (int depth = 0; IDrawState* state = machine.GetState(depth); ++depth)
+            if (auto* drag = dynamic_cast<IDragSnapObjects*>(state)) {
+                const std::vector<WNodeHandle> objects = drag->GetObjectsInDrag();
+                carried.insert(carried.end(), objects.begin(), objects.end());
+            }
+        return carried;
+    }
     CDrawlibDoc* GetDrawlibDocument() override { return m_view.GetDrawlibDocument(); }
     IDrawViewComponent* GetViewComponent() override { return &m_view; }
     bool GetVisibleArea(RECT& area) override {

@@ -75,12 +75,27 @@ void LinkChecker::AnswerHandshake(bool entryFound) {
     m_wake.notify_all();
 }
 
+void LinkChecker::AnswerHandshake(const GUID& entry, bool entryFound) {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (entry != m_posted) return;
+        m_answered = true;
+        m_answer = entryFound;
+    }
+    m_wake.notify_all();
+}
+
 void LinkChecker::Stop() {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_running) m_stop = true;
     }
     m_wake.notify_all();
+}
+
+void LinkChecker::DropPending() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_pending.clear();
 }
 
 bool LinkChecker::IsRunning() const {
@@ -148,6 +163,7 @@ bool LinkChecker::Handshake(const LinkEntryRecord& record) {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_shutdown) return false;  // the owner is going: nothing more is posted
         m_answered = false;
+        m_posted = record.guid;
     }
     if (m_post) m_post(record);
     std::unique_lock<std::mutex> lock(m_lock);

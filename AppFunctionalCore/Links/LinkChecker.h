@@ -44,8 +44,13 @@ public:
     // The interface's answer to the last posted record: whether its entry
     // is still there.
     void AnswerHandshake(bool entryFound);
+    // The same for the record of that entry: an answer that comes after the
+    // worker gave up on its record (a stop) is not taken for the next one's.
+    void AnswerHandshake(const GUID& entry, bool entryFound);
     // The run stops before its next record.
     void Stop();
+    // Forgets the records waiting for the next run (their entries are gone).
+    void DropPending();
     bool IsRunning() const;
     void ClearCache();
 
@@ -73,6 +78,7 @@ private:
     bool m_stop = false;      // the current run ends before its next record
     bool m_shutdown = false;  // the worker ends
     bool m_answered = false, m_answer = false;
+    GUID m_posted{};  // the entry of the record last handed over
     std::unordered_map<std::wstring, CacheEntry> m_cache;
     std::thread m_thread;  // last: started once the members above exist
 };

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "Framework/MessageBox.h"
+#include "Preferences/IniProfile.h"
+#include "Utilities/File.h"
 #include "Utilities/Path.h"
+#include "Utilities/UserFolders.h"
 
 namespace {
 
@@ -20,6 +23,48 @@ constexpr const char* kUseDefaultValues = "Use Def Value";
 constexpr const char* kMruLimit = "Max No of MRU Filter";
 constexpr const char* kMruList = "List of MRU Filter IDs";
 constexpr const char* kCheck26422 = "5e1d83a1-f5ea-40d1-b837-120a60021f63";
+constexpr const char* kCompressionPairs = "List of Filter_Compression Type ID pair";
+constexpr const char* kCompressionType = "Compression Type";
+constexpr size_t kMaxSettingsBytes = size_t(4) << 20;
+constexpr int kLongFilterList = 5;
+constexpr int kMaxMruLimit = 64;
+
+// "filter:type;" pairs; a damaged pair is skipped.
+std::vector<std::pair<int, int>> ParseCompressionPairs(const std::string& text) {
+    std::vector<std::pair<int, int>> pairs;
+    std::stringstream stream(text);
+    for (std::string item; std::getline(stream, item, ';');) {
+        const size_t colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        try {
+            pairs.emplace_back(std::stoi(item.substr(0, colon)), std::stoi(item.substr(colon + 1)));
+        } catch (const std::exception&) {
+        }
+    }
+    return pairs;
+}
+
+std::string FormatCompressionPairs(const std::vector<std::pair<int, int>>& pairs) {
+    std::string text;
+    for (const auto& [filter, type] : pairs) text += std::to_string(filter) + ":" + std::to_string(type) + ";";
+    return text;
+}
+
+int IniInt(const QvoString& path, const wchar_t* section, const wchar_t* key, int fallback) {
+    wchar_t buffer[64] = {};
+    QvoPref::IniProfile::GetString(section, key, QvoString(), buffer, 64, path);
+    try {
+        return buffer[0] ? std::stoi(std::wstring(buffer)) : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+QvoString IniText(const QvoString& path, const wchar_t* section, const wchar_t* key) {
+    std::vector<wchar_t> buffer(1024, L'\0');
+    QvoPref::IniProfile::GetString(section, key, QvoString(), buffer.data(), buffer.size(), path);
+    return QvoString(buffer.data());
+}
 
 // The settings keep the MRU filters as "id,id,...".
 std::vector<int> ParseFilterIds(const std::string& text) {
@@ -53,9 +98,56 @@ T Member(const nlohmann::json& object, const char* name, T fallback) {
 
 }  // namespace
 
+QvoString SaveDialogSettingsFile() {
+    const QvoString folder = SystemIO::UserFolders::Config();
+    return folder.IsEmpty() ? QvoString() : SystemIO::Path::Combine(folder, L"SaveDialogSettings.json");
+}
+
+QvoString PdfSettingsFile() {
+    const QvoString folder = SystemIO::UserFolders::Config();
+    return folder.IsEmpty() ? QvoString() : SystemIO::Path::Combine(folder, L"PdfSettings.ini");
+}
+
+QvoString FilterSettingsFile() {
+    const QvoString folder = SystemIO::UserFolders::Config();
+    return folder.IsEmpty() ? QvoString() : SystemIO::Path::Combine(folder, L"FilterSettings.ini");
+}
+
+bool ParseSaveDialogSettings(const std::string& bytes, nlohmann::json& settings) {
+    settings = nlohmann::json::object();
+    if (bytes.size() > kMaxSettingsBytes) return false;
+    nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    settings = std::move(parsed);
+    return true;
+}
+
 nlohmann::json& SaveDialogSettings() {
-    static nlohmann::json settings = nlohmann::json::object();
+    static nlohmann::json settings = [] {
+        nlohmann::json read;
+        std::string bytes;
+        const QvoString file = SaveDialogSettingsFile();
+        // A damaged file gives fresh settings; the next kept choice replaces it.
+        if (!file.IsEmpty() && SystemIO::File::ReadAll(file, bytes)) ParseSaveDialogSettings(bytes, read);
+        return read.is_object() ? read : nlohmann::json::object();
+    }();
     return settings;
+}
+
+void CDrawSaveDlg::SetCompressionType(int filterId, int type) {
+    m_compression = type;
+    for (auto& [filter, kept] : m_compressionByFilter)
+        if (filter == filterId) {
+            kept = type;
+            return;
+        }
+    m_compressionByFilter.emplace_back(filterId, type);
+}
+
+int CDrawSaveDlg::GetCompressionType(int filterId) const {
+    for (const auto& [filter, type] : m_compressionByFilter)
+        if (filter == filterId) return type;
+    return 0;
 }
 
 CDrawSaveDlg::CDrawSaveDlg(int kind, unsigned flags, const QvoString& dialogId)
@@ -66,10 +158,14 @@ bool CDrawSaveDlg::SelectionAllowed() const {
 }
 
 std::vector<int> CDrawSaveDlg::Controls() const {
+    std::vector<int> controls;
     if (m_kind != kSaveKind)
-        return {Controls::kThisPageOnly, Controls::kSelectedOnly, Controls::kUseDefaultValues, Controls::kObjectsOnPageOnly};
-    std::vector<int> controls = {Controls::kSelectedOnly, Controls::kEmbedMacroProject, Controls::kObjectsOnPageOnly};
-    if (m_flags & Flags::kPersistCheck26422) controls.push_back(Controls::kCheck26422);
+        controls = {Controls::kThisPageOnly, Controls::kSelectedOnly, Controls::kUseDefaultValues,
+                    Controls::kObjectsOnPageOnly};
+    else
+        controls = {Controls::kSelectedOnly, Controls::kEmbedMacroProject, Controls::kObjectsOnPageOnly};
+    if (m_kind == kSaveKind && (m_flags & Flags::kPersistCheck26422)) controls.push_back(Controls::kCheck26422);
+    if (m_kind == 1 || m_kind == 2) controls.push_back(Controls::kEmbedColorProfiles);
     return controls;
 }
 
@@ -81,6 +177,7 @@ bool CDrawSaveDlg::IsChecked(int control) const {
     case Controls::kUseDefaultValues: return m_choices.useDefaultValues;
     case Controls::kObjectsOnPageOnly: return m_choices.objectsOnPageOnly;
     case Controls::kCheck26422: return m_choices.check26422;
+    case Controls::kEmbedColorProfiles: return m_choices.embedColorProfiles;
     }
     return false;
 }
@@ -100,6 +197,7 @@ void CDrawSaveDlg::OnCheckChanged(int control, bool state) {
     case Controls::kUseDefaultValues: m_choices.useDefaultValues = state; break;
     case Controls::kObjectsOnPageOnly: m_choices.objectsOnPageOnly = state; break;
     case Controls::kCheck26422: m_choices.check26422 = state; break;
+    case Controls::kEmbedColorProfiles: m_choices.embedColorProfiles = state; break;
     default: break;
     }
 }
@@ -129,7 +227,7 @@ void CDrawSaveDlg::AddToMru(int filterId) {
 void CDrawSaveDlg::LoadSettings() {
     const nlohmann::json& all = SaveDialogSettings();
     const auto it = all.find(m_dialogId.ToUtf8());
-    if (it == all.end() || !it->is_object()) return;
+    if (it == all.end() || !it->is_object()) return ReadSettingsFiles();
     const nlohmann::json& mine = *it;
     if (m_flags & Flags::kPersistCheck26422) m_choices.check26422 = Member(mine, kCheck26422, false);
     m_initialFolder = QvoString::FromUtf8(Member(mine, kInitialDir, std::string()));
@@ -139,8 +237,21 @@ void CDrawSaveDlg::LoadSettings() {
     if (m_flags & Flags::kVersionRecord) m_choices.selectedOnly = false;
     if (m_choices.selectedOnly && ThisPageAllowed()) m_choices.thisPageOnly = true;
     m_choices.useDefaultValues = Member(mine, kUseDefaultValues, false);
-    m_mruLimit = Member(mine, kMruLimit, m_mruLimit);
+    // A stored limit beyond reason would let the list grow without end.
+    m_mruLimit = std::clamp(Member(mine, kMruLimit, m_mruLimit), 0, kMaxMruLimit);
     m_mru = ParseFilterIds(Member(mine, kMruList, std::string()));
+    if (m_mru.size() > size_t(m_mruLimit)) m_mru.resize(size_t(m_mruLimit));
+    m_compressionByFilter = ParseCompressionPairs(Member(mine, kCompressionPairs, std::string()));
+    m_compression = Member(mine, kCompressionType, 0);
+    ReadSettingsFiles();
+}
+
+void CDrawSaveDlg::ReadSettingsFiles() {
+    m_choices.objectsOnPageOnly = IniInt(PdfSettingsFile(), L"Config", L"ObjectsOnPageOnly", 0) != 0;
+    if (m_mru.empty() && m_filterCount > kLongFilterList)
+        m_mru = ParseFilterIds(IniText(FilterSettingsFile(), L"Defaults", m_kind == kSaveKind ? L"mruSave" : L"mruExport")
+                                   .ToUtf8());
+    if (m_mru.size() > size_t(std::max(m_mruLimit, 0))) m_mru.resize(size_t(std::max(m_mruLimit, 0)));
 }
 
 void CDrawSaveDlg::SaveSettings() const {
@@ -154,4 +265,10 @@ void CDrawSaveDlg::SaveSettings() const {
     mine[kUseDefaultValues] = m_choices.useDefaultValues;
     mine[kMruLimit] = m_mruLimit;
     mine[kMruList] = FormatFilterIds(m_mru);
+    mine[kCompressionPairs] = FormatCompressionPairs(m_compressionByFilter);
+    mine[kCompressionType] = m_compression;
+    // Kept for the next run too; a settings file that cannot be written
+    // leaves this run's choices in place.
+    if (const QvoString file = SaveDialogSettingsFile(); !file.IsEmpty())
+        SystemIO::File::WriteAtomic(file, SaveDialogSettings().dump(2));
 }

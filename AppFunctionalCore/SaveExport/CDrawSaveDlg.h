@@ -5,6 +5,8 @@
 // save-file question; "answer file <path> check <id>=0|1" clicks the boxes.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +20,10 @@ inline constexpr unsigned kSelectionAllowed = 0x1000;
 inline constexpr unsigned kSelectionPresent = 0x2000;
 inline constexpr unsigned kKeepInitialFolder = 0x4000;
 inline constexpr unsigned kSelectionRefused = 0x8000;
+inline constexpr unsigned kMacroProject = 0x20000;
+inline constexpr unsigned kExportCommand = 0x40000;
 inline constexpr unsigned kVersionRecord = 0x80000;
+inline constexpr unsigned kShown = 0x100000;
 inline constexpr unsigned kThisPageAllowed = 0x200000;  // bit 21
 }  // namespace SaveDialogFlags
 
@@ -30,6 +35,7 @@ inline constexpr int kEmbedMacroProject = 26417;
 inline constexpr int kUseDefaultValues = 26419;
 inline constexpr int kObjectsOnPageOnly = 26420;
 inline constexpr int kCheck26422 = 26422;
+inline constexpr int kEmbedColorProfiles = 26426;
 }  // namespace SaveDialogControls
 
 // The dialog's choices (its option record).
@@ -40,11 +46,22 @@ struct SaveDialogChoices {
     bool embedMacroProject = false;
     bool useDefaultValues = false;
     bool objectsOnPageOnly = false;
+    bool embedColorProfiles = false;
 };
 
 // The filter user-interface library's preference object: one member per
-// dialog id. Kept for the session.
+// dialog id. Read from its file in the user's configuration folder when
+// first asked for, written back whenever a dialog keeps its choices.
 nlohmann::json& SaveDialogSettings();
+QvoString SaveDialogSettingsFile();
+// The settings the bytes of that file hold: false (and an empty object)
+// for anything but a JSON object.
+bool ParseSaveDialogSettings(const std::string& bytes, nlohmann::json& settings);
+// The two settings files the dialog reads, never writes: the PDF settings
+// ("Config", "ObjectsOnPageOnly") and the filter settings ("Defaults",
+// "mruExport" and "mruSave": the recent filters of a long list without any).
+QvoString PdfSettingsFile();
+QvoString FilterSettingsFile();
 
 class CDrawSaveDlg {
 public:
@@ -67,7 +84,14 @@ public:
     std::vector<int> Controls() const;
     bool IsChecked(int control) const;
 
+    // The colour-profile box starts as the export's clip data says.
+    void SetEmbedColorProfiles(bool on) noexcept { m_choices.embedColorProfiles = on; }
     void SetChosenFilter(int filterId) noexcept { m_chosenFilter = filterId; }
+    // How many filters the list offers: more than five make it long.
+    void SetFilterCount(int count) noexcept { m_filterCount = count; }
+    // The compression chosen for a filter, kept per filter.
+    void SetCompressionType(int filterId, int type);
+    int GetCompressionType(int filterId) const;
     int GetChosenFilter() const noexcept { return m_chosenFilter; }
     const SaveDialogChoices& Choices() const noexcept { return m_choices; }
     // Filter ids, most recent first, at most the MRU limit.
@@ -77,6 +101,9 @@ public:
 
     void LoadSettings();
     void SaveSettings() const;
+    // The PDF settings' objects-on-page choice, and the filter settings'
+    // recent filters for a long list that has none.
+    void ReadSettingsFiles();
 
 private:
     bool SelectionAllowed() const;
@@ -91,4 +118,7 @@ private:
     int m_chosenFilter = 0;
     int m_mruLimit = 5;
     std::vector<int> m_mru;
+    int m_filterCount = 0;
+    int m_compression = 0;
+    std::vector<std::pair<int, int>> m_compressionByFilter;
 };

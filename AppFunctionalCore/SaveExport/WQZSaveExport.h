@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 #include "Win32/Types.h"
 
@@ -42,6 +43,9 @@ public:
     void SetDialogFlags(unsigned flags) noexcept { m_dialogFlags = flags; }
     const QvoString& GetDialogId() const noexcept { return m_dialogId; }
     void SetDialogId(const QvoString& id) { m_dialogId = id; }
+    // Set when one bitmap object is saved by itself.
+    const WNodeHandle& GetBitmapNode() const noexcept { return m_bitmapNode; }
+    void SetBitmapNode(const WNodeHandle& node) { m_bitmapNode = node; }
 
 private:
     int m_filterId = 0;
@@ -50,6 +54,7 @@ private:
     int m_dialogKind = 1;
     unsigned m_dialogFlags = 0x1000;
     QvoString m_dialogId;
+    WNodeHandle m_bitmapNode;
 };
 
 // Shows the save/export dialog for the record's target path. True when
@@ -63,11 +68,22 @@ struct ExportWithFilterValues {
     bool multiPage = false;
     bool selectionOnly = false;
     int resolutionX = 300, resolutionY = 300;
-    int colourDepth = 8;
+    int colourDepth = 8;  // bits per pixel of a raster export
+    bool greyPalette = false;  // an 8-bit export in greys
     std::vector<int> pages;
+    // A raster export's size in pixels and its rendering choices.
+    int pixelWidth = 0, pixelHeight = 0;
+    bool antiAliasing = true, dithered = false, transparent = false, maintainLayers = false;
 };
 
-// Runs the export of the filter manager's clip data (file, filter, flags).
-// Returns the engine's result: 0 (WIO_OK) when the file was written.
+// The raster image type scripts know for a colour depth.
+int RecordedImageType(int bitsPerPixel, bool greyPalette);
+// A clip-data resolution (dots per kilometre) in whole dots per inch,
+// rounded to the nearest.
+long RecordedDotsPerInch(long dotsPerKilometre);
+
+// Runs the export of the filter manager's clip data (file, filter, flags),
+// between the export events, and records it while the macro recorder
+// records. Returns the engine's result: 0 (WIO_OK) when the file was written.
 int ExportWithFilter(WQZSaveExport& driver, CDrawlibDoc* document, WDrawFilterManager* manager,
                      const ExportWithFilterValues& values);

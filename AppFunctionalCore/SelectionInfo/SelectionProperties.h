@@ -56,8 +56,9 @@ struct WPropEnvelope {
 
 // An object's link, its bookmark (anchor name) and the frame its link opens in.
 struct WPropURLInfo {
-    std::uint32_t changeBits = 0;
+    std::uint32_t changeBits = 0;  // 0x1 boundary, 0x2 url
     QvoString url;
+    int boundaryType = 0;  // 0 the default, 1 the object's box, 2 its shape
 };
 struct WPropURLAltName {
     std::uint32_t changeBits = 0;

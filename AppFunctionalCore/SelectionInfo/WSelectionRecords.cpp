@@ -160,14 +160,16 @@ WPropOutline* WSelectionInfo::GetOutlineProperties() {
 }
 
 WPropURLInfo* WSelectionInfo::GetURLProperties() {
-    if (TakeStale(kURLProps) && IsValidURLSelection())
-        m_props.url = WPropURLInfo{0, CDrawModel::LiveData(GetFirstSelected())->extras->url};
+    if (TakeStale(kURLProps) && IsValidURLSelection()) {
+        const ObjectExtras& extras = *CDrawModel::LiveData(GetFirstSelected())->extras;
+        m_props.url = WPropURLInfo{0, extras.url, extras.urlBoundary};
+    }
     return &m_props.url;
 }
 
-// The drawing keeps no alternative text for a link: the name is empty.
 WPropURLAltName* WSelectionInfo::GetURLAltNameProperties() {
-    if (TakeStale(kAltNameProps) && IsValidURLSelection()) m_props.altName = WPropURLAltName{};
+    if (TakeStale(kAltNameProps) && IsValidURLSelection())
+        m_props.altName = WPropURLAltName{0, CDrawModel::LiveData(GetFirstSelected())->extras->urlAltText};
     return &m_props.altName;
 }
 

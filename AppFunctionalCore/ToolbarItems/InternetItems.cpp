@@ -40,9 +40,15 @@ QvoString WithoutCredentials(const QvoString& url) {
 }
 
 bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
-    const bool logged = LogUrlUpdateTransaction(document, url.url);
+    const bool logged = (url.changeBits & 0x1) ? LogUrlUpdateTransaction(document, url.url, url.boundaryType)
+                                               : LogUrlUpdateTransaction(document, url.url);
     Remember(RecentValueLists::kRecentUrls, WithoutCredentials(url.url));
     return Changed(document, logged);
+}
+
+bool ApplyURLAltName(CDrawlibDoc* document, const WPropURLAltName& altName) {
+    if (!(altName.changeBits & 0x1)) return false;
+    return Changed(document, LogUrlAltTextUpdate(document, altName.altName));
 }
 
 bool ApplyTargetFrameInfo(CDrawlibDoc* document, const WPropTargetFrameInfo& frame) {

@@ -9,8 +9,10 @@ class CDrawlibDoc;
 
 // The selection can carry a link.
 bool SelectionAcceptsInternetProperties(CDrawlibDoc* document);
-// The alternative name is not kept: the drawing has no place for it.
+// The boundary changes too when the record's bit 0x1 is set.
 bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url);
+// The alternative text, when the record's bit 0x1 is set.
+bool ApplyURLAltName(CDrawlibDoc* document, const WPropURLAltName& altName);
 bool ApplyTargetFrameInfo(CDrawlibDoc* document, const WPropTargetFrameInfo& frame);
 // False, logging nothing, when the selection cannot carry a link; the name
 // is applied when its first change bit is set.

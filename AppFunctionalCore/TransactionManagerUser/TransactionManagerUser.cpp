@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "AppFrameWork/QZApp/WQZApp.h"
+#include "AppFunctionalCore/Links/LinksSource.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/CommittedChange.h"
 #include "Framework/Events/EventBroadcaster.h"
@@ -59,6 +60,11 @@ bool WTransactionManagerUser::HasEnoughMemory() {
 }
 
 void WTransactionManagerUser::OnCommittedChange(const CommittedChange& change) {
+    // The links list follows every step before the application hears of it.
+    std::vector<WNodeHandle> nodes;
+    nodes.reserve(change.nodes.size());
+    for (const TouchedNode& touched : change.nodes) nodes.push_back(touched.node);
+    WLinksAndAnchorsDS::OnTransaction(m_document, static_cast<int>(change.kind), change.type, nodes);
     if (change.kind == CommittedChange::Committed) {
         AfterTransaction(change.type);
         UpdateUndoRedoHistory(m_document, kHistoryLogged, change.type);

@@ -8,6 +8,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectCalls.h"
+#include "DocEngine/SymmetricPolygon.h"
 #include "Math/Units.h"
 
 using namespace FindCriteria;
@@ -129,6 +130,11 @@ void CFindInfo::ResetGroups() {
     star = PolygonCriteria();
     complexStar = PolygonCriteria();
     complexStar.lowestPoints = 5;
+    // The shape criteria start from what the polygon tool would draw.
+    const SYMPOLY_PROP_DATA tool = SYMPGetPropData();
+    for (PolygonCriteria* group : {&polygon, &star, &complexStar}) group->points = static_cast<std::uint32_t>(tool.sides);
+    star.fourthValue = static_cast<std::uint32_t>(tool.sharpness);
+    complexStar.fourthValue = static_cast<std::uint32_t>(tool.complexity);
     bitmap = BitmapCriteria();
     ole = OleCriteria();
     ResetTextGroup(artisticText);
@@ -180,15 +186,6 @@ void CFindInfo::ResetPatterns() {
 void CFindInfo::CollectComponentCriteria() {
     // The table holds no add-on kinds, so there is nothing to collect; the
     // map keeps what a loaded file brought.
-}
-
-bool CFindInfo::CaptureOutlineFromSelection(CFindInfo* record, CDrawlibDoc* document) {
-    if (!record || !document || !document->GetDrawModel()) return false;
-    const WNodeHandle selected = document->GetDrawModel()->GetFirstSelected();
-    std::unique_ptr<WOutlineHandle> outline = selected.IsNull() ? nullptr : OBJGetSubObjectPenCopy(selected);
-    if (!outline) return false;
-    record->outlineProperties.outline = outline->GetOutline();
-    return true;
 }
 
 QvoString FindFieldText(const char16_t* field, size_t units) {

@@ -14,18 +14,20 @@
 
 #include "Colour/ColorContext.h"
 #include "DocEngine/FillOutlineHandles.h"
+#include "DocEngine/WNodeHandle.h"
 #include "Utilities/Archive.h"
 #include "Win32/Guid.h"
 #include "find/Criteria/FindInfoGroups.h"
 
 class CDrawlibDoc;
+class IFindCriteriaComponent;
 class CriteriaReader;
 class CriteriaWriter;
 
 // One entry of the object-kind table: a built-in kind, or a criteria item of
 // an add-on component.
 struct FindObjectKindEntry {
-    void* criteria = nullptr;  // the component's criteria interface, not owned
+    IFindCriteriaComponent* criteria = nullptr;  // the component's, not owned
     GUID component{};
     std::uint32_t index = 0;
 };
@@ -34,7 +36,7 @@ struct FindObjectKindEntry {
 struct FindComponentCriteria {
     std::string data;
     std::uint32_t index = 0;
-    void* criteria = nullptr;
+    IFindCriteriaComponent* criteria = nullptr;  // not owned
     GUID component{};
 };
 
@@ -96,9 +98,14 @@ public:
     // The tool id as text.
     std::string GetToolId() const;
 
-    // Fills the outline criteria from the document's first selected object;
-    // false when nothing with an outline is selected.
+    // Criteria that find objects like the selected ones: their kind and
+    // shape, text, effects, fill and outline, with the page states set as
+    // the wizard's pages would set them. False when nothing that can be
+    // captured is selected (fields written before the failing step stay).
     static bool CaptureOutlineFromSelection(CFindInfo* record, CDrawlibDoc* document);
+    // The capture of one object (for a lens group: give its first member);
+    // the flags say whether its fill and its outline are to be captured.
+    static bool CaptureFromObject(CFindInfo& record, const WNodeHandle& object, bool& fill, bool& outline);
 
     // Conversions of old groups (the historic readers).
     static void UpgradeOldCriteria(const std::uint8_t* old, std::uint32_t& polygonFlag,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <list>
+#include <memory_resource>
 #include <vector>
 
 #include "DocEngine/WNodeHandle.h"
@@ -62,7 +63,10 @@ public:
     bool selectionOnly = false;
     bool snapshotTaken = false;
     std::vector<WNodeHandle> snapshot;
-    std::list<WNodeHandle> results;
+    // The found objects in walk order; their list nodes come from a pool of
+    // the page's own, so a search again reuses them.
+    std::pmr::unsynchronized_pool_resource resultNodes;
+    std::pmr::list<WNodeHandle> results{&resultNodes};
     std::vector<int> pages;
 
 private:

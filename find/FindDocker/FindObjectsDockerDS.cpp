@@ -16,6 +16,7 @@
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/FindDocker/NamesOrStylesDS.h"
+#include "find/Wizard/CriteriaFiles.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void FindObjectsDockerDS::RefreshInformation() {
     EnsureEngine();
 }
 
-void FindObjectsDockerDS::CopyChosenProperties(const ChosenPropertiesMap& source) {
+void FindObjectsDockerDS::SetCheckedItems(const CheckedItemsMap& source) {
     if (source.empty()) return;
     m_chosen = source;
 }
@@ -219,34 +220,43 @@ void FindObjectsDockerDS::SyncNamesOrStylesCriteria() {
         record->namesAndStyles.byName = 1;
 }
 
-void FindObjectsDockerDS::RunWithFindObjectsDS(std::function<void(IFindObjectsDS&)> callback) {
-    FindObjectsDS wizard;
-    wizard.SetDataSourceProvider(GetDataSourceProvider());
-    wizard.SetDocker(this);
-    wizard.RunPostConstruct();
-    callback(wizard);
+void FindObjectsDockerDS::WithFindObjectsDS(std::function<void(IFindObjectsDS&)> callback) {
+    // Under this page's context when it has one, so the wizard and its pages
+    // are found from the page; else in a context of the wizard's own.
+    auto* parent = dynamic_cast<Framework::DataContext*>(GetDataContext());
+    std::unique_ptr<Framework::DataContext> own;
+    IDataContext* context = parent ? parent->CreateChildDataContext(FindObjectsDS::GetRegisteredName(), QvoString())
+                                   : (own = std::make_unique<Framework::DataContext>(FindObjectsDS::GetRegisteredName(),
+                                                                                     QvoString(), nullptr)).get();
+    auto* wizard = new FindObjectsDS();
+    wizard->SetDataSourceProvider(context->GetDataSourceProvider());
+    wizard->SetDocker(this);
+    wizard->RunPostConstruct();
+    context->AddDataSource(static_cast<DataSourceImpl*>(wizard));
+    callback(*wizard);
+    if (parent) parent->DestroyChildDataContext(context);
 }
 
 void FindObjectsDockerDS::ReloadWizardState() {
-    RunWithFindObjectsDS([](IFindObjectsDS& wizard) { wizard.ReloadFromDocker(); });
+    WithFindObjectsDS([](IFindObjectsDS& wizard) { wizard.Refresh(); });
 }
 
 void FindObjectsDockerDS::OnEditQuery() {
     auto edit = [this](IFindObjectsDS& wizard) {
-        if (wizard.RunWizard(false)) CopyChosenProperties(wizard.GetChosenProperties());
+        if (wizard.RunWizard(false)) SetCheckedItems(wizard.GetCheckedItems());
     };
     if (!m_noQuery && HeldFindPage()) {
         CFRWFindPage::CurrentMatch() = WNodeHandle();
         ReleaseFindPage();
         CFindInfo::GetFindInstance(0);
-        RunWithFindObjectsDS(edit);
+        WithFindObjectsDS(edit);
         m_queryReady = true;
     } else {
         CFindInfo::GetFindInstance(0);
         bool accepted = false;
-        RunWithFindObjectsDS([&](IFindObjectsDS& wizard) {
+        WithFindObjectsDS([&](IFindObjectsDS& wizard) {
             accepted = wizard.RunWizard(false);
-            if (accepted) CopyChosenProperties(wizard.GetChosenProperties());
+            if (accepted) SetCheckedItems(wizard.GetCheckedItems());
         });
         if (accepted) m_noQuery = false, m_queryReady = true;
     }
@@ -311,16 +321,10 @@ void FindObjectsDockerDS::OnSave() {
 }
 
 bool FindObjectsDockerDS::LoadCriteriaFile(const QvoString& path, bool* opened) {
-    // Files larger than any criteria file are not read at all.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path.ToUtf8(), error);
-    std::string bytes;
-    const bool read = !error && size <= ArchiveCreator::kMaxFileSize && SystemIO::File::ReadAll(path, bytes);
-    if (opened) *opened = read;
-    CFindInfo* record = FreshSearchRecord();
-    if (read && record->FromBytes(bytes) && record->GetToolId() == CFindInfo::kSearchToolId) return true;
+    const CriteriaFileLoad result = LoadSearchCriteriaFile(path);
+    if (opened) *opened = result != CriteriaFileLoad::NotRead;
+    if (result == CriteriaFileLoad::Loaded) return true;
     // A file of another tool (a replace criteria file) is no query either.
-    FreshSearchRecord();
     ShowError(kUnusableFile);
     return false;
 }
@@ -330,10 +334,10 @@ void FindObjectsDockerDS::OnLoad() {
     QvoString path = GetFindAndReplaceDir();
     if (!Framework::FileDialog::AskOpenFile(Text(kLoadTitle), path)) return;
     if (!LoadCriteriaFile(path, nullptr)) return;
-    RunWithFindObjectsDS([this](IFindObjectsDS& wizard) {
-        wizard.ReloadFromDocker();
-        wizard.RecomputeChosenProperties();
-        CopyChosenProperties(wizard.GetChosenProperties());
+    WithFindObjectsDS([this](IFindObjectsDS& wizard) {
+        wizard.Refresh();
+        wizard.CollectCheckedItems();
+        SetCheckedItems(wizard.GetCheckedItems());
         RefreshInformation();
     });
     m_noQuery = false;

@@ -68,11 +68,14 @@ public:
 
     // For the neighbouring pages.
     void OnFindAndReplacePageChanged(bool leaving);
-    void RunWithFindObjectsDS(std::function<void(IFindObjectsDS&)> callback);
+    // Runs the callback with a new wizard in a data context of its own (made
+    // under this page's context), which goes with the wizard and its pages.
+    void WithFindObjectsDS(std::function<void(IFindObjectsDS&)> callback);
     // Rebuilds the wizard's property tree and reloads this page's state.
     void ReloadWizardState();
-    void CopyChosenProperties(const ChosenPropertiesMap& source);
-    const ChosenPropertiesMap& GetChosenProperties() const noexcept { return m_chosen; }
+    // An empty map leaves the page's query as it was.
+    void SetCheckedItems(const CheckedItemsMap& items);
+    const CheckedItemsMap& GetCheckedItems() const noexcept { return m_chosen; }
     void RefreshInformation();
     bool IsQueryReady() const noexcept { return m_queryReady; }
     void SetQueryReady(bool ready) noexcept { m_queryReady = ready; }
@@ -112,7 +115,7 @@ private:
     bool m_queryReady = false;
     bool m_fromSelection = false;
     bool m_noQuery = true;
-    ChosenPropertiesMap m_chosen;
+    CheckedItemsMap m_chosen;
     IFindPageRangeDS* m_range = nullptr;
 };
 

@@ -24,7 +24,10 @@ bool GetClipboardContent(UINT format, Bytes& block) {
     return true;
 }
 
-void RenderDelayedData() { QvoUtils::JournalStep("QvoClip::RenderDelayedData"); }
+void RenderDelayedData() {
+    QvoUtils::JournalStep("QvoClip::RenderDelayedData");
+    if (const std::shared_ptr<const DataObject> data = GetClipboardDataObject()) data->RenderAll();
+}
 
 void ClearClipboard() {
     QvoUtils::JournalStep("QvoClip::ClearClipboard");

@@ -18,8 +18,8 @@ UINT MetafileDSPPicture();  // 0x83
 UINT IsClipboardFormatAvailable(const std::vector<UINT>& formats);
 // The clipboard's block of the format; false when it holds none.
 bool GetClipboardContent(UINT format, Bytes& block);
-// Makes every format of the clipboard's data available now. The process
-// clipboard holds its data already rendered, so only the request is noted.
+// Makes every format of the clipboard's data available now: the delayed
+// ones are rendered while their document still exists.
 void RenderDelayedData();
 // Empties the clipboard.
 void ClearClipboard();

@@ -40,18 +40,46 @@ QVOCLIP_REGISTERED(DockerObject, L"QZCore Docker Object")
 QVOCLIP_REGISTERED(PrivateDrag, L"QZCore Private Drag")
 QVOCLIP_REGISTERED(Menu, L"QZCore Menu Item")
 QVOCLIP_REGISTERED(MavikObjectManagerData, L"MavikObjectManagerData")
+QVOCLIP_REGISTERED(EmbedSource, L"Embed Source")
+QVOCLIP_REGISTERED(LinkSource, L"Link Source")
+QVOCLIP_REGISTERED(LinkSourceDescriptor, L"Link Source Descriptor")
+QVOCLIP_REGISTERED(MavikColorIndex, L"MavikColorIndex")
+QVOCLIP_REGISTERED(Palette, L"MavikPalette")
 #undef QVOCLIP_REGISTERED
 }  // namespace formats
 
-const Bytes* DataObject::GetData(UINT format) const {
-    auto it = m_data.find(format);
-    return it == m_data.end() ? nullptr : &it->second;
+void DataObject::SetData(UINT format, Bytes bytes) {
+    if (m_data.count(format) == 0) m_order.push_back(format);
+    Entry& entry = m_data[format];
+    entry.bytes = std::move(bytes);
+    entry.renderer = nullptr;
 }
 
-std::vector<UINT> DataObject::GetFormats() const {
-    std::vector<UINT> list;
-    for (const auto& entry : m_data) list.push_back(entry.first);
-    return list;
+void DataObject::SetDelayedData(UINT format, DelayedRenderer renderer) {
+    if (m_data.count(format) == 0) m_order.push_back(format);
+    Entry& entry = m_data[format];
+    entry.bytes.reset();
+    entry.renderer = std::move(renderer);
+}
+
+const Bytes* DataObject::GetData(UINT format) const {
+    auto it = m_data.find(format);
+    if (it == m_data.end()) return nullptr;
+    const Entry& entry = it->second;
+    if (entry.renderer) {
+        // Taken out first: a renderer that asks for its own format again
+        // finds nothing instead of recursing.
+        DelayedRenderer renderer = std::move(entry.renderer);
+        entry.renderer = nullptr;
+        entry.bytes = renderer(format);
+    }
+    return entry.bytes ? &*entry.bytes : nullptr;
+}
+
+std::vector<UINT> DataObject::GetFormats() const { return m_order; }
+
+void DataObject::RenderAll() const {
+    for (UINT format : m_order) GetData(format);
 }
 
 UINT MimeDataView::GetFirstFormatSupported(const std::vector<UINT>& formats) const {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -46,7 +48,18 @@ UINT Menu();
 // The object manager's rows: the one-byte payload of a drag of them, or a
 // copied layer's block.
 UINT MavikObjectManagerData();
+// Embedded and linked objects: a compound file of the object's storage, the
+// link's source, their descriptors, and the colours a drag offers.
+UINT EmbedSource();
+UINT LinkSource();
+UINT LinkSourceDescriptor();
+UINT MavikColorIndex();
+UINT Palette();
 }  // namespace formats
+
+// Makes the bytes of one format when a consumer first asks for them; none
+// when it cannot.
+using DelayedRenderer = std::function<std::optional<Bytes>(UINT format)>;
 
 // Data offered in several formats. A data object of the clipboard has its
 // clipboard flag set; one dropped on a view has it clear.
@@ -55,15 +68,26 @@ public:
     explicit DataObject(bool isClipboard = false) : m_isClipboard(isClipboard) {}
 
     bool IsClipboard() const noexcept { return m_isClipboard; }
-    void SetData(UINT format, Bytes bytes) { m_data[format] = std::move(bytes); }
+    void SetData(UINT format, Bytes bytes);
+    // Offers a format whose bytes are made on the first request, then kept.
+    void SetDelayedData(UINT format, DelayedRenderer renderer);
     bool IsDataAvailable(UINT format) const { return format != 0 && m_data.count(format) != 0; }
-    // Null when the format is not offered.
+    // Null when the format is not offered or its rendering failed (a failed
+    // rendering is not tried again).
     const Bytes* GetData(UINT format) const;
+    // The formats in the order they were offered, as a consumer enumerates them.
     std::vector<UINT> GetFormats() const;
+    // Renders every delayed format now, so that the data outlive their source.
+    void RenderAll() const;
 
 private:
+    struct Entry {
+        mutable std::optional<Bytes> bytes;
+        mutable DelayedRenderer renderer;  // cleared once it has run
+    };
     bool m_isClipboard;
-    std::map<UINT, Bytes> m_data;
+    std::map<UINT, Entry> m_data;
+    std::vector<UINT> m_order;
 };
 
 // Questions about a data object's formats.

@@ -40,4 +40,20 @@ size_t ITaskProgressMgr::Count() const {
     return m_objects.size();
 }
 
+void ITaskProgressMgr::SetProgressObserver(ProgressObserver observer) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_observer = std::move(observer);
+}
+
+void ITaskProgress::SetProgress(int percent) {
+    m_progress = percent;
+    ITaskProgressMgr& manager = ITaskProgressMgr::GetInst();
+    ITaskProgressMgr::ProgressObserver observer;
+    {
+        std::lock_guard<std::mutex> guard(manager.m_lock);
+        observer = manager.m_observer;
+    }
+    if (observer) observer(*this);
+}
+
 }  // namespace QvoUtl

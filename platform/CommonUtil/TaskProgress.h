@@ -3,6 +3,7 @@
 // its caption and whether it still holds its job after the task.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     const void* GetDocument() const noexcept { return m_document; }
     int GetMode() const noexcept { return m_mode; }
     bool IsHandedOver() const noexcept { return m_handedOver; }
+    // How far the task is, in percent; setting it tells the manager's
+    // observer (headless, the observer is what stands for the progress bar
+    // and its Cancel button).
+    void SetProgress(int percent);
+    int GetProgress() const noexcept { return m_progress; }
+    void Cancel() noexcept { m_cancelled = true; }
+    bool IsCancelled() const noexcept { return m_cancelled; }
 
 private:
     friend class ITaskProgressMgr;
@@ -33,6 +41,8 @@ private:
     int m_state = 1;
     bool m_holdsJob = false;
     bool m_handedOver = false;
+    bool m_cancelled = false;
+    int m_progress = 0;
     QvoString m_caption;
 };
 
@@ -49,8 +59,13 @@ public:
     // True when a progress object of the document runs (state not 0).
     bool IsTaskRunning(const void* document, int, int) const;
     size_t Count() const;
+    // Called whenever a task sets its progress; empty for none.
+    using ProgressObserver = std::function<void(ITaskProgress&)>;
+    void SetProgressObserver(ProgressObserver observer);
 
 private:
+    friend class ITaskProgress;
+    ProgressObserver m_observer;
     mutable std::mutex m_lock;
     std::vector<std::unique_ptr<ITaskProgress>> m_objects;
 };

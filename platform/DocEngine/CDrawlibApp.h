@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DocEngine/CorporateAuthInfo.h"
 #include "DocEngine/WAppPrefs.h"
 #include "DocUtil/FormatDialog.h"
 #include "Strings/QvoString.h"
@@ -112,6 +113,10 @@ public:
     virtual int GetDefaultFileFormat() const { return m_defaultFileFormat; }
     void SetDefaultFileFormat(int format) noexcept { m_defaultFileFormat = format; }
 
+    // The corporate user signed in, or null; setting replaces (null clears).
+    CorporateAuthInfo* GetCorporateAuthInfo() const noexcept { return m_corporateAuthInfo.get(); }
+    void SetCorporateAuthInfo(std::unique_ptr<CorporateAuthInfo> info) { m_corporateAuthInfo = std::move(info); }
+
 private:
     std::vector<CDrawlibDoc*> m_documents;
     CDrawlibDoc* m_activeDocument = nullptr;
@@ -122,4 +127,5 @@ private:
     bool m_vbaOptimization = false;
     WAppPrefs m_appPrefs;
     int m_defaultFileFormat = 0x703;
+    std::unique_ptr<CorporateAuthInfo> m_corporateAuthInfo;
 };

@@ -267,6 +267,7 @@ void DrawRenderer::DrawObject(cairo_t* cr, const NodeData& data, const MATRIX& w
         DrawText(cr, data, toDevice, alignedToDevice);
         break;
     case OBJ_BITMAP_IMAGE:
+    case OBJ_OLE:  // another program's object: its presentation, or a frame without one
         DrawBitmap(cr, data, alignedToDevice);
         break;
     case OBJ_MESH:

@@ -177,6 +177,10 @@ struct ObjectExtras {
     QvoString url;
     QvoString urlTarget;
     QvoString bookmark;                      // an anchor others link to
+    QvoString urlAltText;                    // what a page shows for the link instead of the object
+    // The region the link covers on an exported page: 0 the default, 1 the
+    // object's box, 2 the object's own shape.
+    int urlBoundary = 0;
     QvoString styleName;                     // the object style it follows
     std::map<std::wstring, QvoString> data;  // object data values by field name
     std::vector<ObjectDataField> fields;     // the document root: the fields its objects may fill

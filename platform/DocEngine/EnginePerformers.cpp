@@ -209,12 +209,28 @@ bool UpdateUrl(TRANSACTION& transaction, QvoUtils::Any&& data) {
     const auto* values = QvoUtils::any_cast<UrlUpdateValues>(&data);
     if (!values) return false;
     CDrawModel& model = ModelOf(transaction);
+    if (values->selector == kUrlAltTextSelector) {
+        const QvoString& alt = values->altName.name;
+        return ChangeWhere(
+            model, model.GetSelection(), [&](const NodeData& d) { return d.extras.get().urlAltText != alt; },
+            [&](NodeData& d) { d.extras.edit().urlAltText = alt; });
+    }
     const bool address = values->selector == 0;
     const QvoString text = address ? values->info.url : (values->altName.flags & 1) ? values->altName.name : QvoString();
+    // The boundary changes with the address only when the step carries one.
+    const bool boundary = address && (values->info.values[0] & kUrlBoundaryGiven) != 0;
+    const int region = values->info.values[3];
+    if (boundary && (region < 0 || region > 2)) return false;
     return ChangeWhere(
         model, model.GetSelection(),
-        [&](const NodeData& d) { return (address ? d.extras.get().url : d.extras.get().bookmark) != text; },
-        [&](NodeData& d) { (address ? d.extras.edit().url : d.extras.edit().bookmark) = text; });
+        [&](const NodeData& d) {
+            return (address ? d.extras.get().url : d.extras.get().bookmark) != text ||
+                   (boundary && d.extras.get().urlBoundary != region);
+        },
+        [&](NodeData& d) {
+            (address ? d.extras.edit().url : d.extras.edit().bookmark) = text;
+            if (boundary) d.extras.edit().urlBoundary = region;
+        });
 }
 
 bool ReplaceObject(TRANSACTION& transaction, QvoUtils::Any&& data) {

@@ -24,6 +24,17 @@ public:
     virtual void AssignMember(const QvoString& variable, const QvoString& member, const QvoString& value) = 0;
     virtual void EndStatement() = 0;
 
+    // Parts of a statement that only some statements need; a recorder that
+    // writes none of them leaves them out.
+    // The statement's object ("ActiveDocument", "ActiveShape", a variable).
+    virtual void ObjectReference(const QvoString& reference) { (void)reference; }
+    virtual void MemberName(const QvoString& member) { (void)member; }
+    virtual void LongArgument(long value) { (void)value; }
+    // A value of an enumeration ("pxaFilter", 802).
+    virtual void EnumArgument(const QvoString& type, long value) { (void)type, (void)value; }
+    // The statement's result goes into `variable` of the type `type`.
+    virtual void AssignResultTo(const QvoString& variable, const QvoString& type) { (void)variable, (void)type; }
+
     // The recorder's three notifications that follow a statement about a
     // document: the document is now the recording target, is active, and the
     // statement is complete.

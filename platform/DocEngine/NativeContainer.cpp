@@ -1,5 +1,6 @@
 #include "DocEngine/NativeContainer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -227,6 +228,42 @@ bool BuildContainer(const std::vector<Entry>& entries, std::string& bytes, std::
 }
 
 }  // namespace
+
+bool ReadAllEntriesFromBuffer(const unsigned char* bytes, size_t size, size_t maxEntries, size_t maxTotal,
+                              std::vector<Entry>& entries, std::string& error) {
+    entries.clear();
+    zip_error_t details;
+    zip_error_init(&details);
+    zip_source_t* source = bytes && size ? zip_source_buffer_create(bytes, size, 0, &details) : nullptr;
+    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &details) : nullptr;
+    if (!opened) {
+        error = OpenError(&details);
+        zip_error_fini(&details);
+        if (source) zip_source_free(source);
+        return false;
+    }
+    zip_error_fini(&details);
+    Archive archive(opened);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || size_t(count) > maxEntries) {
+        error = "the archive holds too many entries";
+        return false;
+    }
+    size_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        if (!name) {
+            error = "an entry has no name";
+            return false;
+        }
+        Entry entry{name, {}, false};
+        if (!entry.name.empty() && entry.name.back() == '/') continue;  // a folder
+        if (!ReadEntry(archive.get(), name, std::min(kMaxEntrySize, maxTotal - total), entry.data, error)) return false;
+        total += entry.data.size();
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
 
 bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error) {
     std::string bytes;

@@ -39,4 +39,10 @@ bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries,
 // Writes the entries, in order, as a container in memory.
 bool WriteToBuffer(const std::vector<Entry>& entries, std::vector<unsigned char>& bytes, std::string& error);
 
+// Every entry of a zip held in memory, in archive order, each checked as
+// the container's are; refused (with the reason) past `maxEntries`, or
+// when the entries add up to more than `maxTotal` bytes.
+bool ReadAllEntriesFromBuffer(const unsigned char* bytes, size_t size, size_t maxEntries, size_t maxTotal,
+                              std::vector<Entry>& entries, std::string& error);
+
 }  // namespace NativeContainer

@@ -245,6 +245,7 @@ void ExtrasFields(V& v, E& e) {
     static const ObjectExtras d;
     v.Text("url", e.url, d.url), v.Text("urlTarget", e.urlTarget, d.urlTarget);
     v.Text("bookmark", e.bookmark, d.bookmark), v.Text("styleName", e.styleName, d.styleName);
+    v.Text("urlAltText", e.urlAltText, d.urlAltText), v.Integer("urlBoundary", e.urlBoundary, d.urlBoundary, 0, 2);
 }
 
 template <class V, class F>

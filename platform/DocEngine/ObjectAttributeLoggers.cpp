@@ -23,7 +23,10 @@ bool SelectionStep(CDrawlibDoc* document, int kind, const std::function<bool(Nod
         if (change(data)) changed = model->ModifyData(node, [&](NodeData& d) { d = data; }) || changed;
     }
     if (!changed) {
-        TRACancelTransaction(transaction);
+        // Inside a group the empty step only closes: cancelling it would
+        // throw away what the group has done so far.
+        if (transaction->manager->GetOpenDepth() > 1) TRALogTransaction(transaction);
+        else TRACancelTransaction(transaction);
         return false;
     }
     return TRALogTransaction(transaction);
@@ -41,6 +44,15 @@ bool SetExtra(CDrawlibDoc* document, int kind, QvoString ObjectExtras::*field, c
 
 bool LogUrlUpdateTransaction(CDrawlibDoc* document, const QvoString& url) {
     return LogUrlUpdateTransaction(document, 0, UrlInfo{{}, url, {}}, UrlAltName{}) != 0;
+}
+
+bool LogUrlUpdateTransaction(CDrawlibDoc* document, const QvoString& url, int boundary) {
+    UrlInfo info{{kUrlBoundaryGiven, 0, 0, boundary}, url, {}};
+    return LogUrlUpdateTransaction(document, 0, std::move(info), UrlAltName{}) != 0;
+}
+
+bool LogUrlAltTextUpdate(CDrawlibDoc* document, const QvoString& text) {
+    return LogUrlUpdateTransaction(document, kUrlAltTextSelector, UrlInfo{}, UrlAltName{1u, text}) != 0;
 }
 
 bool LogTargetFrameUpdate(CDrawlibDoc* document, const QvoString& frame) {

@@ -9,6 +9,10 @@
 class CDrawlibDoc;
 
 bool LogUrlUpdateTransaction(CDrawlibDoc* document, const QvoString& url);
+// The link and the region it covers (0 to 2) in one step.
+bool LogUrlUpdateTransaction(CDrawlibDoc* document, const QvoString& url, int boundary);
+// What a page shows for the link instead of the object.
+bool LogUrlAltTextUpdate(CDrawlibDoc* document, const QvoString& text);
 bool LogTargetFrameUpdate(CDrawlibDoc* document, const QvoString& frame);
 bool LogAnchorNameUpdate(CDrawlibDoc* document, const QvoString& name);
 // The selected texts that follow a path start `offset` document units along it.

@@ -1,5 +1,7 @@
 #include "DocEngine/ObjectWorldBounds.h"
 
+#include <algorithm>
+
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
 
@@ -16,4 +18,15 @@ std::optional<DrawBox> ObjectWorldBounds(const CDrawModel& model, const WNodeHan
     const MATRIX world = WorldMatrixOf(model, node);
     const double x = world.ApplyX(data->geometry.x, data->geometry.y), y = world.ApplyY(data->geometry.x, data->geometry.y);
     return DrawBox{x, y, x, y};
+}
+
+DrawBox UnionOf(const DrawBox& a, const DrawBox& b) {
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
+}
+
+std::optional<DrawBox> SubtreeWorldBounds(const CDrawModel& model, const WNodeHandle& top) {
+    std::optional<DrawBox> box = ObjectWorldBounds(model, top);
+    for (WNodeHandle node = model.GetNextInTree(top, top); node; node = model.GetNextInTree(node, top))
+        if (const auto own = ObjectWorldBounds(model, node)) box = box ? UnionOf(*box, *own) : *own;
+    return box;
 }

@@ -25,3 +25,9 @@ struct DrawBox {
 // the point it passes through); empty for groups, structural nodes and nodes
 // that are not alive in `model`.
 std::optional<DrawBox> ObjectWorldBounds(const CDrawModel& model, const WNodeHandle& node);
+
+// The smallest box holding both.
+DrawBox UnionOf(const DrawBox& a, const DrawBox& b);
+// The box of the node and of everything under it (a group's, a layer's or
+// the whole drawing's); none when nothing there has a box.
+std::optional<DrawBox> SubtreeWorldBounds(const CDrawModel& model, const WNodeHandle& top);

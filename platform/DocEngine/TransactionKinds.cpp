@@ -164,6 +164,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
     {kFindReplaceColorModel, L"FindReplaceColorModel", L"Replace Color Model"},
     {kFindReplaceTextAttributes, L"FindReplaceTextAttributes", L"Replace Text Attributes"},
+    {kTraceBitmap, L"TraceBitmap", L"Trace Bitmap"},
 };
 
 struct UndoTextCodeEntry {

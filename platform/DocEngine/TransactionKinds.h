@@ -181,6 +181,8 @@ inline constexpr int kObjectRename = 1803;
 inline constexpr int kFindReplaceColors = 1880;
 // Outline properties of one object replaced by a find-and-replace step.
 inline constexpr int kFindReplaceOutline = 1900;
+// A bitmap traced into curves.
+inline constexpr int kTraceBitmap = 2240;
 // Rows dragged in the object manager: objects put in front of or behind
 // another, grouped with it, taken out of their group, a layer turned into a
 // master layer or back.

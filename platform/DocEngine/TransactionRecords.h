@@ -72,7 +72,11 @@ struct UrlAltName {
     std::uint32_t flags = 0;  // bit 0: a name is set
     QvoString name;
 };
-// Selector 0: the address applies; 1: the name applies (the bookmark).
+// Selector 0: the address applies (and, when the first value has
+// kUrlBoundaryGiven, the boundary held in the fourth); 1: the name applies
+// (the bookmark); kUrlAltTextSelector: the name is the alternative text.
+inline constexpr int kUrlAltTextSelector = 2;
+inline constexpr std::int32_t kUrlBoundaryGiven = 0x1;
 struct UrlUpdateValues {
     int selector = 0;
     UrlInfo info;

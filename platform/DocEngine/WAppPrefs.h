@@ -101,6 +101,14 @@ public:
     bool GetPanRightClickZoomsOut() const noexcept { return m_panRightClickZoomsOut; }
     void SetPanRightClickZoomsOut(bool on) noexcept { m_panRightClickZoomsOut = on; }
 
+    // The links docker probes the web and ftp addresses a drawing names
+    // only when asked to (a drawing's links are outside input), and keeps
+    // each answer this many minutes.
+    bool GetVerifyInternetLinks() const noexcept { return m_verifyInternetLinks; }
+    void SetVerifyInternetLinks(bool on) noexcept { m_verifyInternetLinks = on; }
+    unsigned GetLinkCheckCacheMinutes() const noexcept { return m_linkCheckCacheMinutes; }
+    void SetLinkCheckCacheMinutes(unsigned minutes) noexcept { m_linkCheckCacheMinutes = minutes; }
+
 private:
     QvoString m_printOutputFolder;
     int m_nodeSizePreset = 1;
@@ -115,4 +123,6 @@ private:
     bool m_previewWorkArea = false;
     bool m_zoomRightClickZoomsOut = false;
     bool m_panRightClickZoomsOut = false;
+    bool m_verifyInternetLinks = false;
+    unsigned m_linkCheckCacheMinutes = 10;
 };

@@ -9,3 +9,9 @@ target_link_libraries(${target} PUBLIC PkgConfig::LIBZIP)
 # The renderer draws through cairo, text through pango (fonts from fontconfig).
 pkg_check_modules(QZ_RENDER_LIBS REQUIRED IMPORTED_TARGET pangocairo cairo fontconfig)
 target_link_libraries(${target} PUBLIC PkgConfig::QZ_RENDER_LIBS)
+# Enhanced metafiles for the clipboard are written and read with libuemf
+# (packaged without a pkg-config file).
+find_path(QZ_UEMF_INCLUDE uemf.h REQUIRED)
+find_library(QZ_UEMF_LIBRARY uemf REQUIRED)
+target_include_directories(${target} PUBLIC ${QZ_UEMF_INCLUDE})
+target_link_libraries(${target} PUBLIC ${QZ_UEMF_LIBRARY})

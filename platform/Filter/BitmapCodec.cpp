@@ -188,7 +188,7 @@ bool DecodeBitmapFile(const QvoString& path, DecodedBitmap& out, std::string& er
     return DecodeBitmap(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out, error);
 }
 
-bool EncodePngFile(const QvoString& path, const DecodedBitmap& bitmap, std::string& error) {
+bool EncodePng(const DecodedBitmap& bitmap, std::string& bytes, std::string& error) {
     error.clear();
     if (!SizeAllowed(bitmap.width, bitmap.height, error) ||
         bitmap.pixels.size() != size_t(bitmap.width) * bitmap.height) {
@@ -207,7 +207,7 @@ bool EncodePngFile(const QvoString& path, const DecodedBitmap& bitmap, std::stri
     image.height = png_uint_32(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    std::string bytes;
+    bytes.clear();
     bool encoded = png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) != 0;
     if (encoded) {
         bytes.resize(size);
@@ -220,7 +220,12 @@ bool EncodePngFile(const QvoString& path, const DecodedBitmap& bitmap, std::stri
         return false;
     }
     png_image_free(&image);
-    return WriteFile(path, bytes, error);
+    return true;
+}
+
+bool EncodePngFile(const QvoString& path, const DecodedBitmap& bitmap, std::string& error) {
+    std::string bytes;
+    return EncodePng(bitmap, bytes, error) && WriteFile(path, bytes, error);
 }
 
 bool EncodeJpegFile(const QvoString& path, const DecodedBitmap& bitmap, int quality, std::string& error) {

@@ -30,6 +30,7 @@ bool DecodeBitmap(const unsigned char* bytes, size_t size, DecodedBitmap& out, s
 bool DecodeBitmapFile(const QvoString& path, DecodedBitmap& out, std::string& error);
 
 // Writes an RGBA PNG (alpha kept). False with the reason in `error`.
+bool EncodePng(const DecodedBitmap& bitmap, std::string& bytes, std::string& error);
 bool EncodePngFile(const QvoString& path, const DecodedBitmap& bitmap, std::string& error);
 // Writes a baseline JPEG (alpha dropped over white), quality 1 to 100.
 bool EncodeJpegFile(const QvoString& path, const DecodedBitmap& bitmap, int quality, std::string& error);

@@ -4,6 +4,8 @@
 // released after use.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,26 @@ struct FLTCLIPDATA {
     QvoString errorMessage;  // set by a failed import or export
     // The image an editor hand-off exports (filter FILTER_BITMAP_EDIT).
     std::shared_ptr<const DecodedBitmap> image;
+    // What the export dialog and driver leave for each other.
+    unsigned status = 0;              // FLTCLIPDATA status codes below
+    bool restrictFilterList = false;  // offer only the one restricted filter
+    bool embedColorProfiles = false;
+    bool blackAlwaysOverprinted = false;
+    QvoString keywords, notes;
+    // Raster exports: the palette (0xRRGGBB, empty: none) and the
+    // resolutions in dots per kilometre.
+    std::vector<std::uint32_t> rasterPalette;
+    long resolutionX = 0, resolutionY = 0;
+    int compression = 0;
+    // The version an office-drawing export writes ("2000").
+    QvoString fileVersionText;
+    // Called after a recorded export, while set.
+    std::function<void()> finishExport;
+
+    static constexpr unsigned kStatusSelectionRecorded = 0x100;  // bit 8
+    static constexpr unsigned kStatusLentPalette = 0x40;
+    // A cancelled dialog or a failed filter: nothing was written.
+    static constexpr unsigned kStatusAborted = 14;
 };
 
 class WDrawFilterManager {

@@ -1,3 +1,2 @@
-# Typeface styles come from fontconfig, the typeface numbers from the engine.
-pkg_check_modules(QZ_FONTLIST_FC REQUIRED IMPORTED_TARGET fontconfig)
-target_link_libraries(${target} PUBLIC PkgConfig::QZ_FONTLIST_FC qz_Binding qz_DocEngine qz_Preferences qz_Strings qz_Utilities)
+# A font's styles come from the text engine's typeface styles.
+target_link_libraries(${target} PUBLIC qz_Binding qz_TextEngine qz_Preferences qz_Strings qz_Utilities)

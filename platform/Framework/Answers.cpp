@@ -63,6 +63,7 @@ const wchar_t* AnswerKindName(AnswerKind kind) {
     case AnswerKind::Ok: return L"ok";
     case AnswerKind::File: return L"file";
     case AnswerKind::Menu: return L"menu";
+    case AnswerKind::Text: return L"text";
     }
     return L"?";
 }

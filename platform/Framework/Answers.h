@@ -13,11 +13,11 @@
 
 namespace Framework {
 
-enum class AnswerKind { Yes, No, Cancel, Ok, File, Menu };
+enum class AnswerKind { Yes, No, Cancel, Ok, File, Menu, Text };
 
 struct Answer {
     AnswerKind kind = AnswerKind::Cancel;
-    QvoString path;  // for AnswerKind::File; the chosen item for AnswerKind::Menu
+    QvoString path;  // for AnswerKind::File; the chosen item for AnswerKind::Menu; the typed text for AnswerKind::Text
     // For AnswerKind::File: the dialog's check boxes the answer sets, by
     // control id (the rest keep the state the dialog gave them).
     std::vector<std::pair<int, bool>> checks;

@@ -77,7 +77,7 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     if (line.kind != Kind::Nothing && line.kind != Kind::Answer) {
         for (const Answer& unused : AnswerQueue::BeginCommand()) {
             QvoString text = AnswerKindName(unused.kind);
-            if (unused.kind == AnswerKind::File || unused.kind == AnswerKind::Menu) text += L" " + unused.path;
+            if (unused.kind == AnswerKind::File || unused.kind == AnswerKind::Menu || unused.kind == AnswerKind::Text) text += L" " + unused.path;
             PrintLine(QvoString::Format(L"qzcore: line %d: warning: the answer \"", m_lineNumber) + text +
                           L"\" was not asked for by the line it came before; dropped",
                       OutputStream::Error);
@@ -88,7 +88,7 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Invalid: ReportError(line.error); return;
     case Kind::Answer:
         if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File &&
-            line.answer.kind != AnswerKind::Menu) {
+            line.answer.kind != AnswerKind::Menu && line.answer.kind != AnswerKind::Text) {
             CloseDialog(line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Yes);
             return;
         }
@@ -128,9 +128,13 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
 }
 
 IDataSource* Console::FindSource(IConsoleHost& host, const QvoString& name) const {
-    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog)
-        if (dialog->source && (dialog->name == name || dialog->source->GetDataSourceName() == name))
-            return dialog->source;
+    for (auto dialog = m_dialogs.rbegin(); dialog != m_dialogs.rend(); ++dialog) {
+        if (!dialog->source) continue;
+        if (dialog->name == name || dialog->source->GetDataSourceName() == name) return dialog->source;
+        // The dialog's panels bind to the data sources of the dialog's own context.
+        if (IDataSourceProvider* provider = dialog->source->GetDataSourceProvider())
+            if (IDataSource* found = provider->GetDataSource(name)) return found;
+    }
     return host.FindConsoleDataSource(name);
 }
 

@@ -181,6 +181,12 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         if (!word(kind)) return Invalid(L"\"answer\": " + error);
         QvoString rest = Rest(text, pos);
         line.kind = ConsoleLine::Kind::Answer;
+        if (kind == L"text") {
+            QvoString value;
+            if (!ParseValue(rest, value, error)) return Invalid(L"\"answer text\": " + error);
+            line.answer = {AnswerKind::Text, value, {}};
+            return line;
+        }
         if (kind == L"file" || kind == L"menu") {
             const bool file = kind == L"file";
             QvoString value;
@@ -196,7 +202,7 @@ ConsoleLine ParseConsoleLine(const QvoString& raw) {
         else if (kind == L"no") line.answer.kind = AnswerKind::No;
         else if (kind == L"cancel") line.answer.kind = AnswerKind::Cancel;
         else if (kind == L"ok") line.answer.kind = AnswerKind::Ok;
-        else return Invalid(L"\"answer\" takes yes, no, cancel, ok, file <path> or menu <item>, not \"" + kind + L"\"");
+        else return Invalid(L"\"answer\" takes yes, no, cancel, ok, file <path>, menu <item> or text <text>, not \"" + kind + L"\"");
         return line;
     }
 

@@ -35,7 +35,8 @@ int ButtonFor(AnswerKind kind, UINT type) {
     case AnswerKind::Yes: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : 0;
     case AnswerKind::No: return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : 0;
     case AnswerKind::File:
-    case AnswerKind::Menu: return 0;
+    case AnswerKind::Menu:
+    case AnswerKind::Text: return 0;
     }
     return 0;
 }
@@ -124,6 +125,20 @@ bool ModalDialog::Run(const QvoString& name, IDataSource* source) {
         PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a dialog)");
     PrintLine(QvoString(L"[dialog] ") + name + (confirmed ? L" -> OK" : L" -> Cancel") + (answer ? L"" : kNoAnswer));
     return confirmed;
+}
+
+bool TextPrompt::Ask(const QvoString& title, const std::vector<QvoString>& choices, QvoString& text) {
+    QvoString line = L"[text] " + title;
+    for (size_t i = 0; i < choices.size(); ++i) line += (i ? L", " : L": ") + choices[i];
+    std::optional<Answer> answer = AnswerQueue::Take();
+    if (answer && answer->kind == AnswerKind::Text) {
+        text = answer->path;
+        PrintLine(line + L" -> " + text);
+        return true;
+    }
+    if (answer) PrintLine(QvoString(L"(answer \"") + AnswerKindName(answer->kind) + L"\" does not fit a text dialog)");
+    PrintLine(line + L" -> Cancel" + (answer ? L"" : kNoAnswer));
+    return false;
 }
 
 }  // namespace Framework

@@ -55,6 +55,13 @@ public:
                             CheckChanges& changes);
 };
 
+// A dialog where the user types or picks a text: printed with its choices
+// and answered by a queued "answer text <text>"; anything else cancels.
+class TextPrompt {
+public:
+    static bool Ask(const QvoString& title, const std::vector<QvoString>& choices, QvoString& text);
+};
+
 // A modal dialog of the XML-described user interface: printed, and
 // confirmed by a queued "answer ok" (or "yes"); anything else cancels. A
 // dialog bound to a data source that finds no queued answer takes the

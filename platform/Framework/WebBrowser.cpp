@@ -83,4 +83,29 @@ bool Launch(const QvoString& address) {
     return launcher ? launcher(utf8) : OpenOnDesktop(utf8);
 }
 
+bool IsDesktopAddress(const QvoString& address) {
+    if (IsWebAddress(address)) return true;
+    const std::wstring text = address.c_str();
+    if (text.empty() || text.size() > kMaxAddressLength) return false;
+    for (wchar_t c : text)
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return false;
+    if (StartsWithNoCase(text, L"ftp://")) {
+        const size_t hostEnd = text.find_first_of(L"/?#", 6);
+        return hostEnd != 6 && text.size() > 6 && text.find(L' ') == std::wstring::npos;
+    }
+    if (StartsWithNoCase(text, L"mailto:")) return text.size() > 7 && text.find(L' ') == std::wstring::npos;
+    return StartsWithNoCase(text, L"file:///");
+}
+
+bool OpenWithDesktop(const QvoString& address) {
+    if (!IsDesktopAddress(address)) {
+        PrintLine(L"desktop: refused an address it does not open", OutputStream::Error);
+        return false;
+    }
+    PrintLine(QvoString(L"desktop: ") + address);
+    const std::string utf8 = address.ToUtf8();
+    const Launcher& launcher = CurrentLauncher();
+    return launcher ? launcher(utf8) : OpenOnDesktop(utf8);
+}
+
 }  // namespace Framework::WebBrowser

@@ -26,4 +26,11 @@ bool IsAvailable();
 // Refuses (false, nothing launched) anything but a web address.
 bool Launch(const QvoString& address);
 
+// Besides web addresses: "ftp://" addresses with a host, "mail" + "to:"
+// addresses and "file:///" URLs of absolute paths, under the same limits.
+bool IsDesktopAddress(const QvoString& address);
+// Hands such an address to the desktop's opener (through the same launcher);
+// opening a file may run it, so callers ask the user first.
+bool OpenWithDesktop(const QvoString& address);
+
 }  // namespace Framework::WebBrowser

@@ -18,7 +18,8 @@ namespace {
 POINT ToInternal(const DocumentPoint& p) { return RoundToInternal({p.x, p.y}); }
 }  // namespace
 
-bool CSnapUtils::SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT* hint, const DocumentPoint* reference) {
+bool CSnapUtils::SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT* hint, const DocumentPoint* reference,
+                           const AnchorSnapProps* options) {
     ISnappingManager* manager = GetManager(view);
     if (!manager) return false;
     const POINT cursor = ToInternal(point);
@@ -27,7 +28,7 @@ bool CSnapUtils::SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT*
     // Two rectangles, so that a manager in the two-rectangle drag mode reads
     // only what is ours: the hint stands for both.
     const RECT hints[2] = {hint ? *hint : RECT{}, hint ? *hint : RECT{}};
-    if (manager->SnapPointEx(cursor, 0, 0, &snapped, reference ? &from : nullptr, nullptr, hint ? hints : nullptr) != 0)
+    if (manager->SnapPointEx(cursor, 0, 0, &snapped, reference ? &from : nullptr, options, hint ? hints : nullptr) != 0)
         return false;
     if (hint) {
         hint->left += snapped.x - cursor.x, hint->right += snapped.x - cursor.x;

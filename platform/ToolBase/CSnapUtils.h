@@ -18,8 +18,9 @@ public:
     // true when something was snapped to. Coordinates are rounded half away
     // from zero to internal units; an unsnapped point stays exactly as given.
     // The hint is one rectangle, in the two-rectangle drag mode both of them.
+    // `options` (may be null: none) says what the request may match.
     static bool SnapPoint(IDrawViewComponent* view, DocumentPoint& point, RECT* hint = nullptr,
-                          const DocumentPoint* reference = nullptr);
+                          const DocumentPoint* reference = nullptr, const AnchorSnapProps* options = nullptr);
     static void ClearFeedback(IDrawViewComponent* view);
 };
 

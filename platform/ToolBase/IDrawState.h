@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Strings/QvoString.h"
 #include "Win32/Guid.h"
@@ -128,4 +129,14 @@ class IPluginSnap {
 public:
     virtual ~IPluginSnap() = default;
     virtual void AddSnapPoints(IObjectSnap* /*snap*/) {}
+};
+
+// A state whose drag carries objects across the drawing: snapping leaves
+// them (and what lies inside them) out, so that they never snap or align
+// to the place they started from.
+class IDragSnapObjects {
+public:
+    virtual ~IDragSnapObjects() = default;
+    // Empty while no drag carries objects.
+    virtual std::vector<WNodeHandle> GetObjectsInDrag() const = 0;
 };

@@ -24,20 +24,22 @@ bool CPickState::OnPress(const PointerDrag& drag, CDrawlibDoc& document) {
     const double tolerance = PixelsToDocument(drag.View(), 0, 0, kHitTolerancePixels);
     const CDrawModel& model = *document.GetDrawModel();
     m_pressed = TopmostObjectAt(model, at, tolerance);
+    m_carried.clear();
     if (m_pressed.IsNull()) return true;
-    // What a move carries: the selection, or the grabbed object that a move selects alone.
-    const std::optional<DocumentRect> moved =
-        model.IsSelected(m_pressed) ? ObjectsBounds(model, UnlockedSelection(model)) : ObjectBounds(model, m_pressed);
-    if (moved) {
-        const auto whole = [](double v) { return LONG(Math::RoundHalfAway(v)); };
-        SetDragHint(RECT{whole(moved->left), whole(moved->top), whole(moved->right), whole(moved->bottom)});
-    }
+    m_carried = model.IsSelected(m_pressed) ? UnlockedSelection(model) : std::vector<WNodeHandle>{m_pressed};
+    const std::optional<DocumentRect> moved = ObjectsBounds(model, m_carried);
+    if (moved) SetDragHint(*moved);
     return true;
+}
+
+std::vector<WNodeHandle> CPickState::GetObjectsInDrag() const {
+    return Drag().IsActive() && Drag().IsDrag() ? m_carried : std::vector<WNodeHandle>();
 }
 
 void CPickState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     const WNodeHandle pressed = m_pressed;
     m_pressed = WNodeHandle();
+    m_carried.clear();
     CDrawModel& model = *document.GetDrawModel();
     const bool reclick = !pressed.IsNull() && model.IsSelected(pressed) && model.GetSelection().size() == 1;
     if (!drag.IsDrag() && drag.Extends()) ToggleSelected(document, pressed);
@@ -55,7 +57,7 @@ void CPickState::OnDragMove(const PointerDrag& drag) {
     status->SetFirstReferencePoint(whole(drag.RawStart().x), whole(drag.RawStart().y));
     status->SetSecondReferencePoint(whole(drag.Current().x), whole(drag.Current().y));
     WDSMMoveInfo move;
-    move.dx = whole(drag.Current().x - drag.RawStart().x), move.dy = whole(drag.Current().y - drag.RawStart().y);
+    move.dx = whole(drag.Carried().x), move.dy = whole(drag.Carried().y);
     move.view = drag.View();
     status->ShowMoveStatus(move, nullptr);
 }
@@ -84,7 +86,7 @@ void CPickState::SelectEnclosed(CDrawlibDoc& document, const PointerDrag& drag) 
 void CPickState::MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed) {
     CDrawModel& model = *document.GetDrawModel();
     // The grabbed point follows the snapped pointer.
-    const double dx = drag.Current().x - drag.RawStart().x, dy = drag.Current().y - drag.RawStart().y;
+    const double dx = drag.Carried().x, dy = drag.Carried().y;
     if (dx == 0 && dy == 0) return;
     // Dragging an unselected object selects it alone first; inside the move
     // the selection change is recorded, so one undo gives both back.

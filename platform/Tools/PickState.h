@@ -7,7 +7,7 @@
 #include "Tools/ToolDrawState.h"
 #include "Tools/ToolStateIds.h"
 
-class CPickState : public ToolDrawState {
+class CPickState : public ToolDrawState, public IDragSnapObjects {
 public:
     static constexpr GUID kStateId = ToolStateIds::kPick;
     // Device pixels around the pointer that still hit an object.
@@ -24,12 +24,19 @@ public:
     static void SetMarkerPressHook(MarkerPressHook hook) noexcept;
     static void SetReclickHook(ReclickHook hook) noexcept;
 
+    // While an object is dragged: what the move carries (the selection, or
+    // the grabbed object that a move selects alone).
+    std::vector<WNodeHandle> GetObjectsInDrag() const override;
+
 protected:
     bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
     // While an object is dragged: the move's offset in the status bar.
     void OnDragMove(const PointerDrag& drag) override;
-    void OnCancel() override { m_pressed = WNodeHandle(); }
+    void OnCancel() override {
+        m_pressed = WNodeHandle();
+        m_carried.clear();
+    }
 
 private:
     void SelectOnly(CDrawlibDoc& document, const WNodeHandle& node);
@@ -39,4 +46,5 @@ private:
     void MoveSelection(CDrawlibDoc& document, const PointerDrag& drag, const WNodeHandle& grabbed);
 
     WNodeHandle m_pressed;  // the object the press hit; null: empty space
+    std::vector<WNodeHandle> m_carried;  // what a move of m_pressed carries
 };

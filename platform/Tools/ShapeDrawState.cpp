@@ -30,6 +30,11 @@ void ShapeDrawState::OnDragMove(const PointerDrag& drag) {
     status->ShowSizeStatus(size, nullptr);
 }
 
+bool ShapeDrawState::OnPress(const PointerDrag&, CDrawlibDoc&) {
+    SetDragSpansFromStart();
+    return true;
+}
+
 void ShapeDrawState::OnRelease(const PointerDrag& drag, CDrawlibDoc& document) {
     if (!drag.IsDrag() || drag.DeviceDx() == 0 || drag.DeviceDy() == 0) return;
     const DocumentRect box = DocumentRect::FromCorners(drag.Start(), drag.Current());

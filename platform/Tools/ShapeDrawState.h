@@ -18,6 +18,7 @@ protected:
     virtual NodeData MakeShape(const DocumentRect& box) const = 0;
     virtual QvoString TransactionName() const = 0;
 
+    bool OnPress(const PointerDrag& drag, CDrawlibDoc& document) override;
     void OnRelease(const PointerDrag& drag, CDrawlibDoc& document) override;
     // While the box is dragged: its size in the status bar.
     void OnDragMove(const PointerDrag& drag) override;

@@ -45,9 +45,12 @@ protected:
     static double PixelsToDocument(IDrawViewComponent* view, int x, int y, int pixels);
 
     const PointerDrag& Drag() const noexcept { return m_drag; }
-    // The rectangle the drag moves (internal units, where it lies at the
-    // press): its corners snap along with the pointer.
-    void SetDragHint(const RECT& hint) noexcept { m_drag.SetHint(hint); }
+    // The rectangle the drag moves, where it lies at the press: it aligns
+    // along with the pointer.
+    void SetDragHint(const DocumentRect& hint) noexcept { m_drag.SetHint(hint); }
+    // The drag spans a rectangle from its start (drawing a shape): its
+    // moves snap the dragged corner and may match sizes.
+    void SetDragSpansFromStart() noexcept { m_drag.SetSpansFromStart(); }
     // The selection's unlocked objects moved by the offset, one transaction.
     static void MoveSelectedBy(CDrawlibDoc& document, double dx, double dy);
 

@@ -1,6 +1,7 @@
 #include "Win32/Guid.h"
 
 #include <cwchar>
+#include <random>
 
 namespace {
 int HexValue(wchar_t c) {
@@ -42,3 +43,15 @@ QvoString GuidToString(const GUID& g, bool braces) {
 }
 
 QvoString GuidToResourceText(const GUID& g) { return GuidToString(g, false).ToLower(); }
+
+GUID NewGuid() {
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    const std::uint64_t high = engine(), low = engine();
+    GUID g;
+    g.Data1 = static_cast<uint32_t>(high >> 32);
+    g.Data2 = static_cast<uint16_t>(high >> 16);
+    g.Data3 = static_cast<uint16_t>((high & 0x0FFF) | 0x4000);
+    for (int i = 0; i < 8; ++i) g.Data4[i] = static_cast<uint8_t>(low >> (56 - 8 * i));
+    g.Data4[0] = static_cast<uint8_t>((g.Data4[0] & 0x3F) | 0x80);
+    return g;
+}

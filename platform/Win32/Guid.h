@@ -32,3 +32,5 @@ std::optional<GUID> GuidFromString(std::wstring_view text);
 QvoString GuidToString(const GUID& guid, bool braces = true);
 // Lower-case without braces, the form resource identifiers use.
 QvoString GuidToResourceText(const GUID& guid);
+// A new random GUID (version 4).
+GUID NewGuid();

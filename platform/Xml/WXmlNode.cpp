@@ -125,6 +125,12 @@ WXmlNode WXmlNode::AppendCopy(const WXmlNode& source) {
     return Wrap(Node(m_node).append_copy(Node(source.m_node)).internal_object());
 }
 
+WXmlNode WXmlNode::InsertChildBefore(const QvoString& name, const WXmlNode& before) {
+    if (!m_node || name.empty()) return {};
+    if (!before.m_node || Node(before.m_node).parent() != Node(m_node)) return AppendChild(name);
+    return Wrap(Node(m_node).insert_child_before(Narrow(name).c_str(), Node(before.m_node)).internal_object());
+}
+
 bool WXmlNode::RemoveChild(const WXmlNode& child) {
     if (!m_node || !child.m_node) return false;
     return Node(m_node).remove_child(Node(child.m_node));

@@ -51,6 +51,9 @@ public:
     // Appends a deep copy of another node (from any document).
     WXmlNode AppendCopy(const WXmlNode& source);
     bool RemoveChild(const WXmlNode& child);
+    // A new element child placed before `before` (one of this node's
+    // children); appended when `before` is null or not a child.
+    WXmlNode InsertChildBefore(const QvoString& name, const WXmlNode& before);
 
     // A copy of this element in a document of its own (deep: with its
     // descendants; otherwise the element and its attributes only).

@@ -11,6 +11,7 @@
 #include "Tools/ObjectGeometry.h"
 #include "Utilities/CallJournal.h"
 #include "services/Clipboard/ClipboardDrawing.h"
+#include "services/Clipboard/DrawSrvrItem.h"
 #include "services/Clipboard/WClipboardManager.h"
 
 namespace {
@@ -76,8 +77,13 @@ int StartOleItemDragDrop(WQZView* view, ClipboardPoint point, int flags) {
     request.documentHasName = !document->GetPathName().IsEmpty();
 
     DragScope scope(view, point);
-    // OLE objects are not part of the engine yet, so the document's server
-    // item is always what is dragged.
+    // The drag offers what a copy offers, rendered when the drop asks.
+    auto server = std::make_shared<CDrawSrvrItem>(document);
+    if (server->MakeClipboardClone())
+        request.data = server
+                           ->CreateClipDataSource(request.documentHasName, OleItemSize{request.offsetX, request.offsetY},
+                                                  OleItemSize{request.width, request.height}, true)
+                           ->GetDataObject();
     // TODO: the view's off-screen image brought up to date first.
     const unsigned effect = Runner() ? Runner()(request) : kDropEffectNone;
     // TODO: with flags set, the application's drag-and-drop handler's
@@ -112,14 +118,15 @@ bool CopyObjectToClipboard(CDrawlibDoc* document, unsigned /*flags*/, void* /*co
             item->allSelected = all;
         }
     }
-    // A copy that cannot be written leaves the clipboard as it was.
-    std::vector<unsigned char> drawing;
-    if (QvoUtils::FailurePoint("CopyObjectToClipboard") ||
-        !WriteClipboardDrawing(model, model.GetSelection(), drawing))
-        return false;
-    item->data = std::make_shared<QvoClip::DataObject>(true);
-    item->data->SetData(QvoClip::formats::AppDescriptor(), MakeAppDescriptorOfThisProcess());
-    item->data->SetData(QvoClip::formats::Tessaline(), QvoClip::Bytes(drawing.begin(), drawing.end()));
+    // A copy that cannot be cloned leaves the clipboard as it was; the formats
+    // other programs read are rendered only when they ask.
+    auto server = std::make_shared<CDrawSrvrItem>(document);
+    if (QvoUtils::FailurePoint("CopyObjectToClipboard") || !server->MakeClipboardClone()) return false;
+    const OleItemRect& extents = server->ComputeExtents(false);
+    const OleItemSize size{std::int32_t(std::llabs(std::int64_t(extents.right) - extents.left) / 100),
+                           std::int32_t(std::llabs(std::int64_t(extents.top) - extents.bottom) / 100)};
+    item->server = server->CreateClipDataSource(true, std::nullopt, size);
+    item->data = item->server->GetDataObject();
     QvoClip::SetClipboardDataObject(item->data);
 
     if (QvoClip::GetClipboardDataObject() != item->data) return false;

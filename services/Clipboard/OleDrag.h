@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Math/Units.h"
 #include "services/Clipboard/IQZClipboardCommands.h"
@@ -20,6 +21,7 @@ struct OleDragRequest {
     int offsetX = 0, offsetY = 0;
     unsigned allowedEffects = kDropEffectCopy | kDropEffectMove;
     bool documentHasName = false;
+    std::shared_ptr<QvoClip::DataObject> data;  // the formats the drag offers
 };
 // Runs the drag; answers the drop effect.
 using OleDragRunner = std::function<unsigned(const OleDragRequest&)>;

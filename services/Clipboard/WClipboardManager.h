@@ -7,12 +7,15 @@
 
 #include "services/Clipboard/IQZClipboardCommands.h"
 
+class WClipDataSource;
+
 // What the application put on the clipboard: the clipboard's data object and
 // the document the data were copied from.
 struct ClipboardServerItem {
     CDrawlibDoc* document = nullptr;
     std::shared_ptr<QvoClip::DataObject> data;
     bool allSelected = false;  // every object of the page was selected
+    std::shared_ptr<WClipDataSource> server;  // the server item's data source behind `data`
 };
 
 // Holds one server item with a reference of its own.

@@ -19,6 +19,7 @@
 
 class CDrawlibDoc;
 class IDrawViewComponent;
+class ObjectsInDrag;
 struct GUIDEENTRY;
 
 // The "Options - Gravity" switches the search reads, taken once per request.
@@ -55,6 +56,8 @@ struct AlignmentRequest {
     // Objects whose box misses it take no part; none: all do.
     std::optional<RECT> visibleArea;
     IDrawViewComponent* view = nullptr;
+    // What a drag carries takes no part; null: everything does.
+    const ObjectsInDrag* inDrag = nullptr;
 };
 
 class CAlignmentSearch {

@@ -10,6 +10,7 @@
 #include "DocEngine/Guidelines.h"
 #include "DocEngine/ObjectCalls.h"
 #include "Math/Rounding.h"
+#include "snapping/ObjectsInDrag.h"
 
 namespace AlignmentTargets {
 namespace {
@@ -40,10 +41,11 @@ WNodeHandle Participant(const CDrawModel& model, const WNodeHandle& node, bool g
 }
 
 // The walk below a layer or a group, members of groups with "Snap to Group Child".
-void Walk(const CDrawModel& model, const WNodeHandle& parent, bool groupChild, std::vector<WNodeHandle>& objects) {
+void Walk(const CDrawModel& model, const WNodeHandle& parent, bool groupChild, const ObjectsInDrag* inDrag,
+          std::vector<WNodeHandle>& objects) {
     for (WNodeHandle node = model.GetFirstChild(parent); node; node = model.GetNext(node)) {
-        if (!node.GetVisible() || IsGuidelineNode(model, node)) continue;
-        if (groupChild && IsGroupLike(node)) Walk(model, node, groupChild, objects);
+        if (!node.GetVisible() || IsGuidelineNode(model, node) || (inDrag && inDrag->Holds(model, node))) continue;
+        if (groupChild && IsGroupLike(node)) Walk(model, node, groupChild, inDrag, objects);
         else objects.push_back(node);
     }
 }
@@ -116,10 +118,11 @@ bool BoxOf(const WNodeHandle& node, RECT& box) {
 
 }  // namespace
 
-std::vector<WNodeHandle> ByWalk(const CDrawModel& model, const WNodeHandle& page, const AlignmentSettings& settings) {
+std::vector<WNodeHandle> ByWalk(const CDrawModel& model, const WNodeHandle& page, const AlignmentSettings& settings,
+                                const ObjectsInDrag* inDrag) {
     std::vector<WNodeHandle> objects;
     for (WNodeHandle layer = model.GetFirstChild(page); layer; layer = model.GetNext(layer))
-        if (LayerTakesPart(layer)) Walk(model, layer, settings.groupChild, objects);
+        if (LayerTakesPart(layer)) Walk(model, layer, settings.groupChild, inDrag, objects);
     return objects;
 }
 
@@ -128,7 +131,8 @@ std::vector<WNodeHandle> NearRequest(const CDrawModel& model, const WNodeHandle&
     std::unordered_set<WNodeHandle> seen;
     std::vector<WNodeHandle> found;
     auto add = [&](const WNodeHandle& node) {
-        if (node && seen.insert(node).second) found.push_back(node);
+        if (!node || (request.inDrag && request.inDrag->Holds(model, node))) return;
+        if (seen.insert(node).second) found.push_back(node);
     };
     for (const DrawBox& area : QueryAreas(request, settings))
         for (const WNodeHandle& leaf : model.ObjectsMeeting(area, page)) add(Participant(model, leaf, settings.groupChild));
@@ -145,7 +149,7 @@ void Search(CAlignmentSearch& search, const CDrawModel& model, const WNodeHandle
     search.Begin(request, settings);
     if (settings.on) {
         const std::vector<WNodeHandle> objects =
-            useIndex ? NearRequest(model, page, request, settings) : ByWalk(model, page, settings);
+            useIndex ? NearRequest(model, page, request, settings) : ByWalk(model, page, settings, request.inDrag);
         for (const WNodeHandle& object : objects) {
             RECT box;
             if (!BoxOf(object, box)) continue;

@@ -13,11 +13,13 @@
 #include "snapping/AlignmentGuides/AlignmentSearch.h"
 
 class CDrawModel;
+class ObjectsInDrag;
 
 namespace AlignmentTargets {
 
-// Every object that takes part, bottom to top.
-std::vector<WNodeHandle> ByWalk(const CDrawModel& model, const WNodeHandle& page, const AlignmentSettings& settings);
+// Every object that takes part, bottom to top (none of `inDrag`, when given).
+std::vector<WNodeHandle> ByWalk(const CDrawModel& model, const WNodeHandle& page, const AlignmentSettings& settings,
+                                const ObjectsInDrag* inDrag = nullptr);
 // Those of them that can give a guide for the request, bottom to top.
 std::vector<WNodeHandle> NearRequest(const CDrawModel& model, const WNodeHandle& page, const AlignmentRequest& request,
                                      const AlignmentSettings& settings);

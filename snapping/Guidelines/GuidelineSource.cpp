@@ -15,6 +15,7 @@
 #include "AppFrameWork/Rulers/DocumentRulerOrigin.h"
 #include "AppFunctionalCore/PickDisplay/RotationCentre.h"
 #include "Binding/DataSourceFactory.h"
+#include "Binding/PropertyDelegates.h"
 #include "CommonUtil/Units.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/Guidelines.h"
@@ -112,7 +113,16 @@ GuidelineDS::GuidelineDS() : AppEventListener(true) {
     for (GuidelineKind kind : {kGuidelineHorizontal, kGuidelineVertical, kGuidelineSlanted})
         m_kinds.items.push_back({KindText(kind), kind});
     m_style.colour = MakeRgbColorSpec(kDefaultGuidelineColor);
-    AddPostConstructCallback([this] { BuildTable(); });
+    m_swatches = std::make_shared<SwatchImageList>([this] { return Style().colour; });
+    AddPostConstructCallback([this] {
+        BuildTable();
+        if (colorUI::IColorSelector* picker = m_picker.GetSelector()) {
+            picker->SetColor(Style().colour);
+            m_picker.Connect([this](colorUI::IColorSelector& picked, colorUI::Property property) {
+                if (property == colorUI::Property::Color) SetLineColorSpec(QvoUtils::Any(picked.GetColor()));
+            });
+        }
+    });
 }
 
 GuidelineDS::~GuidelineDS() { StopTimer(); }
@@ -127,6 +137,10 @@ void GuidelineDS::BuildTable() {
                               Binding::Setter<WCmnUI_ListItem>::FromMember(this, &Self::SetLinePattern));
     RegisterXmlNodeAccessors(t, L"LineColorItem", Binding::Getter<WXmlNode>::FromMember(this, &Self::GetLineColorItem));
     AddAnyProperty(t, this, L"LineColorSpec", &Self::GetLineColorSpec, &Self::SetLineColorSpec);
+    RegisterImageListAccessors(t, L"LineColorImageList",
+                               Binding::Getter<Framework::ImageList>::FromMember(this, &Self::GetLineColorImageList));
+    Binding::AddProperty<IDataContext*>(t, L"LineColorContext",
+                                        Binding::Getter<IDataContext*>::FromMember(this, &Self::GetLineColorContext), {});
     RegisterListAccessors(t, L"LinePatternList", Binding::Getter<WCmnUI_List>::FromMember(this, &Self::GetLinePatternList));
     RegisterXmlNodeAccessors(t, L"GuidelineCurSel", Binding::Getter<WXmlNode>::FromMember(this, &Self::GetGuidelineCurSel),
                              Binding::Setter<WXmlNode>::FromMember(this, &Self::SetGuidelineCurSel));
@@ -610,6 +624,7 @@ void GuidelineDS::SetLineColorSpec(const QvoUtils::Any& value) {
         else
             SetDefaultGuidelineColor(document, rgb);
     }
+    if (colorUI::IColorSelector* picker = m_picker.GetSelector()) picker->SetColor(*colour);
     RebuildPatternList();
     NotifyPropertyChanged(L"LinePattern,LinePatternList,LineColorSpec,LineColorItem");
     IAppEventBroadcaster::GetInstance().NotifyListeners(L"ColorDisplayChange");

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Binding/DataSourceImpl.h"
 #include "Colour/ColorSpec.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Utilities/Any.h"
 #include "Win32/Types.h"
 #include "Xml/WXmlDoc.h"
+#include "Framework/ImageList.h"
 #include "Xml/WXmlNode.h"
 #include "datasources/PropertyValueTypes.h"
 
@@ -69,6 +71,14 @@ private:
     WXmlNode GetLineColorItem();
     QvoUtils::Any GetLineColorSpec();
     void SetLineColorSpec(const QvoUtils::Any& value);
+    Framework::ImageList GetLineColorImageList() { return m_swatches; }
+    IDataContext* GetLineColorContext() { return m_picker.GetDataContext(); }
+
+public:
+    // The line colour's picker; null when it could not be made.
+    colorUI::IColorSelector* GetLinePicker() { return m_picker.GetSelector(); }
+
+private:
     WCmnUI_List GetLinePatternList();
     WXmlNode GetGuidelineCurSel();
     void SetGuidelineCurSel(const WXmlNode& node);
@@ -122,4 +132,8 @@ private:
     bool m_busy = false;
     bool m_rebuilding = false;
     UINT_PTR m_timer = 0;
+    // Swatches of the line colour as it is at each drawing.
+    Framework::ImageList m_swatches;
+    // The line colour's picker; what the user picks in it is written back.
+    ColorUIContextHolder m_picker;
 };

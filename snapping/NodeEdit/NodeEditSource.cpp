@@ -5,6 +5,7 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "Binding/PropertyDelegates.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
@@ -95,6 +96,12 @@ void NodeEditDS::BuildTable() {
                          IntSet::FromMember(this, &Self::SetIsNodeFillEnabled));
     RegisterCommand(t, L"OnNodeFillEnabled", this, &Self::OnNodeFillEnabled);
     AddStringGetter(t, this, L"OptionsNodeFillToogleCaption", &Self::GetOptionsNodeFillToogleCaption);
+    Binding::AddProperty<IDataContext*>(
+        t, L"PrimaryNodeColorSelectionContext",
+        Binding::Getter<IDataContext*>::FromMember(this, &Self::GetPrimaryNodeColorSelectionContext), {});
+    Binding::AddProperty<IDataContext*>(
+        t, L"SecondaryNodeColorSelectionContext",
+        Binding::Getter<IDataContext*>::FromMember(this, &Self::GetSecondaryNodeColorSelectionContext), {});
     RegisterCommand(t, L"ResetPrimaryNodeColor", this, &Self::ResetPrimaryNodeColor);
     RegisterCommand(t, L"ResetSecondaryNodeColor", this, &Self::ResetSecondaryNodeColor);
 }
@@ -222,9 +229,32 @@ void NodeEditDS::SetColor(bool primary, const QvoUtils::Any& value) {
     // The default scheme's colours are fixed: only the custom ones are kept.
     if (prefNodeColorScheme.GetValue() == kCustomColorScheme)
         (primary ? prefCustomPrimaryNodeColor : prefCustomSecondaryNodeColor).SetValue(*colour & 0xFFFFFFul);
+    if (colorUI::IColorSelector* picker = GetPicker(primary)) picker->SetColor(NodeColourSpec(*colour));
     NotifyPropertyChanged(primary ? L"PrimaryNodeColorItem" : L"SecondaryNodeColorItem");
     NotifyPropertyChanged(primary ? L"ActivePrimaryNodeColor" : L"ActiveSecondaryNodeColor");
     Fire(L"NodeColorSchemeChange");
+}
+
+IDataContext* NodeEditDS::GetColorSelectionContext(bool primary) {
+    std::unique_ptr<ColorUIContextHolder>& holder = m_pickers[primary ? 0 : 1];
+    if (!holder) {
+        holder = std::make_unique<ColorUIContextHolder>();
+        if (colorUI::IColorSelector* picker = holder->GetSelector()) {
+            picker->SetColor(NodeColourSpec(ActiveColor(primary)));
+            holder->Connect([this, primary](colorUI::IColorSelector& picked, colorUI::Property property) {
+                if (property != colorUI::Property::Color) return;
+                const uint32_t rgb = ColorToRgb(picked.GetColor());
+                // Node colours are kept as red + green * 256 + blue * 65536.
+                const unsigned long packed = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+                SetColor(primary, QvoUtils::Any(packed));
+            });
+        }
+    }
+    return holder->GetDataContext();
+}
+
+CLR_COLORSPEC NodeEditDS::NodeColourSpec(unsigned long colour) {
+    return MakeRgbColorSpec(uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16));
 }
 
 WXmlNode NodeEditDS::ColorItem(unsigned long colour) {

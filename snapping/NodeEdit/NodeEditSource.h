@@ -6,6 +6,9 @@
 // drawing through application events.
 #pragma once
 
+#include <memory>
+
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Binding/DataSourceImpl.h"
 #include "Framework/Events/AppEventListener.h"
 #include "Utilities/Any.h"
@@ -69,7 +72,13 @@ private:
 
     unsigned long ActiveColor(bool primary) const;
     void SetColor(bool primary, const QvoUtils::Any& value);
+    // The data context of the kind's colour picker, made on first use.
+    IDataContext* GetColorSelectionContext(bool primary);
+    IDataContext* GetPrimaryNodeColorSelectionContext() { return GetColorSelectionContext(true); }
+    IDataContext* GetSecondaryNodeColorSelectionContext() { return GetColorSelectionContext(false); }
     static WXmlNode ColorItem(unsigned long colour);
+    // A node colour (red + green * 256 + blue * 65536) as the picker shows it.
+    static CLR_COLORSPEC NodeColourSpec(unsigned long colour);
 
     WXmlDoc m_xml;
     WXmlNode m_items;
@@ -77,4 +86,12 @@ private:
     // What highlight and colour coding were under the custom scheme.
     int m_customHighlight = 1;
     int m_customColorCoding = 0;
+    // The primary and secondary colour pickers; none until first asked for.
+    std::unique_ptr<ColorUIContextHolder> m_pickers[2];
+
+public:
+    // The kind's colour picker; null before its context was first read.
+    colorUI::IColorSelector* GetPicker(bool primary) {
+        return m_pickers[primary ? 0 : 1] ? m_pickers[primary ? 0 : 1]->GetSelector() : nullptr;
+    }
 };

@@ -4,9 +4,21 @@
 // lines of a result draw themselves with their tips.
 #include "snapping/ObjectSnap.h"
 
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
+#include "DocEngine/ObjectPath.h"
+#include "Math/Lines.h"
+#include "ToolBase/SnapPoints.h"
+#include "snapping/ObjectSnap/ObjectSnapCurve.h"
 #include "snapping/SnapView.h"
+#include "snapping/SnappingPreferences.h"
 
 namespace {
+
+// Points on one line within this many internal units of another's.
+constexpr double kSameLineTolerance = 1.0;
+
+Math::Point ToMath(POINT p) { return {double(p.x), double(p.y)}; }
 
 CSnapToEdge::LineKind LineKindOf(const DynamicGuideEdge& edge) {
     return edge.lineKind == DynamicGuideEdge::kCustomDynamicGuideLine ? CSnapToEdge::DIRECTIONGUIDELINE
@@ -59,4 +71,44 @@ void CObjectSnap::CommitGuideFeedback() {
 
 void CObjectSnap::DrawGuideFeedback(Transient::ISurface* surface) {
     for (int i = 0; i < m_guideFeedbackCount; ++i) m_guideFeedback[i].Draw(surface);
+}
+
+std::optional<std::pair<POINT, POINT>> CObjectSnap::ResultSegment() const {
+    const ObjectSnapKind kind = m_info.bestKind;
+    if (kind == ObjectSnapKind::Edge || kind == ObjectSnapKind::Perpendicular) {
+        if (m_info.edgeIndex < 0 || size_t(m_info.edgeIndex) >= m_info.edges.GetCount()) return std::nullopt;
+        const CSnapToEdge& edge = m_info.edges[size_t(m_info.edgeIndex)];
+        if (!edge.IsFiniteLine() || edge.GetLineKind() != CSnapToEdge::DEFAULTLINE) return std::nullopt;
+        return std::pair{RoundToInternal(edge.GetEdge().p0), RoundToInternal(edge.GetEdge().p1)};
+    }
+    if (kind != ObjectSnapKind::Midpoint || m_info.subIndex > kFirstMidpointSubIndex || !m_info.node) return std::nullopt;
+    const CDrawModel* model = m_view ? m_view->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(m_info.node) : nullptr;
+    if (!data) return std::nullopt;
+    const SnapCurve curve = SnapCurve::Of(ObjectWorldPath(*data, WorldMatrixOf(*model, m_info.node)));
+    const CDirectionalPtInfo ends = curve.SegmentEnds(size_t(kFirstMidpointSubIndex - m_info.subIndex));
+    if (ends.GetCount() != 2) return std::nullopt;
+    const POINT a = ends.GetPoint(0), b = ends.GetPoint(1);
+    // A cubic's midpoint is not its ends' halfway point: only a line is parallel to anything.
+    const POINT half{LONG((int64_t(a.x) + b.x) / 2), LONG((int64_t(a.y) + b.y) / 2)};
+    if (!SamePoint(half, m_info.snapped)) return std::nullopt;
+    return std::pair{a, b};
+}
+
+void CObjectSnap::AddParallelGuide() {
+    if (!m_info.hasReferencePoint || !m_modes.dynamicGuides || !m_secondGuides ||
+        !QZPrefs::Gravity::GenerateParallelGuides.GetValue())
+        return;
+    const std::optional<std::pair<POINT, POINT>> segment = ResultSegment();
+    if (!segment || SamePoint(segment->first, segment->second)) return;
+    const POINT from = m_info.referencePoint;
+    const POINT along{LONG(int64_t(from.x) + segment->second.x - segment->first.x),
+                      LONG(int64_t(from.y) + segment->second.y - segment->first.y)};
+    // A reference point on the segment's own line gives no other line.
+    if (Math::AreLinesCollinearAndParallel(ToMath(segment->first), ToMath(segment->second), ToMath(from), ToMath(along),
+                                           kSameLineTolerance))
+        return;
+    GuidePointRecord record{from, {}, int32_t(m_info.bestKind)};
+    record.directions.Add(along);
+    m_secondGuides->AddOrMergeGuidePoint(record);
 }

@@ -45,6 +45,7 @@ bool IsSimpleRectangle(const NodeData& data) {
 
 bool CObjectSnap::IsVisible(const CDrawModel& model, const WNodeHandle& node) const {
     if (m_includeHidden) return true;
+    if (m_inDrag.Holds(model, node)) return false;
     for (WNodeHandle at = node; at; at = model.GetParent(at)) {
         const NodeData* data = model.GetData(at);
         if (!data || (data->flags & NODE_HIDDEN)) return false;

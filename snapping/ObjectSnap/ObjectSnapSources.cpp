@@ -5,11 +5,13 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "Binding/DataSourceFactory.h"
+#include "Binding/PropertyDelegates.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "datasources/ListItems.h"
 #include "snapping/DynamicGuides/DynamicGuidePrefs.h"
 #include "snapping/ObjectSnap/DynamicGuidesPreviewImage.h"
+#include "snapping/Previews/GuideLineImage.h"
 #include "snapping/SwatchItems.h"
 
 namespace {
@@ -114,7 +116,18 @@ ObjectSnapDS::ObjectSnapDS()
         style->swatches = std::make_shared<SwatchImageList>([style] { return style->colour; });
         RebuildList(*style);
     }
+    for (LineStyle* style : {&m_alignment, &m_margin, &m_dynamic}) MakePicker(*style);
     AddPostConstructCallback([this] { BuildTable(); });
+}
+
+void ObjectSnapDS::MakePicker(LineStyle& style) {
+    style.picker = std::make_unique<ColorUIContextHolder>();
+    colorUI::IColorSelector* selector = style.picker->GetSelector();
+    if (!selector) return;
+    selector->SetColor(style.colour);
+    style.picker->Connect([this, &style](colorUI::IColorSelector& picked, colorUI::Property property) {
+        if (property == colorUI::Property::Color) SetLineColour(style, QvoUtils::Any(picked.GetColor()));
+    });
 }
 
 void ObjectSnapDS::Announce(const QvoString& notices) {
@@ -230,6 +243,7 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
         void SetColour(const QvoUtils::Any& value) { source->SetLineColour(style, value); }
         WCmnUI_List GetList() { return style.list; }
         Framework::ImageList GetSwatches() { return style.swatches; }
+        IDataContext* GetPicker() { return style.picker ? style.picker->GetDataContext() : nullptr; }
     };
     auto holder = std::make_shared<Accessors>(Accessors{this, style});
     this->Table()._KeepAlive(holder);
@@ -242,13 +256,17 @@ void ObjectSnapDS::RegisterLineStyle(LineStyle& style, const QvoString& prefix, 
                          Binding::Setter<QvoUtils::Any>::FromMember(a, &Accessors::SetColour));
     RegisterImageListAccessors(t, prefix + L"ColorImageList",
                                Binding::Getter<Framework::ImageList>::FromMember(a, &Accessors::GetSwatches));
+    Binding::AddProperty<IDataContext*>(t, prefix + L"ColorContext",
+                                        Binding::Getter<IDataContext*>::FromMember(a, &Accessors::GetPicker), {});
     RegisterListAccessors(t, typeName + L"List", Binding::Getter<WCmnUI_List>::FromMember(a, &Accessors::GetList));
 }
 
 void ObjectSnapDS::RebuildList(LineStyle& style) {
     style.list.items.clear();
+    const COLORREF colour = ColorToColorRef(style.colour);
     for (const Pattern pattern : Transient::UiLinePattern::StandardUiPatterns())
-        style.list.items.push_back({QvoString(std::to_wstring(pattern)), pattern});
+        style.list.items.push_back(
+            {QvoString(std::to_wstring(pattern)), pattern, std::make_shared<GuideLineImage>(pattern, colour)});
     style.current = ItemWithData(style.list, style.pattern->GetValue());
 }
 
@@ -264,6 +282,7 @@ void ObjectSnapDS::SetLineColour(LineStyle& style, const QvoUtils::Any& value) {
     const CLR_COLORSPEC* colour = QvoUtils::any_cast<CLR_COLORSPEC>(&value);
     if (!colour || *colour == style.colour) return;
     style.colour = *colour;
+    if (colorUI::IColorSelector* picker = style.picker ? style.picker->GetSelector() : nullptr) picker->SetColor(*colour);
     // The preference keeps the colour as RGB, which guides are drawn in.
     const CLR_COLORSPEC rgb = MakeRgbColorSpec(ColorToRgb(*colour));
     if (!(style.colourPref->GetValue() == rgb)) style.colourPref->SetValue(rgb);

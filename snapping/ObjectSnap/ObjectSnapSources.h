@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Binding/DataSourceImpl.h"
 #include "Colour/ColorSpec.h"
 #include "Framework/Events/AppEventListener.h"
@@ -25,6 +26,11 @@ public:
     QvoString GetScrollTo() { return m_section; }
 
     const DynamicGuideAngleEditor& GetAngleEditor() const noexcept { return m_angles; }
+    // The colour pickers of the alignment lines, the margins and the dynamic
+    // guides (null when one could not be made).
+    colorUI::IColorSelector* GetLinePicker() { return m_alignment.picker->GetSelector(); }
+    colorUI::IColorSelector* GetMarginPicker() { return m_margin.picker->GetSelector(); }
+    colorUI::IColorSelector* GetDynamicGuidesPicker() { return m_dynamic.picker->GetSelector(); }
     // It keeps itself current through its own setters: no events.
     void InitEventMap() override {}
 
@@ -46,6 +52,8 @@ private:
         WCmnUI_ListItem current;
         // Swatches drawn in `colour` as it is at each drawing.
         Framework::ImageList swatches;
+        // The colour picker of `colour`; what the user picks in it is written back.
+        std::unique_ptr<ColorUIContextHolder> picker;
     };
 
     void BuildTable();
@@ -53,6 +61,7 @@ private:
     void RebuildList(LineStyle& style);
     void SetLineStyle(LineStyle& style, const WCmnUI_ListItem& item);
     void SetLineColour(LineStyle& style, const QvoUtils::Any& value);
+    void MakePicker(LineStyle& style);
     void Announce(const QvoString& notices);
 
     int GetCollapseMode() { return m_collapse ? 1 : 0; }

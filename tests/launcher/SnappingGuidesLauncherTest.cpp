@@ -1,7 +1,8 @@
 // examples/snapping-guides.qzs through the launcher, with its preferences:
 // the second rectangle starts exactly on the first's corner and ends on the
-// grid, the drag shows the dynamic guide with its angle tip, and the
-// guideline moved in the docker comes back on undo.
+// grid, the drag shows the alignment guide with its label and the dynamic
+// guide with its angle tip, and the guideline moved in the docker comes
+// back on undo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint32_t kDynamicGuideColour = 0x6699FF;
+constexpr std::uint32_t kAlignmentGuideColour = 0xDFD7FB;
 constexpr std::uint32_t kGuidelineColour = 0x0000FF;
 // The document grid's default: four lines to the inch.
 constexpr double kGridStep = 254000.0 / 4;
@@ -36,6 +38,17 @@ std::vector<int> RowsOf(const Image& image, std::uint32_t colour, int minimumRun
         if (count >= minimumRun) rows.push_back(y);
     }
     return rows;
+}
+
+// The columns where a long run of the colour crosses the rows given.
+std::vector<int> ColumnsOf(const Image& image, std::uint32_t colour, int fromX, int toX, int fromY, int toY, int minimumRun) {
+    std::vector<int> columns;
+    for (int x = fromX; x < toX; ++x) {
+        int count = 0;
+        for (int y = fromY; y < toY; ++y) count += image.At(x, y) == colour;
+        if (count >= minimumRun) columns.push_back(x);
+    }
+    return columns;
 }
 
 int CountNear(const Image& image, int cx, int cy, int radius, bool (*match)(std::uint32_t)) {
@@ -73,6 +86,23 @@ TEST_F(SnappingGuidesLauncherTest, TheSecondRectangleStartsOnTheCornerAndEndsOnT
     EXPECT_EQ(second[0], first[2]);
     EXPECT_EQ(second[3], first[1]);
     EXPECT_TRUE(OnGrid(second[2]) && OnGrid(second[1])) << second[2] << ", " << second[1] << " first " << first[0] << " " << first[1] << " " << first[2] << " " << first[3];
+}
+
+TEST_F(SnappingGuidesLauncherTest, TheDragShowsTheAlignmentGuideWithItsLabel) {
+    const Image aligned = Load("snapping-aligned.png");
+    ASSERT_TRUE(aligned.Loaded()) << output;
+    // The pointer (view 380, 201; 20 pixels of rulers in) lies level with the
+    // first's top, spanning a box as high as the first: the guide runs along
+    // the tops, the height dimension beside the first's right side (300).
+    const std::vector<int> rows = RowsOf(aligned, kAlignmentGuideColour, 20);
+    ASSERT_FALSE(rows.empty()) << "the guide along the tops";
+    EXPECT_NEAR(rows.front(), 221, 3);
+    const std::vector<int> columns = ColumnsOf(aligned, kAlignmentGuideColour, 320, 345, rows.front(), rows.front() + 110, 40);
+    EXPECT_FALSE(columns.empty()) << "the height dimension";
+    // Its label stands beside the pointer.
+    int text = 0;
+    for (int x = 405; x < 600; x += 2) text += CountNear(aligned, x, rows.front() + 14, 6, Ink) > 0;
+    EXPECT_GT(text, 40) << "the label's text";
 }
 
 TEST_F(SnappingGuidesLauncherTest, TheDragShowsTheDynamicGuideWithItsAngleTip) {

@@ -88,6 +88,7 @@ public:
         open = false;
         return hasSelection;
     }
+    std::vector<WNodeHandle> GetObjectsInDrag() override { return inDrag; }
 
     SnapPrefsScope prefs;
     FakeKeys keys;
@@ -101,5 +102,6 @@ public:
     int gridStep = 0;  // 0: no grid
     SnapOutline defaultOutline, selectionOutline;
     int lastPickSize = -1;
+    std::vector<WNodeHandle> inDrag;
     int descriptions = 0;
 };

@@ -95,6 +95,34 @@ TEST_F(ObjectSnapAlignmentTest, AMovedRectangleLinesUpUnlessAPointIsNear) {
     }
 }
 
+TEST_F(ObjectSnapAlignmentTest, AMovedRectangleNeverLinesUpWithWhereItStarted) {
+    GuidesScope guides(true);
+    Add(0, 40, 20, 20);                        // the one carried
+    view.model.BeginChanges();
+    NodeData other;
+    other.objectType = OBJ_RECTANGLE;
+    other.geometry.x = 200, other.geometry.y = 46, other.geometry.w = 20, other.geometry.h = 20;
+    other.outline = Outline();
+    view.model.CreateNode(view.model.GetActiveLayer(), other);  // x 200..220, y 46..66
+    view.model.EndChanges();
+    const WNodeHandle carried = view.model.GetFirstChild(view.model.GetActiveLayer());
+    // Moved 50 right and 3 up: its top is 3 above where it started, 3 below the other's.
+    const RECT moved{50, 63, 70, 43};
+    for (const bool leftOut : {false, true}) {
+        SCOPED_TRACE(leftOut ? "left out" : "not left out");
+        view.inDrag = leftOut ? std::vector<WNodeHandle>{carried} : std::vector<WNodeHandle>{};
+        CObjectSnap snap(&view);
+        snap.BeginSnap(view.ComputePickRect(60, 53, 10), L"");
+        RECT hint = moved;
+        SNAPFLAG flags;
+        POINT snapped{};
+        ASSERT_EQ(snap.Snap({60, 53}, &hint, &flags, &snapped, nullptr, nullptr), 0);
+        // Both tops lie 3 away; its own start comes first when it takes part.
+        EXPECT_EQ(snapped.y, leftOut ? 56 : 50);
+        EXPECT_EQ(hint.top, leftOut ? 66 : 60);
+    }
+}
+
 TEST_F(ObjectSnapAlignmentTest, AViewShowsTheCentringGuideAndItsLabel) {
     Add(0, 40, 20, 20);
     Add(80, 40, 20, 20);

@@ -82,6 +82,23 @@ protected:
         return node;
     }
 
+    // A group holding a rectangle (0, 0, 1000, 500), and a lone one from x 3000.
+    struct GroupAndAlone {
+        WNodeHandle group, member, alone;
+    };
+    GroupAndAlone AddGroupAndAlone() {
+        CDrawModel& model = view.model;
+        model.BeginChanges();
+        NodeData groupData;
+        groupData.treeType = TREE_GROUP;
+        groupData.objectType = OBJ_GROUP;
+        GroupAndAlone added;
+        added.group = model.CreateNode(model.GetActiveLayer(), groupData);
+        added.member = model.CreateNode(added.group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+        added.alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
+        model.EndChanges();
+        return added;
+    }
     struct Result {
         bool snapped = false;
         POINT point{};
@@ -392,6 +409,86 @@ TEST_F(ObjectSnapTest, HiddenObjectsAndOtherPagesAreLeftOut) {
     EXPECT_FALSE(Snap({3, 2}).snapped) << "page 2 is not the active page";
 }
 
+TEST_F(ObjectSnapTest, WhatADragCarriesIsLeftOutUnlessHiddenObjectsAreIncluded) {
+    const auto [group, member, alone] = AddGroupAndAlone();
+    view.inDrag = {group, alone};
+    EXPECT_FALSE(Snap({3, 2}).snapped) << "a carried group's member";
+    EXPECT_FALSE(Snap({3003, 2}).snapped) << "a carried object";
+    SNAPFLAG hiddenToo;
+    hiddenToo.Set(SNAPFLAG::kIncludeHidden, true);
+    EXPECT_EQ(Snap(snap, {3003, 2}, nullptr, {}, {}, hiddenToo).kind, Kind::Node);
+    view.inDrag = {alone};
+    EXPECT_EQ(Snap({3, 2}).kind, Kind::Node) << "the group stays where it is";
+}
+
+TEST_F(ObjectSnapTest, AResultShownAlreadyIsNotCommittedAgain) {
+    Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    const auto points = [&] {
+        std::vector<std::pair<LONG, LONG>> held;
+        for (const GuidePointRecord& p : snap.GetGuides().GetPoints()) held.emplace_back(p.point.x, p.point.y);
+        return held;
+    };
+    ASSERT_EQ(Snap({3, 2}).kind, Kind::Node);
+    snap.CommitFeedback();
+    snap.GetGuides().AddGuidePoint(GuidePointRecord{{5000, 5000}, {}, 1});
+    // The same corner again: it stays where it is among the guide points.
+    ASSERT_EQ(Snap({2, 3}).kind, Kind::Node);
+    snap.CommitFeedback();
+    using Held = std::vector<std::pair<LONG, LONG>>;
+    EXPECT_EQ(points(), (Held{{0, 0}, {5000, 5000}}));
+    // Once the feedback is reset, the corner is a new result.
+    snap.ResetFeedback();
+    snap.GetGuides().AddGuidePoint(GuidePointRecord{{5000, 5000}, {}, 1});
+    ASSERT_EQ(Snap({3, 2}).kind, Kind::Node);
+    snap.CommitFeedback();
+    EXPECT_EQ(points(), (Held{{5000, 5000}, {0, 0}}));
+}
+
+TEST_F(ObjectSnapTest, ADragOntoAStraightEdgeLeavesAParallelGuideAtItsStart) {
+    Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
+    CDynamicGuideManager second;
+    snap.SetSecondGuides(&second);
+    view.prefs.prefs.SetDynamicGuides(true);
+    SNAPFLAG guides;
+    guides.Set(SNAPFLAG::kDynamicGuides, true);
+    struct Case {
+        const char* name;
+        POINT cursor, from;
+        Kind kind;
+        bool guide;
+    };
+    const Case cases[] = {
+        {"a point on the top edge", {300, 503}, {200, 2000}, Kind::Edge, true},
+        {"the top edge's midpoint", {500, 502}, {200, 2000}, Kind::Midpoint, true},
+        {"from a point on the edge's own line", {300, 503}, {3000, 500}, Kind::Edge, false},
+        {"a corner", {2, 3}, {200, 2000}, Kind::Node, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        second.Clear();
+        snap.ResetFeedback();
+        ASSERT_EQ(Snap(snap, c.cursor, &c.from, {}, {}, guides).kind, c.kind);
+        snap.CommitFeedback();
+        ASSERT_EQ(second.GetPoints().size(), c.guide ? 1u : 0u);
+        if (!c.guide) continue;
+        const GuidePointRecord& record = second.GetPoints().front();
+        EXPECT_TRUE(Same(record.point, c.from));
+        ASSERT_EQ(record.directions.GetCount(), 1u);
+        // Along the top edge, level through the start.
+        EXPECT_EQ(record.directions.GetPoint(0).y, c.from.y);
+        EXPECT_NE(record.directions.GetPoint(0).x, c.from.x);
+        EXPECT_EQ(record.kind, int32_t(c.kind));
+    }
+    QZPrefs::Gravity::GenerateParallelGuides.SetValue(false);
+    second.Clear();
+    snap.ResetFeedback();
+    const POINT from{200, 2000};
+    Snap(snap, {300, 503}, &from, {}, {}, guides);
+    snap.CommitFeedback();
+    EXPECT_TRUE(second.GetPoints().empty()) << "parallel guides switched off";
+    QZPrefs::Gravity::GenerateParallelGuides.SetValue(true);
+}
+
 TEST_F(ObjectSnapTest, ARequestForTheSelectionSnapsToSelectedObjectsOnly) {
     const WNodeHandle first = Add(Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
     Add(Shape(OBJ_RECTANGLE, 0, 0, 800, 500));
@@ -420,15 +517,7 @@ TEST_F(ObjectSnapTest, PointerMotionWaitingKeepsTheLastSnapNearby) {
 }
 
 TEST_F(ObjectSnapTest, TheSnappedObjectAndItsGroup) {
-    CDrawModel& model = view.model;
-    model.BeginChanges();
-    NodeData groupData;
-    groupData.treeType = TREE_GROUP;
-    groupData.objectType = OBJ_GROUP;
-    const WNodeHandle group = model.CreateNode(model.GetActiveLayer(), groupData);
-    const WNodeHandle member = model.CreateNode(group, Shape(OBJ_RECTANGLE, 0, 0, 1000, 500));
-    const WNodeHandle alone = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, 3000, 0, 1000, 500));
-    model.EndChanges();
+    const auto [group, member, alone] = AddGroupAndAlone();
     struct Case {
         const char* name;
         POINT cursor;

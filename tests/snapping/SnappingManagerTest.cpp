@@ -22,7 +22,7 @@ public:
     int32_t GetSnappedObject(bool, WNodeHandle*, WNodeHandle*, uint32_t*) override { return 1; }
     int32_t Snap(POINT, RECT* hint, const SNAPFLAG*, POINT* snapped, const POINT*, const AnchorSnapProps*) override {
         ++snaps;
-        if (hint) hint->left += 1;
+        if (hint) seenLeft = hint->left, hint->left += moveBy;
         if (answer == 0) *snapped = candidate;
         return answer;
     }
@@ -46,6 +46,7 @@ public:
     POINT candidate;
     QvoString guid, lastCommand;
     RECT lastPick{};
+    LONG moveBy = 1, seenLeft = 0;
     int snaps = 0, commits = 0, resets = 0, hiddenWithNull = 0;
 };
 
@@ -185,6 +186,21 @@ TEST_F(SnappingManagerTest, TheExtendedRequestLeavesTheCallersHintAlone) {
     EXPECT_EQ(hint.left, 10);
     ASSERT_EQ(manager.SnapPoint({50, 50}, &hint, &out), 0);
     EXPECT_EQ(hint.left, 11);
+}
+
+TEST_F(SnappingManagerTest, EachToolSeesTheCallersHintAndTheWinnersMoveComesBack) {
+    FakeTool& far = Add(0, 5, 1, {3, 4});
+    FakeTool& near = Add(0, 1, 1, {5, 6});
+    FakeTool& last = Add(1, 0, 1, {});
+    near.moveBy = 7, last.moveBy = 100;
+    RECT hint{10, 20, 30, 0};
+    POINT out{};
+    ASSERT_EQ(manager.SnapPoint({50, 50}, &hint, &out), 0);
+    EXPECT_EQ(far.seenLeft, 10);
+    EXPECT_EQ(near.seenLeft, 10) << "not as the earlier tool moved it";
+    EXPECT_EQ(last.seenLeft, 10);
+    EXPECT_EQ(manager.GetCurrentTool(), &near);
+    EXPECT_EQ(hint.left, 17) << "the winner's move, not the last tool's";
 }
 
 TEST_F(SnappingManagerTest, TheStackKeepsItsBottomEntry) {

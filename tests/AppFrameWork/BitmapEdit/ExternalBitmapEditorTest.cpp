@@ -5,7 +5,10 @@
 #include <fstream>
 #include <thread>
 
+#include "AppFrameWork/BitmapEdit/BitmapContainerItem.h"
 #include "AppFrameWork/BitmapEdit/ExternalBitmapEditor.h"
+#include "DocEngine/ObjectWorldBounds.h"
+#include "Filter/OpenRaster.h"
 #include "AppFrameWork/DocCommands/DocCommandSources.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "AppFunctionalCore/SelectionInfo/WSelectionInfo.h"
@@ -256,6 +259,149 @@ TEST_F(ExternalBitmapEdit, TwoSelectedObjectsAreGroupedAndTheirBitmapGoes) {
     EXPECT_EQ(FeatureReports(), std::vector<QvoString>{L"EditBitmap"});
     WaitForEditor();
     EXPECT_EQ(Pixels(), Inverted(before));
+}
+
+// A group of bitmaps goes out as a layered image and comes back whole.
+class GroupBitmapEdit : public ExternalBitmapEdit {
+protected:
+    void SetUp() override {
+        ExternalBitmapEdit::SetUp();
+        TRANSACTION* setup = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData group;
+        group.treeType = TREE_GROUP, group.objectType = OBJ_GROUP, group.name = L"Photos";
+        outer = model->CreateNode(model->GetActiveLayer(), group);
+        first = model->CreateNode(outer, Bitmap(0, 0, 2, 2, 0xff0000ffu, L"one"));
+        NodeData sub = group;
+        sub.name = L"Inner";
+        inner = model->CreateNode(outer, sub);
+        model->CreateNode(inner, Bitmap(20, 0, 2, 2, 0x00ff00ffu, L"three"));
+        NodeData half = Bitmap(0, 10, 4, 2, 0x0000ffffu, L"two");
+        half.transparency = 50;
+        model->CreateNode(outer, half);
+        ASSERT_TRUE(TRALogTransaction(setup));
+        document->GetTransactionMgr()->ClearHistory();
+        model->ReplaceSelection({outer});
+    }
+    // A bitmap of 10 units per pixel with its bottom-left corner at (x, y).
+    static NodeData Bitmap(double x, double y, int w, int h, std::uint32_t colour, const wchar_t* name) {
+        NodeData data;
+        data.objectType = OBJ_BITMAP_IMAGE;
+        data.name = name;
+        data.geometry.x = x, data.geometry.y = y, data.geometry.w = w * 10.0, data.geometry.h = h * 10.0;
+        BitmapContent& content = data.geometry.bitmap.edit();
+        content.pixelWidth = w, content.pixelHeight = h;
+        content.pixels = std::vector<std::uint32_t>(size_t(w) * size_t(h), colour);
+        return data;
+    }
+    std::optional<DrawBox> BoundsOf(const WNodeHandle& group) const { return SubtreeWorldBounds(*model, group); }
+    WNodeHandle outer, first, inner;
+};
+
+TEST_F(GroupBitmapEdit, GroupsAreNumberedAndOnlyBitmapsAreTaken) {
+    BrmGroup root(1);
+    std::vector<BitmapExportEntry> entries;
+    ASSERT_TRUE(CollectBitmapsForEditing(*model, outer, root, entries));
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(root.children[0]->id, 2u);
+    EXPECT_EQ(root.children[0]->name, L"Inner");
+    std::vector<std::uint32_t> groups;
+    for (const BitmapExportEntry& entry : entries) groups.push_back(entry.groupId);
+    EXPECT_EQ(groups, (std::vector<std::uint32_t>{1, 2, 1}));
+
+    ASSERT_TRUE(CollectBitmapsForEditing(*model, first, root, entries));
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(CollectBitmapsForEditing(*model, rectangle, root, entries));
+    model->BeginChanges();
+    model->MoveNode(rectangle, inner);
+    model->EndChanges();
+    EXPECT_FALSE(CollectBitmapsForEditing(*model, outer, root, entries)) << "a rectangle in a sub-group";
+    EXPECT_TRUE(entries.empty());
+}
+
+TEST_F(GroupBitmapEdit, PlacementsFollowEachBitmapsOwnScale) {
+    struct Case {
+        DrawBox box;
+        int w, h;
+        LayerPlacement expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 20, 10}, 2, 1, {0, 1, 2, 0}},
+        {{10, -10, 30, 10}, 4, 4, {2, 2, 6, -2}},
+        {{5, 5, 5, 5}, 3, 2, {15, 10, 15, 10}},  // no width: a scale of one pixel per unit
+    };
+    for (const Case& c : cases) {
+        const LayerPlacement p = PlacementOf({WNodeHandle(), c.box, 1}, c.w, c.h);
+        EXPECT_DOUBLE_EQ(p.left, c.expected.left);
+        EXPECT_DOUBLE_EQ(p.top, c.expected.top);
+        EXPECT_DOUBLE_EQ(p.right, c.expected.right);
+        EXPECT_DOUBLE_EQ(p.bottom, c.expected.bottom);
+    }
+    EXPECT_EQ(LayerOpacityPercent(0), 100);
+    EXPECT_EQ(LayerOpacityPercent(50), 50);
+    EXPECT_EQ(LayerOpacityPercent(100), 0);
+}
+
+TEST_F(GroupBitmapEdit, TheGroupGoesOutInLayersAndItsEditComesBackInItsPlaceAsOneStep) {
+    // The editor keeps what it was given and answers with another image.
+    const QvoString sent = QvoString::FromUtf8(home.Path() + "/sent.ora");
+    const QvoString answer = QvoString::FromUtf8(home.Path() + "/answer.ora");
+    OpenRasterImage edited;
+    edited.width = 8, edited.height = 4;
+    OpenRasterItem layer;
+    layer.name = L"painted";
+    layer.image = {8, 4, std::vector<std::uint32_t>(32, 0x123456ffu)};
+    edited.root.children.push_back(layer);
+    std::string error;
+    ASSERT_TRUE(WriteOpenRasterFile(answer, edited, error)) << error;
+    UseEditor(Script("layers", "cp \"$1\" " + sent.ToUtf8() + " && cp " + answer.ToUtf8() + " \"$1\""));
+    const DrawBox before = *BoundsOf(outer);
+
+    ASSERT_TRUE(ExternalBitmapEditor::Instance().Start(*document));
+    EXPECT_EQ(ExternalBitmapEditor::Instance().FileName().Right(4), L".ora");
+    WaitForEditor();
+
+    OpenRasterImage out;
+    ASSERT_TRUE(ReadOpenRasterFile(sent, out, error)) << error;
+    EXPECT_EQ(out.width, 4);
+    EXPECT_EQ(out.height, 3);
+    ASSERT_EQ(out.root.children.size(), 3u);  // topmost first
+    EXPECT_EQ(out.root.children[0].name, L"two");
+    EXPECT_NEAR(out.root.children[0].opacity, 0.5, 1e-4);
+    EXPECT_EQ(out.root.children[0].y, 0);
+    ASSERT_TRUE(out.root.children[1].isStack);
+    EXPECT_EQ(out.root.children[1].name, L"Inner");
+    EXPECT_EQ(out.root.children[2].name, L"one");
+    EXPECT_EQ(out.root.children[2].y, 1);
+
+    const std::vector<WNodeHandle> selection = model->GetSelection();
+    ASSERT_EQ(selection.size(), 1u);
+    const WNodeHandle replaced = selection.front();
+    EXPECT_FALSE(model->Contains(outer));
+    EXPECT_EQ(model->GetData(replaced)->name, L"Photos");
+    const std::vector<WNodeHandle> children = model->GetChildren(replaced);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(model->GetData(children[0])->geometry.bitmap.get().pixels.get().front(), 0x123456ffu);
+    const DrawBox after = *BoundsOf(replaced);
+    EXPECT_NEAR((after.minX + after.maxX) / 2, (before.minX + before.maxX) / 2, 1e-6);
+    EXPECT_NEAR((after.minY + after.maxY) / 2, (before.minY + before.maxY) / 2, 1e-6);
+    EXPECT_NEAR(after.maxX - after.minX, 80, 1e-6) << "ten units a pixel, as the topmost bitmap";
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames(), std::vector<QvoString>{L"Edit Bitmap"});
+    EXPECT_EQ(TemporaryFiles(), 0u);
+
+    ASSERT_TRUE(TRAUndo(document));
+    EXPECT_TRUE(model->Contains(outer));
+    EXPECT_FALSE(model->Contains(replaced));
+    EXPECT_EQ(model->GetChildren(outer).size(), 3u);
+}
+
+TEST_F(GroupBitmapEdit, ADamagedLayeredAnswerLeavesTheGroup) {
+    UseEditor(Script("damages", "printf 'PK not really' > \"$1\""));
+    ASSERT_TRUE(ExternalBitmapEditor::Instance().Start(*document));
+    WaitForEditor();
+    EXPECT_TRUE(model->Contains(outer));
+    EXPECT_EQ(model->GetChildren(outer).size(), 3u);
+    EXPECT_TRUE(ErrorShown());
+    EXPECT_TRUE(document->GetTransactionMgr()->GetUndoNames().empty());
 }
 
 // An acquired image: it goes out in the document's colours and what the

@@ -32,6 +32,8 @@
 #include "Tools/ToolStateRegistration.h"
 #include "Win32/Messages.h"
 #include "platform/DocEngine/SampleDrawing.h"
+#include "DocEngine/DocFileIO.h"
+#include "Utilities/CallJournal.h"
 
 namespace {
 
@@ -378,6 +380,205 @@ TEST_F(FileCommands, EscapeLeavesAnImportUnplaced) {
     view->GetStateMachine().SendStateMessage(WM_CHAR, 27, 0, nullptr);
     view->GetStateMachine().SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(40, 30), nullptr);
     EXPECT_TRUE(model->GetChildren(model->GetActiveLayer()).empty());
+}
+
+TEST_F(FileCommands, SpaceKeepsTheImportersPlaceAndAFailedFileAsksWhetherToGoOn) {
+    std::vector<QvoString> files;
+    for (const char* name : {"one.png", "broken.png", "three.png", "four.png"}) {
+        files.push_back(home.Wide(name));
+        DecodedBitmap bitmap;
+        bitmap.width = bitmap.height = 2;
+        bitmap.pixels.assign(4, 0xff00ff00u);
+        std::string error;
+        ASSERT_TRUE(EncodePngFile(files.back(), bitmap, error)) << error;
+    }
+    SampleDrawing::WriteBytes(files[1], "not a picture");
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    auto start = [&] {
+        ASSERT_EQ(document->Import(0,
+                                   [&](ImportPlacement& placement) {
+                                       placement.SetUsageTag(L"Import");
+                                       placement.SetFiles(files);
+                                       return true;
+                                   }),
+                  0);
+    };
+    auto unused = [] {
+        std::vector<std::string> steps;
+        for (const std::string& step : QvoUtils::CallJournal::Instance().Entries())
+            if (step.rfind("RegisterFileFormatUse ", 0) == 0) steps.push_back(step);
+        return steps;
+    };
+    DrawStateMachine& machine = view->GetStateMachine();
+    const size_t layerObjects = model->GetChildren(model->GetActiveLayer()).size();
+
+    // Go on after the broken file: the third is placed by Space where the importer put it.
+    start();
+    machine.SendStateMessage(WM_CHAR, 32, 0, nullptr);
+    ASSERT_EQ(model->GetChildren(model->GetActiveLayer()).size(), layerObjects + 1);
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), 1u) << "imported, not moved";
+    Queue(AnswerKind::Ok);  // the file's error
+    Queue(AnswerKind::Ok);  // go on
+    machine.SendStateMessage(WM_CHAR, 13, 0, nullptr);  // the broken file
+    EXPECT_EQ(machine.GetState(0)->Identifier(), CStateImport::kStateId) << "the user went on";
+    QvoUtils::CallJournal::Instance().Clear();
+    machine.SendStateMessage(WM_CHAR, 27, 0, nullptr);
+    EXPECT_EQ(unused(), (std::vector<std::string>{"RegisterFileFormatUse Import " + files[2].ToUtf8() + " [PNG] unused",
+                                                  "RegisterFileFormatUse Import " + files[3].ToUtf8() + " [PNG] unused"}));
+
+    // Stop after the broken file: the files after it are recorded unused.
+    start();
+    machine.SendStateMessage(WM_CHAR, 32, 0, nullptr);
+    Queue(AnswerKind::Ok);
+    Queue(AnswerKind::Cancel);
+    QvoUtils::CallJournal::Instance().Clear();
+    machine.SendStateMessage(WM_CHAR, 13, 0, nullptr);
+    EXPECT_NE(machine.GetState(0)->Identifier(), CStateImport::kStateId);
+    EXPECT_EQ(unused().size(), 2u);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), layerObjects + 2);
+}
+
+TEST_F(FileCommands, ADraggedImportScalesItsOutlinesWhenAskedAndTheTextShowsItsSize) {
+    const QvoString file = home.Wide("boxes.qzd");
+    {
+        WQZDoc* source = app->CreateBlankDocument();
+        CDrawModel& drawing = *source->GetDrawModel();
+        drawing.BeginChanges();
+        drawing.CreateNode(drawing.GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 254000, 254000));
+        drawing.EndChanges();
+        ASSERT_EQ(WIOSaveTuzmarFile(source, file), WIO_OK);
+    }
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    for (const bool scale : {false, true}) {
+        SCOPED_TRACE(scale);
+        ImportPlacement* waiting = nullptr;
+        ASSERT_EQ(document->Import(0,
+                                   [&](ImportPlacement& placement) {
+                                       placement.SetFiles({file});
+                                       placement.SetScaleOutlines(scale);
+                                       waiting = &placement;
+                                       return true;
+                                   }),
+                  0);
+        ASSERT_NE(waiting, nullptr);
+        const std::string text = waiting->GetText(254000, 127000, false, true).ToUtf8();
+        EXPECT_EQ(text.find("boxes.qzd\n"), 0u) << text;
+        EXPECT_NE(text.find("\n1 inches × 0.5 inches\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Space keeps"), std::string::npos) << "the hints while waiting";
+        EXPECT_EQ(waiting->GetText(1, 1, true, true).ToUtf8().find("Space keeps"), std::string::npos)
+            << "no hints while dragging";
+        DrawStateMachine& machine = view->GetStateMachine();
+        machine.SendStateMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20), nullptr);
+        machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 120), nullptr);
+        const NodeData* placed = model->GetData(model->GetChildren(model->GetActiveLayer()).back());
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->outline.style.get().scaleWithObject, scale);
+    }
+}
+
+TEST_F(FileCommands, ADragShowsItsDottedRectangleUntilThePlacement) {
+    const QvoString png = home.Wide("square.png");
+    DecodedBitmap bitmap;
+    bitmap.width = bitmap.height = 4;
+    bitmap.pixels.assign(16, 0xff0000ffu);
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(png, bitmap, error)) << error;
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    Queue(AnswerKind::File, png);
+    Run(L"OnImport");
+    auto* placement = dynamic_cast<ImportPlacement*>(view->GetImportPlaceState());
+    ASSERT_NE(placement, nullptr);
+    const auto manager = view->GetTransientObjectMgr();
+    ASSERT_NE(manager, nullptr);
+    DrawStateMachine& machine = view->GetStateMachine();
+    EXPECT_FALSE(placement->IsFeedbackShown());
+    // Waiting: the text follows the pointer with the file's name and the hints.
+    machine.SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10), nullptr);
+    ASSERT_TRUE(placement->IsFloatingTextShown());
+    EXPECT_TRUE(manager->IsObjectRegistered(&placement->GetFloatingText()));
+    std::string text = placement->GetFloatingText().GetText().ToUtf8();
+    EXPECT_EQ(text.rfind("square.png\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Space keeps"), std::string::npos) << text;
+    EXPECT_EQ(text.find("×"), std::string::npos) << "no size before anything is read";
+    machine.SendStateMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20), nullptr);
+    machine.SendStateMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 50), nullptr);
+    ASSERT_TRUE(placement->IsFeedbackShown());
+    text = placement->GetFloatingText().GetText().ToUtf8();
+    EXPECT_NE(text.find("×"), std::string::npos) << "the dragged size: " << text;
+    EXPECT_EQ(text.find("Space keeps"), std::string::npos);
+    EXPECT_TRUE(manager->IsObjectRegistered(&placement->GetFeedback()));
+    const auto& points = placement->GetFeedback().GetPoints();
+    ASSERT_EQ(points.size(), 5u);
+    const DocumentPoint a = view->DeviceToDocument(20, 20), b = view->DeviceToDocument(60, 50);
+    EXPECT_DOUBLE_EQ(points[0].x, a.x);
+    EXPECT_DOUBLE_EQ(points[2].x, b.x);
+    EXPECT_DOUBLE_EQ(points[2].y, b.y);
+    EXPECT_DOUBLE_EQ(points[4].y, a.y);
+    machine.SendStateMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 50), nullptr);
+    EXPECT_FALSE(manager->IsObjectRegistered(&placement->GetFeedback()));
+    EXPECT_FALSE(manager->IsObjectRegistered(&placement->GetFloatingText()));
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), 1u);
+}
+
+TEST_F(FileCommands, AutomaticPlacementPlacesEveryFileAtOnceEachAsItsOwnStep) {
+    std::vector<QvoString> files;
+    for (const char* name : {"one.png", "two.png"}) {
+        files.push_back(home.Wide(name));
+        DecodedBitmap bitmap;
+        bitmap.width = bitmap.height = 2;
+        bitmap.pixels.assign(4, 0xff00ff00u);
+        std::string error;
+        ASSERT_TRUE(EncodePngFile(files.back(), bitmap, error)) << error;
+    }
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    const size_t before = model->GetChildren(model->GetActiveLayer()).size();
+    ASSERT_EQ(document->Import(0,
+                               [&](ImportPlacement& placement) {
+                                   placement.SetFiles(files);
+                                   placement.SetAutomaticPlacement(true);
+                                   return true;
+                               }),
+              0);
+    EXPECT_EQ(model->GetChildren(model->GetActiveLayer()).size(), before + 2);
+    EXPECT_NE(view->GetStateMachine().GetState(0)->Identifier(), CStateImport::kStateId);
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), 2u);
+}
+
+TEST_F(FileCommands, APlacementIsTakenOverWholeAndABusyViewStartsNoOther) {
+    WQZView* view = document->GetFirstQZView();
+    ASSERT_NE(view, nullptr);
+    app->SetActiveView(view);
+    ImportPlacement from(view);
+    from.SetName(L"Import");
+    from.SetUsageTag(L"Import");
+    from.SetScaleOutlines(true);
+    from.SetFiles({home.Wide("a.png"), home.Wide("b.png")});
+    ImportPlacement to(view);
+    EXPECT_EQ(to.CopyFrom(nullptr), 1);
+    EXPECT_TRUE(to.GetFiles().empty());
+    ASSERT_EQ(to.CopyFrom(&from), 0);
+    EXPECT_EQ(to.GetFiles(), from.GetFiles());
+    EXPECT_EQ(to.GetName(), L"Import");
+    EXPECT_TRUE(to.GetScaleOutlines());
+    EXPECT_TRUE(to.IsBusy());
+
+    const std::vector<QvoString> files = {home.Wide("a.png")};
+    auto start = [&] {
+        return document->Import(0, [&](ImportPlacement& placement) {
+            placement.SetFiles(files);
+            return true;
+        });
+    };
+    ASSERT_EQ(start(), 0);
+    EXPECT_EQ(start(), 1) << "the first placement still waits";
 }
 
 namespace {

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
     std::map<QvoString, int> counts = CountPerSection();
     const std::map<QvoString, int> expected{
-        {L"AssetManagerOpen", 1}, {L"Bitmaps", 1}, {L"Cloud", 1}, {L"Cradlet", 3}, {L"CreateNewDocment", 1},
+        {L"AssetManagerOpen", 1}, {L"Bitmaps", 1}, {L"Cloud", 12}, {L"Cradlet", 3}, {L"CreateNewDocment", 1},
         {L"Editing", 1}, {L"Effects", 1}, {L"FindFileList", 1}, {L"ImageResample", 2},
         {L"New Documents Settings Dialog", 2}, {L"Options - Gravity", 28}, {L"QZCore", 2},
         {L"QZDoc Pref Settings", 1}, {L"StepRepeat", 7}, {L"Styles", 1}, {L"Symmetry", 2}, {L"Text Engine", 1},
@@ -127,8 +127,9 @@ TEST(PreferenceCatalogueCountTest, EverySectionHasItsObjects) {
         total += counts[section];
     }
     // The catalogue's 59, the component manager's hidden
-    // "QZCore/DebugIgnoreComponent" and the New Document dialog's "ShowDialog".
-    EXPECT_EQ(total, 61);
+    // "QZCore/DebugIgnoreComponent", the New Document dialog's "ShowDialog"
+    // and the cloud client's eleven deployment settings.
+    EXPECT_EQ(total, 72);
 }
 
 TEST(PreferenceCatalogueCountTest, TheMarginDefaultsAreExactlyAFifthInchAndFiveMillimetres) {

@@ -140,6 +140,24 @@ TEST_F(LinkCheckerTest, AGoneEntryEndsTheRun) {
     EXPECT_EQ(posted[0].status, LinkStatusIcon::kBeingChecked);
 }
 
+TEST_F(LinkCheckerTest, AnAnswerForAnotherRecordIsNotTaken) {
+    autoAnswer = false;
+    MakeChecker();
+    LinkEntryRecord a = Record(kLinkMail, L"a"), b = Record(kLinkMail, L"b");
+    a.guid.Data1 = 1, b.guid.Data1 = 2;
+    checker->Check({a, b}, settings);
+    WaitForPosts(1);
+    checker->AnswerHandshake(b.guid, false);  // late, for a record not handed over
+    checker->AnswerHandshake(a.guid, true);
+    WaitForPosts(2);
+    autoAnswer = true;
+    checker->AnswerHandshake(a.guid, true);
+    WaitForRuns(1);
+    std::vector<QvoString> order;
+    for (const LinkEntryRecord& record : posted) order.push_back(record.address);
+    EXPECT_EQ(order, (std::vector<QvoString>{L"a", L"a", L"b", L"b"}));
+}
+
 TEST_F(LinkCheckerTest, RecordsGivenDuringARunStartTheNextLastFirst) {
     autoAnswer = false;
     MakeChecker();

@@ -5,7 +5,10 @@
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "Filter/FilterIds.h"
 #include "Framework/Answers.h"
+#include "Preferences/IniProfile.h"
+#include "Utilities/File.h"
 #include "Utilities/Path.h"
+#include "platform/Utilities/TempHome.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ protected:
     static void Answer(const wchar_t* path, std::vector<std::pair<int, bool>> checks = {}) {
         Framework::AnswerQueue::Push({Framework::AnswerKind::File, path, std::move(checks)});
     }
+    // The settings files land in a home of the test's own.
+    TempHome home;
 };
 
 TEST_F(SaveDialogChoices, PageAndSelectionBoxesFollowEachOther) {
@@ -115,6 +120,69 @@ TEST_F(SaveDialogChoices, TheExportDialogHandsTheBoxesToTheExport) {
     EXPECT_TRUE(options.selectionOnly);
     EXPECT_TRUE(options.thisPageOnly);
     EXPECT_FALSE(options.embedMacroProject) << "the export layout has no macro box";
+}
+
+TEST_F(SaveDialogChoices, KeptChoicesAndCompressionsGoToTheSettingsFileForTheNextRun) {
+    CDrawSaveDlg dialog(2, kExportFlags, L"Export");
+    dialog.SetCompressionType(FILTER_JPEG, 3);
+    dialog.SetCompressionType(FILTER_PNG, 1);
+    dialog.SetCompressionType(FILTER_JPEG, 2);
+    Answer(L"/d/a.jpg", {{Controls::kSelectedOnly, true}});
+    QvoString path;
+    ASSERT_TRUE(dialog.Show(L"Export", path));
+    dialog.Accept(FILTER_JPEG);
+
+    std::string bytes;
+    ASSERT_TRUE(SystemIO::File::ReadAll(SaveDialogSettingsFile(), bytes));
+    nlohmann::json stored;
+    ASSERT_TRUE(ParseSaveDialogSettings(bytes, stored));
+    EXPECT_EQ(stored, SaveDialogSettings());
+    EXPECT_EQ(stored["Export"]["List of Filter_Compression Type ID pair"], "774:2;802:1;");
+    EXPECT_EQ(stored["Export"]["Compression Type"], 2);
+
+    CDrawSaveDlg next(2, kExportFlags, L"Export");
+    next.LoadSettings();
+    EXPECT_EQ(next.GetCompressionType(FILTER_JPEG), 2);
+    EXPECT_EQ(next.GetCompressionType(FILTER_PNG), 1);
+    EXPECT_EQ(next.GetCompressionType(FILTER_PDF), 0);
+    EXPECT_TRUE(next.Choices().selectedOnly);
+}
+
+TEST_F(SaveDialogChoices, ASettingsFileThatIsNoObjectGivesFreshSettings) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"[]", false}, {"{", false}, {"42", false}, {"\"text\"", false},
+        {"{\"Export\": {\"FILTER ID\": 802}}", true}, {"{}", true},
+    };
+    for (const auto& [bytes, ok] : cases) {
+        nlohmann::json settings = {{"left", "over"}};
+        EXPECT_EQ(ParseSaveDialogSettings(bytes, settings), ok) << bytes;
+        EXPECT_TRUE(settings.is_object()) << bytes;
+        if (!ok) EXPECT_TRUE(settings.empty()) << bytes;
+    }
+}
+
+TEST_F(SaveDialogChoices, ThePdfAndFilterSettingsFilesGiveTheirDefaults) {
+    ASSERT_TRUE(QvoPref::IniProfile::WriteString(L"Config", L"ObjectsOnPageOnly", L"1", PdfSettingsFile()));
+    ASSERT_TRUE(QvoPref::IniProfile::WriteString(L"Defaults", L"mruExport", L"774,1333", FilterSettingsFile()));
+    ASSERT_TRUE(QvoPref::IniProfile::WriteString(L"Defaults", L"mruSave", L"1795", FilterSettingsFile()));
+    struct Case {
+        int kind, filters;
+        std::vector<int> mru;
+    };
+    const Case cases[] = {{2, 6, {774, 1333}}, {1, 9, {1795}}, {2, 5, {}}};
+    for (const Case& c : cases) {
+        CDrawSaveDlg dialog(c.kind, kExportFlags, L"Fresh");
+        dialog.SetFilterCount(c.filters);
+        dialog.LoadSettings();
+        EXPECT_TRUE(dialog.IsChecked(Controls::kObjectsOnPageOnly));
+        EXPECT_EQ(dialog.MruFilters(), c.mru) << c.kind << " " << c.filters;
+    }
+    // Recent filters of its own win over the file's.
+    SaveDialogSettings()["Fresh"] = {{"List of MRU Filter IDs", "802"}};
+    CDrawSaveDlg kept(2, kExportFlags, L"Fresh");
+    kept.SetFilterCount(9);
+    kept.LoadSettings();
+    EXPECT_EQ(kept.MruFilters(), std::vector<int>{802});
 }
 
 }  // namespace

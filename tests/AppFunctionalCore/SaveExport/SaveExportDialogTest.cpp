@@ -4,11 +4,14 @@
 #include "Framework/Answers.h"
 #include "AppFunctionalCore/SaveExport/WQZSaveExport.h"
 #include "Filter/FilterIds.h"
+#include "platform/Utilities/TempHome.h"
 
 class SaveExportDialog : public ::testing::Test {
 protected:
     void SetUp() override { Framework::AnswerQueue::Clear(); }
     void TearDown() override { Framework::AnswerQueue::Clear(); }
+    // The dialog keeps its choices in a settings file of the test's own.
+    TempHome home;
 };
 
 TEST_F(SaveExportDialog, TheChosenNamesExtensionPicksTheFilterOrGetsTheOfferedOne) {

@@ -69,7 +69,7 @@ public:
     }
 
     void SeekRedFills() {
-        record->fillKinds.kinds[FillKinds::Uniform] = 1;
+        record->fillKinds.kinds[FillKinds::Uniform] = 2;  // a uniform fill of the colour below
         record->uniformFill.colorCheck = 1;
         record->uniformFill.fill = Fill::Uniform(0xFF0000);
     }
@@ -99,10 +99,10 @@ TEST_F(FindEngineTest, TheMatcherCollectsByFillOutlineKindAndName) {
     };
     const Case cases[] = {
         {"red fills, current page", [](CFindInfo& r) {
-             r.fillKinds.kinds[FillKinds::Uniform] = 1, r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0xFF0000);
+             r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0xFF0000);
          }, 1, {&FindEngineTest::red1, &FindEngineTest::red2, &FindEngineTest::red3}},
         {"red fills, every page", [](CFindInfo& r) {
-             r.fillKinds.kinds[FillKinds::Uniform] = 1, r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0xFF0000);
+             r.fillKinds.kinds[FillKinds::Uniform] = 2, r.uniformFill.colorCheck = 1, r.uniformFill.fill = Fill::Uniform(0xFF0000);
          }, 2, {&FindEngineTest::red1, &FindEngineTest::red2, &FindEngineTest::red3, &FindEngineTest::red4}},
         {"no fill", [](CFindInfo& r) { r.fillKinds.kinds[FillKinds::NoFill] = 1; }, 1, {&FindEngineTest::ellipse}},
         {"red outlines", [](CFindInfo& r) {
@@ -126,7 +126,10 @@ TEST_F(FindEngineTest, TheMatcherCollectsByFillOutlineKindAndName) {
         {"CMYK fills", [](CFindInfo& r) {
              r.fillKinds.kinds[FillKinds::ModelCriteria] = 1, r.fillKinds.kinds[FillKinds::FirstModel + 1] = 1;
          }, 2, {}},
-        {"nothing sought", [](CFindInfo&) {}, 2, {}},
+        // No active group: every object, members before their group.
+        {"nothing sought", [](CFindInfo&) {}, 2,
+         {&FindEngineTest::red1, &FindEngineTest::red2, &FindEngineTest::group, &FindEngineTest::red3, &FindEngineTest::blue,
+          &FindEngineTest::ellipse, &FindEngineTest::fox1, &FindEngineTest::fox2, &FindEngineTest::red4}},
     };
     for (const Case& c : cases) {
         CFindInfo::DeleteFindInstance();
@@ -245,6 +248,7 @@ TEST_F(FindEngineTest, ReplaceAllIsOneUndoStepAndKeepsTheCurrentMatch) {
     SeekRedFills();
     CFindInfo* replace = CFindInfo::GetReplaceInstance();
     replace->uniformFill.fill = Fill::Uniform(MakeCmykColorSpec(100, 0, 0, 0));
+    replace->fillKinds.kinds[FillKinds::Uniform] = 2;  // a fill colour is to be replaced
     CFRWFindPage replacer(true, false);
     replacer.SetSearchPages(&document, 1, QvoString());
     CTransactionMgr& undo = *document.GetTransactionMgr();

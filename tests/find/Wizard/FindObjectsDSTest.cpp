@@ -46,13 +46,13 @@ TEST_F(FindObjectsDSTest, AQueryFromTheSelectedObjectTakesItsKindAndFill) {
     ASSERT_TRUE(TRALogTransaction(t));
     docker->OnFromSelected();
     const CFindInfo* record = CFindInfo::FindInstance();
-    EXPECT_EQ(record->kindValues[RectangleKind], 1u);
+    EXPECT_EQ(record->kindValues[RectangleKind], 2u) << "a rectangle with its corners";
     EXPECT_EQ(record->uniformFill.fill, box.fill);
     EXPECT_TRUE(docker->IsQueryReady());
     EXPECT_EQ(docker->GetIsFindButtonEnabled(), 1);
     EXPECT_EQ(docker->GetObjectsInformation(), L"Rectangle");
-    EXPECT_EQ(docker->GetFillsInformation(), L"Uniform fill, Fill color");
-    EXPECT_EQ(docker->GetIsOutlineInfoDefined(), 0);
+    EXPECT_EQ(docker->GetFillsInformation(), L"Uniform fill");
+    EXPECT_EQ(docker->GetIsOutlineInfoDefined(), 1) << "objects without an outline";
 }
 
 TEST_F(FindObjectsDSTest, EditingTheQueryCountsOnlyWhenTheWizardIsAccepted) {

@@ -76,6 +76,10 @@ TEST(ConsoleLineTest, AnswersAndTicksCarryTheirValues) {
     EXPECT_EQ(menu.answer.kind, AnswerKind::Menu);
     EXPECT_EQ(menu.answer.path, QvoString(L"Copy Here"));
     EXPECT_EQ(ParseConsoleLine(L"answer menu").kind, ConsoleLine::Kind::Invalid);
+    const ConsoleLine typed = ParseConsoleLine(L"answer text DSN=people");
+    EXPECT_EQ(typed.answer.kind, AnswerKind::Text);
+    EXPECT_EQ(typed.answer.path, QvoString(L"DSN=people"));
+    EXPECT_EQ(ParseConsoleLine(L"answer text \"two words\"").answer.path, QvoString(L"two words"));
     EXPECT_EQ(ParseConsoleLine(L"tick 60000").ms, 60000u);
 }
 

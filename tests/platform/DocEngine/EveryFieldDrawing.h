@@ -200,6 +200,8 @@ inline void Build(CDrawModel& model) {
     extras.url = L"https://example.org/box?a=1&b=2";
     extras.urlTarget = L"_blank";
     extras.bookmark = L"Top of box";
+    extras.urlAltText = L"The box";
+    extras.urlBoundary = 2;
     extras.styleName = L"Callout";
     extras.data[L"Price"] = L"12.50";
     extras.data[L"Note"] = L"line one\nline two\ttabbed\r";

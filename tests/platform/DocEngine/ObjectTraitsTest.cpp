@@ -105,4 +105,18 @@ TEST_F(ObjectTraitsTest, AttributeLoggersChangeTheSelectionAsOneStepOrNothing) {
     EXPECT_TRUE(history.GetUndoNames().empty());
 }
 
+TEST_F(ObjectTraitsTest, AStepThatChangesNothingKeepsTheGroupAroundIt) {
+    model->SelectMany({path, onPath});
+    CTransactionMgr& history = *document.GetTransactionMgr();
+    history.ClearHistory();
+    CTransactionGrouper group(&history, L"Links");
+    ASSERT_TRUE(group.Start());
+    ASSERT_TRUE(LogUrlUpdateTransaction(&document, L"http://a.example"));
+    EXPECT_FALSE(LogTargetFrameUpdate(&document, QvoString()));  // no frame to take off
+    EXPECT_EQ(history.GetOpenDepth(), 1);
+    ASSERT_TRUE(group.Commit());
+    EXPECT_EQ(history.GetUndoNames(), std::vector<QvoString>{L"Links"});
+    EXPECT_EQ(model->GetData(onPath)->extras->url, L"http://a.example");
+}
+
 }  // namespace

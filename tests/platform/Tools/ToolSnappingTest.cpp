@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "ToolBase/ISnappingManager.h"
 #include "Tools/PickState.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // Snaps to multiples of `step`: the hint's left/bottom corner when a hint is
-// given, else the point itself. Records the requests and the flag stack.
+// carried without reference point, else the point itself. Records the
+// requests and the flag stack.
 class FakeSnappingManager : public ISnappingManager {
 public:
     void RegisterSnapTool(ISnapTool*) override {}
@@ -22,12 +24,13 @@ public:
     int32_t SnapPointNoHint(POINT cursor, int32_t, int32_t, POINT* snapped) override {
         return SnapPointEx(cursor, 0, 0, snapped, nullptr, nullptr, nullptr);
     }
-    int32_t SnapPointEx(POINT cursor, int32_t, int32_t, POINT* snapped, const POINT* reference, const AnchorSnapProps*,
-                        const RECT* hint) override {
+    int32_t SnapPointEx(POINT cursor, int32_t, int32_t, POINT* snapped, const POINT* reference,
+                        const AnchorSnapProps* options, const RECT* hint) override {
         ++requests;
         lastReference = reference ? std::optional<POINT>(*reference) : std::nullopt;
         lastHint = hint ? std::optional<RECT>(*hint) : std::nullopt;
-        const POINT anchor = hint ? POINT{hint->left, hint->bottom} : cursor;
+        lastOptions = options ? *options : AnchorSnapProps{};
+        const POINT anchor = hint && !reference ? POINT{hint->left, hint->bottom} : cursor;
         const POINT onGrid{Round(anchor.x), Round(anchor.y)};
         *snapped = {cursor.x + onGrid.x - anchor.x, cursor.y + onGrid.y - anchor.y};
         return 0;
@@ -49,6 +52,7 @@ public:
     int requests = 0, depth = 0, clears = 0;
     std::optional<POINT> lastReference;
     std::optional<RECT> lastHint;
+    AnchorSnapProps lastOptions;
     SNAPFLAG lastPushed;
 };
 
@@ -86,14 +90,20 @@ TEST_F(ToolSnappingTest, ShapesSpanTheSnappedPressAndRelease) {
         EXPECT_DOUBLE_EQ(data->geometry.y, 50);
         EXPECT_DOUBLE_EQ(data->geometry.w, 100);
         EXPECT_DOUBLE_EQ(data->geometry.h, 100);
-        // Press, move and release; moves refer to the snapped press.
+        // Press, move and release; moves refer to the snapped press, and
+        // the box spans from it to the pointer, its size free to match.
         EXPECT_GE(snappingView.snapping.requests, 3);
         ASSERT_TRUE(snappingView.snapping.lastReference);
         EXPECT_EQ(snappingView.snapping.lastReference->x, 0);
         EXPECT_EQ(snappingView.snapping.lastReference->y, 50);
-        EXPECT_FALSE(snappingView.snapping.lastHint);
+        ASSERT_TRUE(snappingView.snapping.lastHint);
+        const RECT& spanned = *snappingView.snapping.lastHint;
+        EXPECT_EQ(std::tuple(spanned.left, spanned.top, spanned.right, spanned.bottom), std::tuple(0, 174, 122, 50));
+        EXPECT_TRUE(snappingView.snapping.lastOptions.widthMatching && snappingView.snapping.lastOptions.heightMatching);
+        EXPECT_FALSE(snappingView.snapping.lastOptions.angleMatching);
         EXPECT_EQ(snappingView.snapping.depth, 0);  // the flags pushed at the press are gone
         EXPECT_TRUE(snappingView.snapping.lastPushed.Has(SNAPFLAG::kDynamicGuides)) << "the drag leaves guides";
+        EXPECT_TRUE(snappingView.snapping.lastPushed.Has(SNAPFLAG::kIntelligentSpacing)) << "and may space evenly";
         EXPECT_TRUE(snappingView.snapping.lastPushed.Has(SNAPFLAG::kShowFeedback));
         EXPECT_GE(snappingView.snapping.clears, 1);
     }
@@ -105,12 +115,33 @@ TEST_F(ToolSnappingTest, AMovedObjectsBoxSnapsWithThePointer) {
     // Grab at document (60, 60) and let go at (104, 64).
     DragIn(pick, 30, 30, 52, 32);
     ASSERT_TRUE(snappingView.snapping.lastHint);
+    // A move has no reference point: the box aligns as a whole.
+    EXPECT_FALSE(snappingView.snapping.lastReference);
     // The hint is the object's box carried by the raw pointer motion.
     EXPECT_EQ(snappingView.snapping.lastHint->left, 30 + 44);
     EXPECT_EQ(snappingView.snapping.lastHint->bottom, 40 + 4);
     // Its bottom-left corner landed on the grid.
     EXPECT_EQ(model->GetData(box)->matrix, MATRIX::Translation(20, 10));
     EXPECT_EQ(snappingView.snapping.depth, 0);
+}
+
+TEST_F(ToolSnappingTest, AMoveCarriesTheGrabbedObjectOrTheSelection) {
+    const WNodeHandle first = AddRectangle(30, 40, 100, 120);
+    const WNodeHandle second = AddRectangle(300, 40, 100, 120);
+    CPickState pick;
+    using Nodes = std::vector<WNodeHandle>;
+    SendTo(pick, WM_LBUTTONDOWN, 30, 30, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{}) << "a press is no drag yet";
+    SendTo(pick, WM_MOUSEMOVE, 52, 32, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{first}) << "the grabbed object, unselected";
+    SendTo(pick, WM_LBUTTONUP, 52, 32);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{});
+    model->ReplaceSelection({first, second});
+    SendTo(pick, WM_LBUTTONDOWN, 175, 30, MK_LBUTTON);
+    SendTo(pick, WM_MOUSEMOVE, 190, 40, MK_LBUTTON);
+    EXPECT_EQ(pick.GetObjectsInDrag(), (Nodes{first, second})) << "the selection";
+    SendTo(pick, WM_KEYDOWN, 0, 0, VK_ESCAPE);
+    EXPECT_EQ(pick.GetObjectsInDrag(), Nodes{}) << "an abandoned drag carries nothing";
 }
 
 TEST_F(ToolSnappingTest, WithoutAManagerNothingSnaps) {

@@ -84,6 +84,17 @@ TEST_F(ClipboardManager, ClosingTheDocumentLeavesOrEmptiesTheClipboardAsSet) {
     }
 }
 
+TEST_F(ClipboardManager, DataLeftOnTheClipboardOutliveTheirDocument) {
+    QZPrefs::ShowLeaveDataOnClipboardDialog.SetValue(false);
+    QZPrefs::LeaveDataOnClipboardByDefault.SetValue(true);
+    ASSERT_TRUE(CopyObjectToClipboard(document, 0, nullptr));
+    ASSERT_TRUE(document->Close(0));  // the close leaves the data on the clipboard
+    document = nullptr;
+    const std::shared_ptr<const QvoClip::DataObject> data = QvoClip::GetClipboardDataObject();
+    ASSERT_TRUE(data);
+    for (UINT format : data->GetFormats()) EXPECT_TRUE(data->GetData(format)) << format;
+}
+
 TEST_F(ClipboardManager, OnlyTheDataOfTheClosingDocumentAreTouched) {
     WQZDoc* other = app->CreateBlankDocument();
     ASSERT_TRUE(CopyObjectToClipboard(document, 0, nullptr));
@@ -125,6 +136,13 @@ TEST_F(ClipboardManager, ADragOffersTheSelectionsSizeAndGrabOffset) {
     ClipboardPoint start;
     Manager().GetDragStartPoint(start);
     EXPECT_EQ(start, grab);
+    // The drag offers what a copy offers, the drop renders what it takes, and
+    // the clipboard stays as it was.
+    ASSERT_TRUE(seen.data);
+    EXPECT_FALSE(seen.data->IsClipboard());
+    EXPECT_TRUE(seen.data->IsDataAvailable(QvoClip::formats::Tessaline()));
+    EXPECT_TRUE(seen.data->GetData(QvoClip::formats::EnhancedMetafile()));
+    EXPECT_EQ(QvoClip::GetClipboardDataObject(), nullptr);
 
     // Grabbed outside the selection: no offset. A drop with effect answers 0.
     effect = kDropEffectCopy;

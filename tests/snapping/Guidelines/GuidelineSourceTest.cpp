@@ -283,6 +283,26 @@ TEST_F(GuidelineSourceTest, AColourOfAnotherTypeIsIgnoredAndANewOneGoesToTheGuid
     EXPECT_NE(Get(L"LineColorItem").find("#123456"), std::string::npos) << Get(L"LineColorItem");
 }
 
+TEST_F(GuidelineSourceTest, TheColourPickerShowsTheLineColourAndWritesWhatIsPicked) {
+    Model().DeselectAll();
+    colorUI::IColorSelector* picker = source->GetLinePicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetColor(), MakeRgbColorSpec(kDefaultGuidelineColor));
+    const auto* context = source->GetReflectionTable().Find(L"get_LineColorContext");
+    ASSERT_NE(context, nullptr);
+    EXPECT_NE(QvoUtils::any_cast<const Binding::Getter<IDataContext*>&>(context->delegate)(), nullptr);
+    EXPECT_NE(source->GetReflectionTable().Find(L"get_LineColorImageList"), nullptr);
+    const size_t steps = Steps();
+    picker->PickColor(MakeRgbColorSpec(0x2468AC));
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(GetDefaultGuidelineColor(document), 0x2468ACu);
+    // A colour written to the property shows in the picker.
+    const auto* put = source->GetReflectionTable().Find(L"put_LineColorSpec");
+    ASSERT_NE(put, nullptr);
+    QvoUtils::any_cast<const Binding::Setter<QvoUtils::Any>&>(put->delegate)(QvoUtils::Any(MakeRgbColorSpec(0x102030)));
+    EXPECT_EQ(picker->GetColor(), MakeRgbColorSpec(0x102030));
+}
+
 TEST_F(GuidelineSourceTest, LockingAndUnlockingTheSelectedGuidelinesAreStepsOfTheirOwn) {
     const WNodeHandle g = Add(0, 0, 0);
     Model().DeselectAll();

@@ -73,6 +73,33 @@ TEST_F(NodeEditSourceTest, NodeColoursAreKeptOnlyInTheCustomScheme) {
     EXPECT_NE(Get(L"PrimaryNodeColorItem").find("icon=\"16682752\""), std::string::npos) << Get(L"PrimaryNodeColorItem");
 }
 
+TEST_F(NodeEditSourceTest, EachNodeColourHasItsPickerOnceAsked) {
+    const unsigned long secondaryWas = prefCustomSecondaryNodeColor.GetValue();
+    Set(L"SelectedColorScheme", L"1");
+    prefCustomPrimaryNodeColor.SetValue(0x0000FF);      // red, as red + green * 256 + blue * 65536
+    prefCustomSecondaryNodeColor.SetValue(0xFF0000);    // blue
+    EXPECT_EQ(source->GetPicker(true), nullptr) << "made on first use";
+    for (const bool primary : {true, false}) {
+        SCOPED_TRACE(primary ? "primary" : "secondary");
+        const auto* entry = source->GetReflectionTable().Find(primary ? L"get_PrimaryNodeColorSelectionContext"
+                                                                      : L"get_SecondaryNodeColorSelectionContext");
+        ASSERT_NE(entry, nullptr);
+        const auto& get = QvoUtils::any_cast<const Binding::Getter<IDataContext*>&>(entry->delegate);
+        IDataContext* context = get();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(get(), context);
+        colorUI::IColorSelector* picker = source->GetPicker(primary);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->GetColor(), primary ? MakeRgbColorSpec(255, 0, 0) : MakeRgbColorSpec(0, 0, 255));
+        picker->PickColor(MakeRgbColorSpec(0x12, 0x34, 0x56));
+        EXPECT_EQ((primary ? prefCustomPrimaryNodeColor : prefCustomSecondaryNodeColor).GetValue(), 0x563412ul);
+    }
+    // A colour set through the property shows in its picker.
+    Run(L"ResetPrimaryNodeColor");
+    EXPECT_EQ(source->GetPicker(true)->GetColor(), MakeRgbColorSpec(0x00, 0x8F, 0xFE));
+    prefCustomSecondaryNodeColor.SetValue(secondaryWas);
+}
+
 TEST_F(NodeEditSourceTest, FillingNodesTogglesAndTheCaptionIsTheBareText) {
     const std::string first = Get(L"NodeFillIconState");
     Run(L"OnNodeFillEnabled");

@@ -5,6 +5,7 @@
 #include "Binding/DataSourceAccess.h"
 #include "snapping/DynamicGuides/DynamicGuidePrefs.h"
 #include "snapping/ObjectSnap/ObjectSnapSources.h"
+#include "snapping/Previews/GuideLineImage.h"
 #include "tests/AppFunctionalCore/DocumentInFrame.h"
 
 namespace {
@@ -102,7 +103,61 @@ TEST_F(ObjectSnapSourceTest, ColoursAndLineStyles) {
     EXPECT_NE(Get(L"DynamicGuidesLineColorItem").find("#"), std::string::npos);
     EXPECT_EQ(Get(L"DynamicGuidesLineType").find("1"), 0u) << "the style kept";
     EXPECT_NE(source->GetReflectionTable().Find(L"get_DynamicGuidesLineColorImageList"), nullptr);
+    // Each style of the list shows itself in the dynamic guides' colour.
+    const auto* list = source->GetReflectionTable().Find(L"get_DynamicGuidesLineTypeList");
+    ASSERT_NE(list, nullptr);
+    const WCmnUI_List styles = QvoUtils::any_cast<const Binding::Getter<WCmnUI_List>&>(list->delegate)();
+    ASSERT_EQ(styles.items.size(), 4u);
+    for (const WCmnUI_ListItem& item : styles.items) {
+        const auto* image = dynamic_cast<const GuideLineImage*>(item.image.get());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetPattern(), item.data);
+        EXPECT_EQ(image->GetColour(), RGB(255, 0, 0));
+    }
     Gravity::DynamicGuidesLineType.SetValue(Transient::CPenStyle::kSmallDashed);
+}
+
+TEST_F(ObjectSnapSourceTest, EachColourHasItsPickerWhichWritesWhatIsPicked) {
+    const CLR_COLORSPEC lineWas = Gravity::GuidesColor.GetValue(), marginWas = Gravity::MarginsColor.GetValue();
+    struct Case {
+        const wchar_t* context;
+        colorUI::IColorSelector* picker;
+        CAppPrefObject<CLR_COLORSPEC>* preference;
+        const wchar_t* announced;
+    };
+    const Case cases[] = {
+        {L"get_LineColorContext", source->GetLinePicker(), &Gravity::GuidesColor, L"LineColorSpec"},
+        {L"get_MarginColorContext", source->GetMarginPicker(), &Gravity::MarginsColor, L"MarginColorSpec"},
+        {L"get_DynamicGuidesLineColorContext", source->GetDynamicGuidesPicker(), &Gravity::DynamicGuidesColor,
+         L"DynamicGuidesLineColorSpec"},
+    };
+    std::vector<IDataContext*> contexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.context).ToUtf8());
+        ASSERT_NE(c.picker, nullptr);
+        EXPECT_EQ(c.picker->GetColor(), c.preference->GetValue()) << "it shows the current colour";
+        const auto* entry = source->GetReflectionTable().Find(c.context);
+        ASSERT_NE(entry, nullptr);
+        const auto& get = QvoUtils::any_cast<const Binding::Getter<IDataContext*>&>(entry->delegate);
+        IDataContext* context = get();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(get(), context) << "the same context every read";
+        contexts.push_back(context);
+        source->ClearPropertyChangeLog();
+        c.picker->PickColor(MakeRgbColorSpec(10, 200, 30));
+        EXPECT_EQ(ColorToRgb(c.preference->GetValue()), 0x0AC81Eu);
+        ASSERT_EQ(Heard().size(), 1u);
+        EXPECT_NE(Heard()[0].Find(c.announced), QvoString::npos);
+    }
+    EXPECT_NE(contexts[0], contexts[1]);
+    EXPECT_NE(contexts[1], contexts[2]);
+    // A colour written to the property shows in its picker.
+    const auto* entry = source->GetReflectionTable().Find(L"put_MarginColorSpec");
+    ASSERT_NE(entry, nullptr);
+    QvoUtils::any_cast<const Binding::Setter<QvoUtils::Any>&>(entry->delegate)(QvoUtils::Any(MakeRgbColorSpec(1, 2, 3)));
+    EXPECT_EQ(source->GetMarginPicker()->GetColor(), MakeRgbColorSpec(1, 2, 3));
+    Gravity::GuidesColor.SetValue(lineWas);
+    Gravity::MarginsColor.SetValue(marginWas);
 }
 
 TEST_F(ObjectSnapSourceTest, TheAngleListIsTheApplications) {

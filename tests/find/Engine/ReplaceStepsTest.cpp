@@ -1,0 +1,145 @@
+// The replace step on one matched object: which kinds of replacement the
+// groups and the replace record ask for, and what each changes.
+#include <gtest/gtest.h>
+
+#include "Colour/WClrConvert.h"
+#include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionMgr.h"
+#include "find/Criteria/FindInfo.h"
+#include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/FindMatcher.h"
+#include "find/Engine/FindReplaceStep.h"
+
+using namespace FindCriteria;
+
+namespace {
+
+class ReplaceStepsTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(document.OnNewDocument());
+        CFindInfo::DeleteFindInstance();
+        CFindInfo::DeleteReplaceInstance();
+        search = CFindInfo::GetFindInstance(0);
+        replace = CFindInfo::GetReplaceInstance();
+        engine.document = &document;
+    }
+    void TearDown() override {
+        CFindInfo::DeleteFindInstance();
+        CFindInfo::DeleteReplaceInstance();
+    }
+    CDrawModel& Model() { return *document.GetDrawModel(); }
+    WNodeHandle Add(const NodeData& data, WNodeHandle parent = WNodeHandle()) {
+        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
+        const WNodeHandle node = Model().CreateNode(parent ? parent : Model().GetActiveLayer(), data);
+        EXPECT_TRUE(TRALogTransaction(t));
+        return node;
+    }
+    bool Replace(const WNodeHandle& node, std::uint32_t bits) { return ReplaceOutlineColor(engine, node, *replace, *search, bits); }
+
+    CDrawlibDoc document;
+    CFRWFindPage engine{true, false};
+    CFindInfo* search = nullptr;
+    CFindInfo* replace = nullptr;
+};
+
+NodeData Shape(Fill fill, Outline outline = Outline::Solid(1000, 0x0000FF)) {
+    NodeData data;
+    data.objectType = OBJ_RECTANGLE;
+    data.fill = std::move(fill);
+    data.outline = std::move(outline);
+    return data;
+}
+
+}  // namespace
+
+TEST_F(ReplaceStepsTest, OnlyTheSoughtFountainColourChanges) {
+    FountainFill three;
+    three.stops = {{0, MakeRgbColorSpec(0xFF0000)}, {0.5, MakeRgbColorSpec(0x00FF00)}, {1, MakeRgbColorSpec(0x0000FF)}};
+    const WNodeHandle node = Add(Shape(Fill::Fountain(three)));
+    search->uniformFill.fill = Fill::Uniform(0x00FF00);
+    replace->uniformFill.fill = Fill::Uniform(0xFFFFFF);
+    replace->fillKinds.kinds[FillKinds::Uniform] = 2;
+    EXPECT_TRUE(Replace(node, FindMatcher::FillBit));
+    const auto& stops = Model().GetData(node)->fill.details->fountain.stops;
+    EXPECT_EQ(stops[0].color, MakeRgbColorSpec(0xFF0000));
+    EXPECT_EQ(stops[1].color, MakeRgbColorSpec(0xFFFFFF));
+    EXPECT_EQ(stops[2].color, MakeRgbColorSpec(0x0000FF));
+}
+
+TEST_F(ReplaceStepsTest, AModelReplaceOfAnOutlineMatchConvertsTheOutlineOnly) {
+    const WNodeHandle node = Add(Shape(Fill::Uniform(0xFF0000)));
+    engine.colourReplacement = true;
+    engine.colourModelFlag = true;
+    replace->uniformFill.replace.colorType = CLR_MODEL_CMYK;
+    EXPECT_TRUE(Replace(node, FindMatcher::OutlineBit));
+    EXPECT_EQ(Model().GetData(node)->outline.color, MakeCmykColorSpec(100, 100, 0, 0));
+    EXPECT_EQ(Model().GetData(node)->fill, Fill::Uniform(0xFF0000));
+
+    // A fill match converts every fountain colour once one meets the codes.
+    FountainFill two;
+    two.stops = {{0, MakeRgbColorSpec(0xFF0000)}, {1, MakeCmykColorSpec(0, 0, 0, 100)}};
+    const WNodeHandle fountain = Add(Shape(Fill::Fountain(two)));
+    search->fillKinds.kinds[FillKinds::FirstModel + 2] = 1;  // RGB colours
+    EXPECT_TRUE(Replace(fountain, FindMatcher::FillBit));
+    for (const ColorStop& stop : Model().GetData(fountain)->fill.details->fountain.stops) EXPECT_EQ(stop.color.model, CLR_MODEL_CMYK);
+}
+
+TEST_F(ReplaceStepsTest, OutlinesOfLinkGroupsAndOverprintChoices) {
+    NodeData link;
+    link.treeType = TREE_LINK_GROUP;
+    link.objectType = OBJ_GROUP;
+    const WNodeHandle group = Add(link);
+    const WNodeHandle member = Add(Shape(Fill::Uniform(0xFF0000)), group);
+    replace->outlineKinds.kinds[OutlineKinds::PropertiesEnabled] = 2;
+    replace->outlineProperties.values.colorCheck = 1;
+    replace->outlineProperties.outline.color = MakeRgbColorSpec(0x00FF00);
+    EXPECT_TRUE(Replace(group, FindMatcher::OutlineBit));
+    EXPECT_EQ(Model().GetData(member)->outline.color, MakeRgbColorSpec(0x00FF00)) << "the group's first member";
+
+    replace->outlineProperties.values.colorCheck = 0;
+    replace->outlineProperties.values.overprintCheck = 1;
+    replace->outlineProperties.values.overprintChoice = 2;
+    const unsigned flags = Model().GetData(member)->flags;
+    EXPECT_FALSE(Replace(member, FindMatcher::OutlineBit)) << "a choice of neither changes nothing";
+    EXPECT_EQ(Model().GetData(member)->flags, flags);
+}
+
+TEST_F(ReplaceStepsTest, ATextReplaceChangesTheTextYetReportsFalse) {
+    NodeData text = Shape(Fill::Uniform(0));
+    text.objectType = OBJ_ARTISTIC_TEXT;
+    text.geometry.text.edit().text = L"Title";
+    const WNodeHandle node = Add(text);
+    replace->kindValues[ArtisticTextKind] = 2;
+    replace->artisticText.attributes[TextCriteria::WeightCheck] = 1;
+    replace->artisticText.attributes[TextCriteria::StyleBits] = 1u << 2;  // bold
+    const size_t steps = document.GetTransactionMgr()->GetUndoNames().size();
+    EXPECT_FALSE(Replace(node, 0));
+    EXPECT_TRUE(Model().GetData(node)->geometry.text->base.bold);
+    EXPECT_EQ(document.GetTransactionMgr()->GetUndoNames().size(), steps + 1) << "logged all the same";
+}
+
+TEST(ColourModelConversionTest, ColoursTakeTheTargetModel) {
+    struct Case {
+        CLR_COLORSPEC from;
+        CLR_MODEL to;
+        std::array<int32_t, 5> expected;
+    };
+    const Case cases[] = {
+        {MakeRgbColorSpec(0xFF0000), CLR_MODEL_CMYK, {0, 100, 100, 0, 0}},
+        {MakeRgbColorSpec(0x808080), CLR_MODEL_GREY, {128, 0, 0, 0, 0}},
+        {MakeRgbColorSpec(0x00FF00), CLR_MODEL_HSB, {120, 100, 100, 0, 0}},
+        {MakeRgbColorSpec(0x0000FF), CLR_MODEL_HLS, {240, 50, 100, 0, 0}},
+        {MakeRgbColorSpec(0xFFFFFF), CLR_MODEL_LAB, {100, 0, 0, 0, 0}},
+        {MakeRgbColorSpec(0x00FFFF), CLR_MODEL_CMY, {255, 0, 0, 0, 0}},
+        {MakeCmykColorSpec(100, 50, 0, 20), CLR_MODEL_CMYK255, {255, 128, 0, 51, 0}},
+        {MakeRgbColorSpec(0x123456), CLR_MODEL_RGB, {0x12, 0x34, 0x56, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const CLR_COLORSPEC converted = WClrConvert::ConvertColorSpec(c.from, c.to);
+        EXPECT_EQ(converted.model, c.to);
+        EXPECT_EQ(converted.components, c.expected) << c.to;
+    }
+    EXPECT_EQ(WClrConvert::ConvertColorSpec(MakeRgbColorSpec(1), CLR_MODEL_SPOT).model, CLR_MODEL_RGB) << "no target to take";
+}
