@@ -138,7 +138,7 @@ namespace {
 enum ReplaceKind : std::uint32_t { FillColour = 1, OutlineReplace = 2, FillModel = 4, OutlineModel = 8, TextAttributes = 16 };
 
 std::uint32_t ReplaceMode(const CFRWFindPage& engine, const CFindInfo& replace, std::uint32_t bits) {
-    const CLR_MODEL target = static_cast<CLR_MODEL>(replace.uniformFill.replace.colorType);
+    const CLR_MODEL target = ColourModelCriteria::ModelOfColorType(replace.uniformFill.replace.colorType);
     std::uint32_t mode = 0;
     if (engine.colourReplacement) {
         const bool modelReplace = engine.colourModelFlag && target != CLR_MODEL_NONE;
@@ -258,7 +258,7 @@ bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CF
     const NodeData* data = mode ? model->GetData(target) : nullptr;
     if (!data) return false;
     const FindCriteria::ReplaceOptions& options = replaceRecord.uniformFill.replace;
-    const CLR_MODEL targetModel = static_cast<CLR_MODEL>(options.colorType);
+    const CLR_MODEL targetModel = ColourModelCriteria::ModelOfColorType(options.colorType);
     const WNodeHandle outlineNode = OutlineOwner(*model, target);
     NodeData changed = *data;
     NodeData outlined = outlineNode == target ? NodeData() : *model->GetData(outlineNode);
