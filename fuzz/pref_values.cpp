@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RoundTrip<QvoString>(text);
         RoundTrip<std::vector<QvoString>>(text);
         RoundTrip<Json::Object>(text);
+        RoundTrip<Json::Array>(text);
         RoundTrip<QZCoreUI::SaveOldSettings>(text);
         QvoPref::Detail::IsDecimalNumberString(text);
     }

@@ -211,7 +211,11 @@ void CFRWFindPage::Show(const WNodeHandle& node, bool stay, bool enterCradlets) 
     SkipOwnChanges();
 }
 
-void CFRWFindPage::FindNext(bool stay) {
+void CFRWFindPage::FindNext(bool stay) { Step(true, stay); }
+
+void CFRWFindPage::FindPrevious() { Step(false, false); }
+
+void CFRWFindPage::Step(bool forward, bool stay) {
     CDrawlibDoc* searched = ActiveDocument();
     if (!searched) searched = LiveDocument();
     if (!ModelOf(searched)) return;
@@ -222,16 +226,24 @@ void CFRWFindPage::FindNext(bool stay) {
         ~StatusAtEnd() { engine->Status(document); }
     } status{this, searched};
     NoteChanges();
-    const bool changedBefore = documentChanged;
     if (searched != LiveDocument()) {
         restart = true;
         Remember(searched);
-        documentChanged = changedBefore;
     }
     searched->GetDrawModel()->DeselectAll();
     stepping = true;
     if (restart) Rebuild(false);
     WNodeHandle& current = CurrentMatch();
+    // The neighbour of a result in the direction of the step, and against it.
+    auto ahead = [&](std::list<WNodeHandle>::iterator at) {
+        if (forward) return std::next(at) == results.end() ? WNodeHandle() : *std::next(at);
+        return at == results.begin() ? WNodeHandle() : *std::prev(at);
+    };
+    auto behind = [&](std::list<WNodeHandle>::iterator at) {
+        if (forward) return at == results.begin() ? WNodeHandle() : *std::prev(at);
+        return std::next(at) == results.end() ? WNodeHandle() : *std::next(at);
+    };
+    bool wrapped = false;
     // Each stale result is dropped and the step goes on, in a loop rather
     // than once more per result.
     for (;;) {
@@ -246,20 +258,21 @@ void CFRWFindPage::FindNext(bool stay) {
             return;
         }
         auto at = std::find(results.begin(), results.end(), current);
-        WNodeHandle next;
+        WNodeHandle found;
         if (current.IsNull())
-            next = results.front();
-        else if (at != results.end() && std::next(at) != results.end())
-            next = *std::next(at);
-        if (!next.IsNull()) {
-            if (!Accepts(next)) {
-                auto place = std::find(results.begin(), results.end(), next);
-                current = place == results.begin() ? WNodeHandle() : *std::prev(place);
+            found = forward ? results.front() : results.back();
+        else if (at != results.end())
+            found = ahead(at);
+        if (!found.IsNull()) {
+            if (!Accepts(found)) {
+                auto place = std::find(results.begin(), results.end(), found);
+                current = behind(place);
                 results.erase(place);
                 continue;
             }
-            current = next;
-            Show(next, stay, selectInsideCradlets);
+            current = found;
+            // Stepping back always enters the match's cradlets.
+            Show(found, stay, forward ? selectInsideCradlets : true);
             return;
         }
         // The end was passed.
@@ -272,69 +285,8 @@ void CFRWFindPage::FindNext(bool stay) {
             continue;
         }
         current = WNodeHandle();
-        if (stay) return;
-        stay = true;  // wrap around once to the first result
-    }
-}
-
-void CFRWFindPage::FindPrevious() {
-    CDrawlibDoc* searched = ActiveDocument();
-    if (!searched) searched = LiveDocument();
-    if (!ModelOf(searched)) return;
-    // Every way out refreshes the status bar.
-    struct StatusAtEnd {
-        CFRWFindPage* engine;
-        CDrawlibDoc* document;
-        ~StatusAtEnd() { engine->Status(document); }
-    } status{this, searched};
-    NoteChanges();
-    if (searched != LiveDocument()) {
-        restart = true;
-        Remember(searched);
-    }
-    searched->GetDrawModel()->DeselectAll();
-    stepping = true;
-    if (restart) Rebuild(false);
-    WNodeHandle& current = CurrentMatch();
-    bool wrapped = false;
-    for (;;) {
-        if (results.empty()) {
-            if (!documentChanged) {
-                ShowNoMatchWarning();
-            } else if (AskOutOfDate()) {
-                Rebuild(true);
-                if (!results.empty()) continue;
-                ShowNoMatchWarning();
-            }
-            return;
-        }
-        auto at = std::find(results.begin(), results.end(), current);
-        WNodeHandle previous;
-        if (current.IsNull())
-            previous = results.back();
-        else if (at != results.end() && at != results.begin())
-            previous = *std::prev(at);
-        if (!previous.IsNull()) {
-            if (!Accepts(previous)) {
-                auto place = std::find(results.begin(), results.end(), previous);
-                current = std::next(place) == results.end() ? WNodeHandle() : *std::next(place);
-                results.erase(place);
-                continue;
-            }
-            current = previous;
-            Show(previous, false, true);
-            return;
-        }
-        if (documentChanged) {
-            if (!AskOutOfDate()) {
-                current = WNodeHandle();
-                return;
-            }
-            Rebuild(true);
-            continue;
-        }
-        current = WNodeHandle();
-        if (wrapped) return;
+        // Wrap around once to the first (last) result; staying never wraps.
+        if (stay || wrapped) return;
         wrapped = true;
     }
 }
@@ -422,7 +374,10 @@ bool CFRWFindPage::ReplaceIn(const WNodeHandle& node) {
         replaced = ReplaceOutlineColor(*this, node, *CFindInfo::GetReplaceInstance(), *search, bits);
     } else {
         if (!FindMatcher::MatchObject(*this, node, *search)) return false;
-        replaced = ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
+        const NodeData* data = CDrawModel::LiveData(node);
+        const bool text = data && (data->objectType == OBJ_ARTISTIC_TEXT || data->objectType == OBJ_PARAGRAPH_TEXT);
+        replaced = text ? ReplaceTextAttributes(*this, node, *CFindInfo::GetReplaceInstance(), *search)
+                        : ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
     }
     SkipOwnChanges();
     return replaced;

@@ -85,6 +85,9 @@ private:
     bool IsValid(const WNodeHandle& node) const;
     bool Accepts(const WNodeHandle& node);
     void Show(const WNodeHandle& node, bool stay, bool enterCradlets);
+    // Find next (forward) and find previous: the step to the neighbouring
+    // result, dropping stale ones, wrapping once unless `stay`.
+    void Step(bool forward, bool stay);
     // Replaces in the current match; true when something changed.
     bool ReplaceIn(const WNodeHandle& node);
 

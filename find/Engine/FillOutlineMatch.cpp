@@ -9,6 +9,7 @@
 #include "Raster/BitmapModes.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/ColourModelCriteria.h"
 #include "find/Engine/FindColourCodes.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/FindMatchRules.h"
@@ -57,6 +58,42 @@ bool MatchUniformFill(const CFindInfo& record, const NodeData& data, bool colour
         return false;
     }
     return true;
+}
+
+// In a replace-form search, the fills the replace record concerns.
+bool FillConcerned(const CFRWFindPage& engine, const Fill& fill) {
+    const CFindInfo* replace = CFindInfo::ReplaceInstance();
+    if (!engine.replaceForm || !replace) return true;
+    const ReplaceOptions& options = replace->uniformFill.replace;
+    if (fill.details->mesh.rows > 0) return options.mesh != 0;
+    switch (fill.kind) {
+        case FILL_UNIFORM: return replace->fillKinds.kinds[FillKinds::Uniform] != 0;
+        case FILL_FOUNTAIN: return options.fountain != 0;
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT: return options.twoColor != 0;
+        default: return false;
+    }
+}
+
+// Colour-model replacement: a concerned fill with a colour of a chosen model
+// or palette (any colour with the any-model switch).
+bool MatchFillModel(const CFRWFindPage& engine, const NodeData& data, const CFindInfo& record) {
+    if (!FillConcerned(engine, data.fill)) return false;
+    auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, record.fillKinds); };
+    const Fill& fill = data.fill;
+    if (fill.details->mesh.rows > 0) {
+        const auto& points = fill.details->mesh.points;
+        return std::any_of(points.begin(), points.end(), [&](const MeshPatch& p) { return chosen(p.color); });
+    }
+    switch (fill.kind) {
+        case FILL_UNIFORM: return chosen(fill.color);
+        case FILL_FOUNTAIN: {
+            const auto& stops = fill.details->fountain.stops;
+            return std::any_of(stops.begin(), stops.end(), [&](const ColorStop& s) { return chosen(s.color); });
+        }
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT:
+            return chosen(fill.details->pattern.foreground) || chosen(fill.details->pattern.background);
+        default: return false;
+    }
 }
 
 const Fill* SlotFill(const CFindInfo& record, PatternSlot slot) {
@@ -228,6 +265,7 @@ bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNo
 
 bool MatchFill(const CFRWFindPage& engine, const CFindInfo& record, const WNodeHandle&, const NodeData& node) {
     const NodeData* data = &node;
+    if (ColourModelCriteria::IsModelReplacement(engine)) return HasFillAndOutline(*data) && MatchFillModel(engine, *data, record);
     const bool mesh = IsMeshObject(*data);
     bool result = false;
     if (mesh && engine.colourFlag) {
@@ -249,6 +287,8 @@ bool MatchOutline(const CFRWFindPage& engine, const CFindInfo& record, const WNo
         if (record.outlineKinds.kinds[OutlineKinds::NoOutline] == 1) return true;
         return false;  // no colour to meet colour codes
     }
+    if (ColourModelCriteria::IsModelReplacement(engine))
+        return ColourModelCriteria::OutlineColourChosen(data->outline.color, record.outlineKinds);
     if (MatchOutlineProperties(record, node, *data, BitmapColourRule(engine, *data))) return true;
     return MatchOutlineColourCodes(record, data->outline.color);
 }

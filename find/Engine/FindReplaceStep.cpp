@@ -7,10 +7,12 @@
 #include "DocEngine/TransactionMgr.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/ColourModelCriteria.h"
 #include "find/Engine/FindColourCodes.h"
 #include "find/Engine/FindMatchRules.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/TextAttributeMatch.h"
+#include "DocEngine/Typefaces.h"
 #include "Math/Units.h"
 #include <algorithm>
 
@@ -57,6 +59,77 @@ bool ReplaceInFill(Fill& fill, const FindCriteria::ReplaceOptions& options, cons
     }
 }
 
+// Converts the colour when the criteria choose it; true when it changed.
+template <typename Chosen>
+bool Convert(CLR_COLORSPEC& color, CLR_MODEL to, const Chosen& chosen) {
+    if (!chosen(color)) return false;
+    CLR_COLORSPEC converted = WClrConvert::ConvertColorSpec(color, to);
+    if (converted == color) return false;
+    color = std::move(converted);
+    return true;
+}
+
+bool ConvertFill(Fill& fill, const CFindInfo& replace, const FindCriteria::FillKinds& kinds, CLR_MODEL to) {
+    const FindCriteria::ReplaceOptions& options = replace.uniformFill.replace;
+    auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, kinds); };
+    bool changed = false;
+    if (fill.details->mesh.rows > 0) {
+        if (!On(options.mesh)) return false;
+        std::vector<MeshPatch> points = fill.details->mesh.points;
+        for (MeshPatch& point : points) changed = Convert(point.color, to, chosen) || changed;
+        if (changed) fill.details.edit().mesh.points = std::move(points);
+        return changed;
+    }
+    switch (fill.kind) {
+        case FILL_UNIFORM:
+            return replace.fillKinds.kinds[FindCriteria::FillKinds::Uniform] != 0 && Convert(fill.color, to, chosen);
+        case FILL_FOUNTAIN: {
+            if (!On(options.fountain)) return false;
+            std::vector<ColorStop> stops = fill.details->fountain.stops;
+            for (ColorStop& stop : stops) changed = Convert(stop.color, to, chosen) || changed;
+            if (changed) fill.details.edit().fountain.stops = std::move(stops);
+            return changed;
+        }
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT: {
+            if (!On(options.twoColor)) return false;
+            PatternFill pattern = fill.details->pattern;
+            changed = Convert(pattern.foreground, to, chosen);
+            changed = Convert(pattern.background, to, chosen) || changed;
+            if (changed) fill.details.edit().pattern = std::move(pattern);
+            return changed;
+        }
+        default: return false;
+    }
+}
+
+// Colour-model replacement: the chosen colours of the concerned parts go
+// into the replacement colour type's model.
+bool ReplaceColorModel(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
+                       const CFindInfo& searchRecord, std::uint32_t bits) {
+    CDrawlibDoc* document = engine.document;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    const CLR_MODEL to = ColourModelCriteria::ModelOfColorType(replaceRecord.uniformFill.replace.colorType);
+    if (!data || to == CLR_MODEL_NONE) return false;
+    const std::uint32_t target = replaceRecord.uniformFill.replace.target;
+    NodeData changed = *data;
+    bool any = false;
+    if ((target == 0 || target == 2) && (bits & FindMatcher::FillBit))
+        any = ConvertFill(changed.fill, replaceRecord, searchRecord.fillKinds, to);
+    if ((target == 1 || target == 2) && !changed.outline.IsNone() && (bits & FindMatcher::OutlineBit)) {
+        auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::OutlineColourChosen(c, searchRecord.outlineKinds); };
+        any = Convert(changed.outline.color, to, chosen) || any;
+    }
+    if (!any) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceColorModel);
+    if (!transaction) return false;
+    model->ModifyData(node, [&](NodeData& target) {
+        target.fill = changed.fill;
+        target.outline = changed.outline;
+    });
+    return TRALogTransaction(transaction);
+}
+
 }  // namespace
 
 namespace {
@@ -65,7 +138,7 @@ namespace {
 enum ReplaceKind : std::uint32_t { FillColour = 1, OutlineReplace = 2, FillModel = 4, OutlineModel = 8, TextAttributes = 16 };
 
 std::uint32_t ReplaceMode(const CFRWFindPage& engine, const CFindInfo& replace, std::uint32_t bits) {
-    const CLR_MODEL target = static_cast<CLR_MODEL>(replace.uniformFill.replace.colorType);
+    const CLR_MODEL target = ColourModelCriteria::ModelOfColorType(replace.uniformFill.replace.colorType);
     std::uint32_t mode = 0;
     if (engine.colourReplacement) {
         const bool modelReplace = engine.colourModelFlag && target != CLR_MODEL_NONE;
@@ -176,6 +249,8 @@ bool ReplaceTextAttributes(NodeData& data, const CFindInfo& replace) {
 
 bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
                          const CFindInfo& searchRecord, std::uint32_t bits) {
+    if (ColourModelCriteria::IsModelReplacement(engine))
+        return ReplaceColorModel(engine, node, replaceRecord, searchRecord, bits);
     CDrawlibDoc* document = engine.document;
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     const WNodeHandle target = model ? FindMatcher::ResolveTarget(node) : WNodeHandle();
@@ -183,7 +258,7 @@ bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CF
     const NodeData* data = mode ? model->GetData(target) : nullptr;
     if (!data) return false;
     const FindCriteria::ReplaceOptions& options = replaceRecord.uniformFill.replace;
-    const CLR_MODEL targetModel = static_cast<CLR_MODEL>(options.colorType);
+    const CLR_MODEL targetModel = ColourModelCriteria::ModelOfColorType(options.colorType);
     const WNodeHandle outlineNode = OutlineOwner(*model, target);
     NodeData changed = *data;
     NodeData outlined = outlineNode == target ? NodeData() : *model->GetData(outlineNode);
@@ -237,5 +312,69 @@ bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, con
         target.outline = outline;
         target.flags = flags;
     });
+    return TRALogTransaction(transaction);
+}
+
+namespace {
+
+// The replace record's attributes put into a character's.
+void PutAttributes(CharAttributes& a, const std::uint32_t* put) {
+    using FindCriteria::TextCriteria;
+    if (put[TextCriteria::TypefaceCheck]) {
+        const QvoString family = TypefaceName(static_cast<std::int32_t>(put[TextCriteria::LatinTypeface]));
+        if (!family.empty()) a.font = family;
+    }
+    if (put[TextCriteria::WeightCheck]) {
+        // The engine's characters have four styles; other weights leave them.
+        switch (put[TextCriteria::StyleBits] & 0x3FFFFu) {
+            case StyleRegular: a.bold = a.italic = false; break;
+            case StyleItalic: a.bold = false, a.italic = true; break;
+            case StyleBold: a.bold = true, a.italic = false; break;
+            case StyleBoldItalic: a.bold = a.italic = true; break;
+            default: break;
+        }
+    }
+    // A size that is no size is left.
+    const auto size = static_cast<std::int32_t>(put[TextCriteria::LatinSize]);
+    if (put[TextCriteria::SizeCheck] && size > 0) a.size = DocUnits::ToInches(size) * 72.0;
+}
+
+const FindCriteria::TextCriteria& SoughtGroup(const NodeData& data, const CFindInfo& search) {
+    if (data.objectType == OBJ_PARAGRAPH_TEXT) return search.paragraphText;
+    return data.geometry.text->pathObject != 0 ? search.pathText : search.artisticText;
+}
+
+}  // namespace
+
+bool ReplaceTextAttributes(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
+                           const CFindInfo& searchRecord) {
+    CDrawlibDoc* document = engine.document;
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    if (!data || (data->objectType != OBJ_ARTISTIC_TEXT && data->objectType != OBJ_PARAGRAPH_TEXT)) return false;
+    const TXT_Attributes sought = FRWCToTXT_Attributes(SoughtGroup(*data, searchRecord));
+    const std::uint32_t* put = replaceRecord.artisticText.attributes;
+    TextContent text = *data->geometry.text;
+    // The characters found with the sought size, else with it one unit off.
+    auto replaceWith = [&](double delta) {
+        bool changed = false;
+        size_t covered = 0;
+        for (TextRun& run : text.runs) {
+            covered += run.length;
+            if (!run.length || !HasAttributes(run.attributes, sought, delta)) continue;
+            PutAttributes(run.attributes, put);
+            changed = true;
+        }
+        if (covered < std::max<size_t>(text.text.GetLength(), 1) && HasAttributes(text.base, sought, delta)) {
+            PutAttributes(text.base, put);
+            changed = true;
+        }
+        return changed;
+    };
+    if (!replaceWith(0) && !(sought.size && (replaceWith(-1) || replaceWith(1)))) return false;
+    if (text == *data->geometry.text) return false;
+    TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceTextAttributes);
+    if (!transaction) return false;
+    model->ModifyData(node, [&](NodeData& target) { target.geometry.text.edit() = text; });
     return TRALogTransaction(transaction);
 }

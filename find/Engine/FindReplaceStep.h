@@ -19,3 +19,9 @@ bool ReplaceOutlineColor(CFRWFindPage& engine, const WNodeHandle& node, const CF
 // on (width, overprint, scale with object) take its values, as one undoable
 // step. True when the object changed.
 bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord);
+
+// In one matched text, the characters that carry the attributes the search
+// record's text group seeks take the replace record's typeface, weight and
+// size where its switches say, as one undoable step. True when it changed.
+bool ReplaceTextAttributes(CFRWFindPage& engine, const WNodeHandle& node, const CFindInfo& replaceRecord,
+                           const CFindInfo& searchRecord);

@@ -6,6 +6,7 @@
 
 #include "Binding/DataSourceImpl.h"
 #include "Xml/WXmlDoc.h"
+#include "find/Replace/WFindReplaceFontSelector.h"
 
 class FindAndReplaceDockerDS : public DataSource<FindAndReplaceDockerDS> {
 public:
@@ -28,6 +29,8 @@ public:
     void OnFindReplaceText() { OpenOnPage(FindReplaceTextPage); }
 
     void SelectItemByIndex(int index);
+    // The docker's own font picker target (no owner: it reports to nobody).
+    WFindReplaceFontSelector& GetFontSelector() { return m_fontSelector; }
 
 private:
     void BuildTable();
@@ -38,4 +41,5 @@ private:
     WXmlDoc m_items;
     WXmlNode m_container;
     WXmlNode m_selected;
+    WFindReplaceFontSelector m_fontSelector;
 };

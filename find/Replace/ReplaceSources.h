@@ -4,8 +4,6 @@
 #include "Binding/DataSourceImpl.h"
 #include "find/Replace/WReplaceColorDS.h"
 #include "find/Replace/WReplaceDialogDS.h"
+#include "find/Replace/WReplaceModelDS.h"
 #include "find/Replace/WReplaceOutlineDS.h"
-
-// Filled as their modes are built.
-class WReplaceModelDS : public DataSource<WReplaceModelDS> {};
-class WReplaceTextDS : public DataSource<WReplaceTextDS> {};
+#include "find/Replace/WReplaceTextDS.h"

@@ -108,7 +108,11 @@ void WReplaceDialogDS::SetSelectedMode(const QvoString& mode) {
     for (unsigned index = 0; index < Modes().size(); ++index) {
         if (mode != Modes()[index].name) continue;
         m_modeIndex = index;
-        if (IReplaceObjectsDS* entered = GetReplaceDS(index)) entered->MarkModified();
+        if (IReplaceObjectsDS* entered = GetReplaceDS(index)) {
+            // The text page reads the records the first time it is shown.
+            if (auto* text = dynamic_cast<WReplaceTextDS*>(entered)) text->LoadFromCriteria();
+            entered->MarkModified();
+        }
     }
     if (std::shared_ptr<IFRWFindPage> engine = HeldFindPage()) engine->SetRestart(true);
     NotifyPropertyChanged(L"SelectedMode,EnableFind,EnableReplace");

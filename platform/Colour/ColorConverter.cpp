@@ -209,7 +209,8 @@ std::optional<std::uint32_t> ColorConverter::Convert(const CLR_COLORSPEC& clr) c
     case CLR_MODEL_RGB:
     case CLR_MODEL_CMY:
     case CLR_MODEL_HSB:
-    case CLR_MODEL_HLS: {
+    case CLR_MODEL_HLS:
+    case CLR_MODEL_YIQ: {
         // Models of the RGB space: their device RGB by formula, then the profile.
         const std::uint32_t rgb = ColorToRgb(clr);
         const cmsUInt8Number in[3] = {cmsUInt8Number(rgb >> 16), cmsUInt8Number(rgb >> 8), cmsUInt8Number(rgb)};

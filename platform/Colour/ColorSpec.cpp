@@ -52,6 +52,8 @@ uint32_t ColorToRgb(const CLR_COLORSPEC& clr) {
     case CLR_MODEL_HLS: return FromHls(c[0], c[1] / 100.0, c[2] / 100.0);
     case CLR_MODEL_GREY: return Pack(c[0], c[0], c[0]);
     case CLR_MODEL_LAB: return FromLab(c[0], c[1], c[2]);
+    case CLR_MODEL_YIQ:
+        return Pack(c[0] + 0.956 * c[1] + 0.621 * c[2], c[0] - 0.272 * c[1] - 0.647 * c[2], c[0] - 1.106 * c[1] + 1.703 * c[2]);
     case CLR_MODEL_REGISTRATION: return 0;
     case CLR_MODEL_SPOT:
     case CLR_MODEL_PALETTE: {

@@ -12,6 +12,7 @@
 //   RGB (5): red, green, blue, 0-255                   HSB (6): hue 0-360, saturation, brightness 0-100
 //   HLS (7): hue 0-360, lightness, saturation 0-100    grey (9): level 0-255
 //   CMYK255 (17): cyan, magenta, yellow, black, 0-255  Lab (18): L 0-100, a and b -128-127
+//   YIQ (11): luma 0-255, in-phase -152-152, quadrature -134-134
 //   registration (20): none                            spot (25) and palette (26): the named colour's
 //                                                      tint 0-100 and, as components 1-4, its CMYK
 enum CLR_MODEL : int32_t {
@@ -22,6 +23,7 @@ enum CLR_MODEL : int32_t {
     CLR_MODEL_HSB = 6,
     CLR_MODEL_HLS = 7,
     CLR_MODEL_GREY = 9,
+    CLR_MODEL_YIQ = 11,
     CLR_MODEL_CMYK255 = 17,
     CLR_MODEL_LAB = 18,
     CLR_MODEL_REGISTRATION = 20,

@@ -22,6 +22,7 @@ inline constexpr ColourModelWord kColourModelWords[] = {
     {CLR_MODEL_GREY, "grey", 1, {0}, {255}},
     {CLR_MODEL_CMYK255, "cmyk255", 4, {0, 0, 0, 0}, {255, 255, 255, 255}},
     {CLR_MODEL_LAB, "lab", 3, {0, -128, -128}, {100, 127, 127}},
+    {CLR_MODEL_YIQ, "yiq", 3, {0, -152, -134}, {255, 152, 134}},
     {CLR_MODEL_REGISTRATION, "registration", 0, {}, {}},
     {CLR_MODEL_SPOT, "spot", 5, {0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},
     {CLR_MODEL_PALETTE, "palette", 5, {0, 0, 0, 0, 0}, {100, 100, 100, 100, 100}},

@@ -8,8 +8,9 @@
 class WClrConvert {
 public:
     static bool ColorsAreSame(const CLR_COLORSPEC& a, const CLR_COLORSPEC& b);
-    // The colour in another model by the models' plain formulas (through
-    // RGB, except between the two CMYK forms); unchanged in its own model
-    // and for targets without components (none, registration, named).
-    static CLR_COLORSPEC ConvertColorSpec(const CLR_COLORSPEC& colour, CLR_MODEL model);
+    // The colour in another model, by the models' plain formulas (through
+    // RGB; CMYK values, and the CMYK of named colours, go to CMYK directly).
+    // A colour without a model, or a target that is none or a named
+    // colour, is given back as it is.
+    static CLR_COLORSPEC ConvertColorSpec(const CLR_COLORSPEC& color, CLR_MODEL to);
 };

@@ -162,6 +162,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kLayerMasterChange, L"LayerMasterChange", L"Master Layer"},
     {kFindReplaceColors, L"FindReplaceColors", L"Replace Colors"},
     {kFindReplaceOutline, L"FindReplaceOutline", L"Replace Outline"},
+    {kFindReplaceColorModel, L"FindReplaceColorModel", L"Replace Color Model"},
+    {kFindReplaceTextAttributes, L"FindReplaceTextAttributes", L"Replace Text Attributes"},
     {kFillColor, L"FillColor", L"Fill Color"},
     {kOutlineColor, L"OutlineColor", L"Outline Color"},
     {kOutlineReplace, L"OutlineReplace", L"Outline"},

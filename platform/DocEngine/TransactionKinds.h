@@ -208,6 +208,10 @@ inline constexpr int kOutlineColor = 2201;
 inline constexpr int kOutlineReplace = 2202;
 inline constexpr int kColorPreview = 2203;
 inline constexpr int kDocPaletteAdd = 2204;
+// Colours of one object converted to another colour model, and the
+// character attributes of one text replaced, by a find-and-replace step.
+inline constexpr int kFindReplaceColorModel = 2080;
+inline constexpr int kFindReplaceTextAttributes = 2081;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

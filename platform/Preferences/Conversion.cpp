@@ -1,6 +1,10 @@
 #include "Preferences/Conversion.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <locale.h>
 
 #include "Utilities/Json.h"
 
@@ -72,6 +76,45 @@ QvoString FormatDouble(double value) {
     return QvoString::FromUtf8(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
+namespace {
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+bool IsValidNumberText(const QvoString& text) {
+    if (text.empty()) return false;
+    for (size_t i = 0; i < text.length(); ++i)
+        if (!std::wcschr(L"0123456789+-dDeE.", text[i]) || text[i] == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+double ParseStoredDouble(const QvoString& text) {
+    QvoString candidate = text;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (IsValidNumberText(candidate)) {
+            const double value = wcstod_l(candidate.c_str(), nullptr, CLocale());
+            // A value beyond the doubles could not be written back.
+            if (!std::isfinite(value)) throw BadConversion("out of range");
+            return value;
+        }
+        candidate.Replace(L",", L".");
+    }
+    throw BadConversion("not a number");
+}
+
+QvoString FormatStoredDouble(double value) {
+    char buffer[128];
+    const locale_t previous = uselocale(CLocale());
+    const int length = std::snprintf(buffer, sizeof buffer, "%.64g", value);
+    uselocale(previous);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer) return FormatDouble(value);
+    return QvoString::FromUtf8(std::string_view(buffer, static_cast<size_t>(length)));
+}
+
 QvoString ConversionPolicy<std::vector<QvoString>>::ToText(const std::vector<QvoString>& value) {
     nlohmann::json array = nlohmann::json::array();
     for (const QvoString& item : value) array.push_back(item.ToUtf8());
@@ -96,6 +139,16 @@ Json::Object ConversionPolicy<Json::Object>::FromText(const QvoString& text) {
     auto parsed = Json::Object::Parse(text.ToUtf8());
     if (!parsed) throw BadConversion("not a JSON object");
     return *parsed;
+}
+
+QvoString ConversionPolicy<Json::Array>::ToText(const Json::Array& value) { return QvoString::FromUtf8(value.Dump()); }
+
+Json::Array ConversionPolicy<Json::Array>::FromText(const QvoString& text) {
+    nlohmann::json parsed = Json::Parse(text.ToUtf8());
+    if (parsed.is_discarded()) return Json::Array();
+    // Other JSON is refused, so that the preference keeps its default.
+    if (!parsed.is_array()) throw BadConversion("not a JSON array");
+    return Json::Array(std::move(parsed));
 }
 
 }  // namespace QvoPref::Detail

@@ -19,6 +19,7 @@
 
 namespace Json {
 class Object;
+class Array;
 }
 
 namespace QvoPref::Detail {
@@ -37,6 +38,13 @@ long long ParseInteger(const QvoString& text, long long lo, long long hi);
 unsigned long long ParseUnsigned(const QvoString& text, unsigned long long hi);
 double ParseDouble(const QvoString& text);
 QvoString FormatDouble(double value);
+// The text of a stored double preference: accepted when it holds only
+// "0123456789+-dDeE." and is not empty, and read from its start as the C
+// library's wcstod reads it (in the C locale, so "1d2" reads 1 and "+-" 0);
+// failing that, once more with each "," as ".". Throws BadConversion.
+double ParseStoredDouble(const QvoString& text);
+// Every significant digit of the value ("%.64g", C locale).
+QvoString FormatStoredDouble(double value);
 
 template <typename T, typename Enable = void>
 struct ConversionPolicy;
@@ -74,8 +82,8 @@ struct ConversionPolicy<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct ConversionPolicy<double> {
-    static QvoString ToText(double value) { return FormatDouble(value); }
-    static double FromText(const QvoString& text) { return ParseDouble(text); }
+    static QvoString ToText(double value) { return FormatStoredDouble(value); }
+    static double FromText(const QvoString& text) { return ParseStoredDouble(text); }
 };
 
 template <>
@@ -97,6 +105,14 @@ template <>
 struct ConversionPolicy<Json::Object> {
     static QvoString ToText(const Json::Object& value);
     static Json::Object FromText(const QvoString& text);
+};
+
+// A JSON array is stored as its text; a text that is not JSON reads as an
+// empty array, and JSON that is not an array does not convert.
+template <>
+struct ConversionPolicy<Json::Array> {
+    static QvoString ToText(const Json::Array& value);
+    static Json::Array FromText(const QvoString& text);
 };
 
 // The type-erased form a store entry keeps.

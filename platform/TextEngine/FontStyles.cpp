@@ -61,7 +61,12 @@ std::vector<std::uint32_t> HXTGetCurrentFontStylesNameArray(std::uint32_t styles
 std::vector<std::uint32_t> HXTGetAllStylesNameArray() { return HXTGetCurrentFontStylesNameArray(kAllFontStyles); }
 
 std::uint32_t HXTGetClosestAvailableStyle(int typeface, std::uint32_t style) {
-    const std::uint32_t styles = HXTGetTypefaceStyles(typeface).value_or(0);
-    if (styles & style) return style & styles;
-    return styles ? (styles & (~styles + 1)) : 0;
+    const std::uint32_t available = HXTGetTypefaceStyles(typeface).value_or(0);
+    if (!available) return 0;
+    if (const std::uint32_t common = available & style) return common & ~(common - 1);
+    // Then a style of the same slant: the italic styles are the odd bits.
+    constexpr std::uint32_t italic = 0xAAAAAu & kAllFontStyles;
+    const std::uint32_t sameSlant = available & ((style & italic) ? italic : ~italic);
+    const std::uint32_t pick = sameSlant ? sameSlant : available;
+    return pick & ~(pick - 1);
 }

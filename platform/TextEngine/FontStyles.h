@@ -17,6 +17,7 @@ std::optional<std::uint32_t> HXTGetTypefaceStyles(int typeface);
 // every style.
 std::vector<std::uint32_t> HXTGetCurrentFontStylesNameArray(std::uint32_t styles);
 std::vector<std::uint32_t> HXTGetAllStylesNameArray();
-// The typeface's style nearest to the one asked for (the style itself when
-// it has it; the lowest it has otherwise); 0 when it has none.
+// The typeface's style nearest to the one asked for: the lowest of the
+// asked bits it has, else its lowest style of the same slant, else its
+// lowest style; 0 when it has none.
 std::uint32_t HXTGetClosestAvailableStyle(int typeface, std::uint32_t style);

@@ -67,4 +67,23 @@ private:
     nlohmann::json m_value;
 };
 
+// Always holds a JSON array.
+class Array {
+public:
+    Array() : m_value(nlohmann::json::array()) {}
+    // Any non-array value gives an empty array.
+    explicit Array(nlohmann::json value) : m_value(value.is_array() ? std::move(value) : nlohmann::json::array()) {}
+
+    std::string Dump() const { return m_value.dump(); }
+    size_t size() const { return m_value.size(); }
+    bool empty() const { return m_value.empty(); }
+    const nlohmann::json& Value() const noexcept { return m_value; }
+    void push_back(nlohmann::json item) { m_value.push_back(std::move(item)); }
+
+    friend bool operator==(const Array& a, const Array& b) { return a.m_value == b.m_value; }
+
+private:
+    nlohmann::json m_value;
+};
+
 }  // namespace Json

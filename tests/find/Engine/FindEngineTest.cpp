@@ -12,6 +12,7 @@
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
 #include "find/Criteria/FindInfo.h"
+#include "find/FindShapes.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/PageList.h"
@@ -23,15 +24,7 @@ using namespace FindCriteria;
 
 namespace {
 
-NodeData Shape(ObjectType type, Fill fill, Outline outline = Outline()) {
-    NodeData data;
-    data.objectType = type;
-    data.treeType = type == OBJ_GROUP ? TREE_GROUP : TREE_OBJECT;
-    data.geometry.w = data.geometry.h = 254000;
-    data.fill = std::move(fill);
-    data.outline = std::move(outline);
-    return data;
-}
+using FindTestShapes::Shape;
 
 NodeData Text(const wchar_t* text) {
     NodeData data = Shape(OBJ_ARTISTIC_TEXT, Fill::Uniform(0x000000));
@@ -191,6 +184,12 @@ TEST_F(FindEngineTest, FindNextGoesToTheMatchesPage) {
     engine.SetSearchPages(&document, 2, QvoString());
     for (int i = 0; i < 4; ++i) engine.FindNext(false);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red4});
+    EXPECT_EQ(GetActivePageNumber(&document), 2);
+    engine.FindNext(false);
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red1});
+    EXPECT_EQ(GetActivePageNumber(&document), 1) << "wrapping round goes back to the first match's page";
+    engine.FindPrevious();
+    EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red4}) << "before the first, previous wraps to the last";
     EXPECT_EQ(GetActivePageNumber(&document), 2);
 }
 

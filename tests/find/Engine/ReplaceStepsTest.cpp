@@ -72,7 +72,7 @@ TEST_F(ReplaceStepsTest, AModelReplaceOfAnOutlineMatchConvertsTheOutlineOnly) {
     const WNodeHandle node = Add(Shape(Fill::Uniform(0xFF0000)));
     engine.colourReplacement = true;
     engine.colourModelFlag = true;
-    replace->uniformFill.replace.colorType = CLR_MODEL_CMYK;
+    replace->uniformFill.replace.colorType = 3;  // the replace page's code for CMYK
     EXPECT_TRUE(Replace(node, FindMatcher::OutlineBit));
     EXPECT_EQ(Model().GetData(node)->outline.color, MakeCmykColorSpec(100, 100, 0, 0));
     EXPECT_EQ(Model().GetData(node)->fill, Fill::Uniform(0xFF0000));

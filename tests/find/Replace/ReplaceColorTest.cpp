@@ -10,6 +10,7 @@
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
 #include "find/Criteria/FindInfo.h"
+#include "find/FindShapes.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/Replace/ReplaceSources.h"
@@ -18,15 +19,7 @@ using namespace FindCriteria;
 
 namespace {
 
-NodeData Shape(ObjectType type, Fill fill, Outline outline = Outline()) {
-    NodeData data;
-    data.objectType = type;
-    data.treeType = type == OBJ_GROUP ? TREE_GROUP : TREE_OBJECT;
-    data.geometry.w = data.geometry.h = 254000;
-    data.fill = std::move(fill);
-    data.outline = std::move(outline);
-    return data;
-}
+using FindTestShapes::Shape;
 
 const CLR_COLORSPEC kRed = MakeRgbColorSpec(0xFF0000);
 const CLR_COLORSPEC kCyan = MakeCmykColorSpec(100, 0, 0, 0);

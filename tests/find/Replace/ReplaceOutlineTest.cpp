@@ -9,6 +9,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/DataContext.h"
 #include "find/Criteria/FindInfo.h"
+#include "find/FindShapes.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/Replace/ReplaceSources.h"
@@ -138,11 +139,7 @@ TEST_F(ReplaceOutlineTest, ReplaceAllSetsTheChosenPropertiesOfTheMatchingOutline
     CDrawModel& model = *document->GetDrawModel();
     TRANSACTION* t = TRACreateTransaction(document, 1, L"Fixture");
     const WNodeHandle layer = model.GetActiveLayer();
-    NodeData shape;
-    shape.objectType = OBJ_RECTANGLE;
-    shape.treeType = TREE_OBJECT;
-    shape.geometry.w = shape.geometry.h = 254000;
-    shape.outline = ::Outline::Solid(2000, 0x000000);
+    NodeData shape = FindTestShapes::Shape(OBJ_RECTANGLE, Fill(), ::Outline::Solid(2000, 0x000000));
     const WNodeHandle thin = model.CreateNode(layer, shape);
     shape.outline.width = 9000;
     const WNodeHandle thick = model.CreateNode(layer, shape);

@@ -25,6 +25,7 @@ TEST(ColourTextTest, ReadsEveryForm) {
         {L"grey 0", Spec(CLR_MODEL_GREY, {0, 0, 0, 0, 0})},
         {L"lab 50 -128 127", Spec(CLR_MODEL_LAB, {50, -128, 127, 0, 0})},
         {L"hsb 360 100 50", Spec(CLR_MODEL_HSB, {360, 100, 50, 0, 0})},
+        {L"yiq 76 152 -134", Spec(CLR_MODEL_YIQ, {76, 152, -134, 0, 0})},
         {L"registration", Spec(CLR_MODEL_REGISTRATION, {0, 0, 0, 0, 0})},
         {L"5,10,20,30,0,0", MakeRgbColorSpec(10, 20, 30)},
         {L"17, 1, 2, 3, 4, 0", Spec(CLR_MODEL_CMYK255, {1, 2, 3, 4, 0})},
@@ -42,7 +43,7 @@ TEST(ColourTextTest, RefusesWhatIsNoColourAndKeepsTheOldValue) {
         L"", L"#FF80", L"#FF800G", L"#FF80000", L"rgb 256 0 0", L"rgb 1 2", L"rgb 1 2 3 4", L"rgb a b c",
         L"cmyk 0 0 0 101", L"gray -1", L"lab 101 0 0", L"lab 50 128 0", L"red", L"5,1,2,3,4",
         L"5,1,2,3,4,5,6", L"5,,1,2,3,4", L"99,1,2,3,4,5", L"5,1,2,x,4,5", L",5,1,2,3,4", L"rgb 99999999 0 0",
-        L"spot 100 0 0 0 100", L"registration 1", L"hsb 361 0 0",
+        L"spot 100 0 0 0 100", L"registration 1", L"hsb 361 0 0", L"yiq 76 153 0",
     };
     for (const wchar_t* text : refused) {
         CLR_COLORSPEC colour = MakeRgbColorSpec(1, 2, 3);
