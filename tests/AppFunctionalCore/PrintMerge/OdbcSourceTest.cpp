@@ -12,7 +12,22 @@
 #include "CommonUtil/TaskProgress.h"
 #include "Framework/Answers.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Listing the data sources makes the driver manager read its ini files
+// into memory it never frees, inside a library it unloads again, so the
+// leak checker could not even name it: what it allocates while listing is
+// not counted.
+struct DriverManagerListing {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverManagerListing() { __lsan_disable(); }
+    ~DriverManagerListing() { __lsan_enable(); }
+#endif
+};
 
 constexpr const char* kDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
 
@@ -151,7 +166,10 @@ TEST_F(OdbcSource, TheUserPicksTheDataSourceAndTheTable) {
     PrintMergeData data;
     ASSERT_TRUE(AcquireOdbcManager(data));
     Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"DSN=people", {}});
-    ASSERT_TRUE(data.odbcManager->Open());
+    {
+        DriverManagerListing listing;
+        ASSERT_TRUE(data.odbcManager->Open());
+    }
     CPrintMergeSelectODBCTableDlg dialog(*data.odbcManager);
     Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"people", {}});
     ASSERT_TRUE(dialog.DoModal());
@@ -161,5 +179,6 @@ TEST_F(OdbcSource, TheUserPicksTheDataSourceAndTheTable) {
     Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"nothing like it", {}});
     EXPECT_FALSE(dialog.DoModal());
     EXPECT_FALSE(dialog.DoModal());  // no answer: cancelled
+    DriverManagerListing listing;
     EXPECT_FALSE(data.odbcManager->Open());
 }
