@@ -3,6 +3,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -86,6 +88,10 @@ bool LoadOdbcLibrary() {
         api->library.Unload();
         return false;
     }
+    // The driver manager keeps what it reads of its ini files in its own
+    // globals and never frees it; unmapped, that memory would be lost for
+    // good. The module stays mapped, and a later load finds it there.
+    ::dlopen("libodbc.so.2", RTLD_NOW | RTLD_NODELETE);
     g_api = api.release();
     return true;
 }

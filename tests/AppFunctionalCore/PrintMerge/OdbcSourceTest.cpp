@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "AppFunctionalCore/PrintMerge/OdbcTableDialog.h"
 #include "CommonUtil/TaskProgress.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-// Listing the data sources makes the driver manager read its ini files
-// into memory it never frees, inside a library it unloads again, so the
-// leak checker could not even name it: what it allocates while listing is
-// not counted.
+// The driver manager and the driver keep what they read of their ini files
+// in memory they never free, some of it inside a module unloaded again, so
+// the leak checker could not even name it: what is allocated while one is
+// held is not counted.
 struct DriverManagerListing {
 #if defined(__SANITIZE_ADDRESS__)
     DriverManagerListing() { __lsan_disable(); }
@@ -37,6 +38,10 @@ class OdbcSource : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::filesystem::exists(kDriver)) GTEST_SKIP() << "no SQLite ODBC driver";
+        // The SQLite driver, which the driver manager loads at each connect
+        // and unloads at each disconnect, leaves allocations behind in a
+        // module no longer mapped; they are not ours to free.
+        m_driverAllocations = std::make_unique<DriverManagerListing>();
         std::string pattern = (std::filesystem::temp_directory_path() / "qz-odbc-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
@@ -56,6 +61,7 @@ protected:
         Exec(numbers + "COMMIT;");
     }
     void TearDown() override {
+        m_driverAllocations.reset();
         QvoUtl::ITaskProgressMgr::GetInst().SetProgressObserver(nullptr);
         if (m_db) sqlite3_close(m_db);
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder);
@@ -73,6 +79,7 @@ protected:
 
     std::filesystem::path m_folder;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<DriverManagerListing> m_driverAllocations;
 };
 
 QvoString Value(const PrintMergeData& data, int record, int field) {
