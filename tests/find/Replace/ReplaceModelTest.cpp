@@ -3,7 +3,8 @@
 // into another as one undo step.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "ReplacePageTest.h"
+
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
@@ -19,28 +20,8 @@ using FindTestShapes::Shape;
 
 namespace {
 
-class ReplaceModelTest : public OptionalDocumentTest {
+class ReplaceModelTest : public ReplacePageTest {
 protected:
-    void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        Framework::AnswerQueue::Clear();
-    }
-    void TearDown() override {
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        OptionalDocumentTest::TearDown();
-    }
-    template <typename T>
-    T* Source(const wchar_t* name) {
-        IDataSource* source = context.GetOrCreateDataSource(name);
-        return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-    }
     WReplaceModelDS* Model() { return Source<WReplaceModelDS>(L"WReplaceModelDS"); }
     const std::uint32_t* FillKindsOf() { return CFindInfo::GetFindInstance(1)->fillKinds.kinds; }
     const std::uint32_t* OutlineKindsOf() { return CFindInfo::GetFindInstance(1)->outlineKinds.kinds; }
@@ -51,7 +32,6 @@ protected:
         return WXmlNode();
     }
 
-    Framework::DataContext context{L"frame", L"", nullptr};
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // character attributes in texts as one undo step.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "ReplacePageTest.h"
+
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/Typefaces.h"
@@ -28,28 +29,8 @@ constexpr const wchar_t* kFourStyleFamily = L"DejaVu Sans";
 
 double Points(double points) { return DocUnits::FromInches(points / 72.0); }
 
-class ReplaceTextTest : public OptionalDocumentTest {
+class ReplaceTextTest : public ReplacePageTest {
 protected:
-    void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        Framework::AnswerQueue::Clear();
-    }
-    void TearDown() override {
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        OptionalDocumentTest::TearDown();
-    }
-    template <typename T>
-    T* Source(const wchar_t* name) {
-        IDataSource* source = context.GetOrCreateDataSource(name);
-        return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-    }
     // The page after the records were given the typeface on both sides.
     WReplaceTextDS* PageWith(const wchar_t* family, std::uint32_t styleBits = 1) {
         for (CFindInfo* record : {CFindInfo::GetFindInstance(1), CFindInfo::GetReplaceInstance()}) {
@@ -63,7 +44,6 @@ protected:
     static bool Installed(const wchar_t* family) { return HXTGetTypefaceStyles(TypefaceNumber(family)).has_value(); }
     static size_t Singles(std::uint32_t bits) { return static_cast<size_t>(__builtin_popcount(bits)); }
 
-    Framework::DataContext context{L"frame", L"", nullptr};
 };
 
 }  // namespace
