@@ -1,8 +1,12 @@
 #include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "Framework/MessageBox.h"
 #include "Preferences/IniProfile.h"
@@ -89,6 +93,23 @@ template <typename T>
 T Member(const nlohmann::json& object, const char* name, T fallback) {
     const auto it = object.find(name);
     if (it == object.end()) return fallback;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // A number beyond the member's range keeps the default rather than wrapping.
+        if (!it->is_number()) return fallback;
+        if (it->is_number_float()) {
+            const double value = it->get<double>();
+            if (!(value >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  value <= static_cast<double>(std::numeric_limits<T>::max())))
+                return fallback;
+            return static_cast<T>(value);
+        }
+        if (it->is_number_unsigned())
+            return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                       ? static_cast<T>(it->get<std::uint64_t>())
+                       : fallback;
+        const std::int64_t value = it->get<std::int64_t>();
+        return std::in_range<T>(value) ? static_cast<T>(value) : fallback;
+    }
     try {
         return it->get<T>();
     } catch (const nlohmann::json::exception&) {  // a member of another type keeps the default

@@ -109,6 +109,19 @@ TEST_F(SaveDialogChoices, DamagedSettingsKeepTheDefaults) {
     EXPECT_EQ(dialog.MruFilters(), (std::vector<int>{802, 772}));
 }
 
+TEST_F(SaveDialogChoices, NumbersBeyondTheirRangeKeepTheDefaults) {
+    for (const nlohmann::json& filter : {nlohmann::json(2.2e80), nlohmann::json(-1e12), nlohmann::json(1ull << 40)}) {
+        SaveDialogSettings()["MainExportFile"] = {{"FILTER ID", filter}};
+        CDrawSaveDlg dialog(2, kExportFlags);
+        dialog.LoadSettings();
+        EXPECT_EQ(dialog.GetChosenFilter(), 0) << filter.dump();
+    }
+    SaveDialogSettings()["MainExportFile"] = {{"FILTER ID", 802.0}};
+    CDrawSaveDlg dialog(2, kExportFlags);
+    dialog.LoadSettings();
+    EXPECT_EQ(dialog.GetChosenFilter(), 802) << "a whole number written as a double still reads";
+}
+
 TEST_F(SaveDialogChoices, TheExportDialogHandsTheBoxesToTheExport) {
     WQZSaveExport driver;
     driver.SetDialogKind(2);
