@@ -319,6 +319,29 @@ std::vector<QvoString> SplitRecordWith(std::wstring_view text, size_t& position,
     return items;
 }
 
+// Quoted items are skipped as the record reader takes them (a quote where an
+// item starts that closes later), so a name holding a line end or another
+// separator cannot hide or fake the layout.
+wchar_t FindSeparatorWith(std::wstring_view text, const QuoteIndex& quotes) {
+    bool tab = false, comma = false, semicolon = false, itemStart = true;
+    for (size_t p = 0; p < text.size() && !IsLineEnd(text[p]); ++p) {
+        const wchar_t c = text[p];
+        if (c == L'"' && itemStart) {
+            const size_t closing = quotes.Closing(p + 1);
+            if (closing != QuoteIndex::npos) {
+                p = closing;
+                itemStart = false;
+                continue;
+            }
+        }
+        tab = tab || c == L'\t';
+        comma = comma || c == L',';
+        semicolon = semicolon || c == L';';
+        itemStart = c == L'\t' || c == L',' || c == L';' || (itemStart && c == L' ');
+    }
+    return tab ? L'\t' : comma ? L',' : semicolon ? L';' : 0;
+}
+
 }  // namespace
 
 std::optional<QvoString> DecodeFileBytes(std::string_view bytes) {
@@ -343,18 +366,7 @@ bool IsCountLine(std::wstring_view line) {
 
 bool ReadCountFirst(std::wstring_view text, PrintMergeData& data) { return CountFirstParser(text, data).Run(); }
 
-wchar_t FindSeparator(std::wstring_view firstLine) {
-    // Characters inside quotes belong to names, not to the layout.
-    bool tab = false, comma = false, semicolon = false, quoted = false;
-    for (wchar_t c : firstLine) {
-        if (c == L'"') quoted = !quoted;
-        if (quoted) continue;
-        tab = tab || c == L'\t';
-        comma = comma || c == L',';
-        semicolon = semicolon || c == L';';
-    }
-    return tab ? L'\t' : comma ? L',' : semicolon ? L';' : 0;
-}
+wchar_t FindSeparator(std::wstring_view text) { return FindSeparatorWith(text, QuoteIndex(text)); }
 
 std::vector<QvoString> SplitRecord(std::wstring_view text, size_t& position, wchar_t separator) {
     return SplitRecordWith(text, position, separator, QuoteIndex(text));
@@ -362,7 +374,7 @@ std::vector<QvoString> SplitRecord(std::wstring_view text, size_t& position, wch
 
 bool ReadDelimited(std::wstring_view text, PrintMergeData& data, const QvoString& emptyFieldName) {
     const QuoteIndex quotes(text);
-    const wchar_t separator = FindSeparator(text.substr(0, FindLineEnd(text, 0)));
+    const wchar_t separator = FindSeparatorWith(text, quotes);
     size_t p = 0;
     const std::vector<QvoString> names = SplitRecordWith(text, p, separator, quotes);
     if (names.size() > kMaxFields) return false;

@@ -41,9 +41,10 @@ bool ReadCountFirst(std::wstring_view text, PrintMergeData& data);
 
 // Reads a delimited table: the first line names the fields.
 bool ReadDelimited(std::wstring_view text, PrintMergeData& data, const QvoString& emptyFieldName);
-// The separator a delimited table's first line uses: tab, "," or ";" in
-// that order of preference, outside quotes; 0 when it holds none.
-wchar_t FindSeparator(std::wstring_view firstLine);
+// The separator a delimited table's first record uses: tab, "," or ";" in
+// that order of preference, outside quoted items (which may run over line
+// ends); 0 when it holds none.
+wchar_t FindSeparator(std::wstring_view text);
 // One record of a delimited table starting at `position` (advanced past its
 // line end). A quoted item may go on over line ends; when its quote never
 // closes, the line alone is read and the item keeps its opening quote.

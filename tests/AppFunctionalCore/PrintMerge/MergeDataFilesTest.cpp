@@ -134,6 +134,8 @@ TEST_F(MergeDataFiles, ReadingTextFiles) {
         {"empty.csv", "A,,C\n", {{L"A", L"Unnamed field", L"C"}}},
         {"extra.csv", "A,B\n1,2,3\n", {{L"A", L"B"}, {L"1", L"2"}}},
         {"single.csv", "A\n1,2\n", {{L"A"}, {L"1,2"}}},
+        {"namelines.csv", "\"two\nlines\",B\n1,2\n", {{L"two\nlines", L"B"}, {L"1", L"2"}}},
+        {"midquote.csv", "a\"b,c\n1,2\n", {{L"a\"b", L"c"}, {L"1", L"2"}}},
         {"lines.txt", "2\n\\A\\\n\\B\\ \\x\\\n\\y\\\n", {{L"A", L"B"}, {L"x", L"y"}}},
         {"utf16.csv", std::string("\xFF\xFE" "A\0\n\0\xE9\0", 8), {{L"A"}, {L"\u00e9"}}},
         {"ansi.csv", "A\n\x80 caf\xE9\n", {{L"A"}, {L"\u20ac caf\u00e9"}}},
@@ -175,7 +177,9 @@ TEST_F(MergeDataFiles, BrokenFilesAreRefused) {
             continue;
         }
         EXPECT_EQ(answer, 0) << c.name;
-        if (std::string(c.name) == "data.doc") EXPECT_EQ(data.fields.size(), 1u);  // left as it was
+        if (std::string(c.name) == "data.doc") {
+            EXPECT_EQ(data.fields.size(), 1u);  // left as it was
+        }
     }
 }
 
@@ -207,6 +211,10 @@ TEST_F(MergeDataFiles, AFailedSaveKeepsTheOldFile) {
     data.savePath = kept;
     const int answer = WriteCsvMergeFile(data);
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
-    if (::geteuid() != 0) EXPECT_EQ(answer, 0);
-    if (answer == 0) EXPECT_EQ(Read("kept.csv"), "old");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(answer, 0);
+    }
+    if (answer == 0) {
+        EXPECT_EQ(Read("kept.csv"), "old");
+    }
 }
