@@ -7,6 +7,7 @@
 
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
+#include "AppFrameWork/QZView/WQZView.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapBaseImage.h"
 #include "DocEngine/BitmapEffectSteps.h"
@@ -20,7 +21,10 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Effects/Checkerboard.h"
 #include "Effects/EffectQueue.h"
+#include "Filter/BitmapCodec.h"
+#include "Filter/WDrawFilterManager.h"
 #include "Framework/Events/EventBroadcaster.h"
+#include "Win32/Windows.h"
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
 #include "objectmanager/LinkedObjectQueries.h"
@@ -60,6 +64,9 @@ bool AllowsAllColorModels() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     return app && app->GetAppPrefs().GetAllowAllColorModels();
 }
+
+// Import paths are bounded like the file system's.
+constexpr size_t kLongestImportPath = 4096;
 
 // Raster resolution (dots per 1000 m) in dots per inch.
 double RasterDpi(int resolution) { return resolution * 0.0254 / 1000.0; }
@@ -563,3 +570,139 @@ const bool kFactoryInstalled = [] {
     QvoFX::SetAppServicesFactory([](IDrawDocComponent*) -> IFXAppServices* { return new WBitmapFXServices(); });
     return true;
 }();
+
+// ---- the bound view ----
+
+WQZView* WBitmapFXServices::BoundView() const { return dynamic_cast<WQZView*>(m_view); }
+
+HRESULT WBitmapFXServices::ScrollView(int dx, int dy) {
+    WQZView* view = BoundView();
+    if (!view) return E_FAIL;
+    view->GetZoom().ScrollBy(dx, dy);
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::SetScrollingAndPanning(bool active) {
+    WQZView* view = BoundView();
+    if (!view) return E_FAIL;
+    view->GetZoom().SetScrollingActive(active);
+    view->GetZoom().SetPanningActive(active);
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::ZoomInAt(POINT screen) {
+    WQZView* view = BoundView();
+    if (!view) return E_FAIL;
+    ScreenToClient(view->GetViewHandle(), &screen);
+    WQZZoomManager& zoom = view->GetZoom();
+    const ZoomPoint at = zoom.DPtoLP(screen.x, screen.y);
+    for (int step = 0; step < 2; ++step) zoom.ZoomAbout(zoom.GetScale() * WZoomManager::kZoomStep, at);
+    view->InvalidateView();
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::ZoomOut() {
+    WQZView* view = BoundView();
+    if (!view) return E_FAIL;
+    view->ZoomOut();
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::InvalidateImageRect(int mode) {
+    WQZView* view = BoundView();
+    double box[4], width = 0, height = 0;
+    MATRIX matrix;
+    if (!view || !ImageGeometry(box, width, height, matrix)) return E_FAIL;
+    const RECT rect{LONG(std::floor(std::min(box[0], box[2]))), LONG(std::floor(std::min(box[1], box[3]))),
+                    LONG(std::ceil(std::max(box[0], box[2]))) + 1, LONG(std::ceil(std::max(box[1], box[3]))) + 1};
+    view->InvalidateRect(&rect, mode == 1);
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::InvalidateView() {
+    WQZView* view = BoundView();
+    if (!view) return E_FAIL;
+    view->InvalidateView();
+    return S_OK;
+}
+
+bool WBitmapFXServices::ImageGeometry(double box[4], double& width, double& height, MATRIX& matrix) {
+    WQZView* view = BoundView();
+    const NodeData* data = m_document && !m_noNode ? m_document->GetDrawModel()->GetData(GetImageNode()) : nullptr;
+    if (!view || !data || !data->geometry.bitmap.IsSet()) return false;
+    const Geometry& g = data->geometry;
+    const WQZZoomManager& zoom = view->GetZoom();
+    zoom.LPtoDP({g.x, g.y + g.h}, &box[0], &box[1]);
+    zoom.LPtoDP({g.x + g.w, g.y}, &box[2], &box[3]);
+    const RIPRect rect = GetWorkingObject().GetImageRect();
+    width = std::abs(rect.x1 - rect.x0) + 1;
+    height = std::abs(rect.y1 - rect.y0) + 1;
+    matrix = data->matrix;
+    return box[2] != box[0] && box[3] != box[1];
+}
+
+HRESULT WBitmapFXServices::ImagePointToView(POINT* out, POINT image) {
+    double box[4], width = 0, height = 0;
+    MATRIX matrix;
+    if (!out || !ImageGeometry(box, width, height, matrix)) return E_FAIL;
+    const double left = box[0], top = box[1], right = box[2], bottom = box[3];
+    const double x = std::trunc(image.x * (right - left) / width) + left;
+    const double y = bottom - std::trunc((bottom - top) / height * image.y);
+    const WQZZoomManager& zoom = BoundView()->GetZoom();
+    const ZoomPoint onDocument = zoom.DPtoLP(x, y);
+    const Math::Point turned = matrix.Apply({onDocument.x, onDocument.y});
+    double dx = 0, dy = 0;
+    zoom.LPtoDP({turned.x, turned.y}, &dx, &dy);
+    *out = {LONG(std::lround(dx)), LONG(std::lround(dy))};
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::ViewPointToImage(POINT* out, POINT view) {
+    double box[4], width = 0, height = 0;
+    MATRIX matrix;
+    if (!out || !ImageGeometry(box, width, height, matrix)) return E_FAIL;
+    const std::optional<MATRIX> inverse = matrix.Inverse();
+    if (!inverse) return E_FAIL;
+    const double left = box[0], top = box[1], right = box[2], bottom = box[3];
+    const WQZZoomManager& zoom = BoundView()->GetZoom();
+    const ZoomPoint onDocument = zoom.DPtoLP(view.x, view.y);
+    const Math::Point own = inverse->Apply({onDocument.x, onDocument.y});
+    double x = 0, y = 0;
+    zoom.LPtoDP({own.x, own.y}, &x, &y);
+    *out = {LONG(std::trunc((x - left) * width / (right - left))), LONG(std::trunc(height / (bottom - top) * (bottom - y)))};
+    return S_OK;
+}
+
+// ---- image files ----
+
+HRESULT WBitmapFXServices::ImportImageFile(const QvoString& folder, const QvoString& name, int imageType,
+                                           RIPSampleImage** image, int defaultFilter) {
+    if (!image) return E_FAIL;
+    *image = nullptr;
+    // A name that climbs out of the folder or names a folder of its own is refused.
+    if (name.IsEmpty() || name.view().find(L'/') != std::wstring_view::npos || name == L"." || name == L"..")
+        return E_OUTOFMEMORY;
+    QvoString path = folder;
+    if (!path.IsEmpty() && path.view().back() != L'/') path += L"/";
+    path += name;
+    if (path.length() > kLongestImportPath) return E_OUTOFMEMORY;
+    int filter = WDrawFilterManager::AutosenseFile(path);
+    if (!filter) filter = defaultFilter;
+    const FilterInfo* info = WDrawFilterManager::GetFilterInfo(filter);
+    // Only the raster filters bring images.
+    if (!info || !info->canImport || (filter != FILTER_PNG && filter != FILTER_JPEG)) return E_OUTOFMEMORY;
+    DecodedBitmap decoded;
+    std::string error;
+    if (!DecodeBitmapFile(path, decoded, error)) return E_OUTOFMEMORY;
+    BitmapContent content;
+    content.pixelWidth = decoded.width, content.pixelHeight = decoded.height;
+    content.pixels = std::move(decoded.pixels);
+    RIPSampleImage* read = UDIIMGGetBaseImage(content);
+    if (read && imageType && RIPGetImageType(read) != imageType) {
+        RIPSampleImage* converted = RIPCreateConvertedImage(read, imageType);
+        RIPDestroyImage(read);
+        read = converted;
+    }
+    *image = read;
+    return read ? S_OK : E_OUTOFMEMORY;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Effects/BitmapFXObject.h"
+#include "DocEngine/DrawTypes.h"
 #include "Effects/IFXAppServices.h"
 
 class CDrawlibDoc;
@@ -44,6 +45,10 @@ public:
     int CanApplyEffect(int code) override;
     HRESULT BindTargets(IDrawDocComponent* document, bool noNode, const WNodeHandle* node) override;
     HRESULT IsOpaque() override;
+    HRESULT ScrollView(int dx, int dy) override;
+    HRESULT SetScrollingAndPanning(bool active) override;
+    HRESULT ZoomInAt(POINT screen) override;
+    HRESULT ZoomOut() override;
     HRESULT CheckOriginalImage() override;
     HRESULT CheckOriginalAlpha() override;
     HRESULT GetPercent(double part, double whole, double* percent) override;
@@ -59,6 +64,8 @@ public:
     HRESULT GetOriginalAlpha(const RIPSampleImage** alpha) override;
     HRESULT SaveSelection() override;
     HRESULT RestoreSelection() override;
+    HRESULT ImagePointToView(POINT* view, POINT image) override;
+    HRESULT ViewPointToImage(POINT* image, POINT view) override;
     HRESULT GetSourceImages(const RIPSampleImage** image, const RIPSampleImage** alpha) override;
     RIPSampleImage* DuplicateSourceImage(RIPSampleImage** alpha) override;
     HRESULT GetOriginalImageAndAlpha(const RIPSampleImage** image, const RIPSampleImage** alpha) override;
@@ -74,6 +81,10 @@ public:
                               unsigned rotation, double angle) override;
     HRESULT SetSuspended(bool suspended) override;
     HRESULT IsSuspended(bool* suspended) override;
+    HRESULT ImportImageFile(const QvoString& folder, const QvoString& name, int imageType, RIPSampleImage** image,
+                            int defaultFilter) override;
+    HRESULT InvalidateImageRect(int mode) override;
+    HRESULT InvalidateView() override;
     HRESULT EndTransactionKeepingResult(bool keep) override;
     HRESULT SetWorkingImageType(unsigned type) override;
     HRESULT ConvertColorToImageType(CLR_COLORSPEC* out, const CLR_COLORSPEC& color) override;
@@ -94,6 +105,10 @@ private:
     WNodeHandle GetImageNode() const;
     const NodeData* CurrentData() const;
     void CloseTransaction(bool commit);
+    class WQZView* BoundView() const;
+    // The image node's box in device pixels (left, top, right, bottom), the
+    // image's size in pixels and the node's matrix; false without them.
+    bool ImageGeometry(double box[4], double& width, double& height, MATRIX& matrix);
 
     WBitmapFXObject m_working;
     std::shared_ptr<QvoUtils::thread_pool> m_threadPool;

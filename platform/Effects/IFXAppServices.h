@@ -12,6 +12,7 @@
 #include "Raster/RIPSampleImage.h"
 #include "Styles/Style.h"
 #include "Utilities/ThreadPool.h"
+#include "Win32/GdiTypes.h"
 #include "Win32/Guid.h"
 #include "Win32/HResult.h"
 
@@ -47,6 +48,10 @@ public:
     virtual int CanApplyEffect(int code) = 0;                                            // 11
     virtual HRESULT BindTargets(IDrawDocComponent* document, bool noNode, const WNodeHandle* node) = 0;  // 12
     virtual HRESULT IsOpaque() = 0;                                                      // 13
+    virtual HRESULT ScrollView(int dx, int dy) = 0;                                      // 14
+    virtual HRESULT SetScrollingAndPanning(bool active) = 0;                             // 15
+    virtual HRESULT ZoomInAt(POINT screen) = 0;                                          // 16
+    virtual HRESULT ZoomOut() = 0;                                                       // 17
     virtual HRESULT CheckOriginalImage() = 0;                                            // 21
     virtual HRESULT CheckOriginalAlpha() = 0;                                            // 23
     virtual HRESULT GetPercent(double part, double whole, double* percent) = 0;          // 27
@@ -63,6 +68,9 @@ public:
     virtual HRESULT GetOriginalAlpha(const RIPSampleImage** alpha) = 0;                  // 55
     virtual HRESULT SaveSelection() = 0;                                                 // 58
     virtual HRESULT RestoreSelection() = 0;                                              // 59
+    // 64, 65: between the image's pixels and the bound view's device pixels.
+    virtual HRESULT ImagePointToView(POINT* view, POINT image) = 0;                      // 64
+    virtual HRESULT ViewPointToImage(POINT* image, POINT view) = 0;                      // 65
     // 66 to 70: images the caller owns come back as new copies; the others
     // stay the services'.
     virtual HRESULT GetSourceImages(const RIPSampleImage** image, const RIPSampleImage** alpha) = 0;  // 66
@@ -80,6 +88,12 @@ public:
                                       unsigned rotation, double angle) = 0;  // 80
     virtual HRESULT SetSuspended(bool suspended) = 0;                        // 83
     virtual HRESULT IsSuspended(bool* suspended) = 0;                        // 84
+    // 85: the image file `name` in `folder`, as an image of the raster type
+    // (owned by the caller); E_OUTOFMEMORY when nothing was imported.
+    virtual HRESULT ImportImageFile(const QvoString& folder, const QvoString& name, int imageType, RIPSampleImage** image,
+                                    int defaultFilter) = 0;
+    virtual HRESULT InvalidateImageRect(int mode) = 0;                       // 87
+    virtual HRESULT InvalidateView() = 0;                                    // 89
     virtual HRESULT EndTransactionKeepingResult(bool keep) = 0;              // 97
     virtual HRESULT SetWorkingImageType(unsigned type) = 0;                  // 101
     virtual HRESULT ConvertColorToImageType(CLR_COLORSPEC* out, const CLR_COLORSPEC& color) = 0;  // 103

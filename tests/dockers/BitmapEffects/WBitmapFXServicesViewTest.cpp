@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
+#include "Filter/BitmapCodec.h"
+#include "Filter/FilterIds.h"
+#include "dockers/BitmapEffects/WBitmapFXServices.h"
+
+namespace {
+
+constexpr double kInch = 254000;
+
+// A 4 x 2 bitmap on a 4 x 2 inch box, shown at 100 pixels an inch with the
+// box's top-left corner at the client's.
+class WBitmapFXServicesViewTest : public OptionalDocumentTest {
+protected:
+    void SetUp() override {
+        OptionalDocumentTest::SetUp();
+        OpenDocument();
+        CDrawModel& model = *document->GetDrawModel();
+        TRANSACTION* add = TRACreateTransaction(document, TransactionKind::kObjectCreate);
+        NodeData data;
+        data.objectType = OBJ_BITMAP_IMAGE;
+        data.geometry.w = 4 * kInch, data.geometry.h = 2 * kInch;
+        BitmapContent& b = data.geometry.bitmap.edit();
+        b.pixelWidth = 4, b.pixelHeight = 2;
+        b.pixels = std::vector<std::uint32_t>(8, 0x102030ff);
+        bitmap = model.CreateNode(model.GetActiveLayer(), data);
+        ASSERT_TRUE(TRALogTransaction(add));
+        model.ReplaceSelection({bitmap});
+        WQZZoomManager& zoom = view->GetZoom();
+        zoom.SetClientSize(400, 200);
+        zoom.SetScale(100 / kInch);
+        zoom.SetOrigin(DocumentPoint{0, 2 * kInch});
+        services = std::make_unique<WBitmapFXServices>();
+        ASSERT_EQ(services->BindTargets(nullptr, false, nullptr), S_OK) << "the active document";
+    }
+    void TearDown() override {
+        services.reset();
+        OptionalDocumentTest::TearDown();
+    }
+
+    WNodeHandle bitmap;
+    std::unique_ptr<WBitmapFXServices> services;
+};
+
+TEST_F(WBitmapFXServicesViewTest, ImagePixelsAndViewPixelsFollowTheObjectsMatrix) {
+    POINT onView{}, onImage{};
+    ASSERT_EQ(services->ImagePointToView(&onView, {1, 1}), S_OK);
+    EXPECT_EQ(onView.x, 100);
+    EXPECT_EQ(onView.y, 100);
+    ASSERT_EQ(services->ViewPointToImage(&onImage, onView), S_OK);
+    EXPECT_EQ(onImage.x, 1);
+    EXPECT_EQ(onImage.y, 1);
+
+    TRANSACTION* move = TRACreateTransaction(document, TransactionKind::kMove);
+    document->GetDrawModel()->Transform(bitmap, MATRIX::Translation(kInch, 0));
+    ASSERT_TRUE(TRALogTransaction(move));
+    ASSERT_EQ(services->ImagePointToView(&onView, {1, 1}), S_OK);
+    EXPECT_EQ(onView.x, 200) << "an inch to the right";
+    ASSERT_EQ(services->ViewPointToImage(&onImage, {200, 100}), S_OK);
+    EXPECT_EQ(onImage.x, 1);
+    EXPECT_EQ(onImage.y, 1);
+    EXPECT_EQ(services->ImagePointToView(nullptr, {1, 1}), E_FAIL);
+
+    WBitmapFXServices noNode;
+    ASSERT_EQ(noNode.BindTargets(document, true, nullptr), S_OK);
+    EXPECT_EQ(noNode.ImagePointToView(&onView, {1, 1}), E_FAIL);
+}
+
+TEST_F(WBitmapFXServicesViewTest, TheViewZoomsAndTheApplicationAnswers) {
+    const double scale = view->GetZoom().GetScale();
+    ASSERT_EQ(services->ZoomOut(), S_OK);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), scale / 2);
+    ASSERT_EQ(services->ZoomInAt({200, 100}), S_OK);
+    EXPECT_DOUBLE_EQ(view->GetZoom().GetScale(), scale * 2);
+    ASSERT_EQ(services->SetScrollingAndPanning(true), S_OK);
+    EXPECT_TRUE(view->GetZoom().IsScrollingActive());
+    EXPECT_EQ(services->InvalidateView(), S_OK);
+    EXPECT_EQ(services->InvalidateImageRect(1), S_OK);
+    EXPECT_EQ(services->CheckOriginalImage(), S_OK);
+    EXPECT_EQ(services->IsMainThread(), S_OK);
+    int mode = -1;
+    EXPECT_EQ(services->GetDialogAutoPreviewMode(&mode), S_OK);
+    EXPECT_EQ(mode, 0);
+
+    QvoUtils::Any holder;
+    ASSERT_TRUE(app->CreateServiceObject(IID_IFXAppServices, holder));
+    const auto* made = QvoUtils::any_cast<std::shared_ptr<IFXAppServices>>(&holder);
+    ASSERT_TRUE(made && *made);
+    EXPECT_EQ((*made)->BindTargets(nullptr, false, nullptr), S_OK);
+    EXPECT_EQ((*made)->CanApplyEffect(20), FX_APPLY_BITMAPS);
+}
+
+TEST_F(WBitmapFXServicesViewTest, ImageFilesAreImportedAsImagesOfTheAskedType) {
+    DecodedBitmap png;
+    png.width = 3, png.height = 2;
+    png.pixels = std::vector<std::uint32_t>(6, 0xff0000ff);
+    std::string error;
+    ASSERT_TRUE(EncodePngFile(home.File("red.png"), png, error)) << error;
+    std::ofstream(home.Path() + "/notes.txt") << "not an image";
+
+    RIPSampleImage* image = nullptr;
+    ASSERT_EQ(services->ImportImageFile(home.WidePath(), L"red.png", RIP_TYPE_GRAY, &image, 0), S_OK);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(RIPGetImageType(image), RIP_TYPE_GRAY);
+    EXPECT_EQ(RIPGetWidth(image), 3);
+    EXPECT_EQ(RIPGetSampleRow(image, 0)[0], 76);
+    RIPDestroyImage(image);
+    ASSERT_EQ(services->ImportImageFile(home.WidePath() + L"/", L"red.png", RIP_TYPE_RGB, &image, 0), S_OK);
+    RIPDestroyImage(image);
+
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        int defaultFilter;
+    } const refused[] = {
+        {"a filter that brings no image", L"notes.txt", FILTER_PDF},
+        {"no filter", L"notes.txt", 0},
+        {"a missing file", L"absent.png", FILTER_PNG},
+        {"a name with a folder", L"../red.png", FILTER_PNG},
+        {"no name", L"", FILTER_PNG},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        image = reinterpret_cast<RIPSampleImage*>(1);
+        EXPECT_EQ(services->ImportImageFile(home.WidePath(), c.name, RIP_TYPE_RGB, &image, c.defaultFilter), E_OUTOFMEMORY);
+        EXPECT_EQ(image, nullptr);
+    }
+}
+
+}  // namespace
