@@ -24,6 +24,7 @@
 #include "Filter/BitmapCodec.h"
 #include "Filter/WDrawFilterManager.h"
 #include "Framework/Events/EventBroadcaster.h"
+#include "Framework/MessageBox.h"
 #include "Win32/Windows.h"
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
@@ -705,4 +706,40 @@ HRESULT WBitmapFXServices::ImportImageFile(const QvoString& folder, const QvoStr
     }
     *image = read;
     return read ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT WBitmapFXServices::BrowseImportImageFile(const QvoString& text, QvoString& folder, QvoString& name, HWND,
+                                                 RIPSampleImage** image) {
+    QvoString path = folder.IsEmpty() ? name : folder + (folder.view().back() == L'/' ? L"" : L"/") + name;
+    if (!image || !Framework::FileDialog::AskOpenFile(text, path)) return S_FALSE;
+    const size_t slash = path.view().rfind(L'/');
+    // The folder and name of the pick replace those given (its folder ends in "/").
+    folder = slash == std::wstring_view::npos ? QvoString() : QvoString(std::wstring(path.view().substr(0, slash + 1)).c_str());
+    name = QvoString(std::wstring(slash == std::wstring_view::npos ? path.view() : path.view().substr(slash + 1)).c_str());
+    RIPSampleImage* imported = nullptr;
+    if (ImportImageFile(folder, name, RIP_TYPE_RGB, &imported, 0) != S_OK) return S_FALSE;
+    Replace(*image, imported);
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::GetColorAtPoint(POINT device, CLR_COLORSPEC* color) {
+    WQZView* view = BoundView();
+    if (!color || !view || !m_document) return E_FAIL;
+    CDrawModel& model = *m_document->GetDrawModel();
+    const ZoomPoint at = view->GetZoom().DPtoLP(device.x, device.y);
+    // The topmost object there; groups answer through their members.
+    const std::vector<WNodeHandle> hits = model.ObjectsAt(at.x, at.y, 0);
+    const NodeData* data = hits.empty() ? nullptr : model.GetData(hits.back());
+    if (!data || !IsBitmapData(*data)) return S_OK;
+    const std::optional<MATRIX> inverse = data->matrix.Inverse();
+    const BitmapContent& bitmap = data->geometry.bitmap.get();
+    const Geometry& g = data->geometry;
+    if (!inverse || g.w <= 0 || g.h <= 0 || bitmap.pixels.size() != size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight))
+        return S_OK;
+    const Math::Point own = inverse->Apply({at.x, at.y});
+    const int column = int(std::floor((own.x - g.x) / g.w * bitmap.pixelWidth));
+    const int row = int(std::floor((g.y + g.h - own.y) / g.h * bitmap.pixelHeight));  // rows from the top
+    if (column < 0 || row < 0 || column >= bitmap.pixelWidth || row >= bitmap.pixelHeight) return S_OK;
+    *color = MakeRgbColorSpec(bitmap.pixels.get()[size_t(row) * size_t(bitmap.pixelWidth) + size_t(column)] >> 8);
+    return S_OK;
 }

@@ -49,6 +49,7 @@ public:
     HRESULT SetScrollingAndPanning(bool active) override;
     HRESULT ZoomInAt(POINT screen) override;
     HRESULT ZoomOut() override;
+    HRESULT GetColorAtPoint(POINT device, CLR_COLORSPEC* color) override;
     HRESULT CheckOriginalImage() override;
     HRESULT CheckOriginalAlpha() override;
     HRESULT GetPercent(double part, double whole, double* percent) override;
@@ -83,6 +84,8 @@ public:
     HRESULT IsSuspended(bool* suspended) override;
     HRESULT ImportImageFile(const QvoString& folder, const QvoString& name, int imageType, RIPSampleImage** image,
                             int defaultFilter) override;
+    HRESULT BrowseImportImageFile(const QvoString& text, QvoString& folder, QvoString& name, HWND parent,
+                                  RIPSampleImage** image) override;
     HRESULT InvalidateImageRect(int mode) override;
     HRESULT InvalidateView() override;
     HRESULT EndTransactionKeepingResult(bool keep) override;

@@ -52,6 +52,9 @@ public:
     virtual HRESULT SetScrollingAndPanning(bool active) = 0;                             // 15
     virtual HRESULT ZoomInAt(POINT screen) = 0;                                          // 16
     virtual HRESULT ZoomOut() = 0;                                                       // 17
+    // 18: the colour under the bound view's device point (a bitmap's pixel);
+    // unchanged when no bitmap lies there.
+    virtual HRESULT GetColorAtPoint(POINT device, CLR_COLORSPEC* color) = 0;
     virtual HRESULT CheckOriginalImage() = 0;                                            // 21
     virtual HRESULT CheckOriginalAlpha() = 0;                                            // 23
     virtual HRESULT GetPercent(double part, double whole, double* percent) = 0;          // 27
@@ -92,6 +95,10 @@ public:
     // (owned by the caller); E_OUTOFMEMORY when nothing was imported.
     virtual HRESULT ImportImageFile(const QvoString& folder, const QvoString& name, int imageType, RIPSampleImage** image,
                                     int defaultFilter) = 0;
+    // 86: an image file the user picks, replacing the one `image` holds; the
+    // pick's folder and name come back. 0 when an image was imported, else 1.
+    virtual HRESULT BrowseImportImageFile(const QvoString& text, QvoString& folder, QvoString& name, HWND parent,
+                                          RIPSampleImage** image) = 0;
     virtual HRESULT InvalidateImageRect(int mode) = 0;                       // 87
     virtual HRESULT InvalidateView() = 0;                                    // 89
     virtual HRESULT EndTransactionKeepingResult(bool keep) = 0;              // 97

@@ -8,6 +8,7 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterIds.h"
+#include "Framework/Answers.h"
 #include "dockers/BitmapEffects/WBitmapFXServices.h"
 
 namespace {
@@ -131,6 +132,37 @@ TEST_F(WBitmapFXServicesViewTest, ImageFilesAreImportedAsImagesOfTheAskedType) {
         EXPECT_EQ(services->ImportImageFile(home.WidePath(), c.name, RIP_TYPE_RGB, &image, c.defaultFilter), E_OUTOFMEMORY);
         EXPECT_EQ(image, nullptr);
     }
+
+    QvoString folder = L"/elsewhere", name = L"start.png";
+    image = RIPCreateSampleImage(RIP_TYPE_GRAY, 1, 1, 1, 1);
+    Framework::AnswerQueue::Push(Framework::Answer{Framework::AnswerKind::File, home.File("red.png")});
+    ASSERT_EQ(services->BrowseImportImageFile(L"Import", folder, name, nullptr, &image), S_OK);
+    EXPECT_EQ(folder, home.WidePath() + L"/") << "the pick's folder replaces the one given";
+    EXPECT_EQ(name, QvoString(L"red.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(RIPGetImageType(image), RIP_TYPE_RGB);
+    EXPECT_EQ(RIPGetWidth(image), 3);
+    EXPECT_EQ(services->BrowseImportImageFile(L"Import", folder, name, nullptr, &image), S_FALSE) << "cancelled";
+    EXPECT_EQ(RIPGetWidth(image), 3) << "the image held stays";
+    RIPDestroyImage(image);
+}
+
+TEST_F(WBitmapFXServicesViewTest, TheColourUnderAPointIsTheBitmapsPixel) {
+    TRANSACTION* paint = TRACreateTransaction(document, TransactionKind::kObjectProperties);
+    document->GetDrawModel()->ModifyData(bitmap, [](NodeData& d) {
+        std::vector<std::uint32_t> pixels = d.geometry.bitmap->pixels.get();
+        pixels[5] = 0x00ff00ff;
+        d.geometry.bitmap.edit().pixels = std::move(pixels);
+    });
+    ASSERT_TRUE(TRALogTransaction(paint));
+    CLR_COLORSPEC colour;
+    ASSERT_EQ(services->GetColorAtPoint({150, 150}, &colour), S_OK);  // second row, second column
+    EXPECT_EQ(colour, MakeRgbColorSpec(0x00ff00));
+    ASSERT_EQ(services->GetColorAtPoint({50, 50}, &colour), S_OK);
+    EXPECT_EQ(colour, MakeRgbColorSpec(0x102030));
+    const CLR_COLORSPEC before = colour;
+    EXPECT_EQ(services->GetColorAtPoint({390, 300}, &colour), S_OK) << "nothing there";
+    EXPECT_EQ(colour, before);
 }
 
 }  // namespace
