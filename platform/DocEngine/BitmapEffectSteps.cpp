@@ -19,13 +19,6 @@ bool IsEffectBitmap(const NodeData& data) {
            !IsDeviceNBitmap(data);
 }
 
-// Closes a transaction that made no change. Inside a caller's transaction
-// it is logged empty: a cancel would give back the caller's changes too.
-void Release(TRANSACTION* transaction) {
-    if (transaction->manager->GetOpenDepth() > 1) TRALogTransaction(transaction);
-    else TRACancelTransaction(transaction);
-}
-
 // 0xRRGGBBAA of a raster pixel (RGB is kept blue, green, red; grey once).
 bool ReadPixel(const RIPSampleImage* image, int x, int row, std::uint32_t& rgb) {
     const std::uint8_t* samples = RIPGetSampleRow(image, row);
@@ -127,7 +120,7 @@ int SetStacks(CDrawlibDoc* document, const QvoString& name, const Styles::Style&
         if (registration && registration->onObject) registration->onObject(document, &wanted, &node, false, &worker);
     }
     if (!changed) {
-        Release(transaction);
+        ReleaseUnchangedTransaction(transaction);
         return 0;
     }
     return TRALogTransaction(transaction) ? changed : 0;
@@ -166,7 +159,7 @@ bool LogDistortRotate(CDrawlibDoc* document, long long millionths, Math::Point c
     if (!transaction) return false;
     const MATRIX turn = MATRIX::Rotation(double(millionths) / 1e6, centre.x, centre.y);
     if (model->TransformMany(model->GetSelection(), turn) == 0) {
-        Release(transaction);
+        ReleaseUnchangedTransaction(transaction);
         return false;
     }
     return TRALogTransaction(transaction);

@@ -147,6 +147,35 @@ TEST_F(WBitmapFXServicesViewTest, ImageFilesAreImportedAsImagesOfTheAskedType) {
     RIPDestroyImage(image);
 }
 
+TEST_F(WBitmapFXServicesViewTest, AResultKeptInTheBackgroundSkipsCommitsUntilTheNextApply) {
+    EXPECT_EQ(services->IsMultitaskingAllowed(), E_FAIL);
+    app->GetAppPrefs().SetMultiTasking(true);
+    ASSERT_EQ(services->BindTargets(document, false, nullptr), S_OK);
+    EXPECT_EQ(services->IsMultitaskingAllowed(), S_OK) << "a bitmap with multitasking on";
+    CTransactionMgr& manager = *document->GetTransactionMgr();
+    manager.ClearHistory();
+
+    std::unique_ptr<RIPSampleImage, void (*)(RIPSampleImage*)> grey(RIPCreateSampleImage(RIP_TYPE_GRAY, 4, 2, 1, 1),
+                                                                    [](RIPSampleImage* r) { RIPDestroyImage(r); });
+    RIPMemsetData(grey.get(), 0x40);
+    ASSERT_EQ(services->BeginEffectTransaction(false), S_OK);
+    ASSERT_EQ(services->CommitEffect(L"Grey", L"test.grey", nullptr, nullptr, grey.get(), nullptr, 0, 0), S_OK);
+    ASSERT_EQ(services->EndTransactionKeepingResult(true), S_OK);
+    EXPECT_FALSE(services->IsTransactionOpen());
+    EXPECT_EQ(manager.GetUndoNames().size(), 1u) << "kept: committed";
+    const NodeData kept = *document->GetDrawModel()->GetData(bitmap);
+    EXPECT_EQ(kept.geometry.bitmap->pixels.get()[0], 0x404040ffu);
+    RIPMemsetData(grey.get(), 0x80);
+    EXPECT_EQ(services->CommitEffect(L"Grey", L"test.grey", nullptr, nullptr, grey.get(), nullptr, 0, 0), S_OK);
+    EXPECT_EQ(*document->GetDrawModel()->GetData(bitmap), kept) << "the background run still owns the result";
+
+    ASSERT_EQ(services->ApplyEffectResult(L"Grey", L"test.grey", nullptr, nullptr, grey.get(), nullptr, 0, 0), S_OK);
+    EXPECT_EQ(document->GetDrawModel()->GetData(bitmap)->geometry.bitmap->pixels.get()[0], 0x808080ffu);
+    ASSERT_EQ(services->EndTransactionKeepingResult(false), S_OK);
+    EXPECT_EQ(*document->GetDrawModel()->GetData(bitmap), kept) << "not kept: given back";
+    app->GetAppPrefs().SetMultiTasking(false);
+}
+
 TEST_F(WBitmapFXServicesViewTest, TheColourUnderAPointIsTheBitmapsPixel) {
     TRANSACTION* paint = TRACreateTransaction(document, TransactionKind::kObjectProperties);
     document->GetDrawModel()->ModifyData(bitmap, [](NodeData& d) {
