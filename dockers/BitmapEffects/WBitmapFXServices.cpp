@@ -25,6 +25,8 @@
 #include "Filter/WDrawFilterManager.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/MessageBox.h"
+#include "Graphics/GraphicsEngines.h"
+#include "MFC/ModuleState.h"
 #include "Win32/Windows.h"
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
@@ -79,9 +81,13 @@ void Replace(RIPSampleImage*& held, RIPSampleImage* image) {
 
 }  // namespace
 
-WBitmapFXServices::WBitmapFXServices() : m_threadPool(WQZApp::GetThreadPool()) {}
+WBitmapFXObject::WBitmapFXObject() { AfxOleLockApp(); }
+WBitmapFXObject::~WBitmapFXObject() { AfxOleUnlockApp(); }
+
+WBitmapFXServices::WBitmapFXServices() : m_threadPool(WQZApp::GetThreadPool()) { AfxOleLockApp(); }
 
 WBitmapFXServices::~WBitmapFXServices() {
+    AfxOleUnlockApp();
     if (m_outer) CloseTransaction(false);
     RIPDestroyImage(m_converted);
     RIPDestroyImage(m_convertedAlpha);
@@ -344,6 +350,25 @@ HRESULT WBitmapFXServices::GetPercent(double part, double whole, double* percent
     if (!percent) return E_FAIL;
     *percent = part / whole * 100;
     return S_OK;
+}
+
+HRESULT WBitmapFXServices::GetInstanceHandle(HINSTANCE* instance) {
+    if (!instance) return E_FAIL;
+    *instance = AfxGetInstanceHandle();
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::GetResourceHandle(void** resources) {
+    if (!resources) return E_FAIL;
+    *resources = DRAWGetBinResourceHandle();
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::GetActiveView(CDrawlibView** view) {
+    CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
+    CDrawlibView* active = app ? app->GetActiveView() : nullptr;
+    if (view) *view = active;
+    return view && active ? S_OK : E_FAIL;
 }
 
 HRESULT WBitmapFXServices::GetBackgroundColors(CLR_COLORSPEC* first, CLR_COLORSPEC* second) {

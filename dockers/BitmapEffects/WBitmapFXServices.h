@@ -15,8 +15,13 @@ class CDrawlibView;
 struct NodeData;
 struct TRANSACTION;
 
-// The working object of one run.
-class WBitmapFXObject : public BitmapFXObject {};
+// The working object of one run; it keeps the application alive for the
+// effects library while it lives.
+class WBitmapFXObject : public BitmapFXObject {
+public:
+    WBitmapFXObject();
+    ~WBitmapFXObject() override;
+};
 
 class WBitmapFXServices : public IFXAppServices {
 public:
@@ -53,6 +58,9 @@ public:
     HRESULT CheckOriginalImage() override;
     HRESULT CheckOriginalAlpha() override;
     HRESULT GetPercent(double part, double whole, double* percent) override;
+    HRESULT GetInstanceHandle(HINSTANCE* instance) override;
+    HRESULT GetResourceHandle(void** resources) override;
+    HRESULT GetActiveView(CDrawlibView** view) override;
     HRESULT GetBackgroundColors(CLR_COLORSPEC* first, CLR_COLORSPEC* second) override;
     HRESULT IsMultitaskingAllowed() override;
     HRESULT GetDialogAutoPreviewMode(int* mode) override;

@@ -58,6 +58,9 @@ public:
     virtual HRESULT CheckOriginalImage() = 0;                                            // 21
     virtual HRESULT CheckOriginalAlpha() = 0;                                            // 23
     virtual HRESULT GetPercent(double part, double whole, double* percent) = 0;          // 27
+    virtual HRESULT GetInstanceHandle(HINSTANCE* instance) = 0;                          // 28
+    virtual HRESULT GetResourceHandle(void** resources) = 0;                             // 29
+    virtual HRESULT GetActiveView(class CDrawlibView** view) = 0;                        // 30
     virtual HRESULT GetBackgroundColors(CLR_COLORSPEC* first, CLR_COLORSPEC* second) = 0;  // 32
     virtual HRESULT IsMultitaskingAllowed() = 0;                                         // 39
     virtual HRESULT GetDialogAutoPreviewMode(int* mode) = 0;                             // 40

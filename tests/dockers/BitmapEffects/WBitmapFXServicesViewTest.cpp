@@ -9,6 +9,7 @@
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterIds.h"
 #include "Framework/Answers.h"
+#include "MFC/ModuleState.h"
 #include "dockers/BitmapEffects/WBitmapFXServices.h"
 
 namespace {
@@ -85,6 +86,10 @@ TEST_F(WBitmapFXServicesViewTest, TheViewZoomsAndTheApplicationAnswers) {
     EXPECT_EQ(services->InvalidateImageRect(1), S_OK);
     EXPECT_EQ(services->CheckOriginalImage(), S_OK);
     EXPECT_EQ(services->IsMainThread(), S_OK);
+    CDrawlibView* active = nullptr;
+    EXPECT_EQ(services->GetActiveView(&active), S_OK);
+    EXPECT_EQ(active, view.get());
+    EXPECT_FALSE(AfxOleCanExitApp()) << "the services hold the application";
     int mode = -1;
     EXPECT_EQ(services->GetDialogAutoPreviewMode(&mode), S_OK);
     EXPECT_EQ(mode, 0);
