@@ -592,7 +592,7 @@ HRESULT WBitmapFXServices::TrackFeature(const QvoString& name) {
 HRESULT WBitmapFXServices::Reserved(int slot) { return slot >= 71 && slot <= 74 ? E_FAIL : S_OK; }
 
 // The effects library reaches the services through its factory.
-const bool kFactoryInstalled = [] {
+[[maybe_unused]] const bool kFactoryInstalled = [] {
     QvoFX::SetAppServicesFactory([](IDrawDocComponent*) -> IFXAppServices* { return new WBitmapFXServices(); });
     return true;
 }();
