@@ -13,6 +13,7 @@
 #include "DocEngine/BitmapEffectSteps.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/FeatureUse.h"
@@ -31,6 +32,7 @@
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
 #include "objectmanager/LinkedObjectQueries.h"
+#include "snapping/NodeEdit/NodeDisplayPreferences.h"
 
 namespace {
 
@@ -395,6 +397,21 @@ HRESULT WBitmapFXServices::IsMainThread() {
     // The application keeps its thread's identifier in this form.
     const auto current = static_cast<unsigned long>(std::hash<std::thread::id>()(std::this_thread::get_id()));
     return app && app->GetMainThreadId() == current ? S_OK : E_FAIL;
+}
+
+HRESULT WBitmapFXServices::GetSecondaryNodeColor(CLR_COLORSPEC* color) {
+    if (!color) return E_FAIL;
+    const COLORREF chosen = COLORREF(prefNodeColorScheme.GetValue() == kCustomColorScheme ? prefCustomSecondaryNodeColor.GetValue()
+                                                                                         : prefDefaultSecondaryNodeColor.GetValue());
+    *color = MakeRgbColorSpec(GetRValue(chosen), GetGValue(chosen), GetBValue(chosen));
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::GetDocumentUnits(int* unit, int* flag) {
+    if (!unit || !flag || !m_document) return E_FAIL;
+    *unit = CDocPrefs(*m_document).GetUnit();
+    *flag = 1;
+    return S_OK;
 }
 
 HRESULT WBitmapFXServices::GetHorizontalResolution(double* dpi) {

@@ -66,6 +66,7 @@ public:
     HRESULT GetDialogAutoPreviewMode(int* mode) override;
     HRESULT IsMainThread() override;
     HRESULT GetPageBackgroundColor(CLR_COLORSPEC* color) override;
+    HRESULT GetSecondaryNodeColor(CLR_COLORSPEC* color) override;
     HRESULT GetHorizontalResolution(double* dpi) override;
     HRESULT GetVerticalResolution(double* dpi) override;
     HRESULT GetImageType(int* type) override;
@@ -97,6 +98,7 @@ public:
     HRESULT InvalidateImageRect(int mode) override;
     HRESULT InvalidateView() override;
     HRESULT EndTransactionKeepingResult(bool keep) override;
+    HRESULT GetDocumentUnits(int* unit, int* flag) override;
     HRESULT SetWorkingImageType(unsigned type) override;
     HRESULT ConvertColorToImageType(CLR_COLORSPEC* out, const CLR_COLORSPEC& color) override;
     bool IsStackedEffectApplicable() override;

@@ -66,6 +66,7 @@ public:
     virtual HRESULT GetDialogAutoPreviewMode(int* mode) = 0;                             // 40
     virtual HRESULT IsMainThread() = 0;                                                  // 41
     virtual HRESULT GetPageBackgroundColor(CLR_COLORSPEC* color) = 0;                    // 43 (42 forwards)
+    virtual HRESULT GetSecondaryNodeColor(CLR_COLORSPEC* color) = 0;                     // 45
     virtual HRESULT GetHorizontalResolution(double* dpi) = 0;                            // 46
     virtual HRESULT GetVerticalResolution(double* dpi) = 0;                              // 47
     virtual HRESULT GetImageType(int* type) = 0;                                         // 48
@@ -105,6 +106,8 @@ public:
     virtual HRESULT InvalidateImageRect(int mode) = 0;                       // 87
     virtual HRESULT InvalidateView() = 0;                                    // 89
     virtual HRESULT EndTransactionKeepingResult(bool keep) = 0;              // 97
+    // 100: the unit of the document's preferences, and 1.
+    virtual HRESULT GetDocumentUnits(int* unit, int* flag) = 0;
     virtual HRESULT SetWorkingImageType(unsigned type) = 0;                  // 101
     virtual HRESULT ConvertColorToImageType(CLR_COLORSPEC* out, const CLR_COLORSPEC& color) = 0;  // 103
     virtual bool IsStackedEffectApplicable() = 0;                            // 104

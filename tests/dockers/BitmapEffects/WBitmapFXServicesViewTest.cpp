@@ -10,6 +10,8 @@
 #include "Filter/FilterIds.h"
 #include "Framework/Answers.h"
 #include "MFC/ModuleState.h"
+#include "DocEngine/DocPrefs.h"
+#include "snapping/NodeEdit/NodeDisplayPreferences.h"
 #include "dockers/BitmapEffects/WBitmapFXServices.h"
 
 namespace {
@@ -90,6 +92,16 @@ TEST_F(WBitmapFXServicesViewTest, TheViewZoomsAndTheApplicationAnswers) {
     EXPECT_EQ(services->GetActiveView(&active), S_OK);
     EXPECT_EQ(active, view.get());
     EXPECT_FALSE(AfxOleCanExitApp()) << "the services hold the application";
+    int unit = -1, flag = 0;
+    ASSERT_EQ(services->GetDocumentUnits(&unit, &flag), S_OK);
+    EXPECT_EQ(unit, CDocPrefs(*document).GetUnit());
+    EXPECT_EQ(flag, 1);
+    prefNodeColorScheme.SetValue(kCustomColorScheme);
+    prefCustomSecondaryNodeColor.SetValue(RGB(0x11, 0x22, 0x33));
+    CLR_COLORSPEC node;
+    ASSERT_EQ(services->GetSecondaryNodeColor(&node), S_OK);
+    EXPECT_EQ(node, MakeRgbColorSpec(0x112233));
+    prefNodeColorScheme.SetValue(kDefaultColorScheme);
     int mode = -1;
     EXPECT_EQ(services->GetDialogAutoPreviewMode(&mode), S_OK);
     EXPECT_EQ(mode, 0);
@@ -140,7 +152,7 @@ TEST_F(WBitmapFXServicesViewTest, ImageFilesAreImportedAsImagesOfTheAskedType) {
 
     QvoString folder = L"/elsewhere", name = L"start.png";
     image = RIPCreateSampleImage(RIP_TYPE_GRAY, 1, 1, 1, 1);
-    Framework::AnswerQueue::Push(Framework::Answer{Framework::AnswerKind::File, home.File("red.png")});
+    Framework::AnswerQueue::Push(Framework::Answer{Framework::AnswerKind::File, home.File("red.png"), {}});
     ASSERT_EQ(services->BrowseImportImageFile(L"Import", folder, name, nullptr, &image), S_OK);
     EXPECT_EQ(folder, home.WidePath() + L"/") << "the pick's folder replaces the one given";
     EXPECT_EQ(name, QvoString(L"red.png"));
