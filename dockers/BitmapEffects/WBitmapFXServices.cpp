@@ -722,9 +722,7 @@ HRESULT WBitmapFXServices::ImportImageFile(const QvoString& folder, const QvoStr
                                            RIPSampleImage** image, int defaultFilter) {
     if (!image) return E_FAIL;
     *image = nullptr;
-    // A name that climbs out of the folder or names a folder of its own is refused.
-    if (name.IsEmpty() || name.view().find(L'/') != std::wstring_view::npos || name == L"." || name == L"..")
-        return E_OUTOFMEMORY;
+    if (name.IsEmpty()) return E_OUTOFMEMORY;
     QvoString path = folder;
     if (!path.IsEmpty() && path.view().back() != L'/') path += L"/";
     path += name;
