@@ -22,6 +22,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "ResourceLib/Resources.h"
 #include "StateMachine/States/DrawStateFactories.h"
+#include "dockers/BitmapEffects/WBitmapFXServices.h"
 #include "Ole/OleSupport.h"
 #include "Utilities/CallJournal.h"
 #include "Utilities/ThreadPool.h"
@@ -162,8 +163,8 @@ bool WQZApp::CanCreateServiceObject(const GUID& iid) const { return iid == kBitm
 
 bool WQZApp::CreateServiceObject(const GUID& iid, QvoUtils::Any& holder) {
     if (iid != kBitmapEffectServices) return false;
-    // TODO: a WBitmapFXServices sharing the thread pool once the bitmap services exist.
-    holder = GetThreadPool();
+    // The services share the application's thread pool; Release deletes them.
+    holder = std::shared_ptr<IFXAppServices>(new WBitmapFXServices(), [](IFXAppServices* services) { services->Release(); });
     return true;
 }
 

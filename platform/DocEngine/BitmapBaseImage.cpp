@@ -1,5 +1,6 @@
 #include "DocEngine/BitmapBaseImage.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,4 +47,19 @@ bool UDIIMGSetBaseImage(const RIPSampleImage* image, BitmapContent& bitmap) {
     }
     bitmap.pixels = std::move(pixels);
     return true;
+}
+
+RIPSampleImage* UDIIMGGetBaseAlpha(const BitmapContent& bitmap) {
+    if (!HasPixels(bitmap)) return nullptr;
+    const auto& pixels = bitmap.pixels.get();
+    if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t rgba) { return (rgba & 0xFFu) == 0xFFu; })) return nullptr;
+    RIPSampleImage* alpha = RIPCreateSampleImage(RIP_TYPE_MASK, bitmap.pixelWidth, bitmap.pixelHeight,
+                                                 kBitmapDefaultResolution, kBitmapDefaultResolution);
+    if (!alpha) return nullptr;
+    for (int row = 0; row < bitmap.pixelHeight; ++row) {
+        uint8_t* samples = RIPGetSampleRow(alpha, bitmap.pixelHeight - 1 - row);
+        for (int x = 0; x < bitmap.pixelWidth; ++x)
+            samples[x] = uint8_t(pixels[size_t(row) * size_t(bitmap.pixelWidth) + size_t(x)]);
+    }
+    return alpha;
 }

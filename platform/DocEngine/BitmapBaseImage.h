@@ -14,3 +14,6 @@ RIPSampleImage* UDIIMGGetBaseImage(const BitmapContent& bitmap);
 // Writes the image's colours into the bitmap's pixels, keeping their alpha;
 // false when the image is not RGB or its size differs.
 bool UDIIMGSetBaseImage(const RIPSampleImage* image, BitmapContent& bitmap);
+// The bitmap's alpha as a mask raster (RIP_TYPE_MASK, rows bottom-up); null
+// when every pixel is opaque, the pixels are incomplete or no memory is left.
+RIPSampleImage* UDIIMGGetBaseAlpha(const BitmapContent& bitmap);

@@ -1,5 +1,6 @@
 #include "DocEngine/DrawRenderer.h"
 
+#include "DocEngine/BitmapEffects.h"
 #include "DocEngine/BitmapMask.h"
 
 #include <algorithm>
@@ -23,6 +24,16 @@
 #include "TransientDraw/PenStyle.h"
 
 namespace {
+
+// The pixels a bitmap's effects make of its own; empty when none ran.
+std::vector<std::uint32_t> EffectResult(const NodeData& data) {
+    const BitmapEffectStack stack = GetBitmapEffects(data);
+    if (stack.empty()) return {};
+    const BitmapContent& bitmap = data.geometry.bitmap.get();
+    std::vector<std::uint32_t> pixels = bitmap.pixels.get();
+    if (!ApplyBitmapEffects(stack, pixels, bitmap.pixelWidth, bitmap.pixelHeight)) return {};
+    return pixels;
+}
 
 constexpr std::uint32_t kWireColour = 0x000000;
 constexpr std::uint32_t kBitmapBoxColour = 0x808080;
@@ -439,7 +450,8 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
     if (!MeetsClip(cr, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, 2)) return;
     const TranslucentGroup group(cr, m_options.mode == RenderOptions::Mode::Wireframe ? 0 : data.transparency, onDevice, 2);
     const BitmapContent& bitmap = g.bitmap.get();
-    const auto& pixels = bitmap.pixels.get();
+    const std::vector<std::uint32_t> effected = EffectResult(data);
+    const auto& pixels = effected.empty() ? bitmap.pixels.get() : effected;
     const bool valid = bitmap.pixelWidth > 0 && bitmap.pixelHeight > 0 && bitmap.pixelWidth <= kLargestBitmapSide &&
                        bitmap.pixelHeight <= kLargestBitmapSide &&
                        pixels.size() == size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight);

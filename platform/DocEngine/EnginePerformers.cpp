@@ -1,5 +1,6 @@
 #include "DocEngine/EnginePerformers.h"
 
+#include "DocEngine/BitmapEffectSteps.h"
 #include "DocEngine/BitmapMask.h"
 
 #include <algorithm>
@@ -401,4 +402,5 @@ void AddEnginePerformers(const PerformerSink& add) {
     AddNudgeSettingsPerformers(add);
     AddDrawingProfilePerformers(add);
     AddBitmapMaskPerformer(add);
+    AddBitmapEffectPerformer(add);
 }

@@ -212,6 +212,8 @@ inline constexpr int kDocPaletteAdd = 2204;
 // character attributes of one text replaced, by a find-and-replace step.
 inline constexpr int kFindReplaceColorModel = 2080;
 inline constexpr int kFindReplaceTextAttributes = 2081;
+// A stack of non-destructive bitmap effects set on objects.
+inline constexpr int kBitmapEffects = 2420;
 }  // namespace TransactionKind
 
 // Codes that name a variant of a kind (unlocking for the lock kind, the

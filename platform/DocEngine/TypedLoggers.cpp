@@ -8,16 +8,14 @@
 
 namespace {
 
-// Closes a transaction that made no change. Inside a caller's group it is
-// logged empty: a cancel would give back the whole group.
-void Release(TRANSACTION* transaction) {
-    if (transaction->manager->GetOpenDepth() > 1) TRALogTransaction(transaction);
-    else TRACancelTransaction(transaction);
-}
-
 int AsInt(bool logged) { return logged ? 1 : 0; }
 
 }  // namespace
+
+void ReleaseUnchangedTransaction(TRANSACTION* transaction) {
+    if (transaction->manager->GetOpenDepth() > 1) TRALogTransaction(transaction);
+    else TRACancelTransaction(transaction);
+}
 
 bool LogTypedTransaction(CDrawlibDoc* document, int kind, int undoTextCode, const GUID& iid, QvoUtils::Any values,
                          unsigned flags, const std::vector<WNodeHandle>& nodes) {
@@ -26,11 +24,11 @@ bool LogTypedTransaction(CDrawlibDoc* document, int kind, int undoTextCode, cons
     if (undoTextCode) TRASetUndoTextCode(transaction, undoTextCode);
     if (iid != GUID_NULL) {
         if (!TRAHasParameterInterface(transaction, iid) || !TRAPassParameter(transaction, iid, std::move(values))) {
-            Release(transaction);
+            ReleaseUnchangedTransaction(transaction);
             return false;
         }
     } else if (IsPerformedTransactionKind(kind) && !TRAPerform(transaction)) {
-        Release(transaction);
+        ReleaseUnchangedTransaction(transaction);
         return false;
     }
     return TRALogTransaction(transaction, flags, nodes);

@@ -15,11 +15,15 @@
 #include "Utilities/Any.h"
 
 class CDrawlibDoc;
+struct TRANSACTION;
 
 // The logging pattern the typed loggers share. A GUID_NULL interface: the
 // kind takes no data (a performed kind is performed without any).
 bool LogTypedTransaction(CDrawlibDoc* document, int kind, int undoTextCode, const GUID& iid, QvoUtils::Any values,
                          unsigned flags = 0, const std::vector<WNodeHandle>& nodes = {});
+// Closes a transaction that made no change. Inside a caller's transaction
+// it is logged empty: a cancel would give back the caller's changes too.
+void ReleaseUnchangedTransaction(TRANSACTION* transaction);
 
 // Locks: the nodes, or the selection when the list is empty.
 bool LogObjectUnlockTransaction(CDrawlibDoc* document, const std::vector<WNodeHandle>& nodes);

@@ -109,6 +109,10 @@ public:
     unsigned GetLinkCheckCacheMinutes() const noexcept { return m_linkCheckCacheMinutes; }
     void SetLinkCheckCacheMinutes(unsigned minutes) noexcept { m_linkCheckCacheMinutes = minutes; }
 
+    // Effects may change colours of every colour model (otherwise RGB ones only).
+    bool GetAllowAllColorModels() const noexcept { return m_allowAllColorModels; }
+    void SetAllowAllColorModels(bool on) noexcept { m_allowAllColorModels = on; }
+
 private:
     QvoString m_printOutputFolder;
     int m_nodeSizePreset = 1;
@@ -117,6 +121,7 @@ private:
     bool m_applyToDefaultStyles = false;
     int m_decimalPlaces = 3;
     bool m_multiTasking = false;
+    bool m_allowAllColorModels = false;
     bool m_autoBackup = true;
     unsigned m_autoBackupMinutes = 20;
     bool m_backupAfterPreview = false;
