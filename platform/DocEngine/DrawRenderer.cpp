@@ -14,6 +14,7 @@
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
+#include "DocEngine/RenderLens.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/RollOverPreview.h"
@@ -324,10 +325,26 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
         StrokeHairline(cr, kWireColour);
         return;
     }
+    // A lens takes the place of the fill, over what is drawn beneath it.
+    KBN_LENS lens;
+    const bool lensDrawn = fillable && data.transparency == 0 && m_options.mode != RenderOptions::Mode::Pattern &&
+                           onPage.HasClosedSubpath() && LNS_CopyLensFromSpNode(data, lens) && LensDrawnOn(cr, lens);
     const bool filled = fillable && !data.fill.IsNone() && onPage.HasClosedSubpath();
     // Whether the fill leaves on the context the whole path the outline needs.
     bool pathPlaced = false;
     auto fill = [&] {
+        if (lensDrawn) {
+            double vx = (onDevice.x0 + onDevice.x1) / 2, vy = (onDevice.y0 + onDevice.y1) / 2;
+            if (lens.viewpointOn) {
+                vx = lens.viewpointX, vy = lens.viewpointY;
+                cairo_matrix_transform_point(&toDevice, &vx, &vy);
+            }
+            PlaceDevicePath(cr, onPage, toDevice, fits);
+            cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            DrawLens(cr, lens, m_colours, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, vx, vy);
+            SetMatrix(cr, toDevice);
+            return;
+        }
         if (!filled) return;
         PlacePath(cr, onPage, toDevice, true, fits);
         cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);

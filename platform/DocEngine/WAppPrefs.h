@@ -108,6 +108,9 @@ public:
     void SetVerifyInternetLinks(bool on) noexcept { m_verifyInternetLinks = on; }
     unsigned GetLinkCheckCacheMinutes() const noexcept { return m_linkCheckCacheMinutes; }
     void SetLinkCheckCacheMinutes(unsigned minutes) noexcept { m_linkCheckCacheMinutes = minutes; }
+    // The lens docker applies every lens change at once.
+    bool GetLensAutoApply() const noexcept { return m_lensAutoApply; }
+    void SetLensAutoApply(bool on) noexcept { m_lensAutoApply = on; }
 
 private:
     QvoString m_printOutputFolder;
@@ -125,4 +128,5 @@ private:
     bool m_panRightClickZoomsOut = false;
     bool m_verifyInternetLinks = false;
     unsigned m_linkCheckCacheMinutes = 10;
+    bool m_lensAutoApply = false;
 };
