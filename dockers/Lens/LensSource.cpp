@@ -50,12 +50,10 @@ WLensDS::WLensDS() : AppEventListener(true), m_xml(WXmlDoc::FromText(L"<WLensDS/
 }
 
 WLensDS::~WLensDS() {
-    if (m_stateActive) {
-        IDrawViewComponent* view = CachedView();
-        WLensDS* viewLens = view ? FromView(view) : nullptr;
-        IDrawStateMachine* machine = view ? view->GetDrawStateMachine() : nullptr;
-        if (viewLens && viewLens->m_stateActive && machine) machine->SendStateMessage(SM_EXIT, 0, 0, nullptr);
-    }
+    // A view-point state still running ends first, on the view it runs on
+    // (the document may be going: nothing is looked up again).
+    if (m_stateActive && m_view)
+        if (IDrawStateMachine* machine = m_view->GetDrawStateMachine()) machine->SendStateMessage(SM_EXIT, 0, 0, nullptr);
     SetPreviewRaster(nullptr);
 }
 

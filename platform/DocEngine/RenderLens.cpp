@@ -86,20 +86,29 @@ void DrawLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, 
             cairo_surface_destroy(beneath);
         }
     } else if (lens.kind == LENS_MAGNIFY && lens.rate > 0) {
-        cairo_surface_t* beneath = CopyArea(target, 0, 0, width, height);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(beneath);
-        // Device point d shows the point c + (d - c) / factor of what lies beneath.
+        // Device point d shows the point c + (d - c) / factor of what lies
+        // beneath; only the pixels the lens's box shows are copied.
         const double factor = lens.rate / 10.0;
-        cairo_matrix_t m;
-        cairo_matrix_init_translate(&m, viewpointX + ox, viewpointY + oy);
-        cairo_matrix_scale(&m, 1 / factor, 1 / factor);
-        cairo_matrix_translate(&m, -viewpointX, -viewpointY);
-        cairo_pattern_set_matrix(pattern, &m);
-        cairo_set_source(cr, pattern);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_pattern_destroy(pattern);
-        cairo_surface_destroy(beneath);
+        auto source = [&](double d, double c, double offset) { return c + (d - c) / factor + offset; };
+        const int left = std::clamp(static_cast<int>(std::floor(source(std::min(x0, x1), viewpointX, ox))) - 1, 0, width);
+        const int top = std::clamp(static_cast<int>(std::floor(source(std::min(y0, y1), viewpointY, oy))) - 1, 0, height);
+        const int right = std::clamp(static_cast<int>(std::ceil(source(std::max(x0, x1), viewpointX, ox))) + 1, 0, width);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(source(std::max(y0, y1), viewpointY, oy))) + 1, 0, height);
+        if (right > left && bottom > top) {
+            cairo_surface_t* beneath = CopyArea(target, left, top, right - left, bottom - top);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(beneath);
+            cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+            cairo_matrix_t m;
+            cairo_matrix_init_translate(&m, viewpointX + ox - left, viewpointY + oy - top);
+            cairo_matrix_scale(&m, 1 / factor, 1 / factor);
+            cairo_matrix_translate(&m, -viewpointX, -viewpointY);
+            cairo_pattern_set_matrix(pattern, &m);
+            cairo_set_source(cr, pattern);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_pattern_destroy(pattern);
+            cairo_surface_destroy(beneath);
+        }
     }
     cairo_restore(cr);
     cairo_new_path(cr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFrameWork/QZView/WQZView.h"
+#include "DocEngine/CDrawlibApp.h"
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/LensCalls.h"
 #include "DocEngine/TransactionKinds.h"
@@ -268,6 +269,40 @@ TEST_F(LensDocker, TurningTheViewPointOnStartsItsStateAndOffEndsIt) {
     EXPECT_EQ(lens->GetViewpointEditState(), 0u);
     EXPECT_EQ(lens->GetShownKind(), 3u) << "the lens kind's box again";
     ClearStateFactories();
+}
+
+TEST_F(LensDocker, AutoApplyPutsEveryChangedSettingOnTheSelection) {
+    Select({box});
+    Set(L"CheckAutoApply", L"1");
+    EXPECT_EQ(Get(L"EnableApply"), L"0");
+    EXPECT_TRUE(CDrawlibApp::GetDrawlibApp()->GetAppPrefs().GetLensAutoApply()) << "kept as the application's preference";
+    Choose(2);
+    EXPECT_EQ(Get(L"EnableColorPicker1"), L"0");
+    EXPECT_EQ(Get(L"EnableColorPicker2"), L"0");
+    ASSERT_TRUE(LensOf(box)) << "choosing the kind applied it";
+    EXPECT_EQ(LensOf(box)->subKind, LENS_TINT_LIMIT);
+    Set(L"ColorRatePercent", L"20");
+    EXPECT_EQ(LensOf(box)->rate, 200);
+    Choose(11);
+    EXPECT_EQ(Get(L"EnableColorPicker1"), L"1") << "the wireframe's pickers follow its check boxes";
+    Set(L"CheckAutoApply", L"0");
+    EXPECT_EQ(Get(L"EnableApply"), L"1");
+}
+
+TEST(LensViewpointFeedback, ANewHandleGivesThePreviousOneBack) {
+    struct Provider : ILensFeedbackProvider {
+        std::vector<void*> released;
+        void ReleaseFeedback(void* handle, bool) override { released.push_back(handle); }
+    } provider;
+    int first = 0, second = 0;
+    SetLensFeedbackProvider(&provider, true);
+    SetLensViewpointFeedback(nullptr, &first);
+    EXPECT_TRUE(provider.released.empty());
+    SetLensViewpointFeedback(nullptr, &second);
+    EXPECT_EQ(provider.released, std::vector<void*>{&first});
+    EXPECT_EQ(GetLensViewpointFeedback(), &second);
+    SetLensViewpointFeedback(nullptr, nullptr);
+    SetLensFeedbackProvider(nullptr, false);
 }
 
 // The preview of the kinds, without a selection to render.
