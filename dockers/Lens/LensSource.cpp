@@ -1,5 +1,6 @@
 #include "dockers/Lens/LensSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
@@ -540,9 +541,11 @@ void WLensDS::PutColorRatePercent(const double& value) {
     m_editPending = true;
     if (std::isfinite(value) && m_shownKind >= 1 && m_shownKind <= 10) {
         const LensKinds::KindInfo* info = LensKinds::Find(m_shownKind);
+        // A script may pass any number: it is kept within the box's range.
+        const double inRange = std::clamp(value, info->rateMin, info->rateMax);
         bool stored = true;
-        if (info->slot == LensKinds::kMagnify) m_magnify = value;
-        else if (int* slot = RateSlot(info->slot)) *slot = Round(value);
+        if (info->slot == LensKinds::kMagnify) m_magnify = inRange;
+        else if (int* slot = RateSlot(info->slot)) *slot = Round(inRange);
         else stored = false;
         if (stored) {
             NotifyPropertyChanged(L"ColorRatePercent");

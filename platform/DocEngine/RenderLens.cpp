@@ -46,6 +46,44 @@ void TintPixels(cairo_surface_t* image, const TINT& tint, bool face) {
     cairo_surface_mark_dirty(image);
 }
 
+// A fish-eye over the circle the box holds: a point at a fraction r of the
+// radius shows the point at r raised to a power, above 1 for a positive
+// rate (the middle grows), below 1 for a negative one; the rim stays put.
+void DrawFisheye(cairo_t* cr, cairo_surface_t* target, int rate, double x0, double y0, double x1, double y1, double ox,
+                 double oy) {
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    const int left = std::clamp(static_cast<int>(std::floor(std::min(x0, x1) + ox)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::floor(std::min(y0, y1) + oy)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(std::max(x0, x1) + ox)), 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(std::max(y0, y1) + oy)), 0, height);
+    if (right <= left || bottom <= top) return;
+    const double cx = (x0 + x1) / 2 + ox, cy = (y0 + y1) / 2 + oy;
+    const double radius = std::min(std::abs(x1 - x0), std::abs(y1 - y0)) / 2;
+    if (radius < 1) return;
+    const double s = std::clamp(rate, -1000, 1000) / 100.0;
+    const double power = 1 + s / (1 + std::abs(s));
+    cairo_surface_t* beneath = CopyArea(target, left, top, right - left, bottom - top);
+    cairo_surface_t* bent = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
+    const auto* from = cairo_image_surface_get_data(beneath);
+    auto* to = cairo_image_surface_get_data(bent);
+    const int fromStride = cairo_image_surface_get_stride(beneath), toStride = cairo_image_surface_get_stride(bent);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::hypot(dx, dy) / radius;
+            const double scale = r > 0 && r < 1 ? std::pow(r, power) / r : 1;
+            const int sx = std::clamp(static_cast<int>(std::floor(cx + dx * scale)), left, right - 1);
+            const int sy = std::clamp(static_cast<int>(std::floor(cy + dy * scale)), top, bottom - 1);
+            reinterpret_cast<std::uint32_t*>(to + (y - top) * toStride)[x - left] =
+                reinterpret_cast<const std::uint32_t*>(from + (sy - top) * fromStride)[sx - left];
+        }
+    cairo_surface_mark_dirty(bent);
+    cairo_set_source_surface(cr, bent, left - ox, top - oy);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_surface_destroy(bent);
+    cairo_surface_destroy(beneath);
+}
+
 std::uint32_t Rgb(const ColorConverter& colours, const CLR_COLORSPEC& colour, std::uint32_t fallback) {
     return colours.ToDisplayRgb(colour).value_or(fallback);
 }
@@ -53,7 +91,7 @@ std::uint32_t Rgb(const ColorConverter& colours, const CLR_COLORSPEC& colour, st
 }  // namespace
 
 bool LensDrawnOn(cairo_t* cr, const KBN_LENS& lens) {
-    if (lens.kind != LENS_TINT && lens.kind != LENS_MAGNIFY) return false;
+    if (lens.kind != LENS_TINT && lens.kind != LENS_MAGNIFY && lens.kind != LENS_FISHEYE) return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     const cairo_format_t format = cairo_image_surface_get_format(target);
@@ -109,6 +147,8 @@ void DrawLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, 
             cairo_pattern_destroy(pattern);
             cairo_surface_destroy(beneath);
         }
+    } else if (lens.kind == LENS_FISHEYE && lens.rate != 0) {
+        DrawFisheye(cr, target, lens.rate, x0, y0, x1, y1, ox, oy);
     }
     cairo_restore(cr);
     cairo_new_path(cr);

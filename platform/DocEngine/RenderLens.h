@@ -1,8 +1,9 @@
 // Drawing a lens: what lies beneath an object, as the renderer has drawn it
 // so far on a pixel surface, redrawn inside the object's path through the
 // lens. Tint lenses change the colours, magnify lenses enlarge about the
-// view point (the lens's centre without one). Other lenses, and targets
-// that keep no pixels (PDF), are not drawn as lenses.
+// view point (the lens's centre without one), fish-eyes bend what lies
+// beneath about the lens's centre. Wireframe and transparency lenses, and
+// targets that keep no pixels (PDF), are not drawn as lenses.
 #pragma once
 
 #include <cairo.h>

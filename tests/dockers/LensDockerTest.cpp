@@ -76,6 +76,8 @@ TEST_F(LensDocker, RatesRoundHalfAwayFromZeroAndGoToTheRecordInItsUnits) {
     } cases[] = {
         {1, 12.5, 13, 130}, {1, -12.5, -13, -130}, {8, 2.5, 2.5, 25}, {10, 30, 30, 700}, {5, 250, 250, 250},
         {6, 40.4, 40, 400},
+        // Beyond the box's range (a script's value): the nearest end.
+        {1, 5000, 100, 1000}, {8, 1e12, 100, 1000}, {10, -7, 0, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -403,3 +403,18 @@ TEST_F(RenderDetails, AMagnifyLensEnlargesAboutItsViewPoint) {
     EXPECT_TRUE(Dark(At(56, 50)));
     EXPECT_FALSE(Dark(At(30, 50)));
 }
+
+TEST_F(RenderDetails, AFishEyeGrowsTheMiddleAndKeepsTheRim) {
+    Add(Rect(48, 0, 4, 100));
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineFisheyeLens(record, 300);
+    LNS_SetLens(lens, record);
+    Add(lens);
+    Draw();
+    EXPECT_TRUE(Dark(At(50, 10))) << "the bar outside the lens";
+    EXPECT_TRUE(Dark(At(54, 50))) << "the bar wider in the middle";
+    EXPECT_TRUE(Dark(At(46, 50)));
+    EXPECT_FALSE(Dark(At(30, 50)));
+    EXPECT_FALSE(Dark(At(60, 50)));
+}
