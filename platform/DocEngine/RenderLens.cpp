@@ -91,6 +91,7 @@ std::uint32_t Rgb(const ColorConverter& colours, const CLR_COLORSPEC& colour, st
 }  // namespace
 
 bool LensDrawnOn(cairo_t* cr, const KBN_LENS& lens) {
+    if (lens.kind == LENS_WIREFRAME) return true;  // drawn again as vectors
     if (lens.kind != LENS_TINT && lens.kind != LENS_MAGNIFY && lens.kind != LENS_FISHEYE) return false;
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;

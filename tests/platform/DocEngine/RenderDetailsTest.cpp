@@ -418,3 +418,16 @@ TEST_F(RenderDetails, AFishEyeGrowsTheMiddleAndKeepsTheRim) {
     EXPECT_FALSE(Dark(At(30, 50)));
     EXPECT_FALSE(Dark(At(60, 50)));
 }
+
+TEST_F(RenderDetails, AWireframeLensShowsTheObjectsBeneathInItsColours) {
+    Add(Rect(0, 0, 50, 100));  // black, left half
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineWireframeLens(record, 2, MakeRgbColorSpec(0xFF0000), 2, MakeRgbColorSpec(0x00FF00));
+    LNS_SetLens(lens, record);
+    Add(lens);
+    Draw();
+    EXPECT_TRUE(Near(At(30, 50), 0x00FF00)) << "the object's fill in the lens's fill colour";
+    EXPECT_TRUE(Near(At(65, 50), 0xFFFFFF)) << "the page inside the lens";
+    EXPECT_TRUE(Near(At(10, 50), 0x000000)) << "outside the lens";
+}
