@@ -8,6 +8,8 @@
 //   DataSourcePropertyTable::RegisterCommand(table, L"Exit", this, &WQZApp::OnExit);
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <type_traits>
 
@@ -101,6 +103,26 @@ void RegisterCommand(Table& table, const QvoString& name, const Binding::Command
 template <typename T>
 void RegisterCommand(Table& table, const QvoString& name, T* object, void (T::*command)()) {
     RegisterCommand(table, name, Binding::Command::FromMember(object, command));
+}
+
+// A property served by functions (tables of like fields); the table keeps
+// them. Without a setter the property is read-only.
+template <typename T>
+struct FunctionProperty {
+    std::function<T()> get;
+    std::function<void(const T&)> set;
+    T Get() { return get(); }
+    void Set(const T& value) { set(value); }
+};
+template <typename T>
+void RegisterFunctions(Table& table, const QvoString& name, std::function<T()> get,
+                       std::function<void(const T&)> set = {}) {
+    auto property = std::make_shared<FunctionProperty<T>>(FunctionProperty<T>{std::move(get), std::move(set)});
+    table._KeepAlive(property);
+    Binding::Setter<T> setter;
+    if (property->set) setter = Binding::Setter<T>::FromMember(property.get(), &FunctionProperty<T>::Set);
+    Binding::AddProperty<T>(table, name, Binding::Getter<T>::FromMember(property.get(), &FunctionProperty<T>::Get),
+                            setter);
 }
 
 namespace Detail {

@@ -16,6 +16,7 @@
 #include "Binding/DataSourceImpl.h"
 #include "Binding/PropertyDelegates.h"
 #include "Xml/WXmlNode.h"
+#include "datasources/DataSourcePropertyTable.h"
 #include "find/Wizard/PageHandler.h"
 
 class CFindInfo;
@@ -42,25 +43,8 @@ WXmlNode ItemWith(const WXmlNode& container, const wchar_t* attribute, long long
 // Registers the read-only "PageEnabled" of a page.
 void RegisterPageEnabled(IReflectableImpl<IDataSource>& table, IPageHandler& page);
 
-// A property served by functions (a page's tables of like fields); the
-// table keeps them. Without a setter the property is read-only.
-template <typename T>
-struct FunctionProperty {
-    std::function<T()> get;
-    std::function<void(const T&)> set;
-    T Get() { return get(); }
-    void Set(const T& value) { set(value); }
-};
-template <typename T>
-void RegisterFunctions(IReflectableImpl<IDataSource>& table, const QvoString& name, std::function<T()> get,
-                       std::function<void(const T&)> set = {}) {
-    auto property = std::make_shared<FunctionProperty<T>>(FunctionProperty<T>{std::move(get), std::move(set)});
-    table._KeepAlive(property);
-    Binding::Setter<T> setter;
-    if (property->set) setter = Binding::Setter<T>::FromMember(property.get(), &FunctionProperty<T>::Set);
-    Binding::AddProperty<T>(table, name, Binding::Getter<T>::FromMember(property.get(), &FunctionProperty<T>::Get),
-                            setter);
-}
+using DataSourcePropertyTable::FunctionProperty;
+using DataSourcePropertyTable::RegisterFunctions;
 
 }  // namespace CriteriaPages
 

@@ -12,9 +12,11 @@
 #include "DocEngine/Containers.h"
 #include "DocEngine/Guidelines.h"
 #include "DocEngine/IntAncPropMgr.h"
+#include "DocEngine/LensCalls.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
+#include "DocEngine/RenderLens.h"
 #include "DocEngine/RenderOutline.h"
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/RollOverPreview.h"
@@ -335,10 +337,35 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
         StrokeHairline(cr, kWireColour);
         return;
     }
+    // A lens takes the place of the fill, over what is drawn beneath it.
+    KBN_LENS lens;
+    const bool lensDrawn = fillable && data.transparency == 0 && m_options.mode != RenderOptions::Mode::Pattern &&
+                           onPage.HasClosedSubpath() && LNS_CopyLensFromSpNode(data, lens) && LensDrawnOn(cr, lens);
     const bool filled = fillable && !data.fill.IsNone() && onPage.HasClosedSubpath();
     // Whether the fill leaves on the context the whole path the outline needs.
     bool pathPlaced = false;
     auto fill = [&] {
+        if (lensDrawn && lens.kind == LENS_WIREFRAME) {
+            PlacePath(cr, onPage, toDevice, true, fits);
+            cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            const ShapePath lensPath = onPage;  // the objects beneath reuse the path
+            DrawWireframeBeneath(cr, lens, 1 / scale);
+            onPage = lensPath;
+            SetMatrix(cr, toDevice);
+            return;
+        }
+        if (lensDrawn) {
+            double vx = (onDevice.x0 + onDevice.x1) / 2, vy = (onDevice.y0 + onDevice.y1) / 2;
+            if (lens.viewpointOn) {
+                vx = lens.viewpointX, vy = lens.viewpointY;
+                cairo_matrix_transform_point(&toDevice, &vx, &vy);
+            }
+            PlaceDevicePath(cr, onPage, toDevice, fits);
+            cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            DrawLens(cr, lens, m_colours, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, vx, vy);
+            SetMatrix(cr, toDevice);
+            return;
+        }
         if (!filled) return;
         PlacePath(cr, onPage, toDevice, true, fits);
         cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
@@ -367,6 +394,31 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     };
     if (style.behindFill) outline(), fill();
     else fill(), outline();
+}
+
+void DrawRenderer::DrawWireframeBeneath(cairo_t* cr, const KBN_LENS& lens, double pixel) const {
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (lens.face) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
+    // The objects drawn before the lens, again, each in the lens's colours
+    // where its modes ask for them (2), else as it is.
+    const std::uint32_t outlineRgb = m_colours.ToDisplayRgb(lens.color1).value_or(0x000000);
+    const WNodeHandle lensNode = m_drawnNode;
+    if (m_drawnPage)
+        for (DrawingWalk walk(m_model, m_drawnPage); walk.Current() && walk.Current() != lensNode; walk.Next()) {
+            const NodeData* data = m_model.GetData(walk.Current());
+            MATRIX world;
+            if (!data || data->treeType != TREE_OBJECT || !IsDrawn(walk.Current(), *data, &world)) continue;
+            NodeData seen = *data;
+            LNS_SetLens(seen, KBN_LENS());
+            if (lens.fillMode == 2 && !seen.fill.IsNone()) seen.fill = Fill::Uniform(lens.color2);
+            if (lens.outlineMode == 2) seen.outline = Outline::Solid(pixel, outlineRgb);
+            DrawObject(cr, seen, world);
+        }
+    cairo_restore(cr);
 }
 
 bool DrawRenderer::ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const {

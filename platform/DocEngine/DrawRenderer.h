@@ -13,6 +13,7 @@
 
 #include "Colour/ColorConverter.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EffectRecords.h"
 #include "DocEngine/RenderPath.h"
 #include "DocEngine/TextLayout.h"
 
@@ -103,6 +104,9 @@ private:
     // The number page-number fields show now.
     int DrawnPageNumber() const;
     bool ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const;
+    // Inside the current path: the objects beneath the node being drawn, as
+    // a wireframe lens shows them (`pixel`: a device pixel in page units).
+    void DrawWireframeBeneath(cairo_t* cr, const KBN_LENS& lens, double pixel) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     // False when the device box, grown by `margin` pixels, misses the clip.

@@ -84,16 +84,29 @@ bool LNS_CopyLensFromSpNode(const NodeData& data, KBN_LENS& lens) {
     if (numbers.size() > 0) lens.subKind = static_cast<int>(numbers[0]);
     if (numbers.size() > 1) lens.rate = static_cast<int>(numbers[1]);
     if (numbers.size() > 2) lens.frozen = numbers[2] != 0;
+    // Then ",viewpoint on,x,y,face,outline mode,fill mode"; older records stop before.
+    if (numbers.size() > 5) {
+        lens.viewpointOn = numbers[3] != 0;
+        lens.viewpointX = static_cast<int>(numbers[4]);
+        lens.viewpointY = static_cast<int>(numbers[5]);
+    }
+    if (numbers.size() > 6) lens.face = numbers[6] != 0;
+    if (numbers.size() > 8) lens.outlineMode = static_cast<int>(numbers[7]), lens.fillMode = static_cast<int>(numbers[8]);
     QvoString error;
     if (const QvoString* colour = Property(data, kLensColor1)) ParseColourText(*colour, lens.color1, error);
     if (const QvoString* colour = Property(data, kLensColor2)) ParseColourText(*colour, lens.color2, error);
     return true;
 }
 
+bool LNS_HasLensProperties(const NodeData& data) { return Property(data, kLensKind) != nullptr; }
+
 void LNS_SetLens(NodeData& data, const KBN_LENS& lens) {
     const bool on = lens.kind > 0;
     SetProperty(data, kLensKind, on ? Number(static_cast<long long>(lens.kind)) : QvoString());
-    SetProperty(data, kLensData, on ? QvoString::Format(L"%d,%d,%d", lens.subKind, lens.rate, lens.frozen ? 1 : 0) : QvoString());
+    SetProperty(data, kLensData, on ? QvoString::Format(L"%d,%d,%d,%d,%d,%d,%d,%d,%d", lens.subKind, lens.rate, lens.frozen ? 1 : 0,
+                                                 lens.viewpointOn ? 1 : 0, lens.viewpointX, lens.viewpointY,
+                                                 lens.face ? 1 : 0, lens.outlineMode, lens.fillMode)
+                                  : QvoString());
     SetProperty(data, kLensColor1, on ? ColourText(lens.color1) : QvoString());
     SetProperty(data, kLensColor2, on ? ColourText(lens.color2) : QvoString());
 }

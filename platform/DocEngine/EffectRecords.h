@@ -15,15 +15,24 @@
 #include "DocEngine/DrawTypes.h"
 #include "DocEngine/WNodeHandle.h"
 
-// A lens: its kind (1 colour lenses with their sub-kind, 2 brighten, 3
-// magnify, 4 tinted grey, 5 transparency), the kind's rate field (tenths of
-// a percent for kinds 1 and 2, the factor for 3) and its colours.
+// A lens: its kind (1 tint lenses with their tint mode as sub-kind, 2
+// fish-eye, 3 magnify, 4 wireframe, 5 transparency), the kind's rate field
+// (tenths of a percent for tints, the percent for the fish-eye, tenths of
+// the factor for magnify), whether it is frozen and its colours (a
+// wireframe's outline and fill colours). The view point (document units)
+// is where the lens looks from when `viewpointOn`; without `face` the lens
+// changes only what lies beneath it, not the blank page. A wireframe's
+// outline and fill modes: 1 as the objects are, 2 in the lens's colour.
 struct KBN_LENS {
     int kind = 0;
     int subKind = 0;
     int rate = 0;
     bool frozen = false;
     CLR_COLORSPEC color1, color2;
+    bool viewpointOn = false;
+    int viewpointX = 0, viewpointY = 0;
+    bool face = true;
+    int outlineMode = 0, fillMode = 0;
     friend bool operator==(const KBN_LENS&, const KBN_LENS&) = default;
 };
 
@@ -62,6 +71,7 @@ struct ExtrudeData {
 
 // ---- lenses ----
 bool LNS_CopyLensFromSpNode(const NodeData& data, KBN_LENS& lens);
+bool LNS_HasLensProperties(const NodeData& data);
 void LNS_SetLens(NodeData& data, const KBN_LENS& lens);
 
 // ---- transformations, in the order applied ----

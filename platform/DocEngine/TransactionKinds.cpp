@@ -170,6 +170,8 @@ constexpr TransactionKindEntry kKinds[] = {
     {kColorPreview, L"ColorPreview", L"Color Preview"},
     {kDocPaletteAdd, L"DocPaletteAdd", L"Add Color To Document Palette"},
     {kTraceBitmap, L"TraceBitmap", L"Trace Bitmap"},
+    {kLensSet, L"LensSet", L"Lens"},
+    {kLensClear, L"LensClear", L"Clear Lens"},
     {kBitmapEffects, L"BitmapEffects", L"Bitmap Effects"},
 };
 

@@ -183,6 +183,9 @@ inline constexpr int kFindReplaceColors = 1880;
 inline constexpr int kFindReplaceOutline = 1900;
 // A bitmap traced into curves.
 inline constexpr int kTraceBitmap = 2240;
+// A lens put on, or taken off, the selected objects.
+inline constexpr int kLensSet = 2380;
+inline constexpr int kLensClear = 2381;
 // Rows dragged in the object manager: objects put in front of or behind
 // another, grouped with it, taken out of their group, a layer turned into a
 // master layer or back.

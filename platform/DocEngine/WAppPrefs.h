@@ -108,6 +108,9 @@ public:
     void SetVerifyInternetLinks(bool on) noexcept { m_verifyInternetLinks = on; }
     unsigned GetLinkCheckCacheMinutes() const noexcept { return m_linkCheckCacheMinutes; }
     void SetLinkCheckCacheMinutes(unsigned minutes) noexcept { m_linkCheckCacheMinutes = minutes; }
+    // The lens docker applies every lens change at once.
+    bool GetLensAutoApply() const noexcept { return m_lensAutoApply; }
+    void SetLensAutoApply(bool on) noexcept { m_lensAutoApply = on; }
 
     // Effects may change colours of every colour model (otherwise RGB ones only).
     bool GetAllowAllColorModels() const noexcept { return m_allowAllColorModels; }
@@ -130,4 +133,5 @@ private:
     bool m_panRightClickZoomsOut = false;
     bool m_verifyInternetLinks = false;
     unsigned m_linkCheckCacheMinutes = 10;
+    bool m_lensAutoApply = false;
 };

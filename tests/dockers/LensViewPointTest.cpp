@@ -93,7 +93,7 @@ TEST_F(LensViewPointTest, ThePointIsDraggedByItsGrabOffset) {
     ExpectPoint(2_in, 1.5_in);
     Send(move, WM_LBUTTONUP, At(3.02, 2.98));
     ExpectPoint(3_in, 3_in);
-    EXPECT_EQ(lens->GetViewpointMode(), 2);
+    EXPECT_EQ(lens->GetViewpointEditState(), 1u) << "releasing the point ends its edit";
 }
 
 TEST_F(LensViewPointTest, APressAwayFromThePointPutsItBack) {

@@ -31,6 +31,8 @@ struct Effects {
     Effects() {
         lens.kind = 1, lens.subKind = 8, lens.rate = 250, lens.frozen = true;
         lens.color1 = MakeCmykColorSpec(0, 100, 0, 0), lens.color2 = MakeRgbColorSpec(0x102030);
+        lens.viewpointOn = true, lens.viewpointX = -12700, lens.viewpointY = 254000, lens.face = false;
+        lens.outlineMode = 2, lens.fillMode = 1;
     }
     void Apply(NodeData& shape, NodeData& contourGroup, NodeData& blendGroup, NodeData& extrudeGroup) const {
         LNS_SetLens(shape, lens);

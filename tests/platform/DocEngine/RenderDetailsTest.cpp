@@ -8,6 +8,7 @@
 
 #include "DocEngine/Containers.h"
 #include "DocEngine/DisplayClasses.h"
+#include "DocEngine/LensCalls.h"
 #include "Raster/RIPDraw.h"
 
 namespace {
@@ -352,3 +353,81 @@ TEST_F(RenderDetails, AContainersContentsShowOnlyInsideItsFrame) {
 }
 
 }  // namespace
+
+// Lenses change what is drawn beneath them, inside their shape only; the
+// lens's own fill is not drawn.
+TEST_F(RenderDetails, TintLensesChangeWhatLiesBeneathInsideTheirShape) {
+    struct Case {
+        const char* name;
+        int subKind, rate;
+        std::uint32_t under, colour, inside;
+    } cases[] = {
+        {"invert", LENS_TINT_INVERT, 0, 0x000000, 0x000000, 0xFFFFFF},
+        {"brighten", LENS_TINT_BRIGHTEN, 1000, 0x000000, 0x000000, 0xFFFFFF},
+        {"darken", LENS_TINT_BRIGHTEN, -1000, 0xFFFFFF, 0x000000, 0x000000},
+        {"transparency", LENS_TINT_TRANSPARENCY, 1000, 0x000000, 0x00FF00, 0x00FF00},
+        {"tinted grey", LENS_TINT_GRAYSCALE, 0, 0xFFFFFF, 0xFF0000, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.BeginChanges();
+        for (const WNodeHandle& node : model.GetChildren(layer)) model.DeleteNode(node);
+        model.EndChanges();
+        Clear();
+        Add(Rect(0, 0, 100, 100, Fill::Uniform(c.under)));
+        NodeData lens = Rect(20, 20, 40, 40, Fill::Uniform(0x0000FF));
+        KBN_LENS record;
+        const CLR_COLORSPEC colour = MakeRgbColorSpec(c.colour);
+        LENSDefineTintLens(record, c.rate, c.subKind, &colour);
+        LNS_SetLens(lens, record);
+        Add(lens);
+        Draw();
+        EXPECT_TRUE(Near(At(40, 40), c.inside)) << std::hex << At(40, 40);
+        EXPECT_TRUE(Near(At(10, 10), c.under)) << "outside the lens";
+        EXPECT_TRUE(Near(At(70, 70), c.under)) << "outside the lens";
+    }
+}
+
+TEST_F(RenderDetails, AMagnifyLensEnlargesAboutItsViewPoint) {
+    // A black bar 4 pixels wide at x 48..52 under a lens from 20 to 80.
+    Add(Rect(48, 0, 4, 100));
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineMagnifyLens(record, 40);  // four times
+    LNS_SetLens(lens, record);
+    Add(lens);
+    Draw();
+    EXPECT_TRUE(Dark(At(50, 10))) << "the bar outside the lens";
+    EXPECT_FALSE(Dark(At(46, 10)));
+    EXPECT_TRUE(Dark(At(44, 50))) << "the bar four times wider inside";
+    EXPECT_TRUE(Dark(At(56, 50)));
+    EXPECT_FALSE(Dark(At(30, 50)));
+}
+
+TEST_F(RenderDetails, AFishEyeGrowsTheMiddleAndKeepsTheRim) {
+    Add(Rect(48, 0, 4, 100));
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineFisheyeLens(record, 300);
+    LNS_SetLens(lens, record);
+    Add(lens);
+    Draw();
+    EXPECT_TRUE(Dark(At(50, 10))) << "the bar outside the lens";
+    EXPECT_TRUE(Dark(At(54, 50))) << "the bar wider in the middle";
+    EXPECT_TRUE(Dark(At(46, 50)));
+    EXPECT_FALSE(Dark(At(30, 50)));
+    EXPECT_FALSE(Dark(At(60, 50)));
+}
+
+TEST_F(RenderDetails, AWireframeLensShowsTheObjectsBeneathInItsColours) {
+    Add(Rect(0, 0, 50, 100));  // black, left half
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineWireframeLens(record, 2, MakeRgbColorSpec(0xFF0000), 2, MakeRgbColorSpec(0x00FF00));
+    LNS_SetLens(lens, record);
+    Add(lens);
+    Draw();
+    EXPECT_TRUE(Near(At(30, 50), 0x00FF00)) << "the object's fill in the lens's fill colour";
+    EXPECT_TRUE(Near(At(65, 50), 0xFFFFFF)) << "the page inside the lens";
+    EXPECT_TRUE(Near(At(10, 50), 0x000000)) << "outside the lens";
+}
