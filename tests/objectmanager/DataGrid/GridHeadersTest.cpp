@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "Clipboard/QvoClip.h"
+#include "Framework/Cursor.h"
+#include "SheetTestFixture.h"
+#include "Win32/Environment.h"
+#include "Win32/Gdi.h"
+#include "Win32/Paint.h"
+#include "Win32/Messages.h"
+#include "Win32/Timers.h"
+#include "objectmanager/DataGrid/ObjectDataManager.h"
+#include "services/Clipboard/ClipboardProbes.h"
+
+namespace {
+
+// A grid of six fields over ten objects, wide enough to show every column.
+class GridHeadersTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        for (const wchar_t* name : {L"Size", L"Colour", L"Maker", L"Place"}) {
+            ObjectDataField field;
+            field.name = name;
+            ASSERT_TRUE(LogObjectDataFieldCreateTransaction(document, field));
+        }
+        for (int i = 0; i < 8; ++i) Add(OBJ_RECTANGLE);
+        manager->ClearHistory();
+        dialog = std::make_unique<ObjectDataManagerDialog>(document);
+        dialog->RunPostConstruct();
+        dialog->Sheet().Build(model->GetChildren(model->GetActiveLayer()));
+        ASSERT_GE(dialog->Sheet().ColumnCount(), 6);
+        ASSERT_TRUE(Frame().CreateEx(0, kAfxWndClass, L"grid", 0, 0, 0, 700, 400, nullptr, 0));
+        Cells().SetCurrentCell(0, 0);
+    }
+    void TearDown() override {
+        Frame().DestroyWindow();
+        dialog.reset();
+        QvoWin32::KillAllTimers();
+        QvoClip::EmptyClipboard();
+        SheetTest::TearDown();
+    }
+    CDataManWnd& Frame() { return dialog->Frame(); }
+    CDataArray& Cells() { return dialog->Cells(); }
+    static void Send(CWnd& window, UINT message, int x, int y, WPARAM keys = MK_LBUTTON) {
+        window.SendMessage(message, keys, MAKELPARAM(x, y));
+    }
+    // A drag over a header strip through the points, in its own coordinates.
+    static void Drag(CWnd& strip, std::initializer_list<POINT> points) {
+        const POINT* p = points.begin();
+        Send(strip, WM_LBUTTONDOWN, p->x, p->y);
+        for (++p; p != points.end(); ++p) Send(strip, WM_MOUSEMOVE, p->x, p->y);
+        Send(strip, WM_LBUTTONUP, (points.end() - 1)->x, (points.end() - 1)->y, 0);
+    }
+    // The middle of a column's header, and its right border.
+    int ColumnMiddle(int column) { return Cells().ColumnX(column) + Cells().ColumnWidthPixels(column) / 2; }
+    int Border(int column) { return Cells().ColumnX(column + 1) - 1; }
+    int RowMiddle(int row) { return Cells().RowY(row) + CDataArray::kRowHeight / 2; }
+    bool ColumnSelected(int column) {
+        const int rows = dialog->Sheet().RowCount();
+        for (int r = 0; r < rows; ++r)
+            if (!Cells().GetSelection().Lookup(std::uint32_t(r), std::uint32_t(column))) return false;
+        return true;
+    }
+    std::unique_ptr<ObjectDataManagerDialog> dialog;
+};
+
+TEST_F(GridHeadersTest, TheHeadersAreWindowsOfTheirOwnAroundTheCells) {
+    struct Case {
+        UINT id;
+        CWnd* window;
+    };
+    const Case cases[] = {{CDataManWnd::kCornerId, &Frame().Corner()},
+                          {CDataManWnd::kRowHeadersId, &Frame().RowHeaders()},
+                          {CDataManWnd::kColumnHeadersId, &Frame().ColumnHeaders()}};
+    Frame().ShowWindow(SW_SHOW);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Frame().GetDlgItemHandle(int(c.id)), c.window->m_hWnd);
+        EXPECT_TRUE(c.window->IsWindowVisible());
+    }
+    const GridLayout& layout = Frame().Layout();
+    EXPECT_EQ(layout.columnHeaders.bottom, layout.cellArea.top) << "the column headers end where the cells begin";
+    EXPECT_EQ(layout.rowHeaders.right, layout.cellArea.left);
+    EXPECT_EQ(layout.corner.right, layout.columnHeaders.left);
+    EXPECT_GT(layout.corner.bottom - layout.corner.top, 4) << "the header's height holds a digit";
+}
+
+TEST_F(GridHeadersTest, ADragOverTheHeadersPressesButtonsAndSelectsTheSameWholeColumnsOrRows) {
+    CButtonArray& columns = Frame().ColumnHeaders();
+    // From column 2 to 5 and back to 3: columns 2 and 3 stay.
+    Drag(columns, {{ColumnMiddle(2), 5}, {ColumnMiddle(5), 5}, {ColumnMiddle(3), 5}});
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(columns.IsPressed(c), c == 2 || c == 3);
+        EXPECT_EQ(ColumnSelected(c), c == 2 || c == 3);
+    }
+    EXPECT_EQ(Cells().GetMode(), CDataArray::Mode::Columns);
+    EXPECT_EQ(Cells().GetSingleSelectedColumn(), -1) << "two columns";
+    Drag(columns, {{ColumnMiddle(4), 5}});
+    EXPECT_EQ(Cells().GetSingleSelectedColumn(), 4);
+    EXPECT_FALSE(columns.IsPressed(2)) << "a new press lets the old buttons go";
+
+    // Rows: the row selection ends the column one and lets its buttons go.
+    CButtonArray& rows = Frame().RowHeaders();
+    Drag(rows, {{5, RowMiddle(1)}, {5, RowMiddle(2)}});
+    EXPECT_FALSE(columns.IsPressed(4));
+    EXPECT_TRUE(rows.IsPressed(1) && rows.IsPressed(2));
+    EXPECT_TRUE(Cells().GetSelection().Lookup(1, 5) && Cells().GetSelection().Lookup(2, 0));
+    EXPECT_FALSE(Cells().GetSelection().Lookup(0, 0) || Cells().GetSelection().Lookup(3, 0));
+    EXPECT_EQ(Cells().GetCurrentRow(), 1);
+
+    // The corner selects every cell.
+    Drag(Frame().Corner(), {{3, 3}});
+    EXPECT_FALSE(rows.IsPressed(1));
+    EXPECT_TRUE(Frame().Corner().IsPressed(0));
+    EXPECT_TRUE(Cells().GetSelection().Lookup(std::uint32_t(dialog->Sheet().RowCount() - 1), 5));
+    EXPECT_EQ(Cells().GetMode(), CDataArray::Mode::All);
+}
+
+TEST_F(GridHeadersTest, PressedButtonsPaintDarkOverTheCellsSelection) {
+    Frame().ShowWindow(SW_SHOW);
+    Drag(Frame().ColumnHeaders(), {{ColumnMiddle(2), 5}});
+    HBITMAP shot = QvoWin32::SnapshotWindow(Frame().m_hWnd);
+    ASSERT_TRUE(shot);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shot);
+    const RECT headers = Frame().Layout().columnHeaders;
+    const int y = headers.top + 3;
+    auto at = [&](int column) { return GetPixel(dc, headers.left + Cells().ColumnX(column) + 4, y); };
+    EXPECT_NE(at(2), at(1)) << "the pressed button";
+    EXPECT_EQ(at(1), at(3));
+    SelectObject(dc, old);
+    DeleteObject(shot);
+    DeleteDC(dc);
+}
+
+TEST_F(GridHeadersTest, ClickingACellAfterAColumnSelectionReleasesTheButtonsAndKeepsTheNewSelection) {
+    CButtonArray& columns = Frame().ColumnHeaders();
+    Drag(columns, {{ColumnMiddle(1), 5}, {ColumnMiddle(2), 5}});
+    ASSERT_TRUE(columns.IsPressed(1));
+    Send(Cells(), WM_LBUTTONDOWN, ColumnMiddle(3), RowMiddle(2));
+    Send(Cells(), WM_LBUTTONUP, ColumnMiddle(3), RowMiddle(2), 0);
+    EXPECT_FALSE(columns.IsPressed(1) || columns.IsPressed(2));
+    EXPECT_TRUE(Cells().GetSelection().Lookup(2, 3));
+    EXPECT_FALSE(Cells().GetSelection().Lookup(0, 1)) << "the column went with its buttons";
+    EXPECT_EQ(Cells().GetMode(), CDataArray::Mode::Cells);
+}
+
+TEST_F(GridHeadersTest, AColumnBorderIsGrabbedNearItAndRowBordersNeverAre) {
+    const int border = Border(1);
+    const struct {
+        int x;
+        bool grabs;
+    } cases[] = {{border - 2, false}, {border - 1, true}, {border, true}, {border + 1, true}, {border + 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x - border);
+        Send(Frame().ColumnHeaders(), WM_MOUSEMOVE, c.x, 5, 0);
+        EXPECT_EQ(Framework::GetCursor(), c.grabs ? L"IDC_SIZEWE" : L"IDC_ARROW");
+        Send(Frame().ColumnHeaders(), WM_LBUTTONDOWN, c.x, 5);
+        EXPECT_EQ(Frame().ColumnHeaders().IsResizing(), c.grabs);
+        Send(Frame().ColumnHeaders(), WM_LBUTTONUP, c.x, 5, 0);
+    }
+    const int rowBorder = Cells().RowY(2) - 1;
+    Send(Frame().RowHeaders(), WM_MOUSEMOVE, 5, rowBorder, 0);
+    EXPECT_EQ(Framework::GetCursor(), L"IDC_ARROW");
+    Send(Frame().RowHeaders(), WM_LBUTTONDOWN, 5, rowBorder);
+    EXPECT_FALSE(Frame().RowHeaders().IsResizing());
+    Send(Frame().RowHeaders(), WM_LBUTTONUP, 5, rowBorder, 0);
+}
+
+TEST_F(GridHeadersTest, DraggingABorderSetsTheWidthAsOneUndoStepNeverBelowTwoPixels) {
+    CButtonArray& columns = Frame().ColumnHeaders();
+    const int before = dialog->Sheet().GetColumnWidth(0), border = Border(0);
+    Drag(columns, {{border, 5}, {border + 20, 5}, {100, 5}});
+    EXPECT_NEAR(Cells().ColumnWidthPixels(0), 100, 3);
+    EXPECT_EQ(Cells().ColumnX(1), Cells().ColumnWidthPixels(0)) << "the next column moves over";
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
+    manager->Undo();
+    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), before);
+    // Dragged beyond its left edge, a column keeps the narrowest width it can store.
+    Drag(columns, {{border, 5}, {-30, 5}});
+    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), 1);
+    EXPECT_GE(Cells().ColumnWidthPixels(0), 2);
+}
+
+TEST_F(GridHeadersTest, ResizingWithPressedColumnsGivesThemAllTheWidthInOneStep) {
+    CButtonArray& columns = Frame().ColumnHeaders();
+    Drag(columns, {{ColumnMiddle(1), 5}, {ColumnMiddle(3), 5}});
+    const int untouched = dialog->Sheet().GetColumnWidth(4);
+    const int left = Cells().ColumnX(3), border = Border(3);
+    Drag(columns, {{border, 5}, {left + 120, 5}});
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(Cells().ColumnWidthPixels(c), 120, 3) << c;
+    EXPECT_EQ(dialog->Sheet().GetColumnWidth(4), untouched);
+    ASSERT_EQ(manager->GetUndoNames().size(), 1u) << "one step for the three columns";
+    manager->Undo();
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(dialog->Sheet().GetColumnWidth(c), untouched) << c;
+}
+
+TEST_F(GridHeadersTest, RowHeightsStayFixedAndLogNothing) {
+    const int height = Cells().ContentHeight();
+    Frame().SendMessage(DataGridMessage::kRowHeight, 50, MAKELPARAM(0, 3));
+    EXPECT_EQ(Cells().ContentHeight(), height);
+    EXPECT_FALSE(manager->CanUndo());
+}
+
+TEST_F(GridHeadersTest, ClipboardCommandsGoToTheEditUnderWayAndOtherwiseToTheLook) {
+    QvoClip::SetClipboardText(L"40\r\nsecond line");
+    Cells().SetCurrentCell(1, 0);
+    // Outside an edit the object look leaves them to the menu's commands.
+    for (UINT message : {WM_CUT, WM_COPY, WM_CLEAR, WM_PASTE, WM_UNDO}) EXPECT_EQ(Frame().SendMessage(message), 0) << message;
+    EXPECT_EQ(Frame().SendMessage(EM_CANUNDO), 0);
+    QvoString text;
+    ASSERT_TRUE(GetClipboardDisplayText(&text));
+    EXPECT_EQ(text, L"40\r\nsecond line");
+    EXPECT_FALSE(manager->CanUndo());
+
+    Cells().SendMessage(WM_CHAR, L'1', 1);
+    Frame().SendMessage(WM_PASTE);
+    EXPECT_EQ(Cells().GetEditBuffer(), L"140") << "the first line joins the edit";
+    EXPECT_EQ(Frame().SendMessage(EM_CANUNDO), 1);
+    Frame().SendMessage(WM_CUT);
+    EXPECT_EQ(Cells().GetEditBuffer(), L"");
+    ASSERT_TRUE(GetClipboardDisplayText(&text));
+    EXPECT_EQ(text, L"140");
+    Frame().SendMessage(WM_PASTE);
+    Frame().SendMessage(WM_UNDO);
+    EXPECT_EQ(Cells().GetEditBuffer(), L"") << "back to the text the typing began with";
+    Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+TEST_F(GridHeadersTest, TheClipboardKeysOfTheCellsAreAskedOfTheFrame) {
+    QvoClip::SetClipboardText(L"7");
+    Cells().SendMessage(WM_CHAR, L'2', 1);
+    const struct {
+        UINT key;
+        bool control;
+        const wchar_t* edit;
+    } cases[] = {{'V', true, L"27"}, {VK_INSERT, false, L"277"}, {'Z', true, L""}, {VK_DELETE, false, L""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QvoWin32::SetKeyDown(VK_CONTROL, c.control);
+        Cells().SendMessage(WM_KEYDOWN, c.key, 1);
+        QvoWin32::SetKeyDown(VK_CONTROL, false);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        EXPECT_EQ(Cells().GetEditBuffer(), c.edit);
+    }
+    EXPECT_TRUE(Cells().IsEditing());
+    Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+}  // namespace
