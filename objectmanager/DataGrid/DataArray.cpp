@@ -18,9 +18,53 @@ void CDataArray::SetCurrentCell(int row, int column) {
     column = std::clamp(column, 0, std::max(columns - 1, 0));
     const bool rowChanged = row != m_row;
     m_row = row, m_column = column;
+    m_anchorRow = m_endRow = row, m_anchorColumn = m_endColumn = column;
     SelectRect(row, column, row, column);
     if (rowChanged) m_look.OnCurrentRowChanged(row);
     ScrollIntoView();
+}
+
+void CDataArray::ExtendTo(int row, int column) {
+    row = std::clamp(row, 0, std::max(m_look.GetRowCount() - 1, 0));
+    column = std::clamp(column, 0, std::max(m_look.GetColumnCount() - 1, 0));
+    m_endRow = row, m_endColumn = column;
+    SelectRect(std::min(row, m_anchorRow), std::min(column, m_anchorColumn), std::max(row, m_anchorRow),
+               std::max(column, m_anchorColumn));
+}
+
+void CDataArray::MoveToNextSelected() {
+    CommitEdit();
+    const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
+    int row = -1, column = -1;
+    const auto blocks = m_selection.NonZeroBlocks();
+    // Further down the current column first.
+    for (const RleArray2D::Block& b : blocks) {
+        const int below = std::max(int(b.firstRow), m_row + 1);
+        if (int(b.firstColumn) <= m_column && m_column <= int(b.lastColumn) && int(b.lastRow) >= below && below < rows &&
+            (row < 0 || below < row))
+            row = below, column = m_column;
+    }
+    // Then the nearest selected column to the right, at its top row.
+    for (const RleArray2D::Block& b : blocks) {
+        if (row >= 0 && column == m_column) break;
+        const int right = std::max(int(b.firstColumn), m_column + 1);
+        if (int(b.lastColumn) >= right && right < columns && int(b.firstRow) < rows &&
+            (column < 0 || right < column || (right == column && int(b.firstRow) < row)))
+            row = int(b.firstRow), column = right;
+    }
+    // Then back to the first selected cell.
+    if (row < 0 && !blocks.empty()) row = int(blocks[0].firstRow), column = int(blocks[0].firstColumn);
+    if (row < 0 || row >= rows || column >= columns || (row == m_row && column == m_column)) return Move(1, 0);
+    // The selection stays; the current cell moves within it.
+    const bool rowChanged = row != m_row;
+    m_row = row, m_column = column;
+    const bool inside = std::min(m_anchorRow, m_endRow) <= row && row <= std::max(m_anchorRow, m_endRow) &&
+                        std::min(m_anchorColumn, m_endColumn) <= column && column <= std::max(m_anchorColumn, m_endColumn);
+    if (!inside) m_anchorRow = m_endRow = row, m_anchorColumn = m_endColumn = column;
+    if (rowChanged) m_look.OnCurrentRowChanged(row);
+    EnsureCellVisible(row, column);
+    if (m_hWnd) Invalidate(FALSE);
+    Notify(DataGridMessage::kSelectionChanged);
 }
 
 void CDataArray::SetMode(Mode mode) {
@@ -190,24 +234,60 @@ void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
     case VK_DELETE: return PostToParent(shift ? WM_COPY : WM_CLEAR);
     default: break;
     }
+    const int lastRow = std::max(m_look.GetRowCount() - 1, 0), lastColumn = std::max(m_look.GetColumnCount() - 1, 0);
+    // Without Shift the current cell moves there; with Shift the selection
+    // reaches from it to there.
+    auto go = [&](int row, int column) {
+        CommitEdit();
+        if (shift) ExtendTo(row, column), EnsureCellVisible(m_endRow, m_endColumn);
+        else SetCurrentCell(row, column);
+        if (m_hWnd) SetFocus();
+    };
+    const int height = ViewHeight(), width = ViewWidth();
+    const int pageUp = std::max(0, RowFromY(RowY(m_endRow + 2) - height));
+    const int pageDown = std::min(lastRow, RowFromY(height + RowY(m_endRow - 1)));
     switch (key) {
-    case VK_RETURN: Move(shift ? -1 : 1, 0); return;
+    case VK_RETURN: MoveToNextSelected(); return;
     case VK_TAB: Move(0, shift ? -1 : 1); return;
-    case VK_ESCAPE: CancelEdit(); return;
-    case VK_F2:
-        // An edit that keeps the cell's text.
-        if (!m_editing && m_look.IsEditable(m_row, m_column)) {
-            m_editing = true;
-            m_edit = m_editStart = m_look.GetEditText(m_row, m_column);
-            Invalidate(FALSE);
-        }
+    case VK_ESCAPE:
+        CancelEdit();
+        if (m_hWnd && ::GetFocus() != m_hWnd) SetFocus();
         return;
-    case VK_UP: Move(-1, 0); return;
-    case VK_DOWN: Move(1, 0); return;
-    case VK_LEFT: Move(0, -1); return;
-    case VK_RIGHT: Move(0, 1); return;
+    case VK_F2: BeginEditKeepingText(); return;
+    case VK_F8:
+        if (control) BeginEditKeepingText();
+        return;
+    case VK_UP:
+        if (control) return go(0, m_endColumn);
+        return shift ? go(m_endRow - 1, m_endColumn) : go(m_row - 1, m_column);
+    case VK_DOWN:
+        if (control) return go(lastRow, m_endColumn);
+        return shift ? go(m_endRow + 1, m_endColumn) : go(m_row + 1, m_column);
+    case VK_LEFT:
+        if (control) return go(m_endRow, 0);
+        return shift ? go(m_endRow, m_endColumn - 1) : go(m_row, m_column - 1);
+    case VK_RIGHT:
+        if (control) return go(m_endRow, lastColumn);
+        return shift ? go(m_endRow, m_endColumn + 1) : go(m_row, m_column + 1);
+    case VK_HOME: return control ? go(0, 0) : go(m_endRow, 0);
+    case VK_END: return control ? go(lastRow, lastColumn) : go(m_endRow, lastColumn);
+    case VK_PRIOR:
+        if (!control) return go(pageUp, m_endColumn);
+        return go(m_endRow, std::max(0, std::min(ColumnFromX(ColumnX(m_endColumn + 2) - width), m_endColumn - 1)));
+    case VK_NEXT:
+        if (!control) return go(pageDown, m_endColumn);
+        return go(m_endRow, std::min(lastColumn, std::max(m_endColumn + 1, ColumnFromX(ColumnX(m_endColumn - 1) + width))));
     default: return;
     }
+}
+
+void CDataArray::BeginEditKeepingText() {
+    if (m_editing || !m_look.IsEditable(m_row, m_column)) return;
+    ScrollIntoView();
+    m_editing = true;
+    m_edit = m_editStart = m_look.GetEditText(m_row, m_column);
+    if (m_hWnd) Invalidate(FALSE);
+    Notify(DataGridMessage::kSelectionChanged);
 }
 
 UINT CDataArray::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS; }
@@ -273,10 +353,12 @@ void CDataArray::ScrollTo(int x, int y) {
     if (m_dragging) OnMouseMove(MK_LBUTTON, m_dragPoint);
 }
 
-void CDataArray::ScrollIntoView() {
+void CDataArray::ScrollIntoView() { EnsureCellVisible(m_row, m_column); }
+
+void CDataArray::EnsureCellVisible(int row, int column) {
     if (!m_hWnd || ViewWidth() <= 1 || ViewHeight() <= 1) return;
-    const int left = ColumnX(m_column), right = left + ColumnWidthPixels(m_column);
-    const int top = RowY(m_row), bottom = top + kRowHeight;
+    const int left = ColumnX(column), right = left + ColumnWidthPixels(column);
+    const int top = RowY(row), bottom = top + kRowHeight;
     int x = m_scrollX, y = m_scrollY;
     if (right > x + ViewWidth()) x = right - ViewWidth();
     if (left < x) x = left;
@@ -373,13 +455,8 @@ void CDataArray::OnLButtonDown(UINT flags, CPoint point) {
     if (m_hWnd) SetFocus();
     if (!m_look.GetRowCount() || !m_look.GetColumnCount()) return;
     const int row = RowAt(point.y), column = ColumnAt(point.x);
-    if (flags & MK_SHIFT) {
-        SelectRect(std::min(row, m_row), std::min(column, m_column), std::max(row, m_row), std::max(column, m_column));
-        m_anchorRow = m_row, m_anchorColumn = m_column;
-    } else {
-        SetCurrentCell(row, column);
-        m_anchorRow = row, m_anchorColumn = column;
-    }
+    if (flags & MK_SHIFT) ExtendTo(row, column);
+    else SetCurrentCell(row, column);
     m_dragging = true;
     m_dragPoint = point;
     if (m_hWnd) SetCapture();
@@ -391,9 +468,7 @@ void CDataArray::OnMouseMove(UINT flags, CPoint point) {
     RECT client{};
     if (m_hWnd) GetClientRect(&client);
     AskAutoScroll(AutoScrollDirection(client, point));
-    const int row = RowAt(point.y), column = ColumnAt(point.x);
-    SelectRect(std::min(row, m_anchorRow), std::min(column, m_anchorColumn), std::max(row, m_anchorRow),
-               std::max(column, m_anchorColumn));
+    ExtendTo(RowAt(point.y), ColumnAt(point.x));
 }
 
 void CDataArray::OnLButtonUp(UINT, CPoint) {

@@ -1,14 +1,17 @@
 // The grid's cell area: the current cell, the selected cells and the edit
 // of a value (the headers are windows of their own, ButtonArray.h). Typing
 // into a cell that can be edited starts an edit with the typed character
-// (F2 one that keeps the cell's text); Enter and Tab store it and move down
-// or right, so values can be typed one after the other; the arrows store
-// it and move, Escape drops it. The clipboard keys go to the frame.
+// (F2 one that keeps the cell's text); Enter and Tab store it and move on
+// (Enter within a selection, to its next cell), so values can be typed one
+// after the other; the arrows, Home, End and the page keys store it and
+// move (with Shift they extend the selection), Escape drops it. The
+// clipboard keys go to the frame.
 #pragma once
 
 #include <algorithm>
 
 #include "MFC/Wnd.h"
+#include "Math/Units.h"
 #include "Strings/QvoString.h"
 #include "objectmanager/DataGrid/DataLook.h"
 #include "objectmanager/DataGrid/RleArray.h"
@@ -48,7 +51,8 @@ public:
     // text in place.
     void Paint(HDC dc);
     // Pixel measures of the drawing.
-    static constexpr int kRowHeight = 20;
+    // Rows are 237/1220 inch (about 14 points) high.
+    static constexpr int kRowHeight = (237 * kScreenDpi + 610) / 1220;
     int ColumnWidthPixels(int column) const;
     // Every column's or every row's cells, in pixels.
     int ContentWidth() const;
@@ -94,8 +98,17 @@ protected:
 
 private:
     void Move(int rows, int columns);
+    // The selection reaches from the anchor to the cell, the new extension
+    // end; the current cell stays, and so does the scroll position.
+    void ExtendTo(int row, int column);
+    // Enter: the next selected cell down the column, else the nearest
+    // selected column to the right, else the first selected cell; one row
+    // down when that is the current cell.
+    void MoveToNextSelected();
+    void BeginEditKeepingText();
     void Notify(WORD code);
     void ScrollIntoView();
+    void EnsureCellVisible(int row, int column);
     void SetMode(Mode mode);
     // A header selection begins: no cell selected, the cell current.
     void StartWholeSelection(Mode mode, int row, int column);
@@ -115,7 +128,8 @@ private:
     int m_scrollX = 0, m_scrollY = 0;
     bool m_dragging = false;
     CPoint m_dragPoint;  // where the pointer was last seen in the drag
-    int m_anchorRow = 0, m_anchorColumn = 0;
+    // Where the last extension began and ended (the current cell without one).
+    int m_anchorRow = 0, m_anchorColumn = 0, m_endRow = 0, m_endColumn = 0;
     int m_autoScroll = 0;  // the last direction asked for
 };
 

@@ -132,6 +132,8 @@ inline constexpr UINT VK_RETURN = 0x0D;
 // VK_SHIFT, VK_CONTROL and VK_MENU come with the key state (Environment.h).
 inline constexpr UINT VK_ESCAPE = 0x1B;
 inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_PRIOR = 0x21;
+inline constexpr UINT VK_NEXT = 0x22;
 inline constexpr UINT VK_END = 0x23;
 inline constexpr UINT VK_HOME = 0x24;
 inline constexpr UINT VK_LEFT = 0x25;

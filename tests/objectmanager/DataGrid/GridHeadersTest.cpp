@@ -249,4 +249,71 @@ TEST_F(GridHeadersTest, TheClipboardKeysOfTheCellsAreAskedOfTheFrame) {
     Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
+TEST_F(GridHeadersTest, TheKeysMoveTheCurrentCellOrWithShiftExtendTheSelection) {
+    const int lastRow = dialog->Sheet().RowCount() - 1, lastColumn = dialog->Sheet().ColumnCount() - 1;
+    struct Case {
+        const char* name;
+        UINT key;
+        bool shift, control;
+        int row, column;                                // the current cell after the key
+        int firstRow, firstColumn, lastRow, lastColumn;  // the selection
+    };
+    // Every case starts at row 2, column 2.
+    const Case cases[] = {
+        {"down", VK_DOWN, false, false, 3, 2, 3, 2, 3, 2},
+        {"shift down", VK_DOWN, true, false, 2, 2, 2, 2, 3, 2},
+        {"shift left", VK_LEFT, true, false, 2, 2, 2, 1, 2, 2},
+        {"ctrl up", VK_UP, false, true, 0, 2, 0, 2, 0, 2},
+        {"ctrl down", VK_DOWN, false, true, lastRow, 2, lastRow, 2, lastRow, 2},
+        {"ctrl left", VK_LEFT, false, true, 2, 0, 2, 0, 2, 0},
+        {"ctrl right", VK_RIGHT, false, true, 2, lastColumn, 2, lastColumn, 2, lastColumn},
+        {"home", VK_HOME, false, false, 2, 0, 2, 0, 2, 0},
+        {"end", VK_END, false, false, 2, lastColumn, 2, lastColumn, 2, lastColumn},
+        {"ctrl home", VK_HOME, false, true, 0, 0, 0, 0, 0, 0},
+        {"ctrl end", VK_END, false, true, lastRow, lastColumn, lastRow, lastColumn, lastRow, lastColumn},
+        {"shift ctrl home", VK_HOME, true, true, 2, 2, 0, 0, 2, 2},
+        {"tab", VK_TAB, false, false, 2, 3, 2, 3, 2, 3},
+        {"shift tab", VK_TAB, true, false, 2, 1, 2, 1, 2, 1},
+        // Every row shows: a page reaches the first or the last one.
+        {"page down", VK_NEXT, false, false, lastRow, 2, lastRow, 2, lastRow, 2},
+        {"page up", VK_PRIOR, false, false, 0, 2, 0, 2, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cells().SetCurrentCell(2, 2);
+        QvoWin32::SetKeyDown(VK_SHIFT, c.shift);
+        QvoWin32::SetKeyDown(VK_CONTROL, c.control);
+        Cells().SendMessage(WM_KEYDOWN, c.key, 1);
+        QvoWin32::SetKeyDown(VK_SHIFT, false);
+        QvoWin32::SetKeyDown(VK_CONTROL, false);
+        EXPECT_EQ(Cells().GetCurrentRow(), c.row);
+        EXPECT_EQ(Cells().GetCurrentColumn(), c.column);
+        const std::vector<RleArray2D::Block> blocks = Cells().GetSelection().NonZeroBlocks();
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0], (RleArray2D::Block{std::uint32_t(c.firstRow), std::uint32_t(c.lastRow),
+                                                std::uint32_t(c.firstColumn), std::uint32_t(c.lastColumn), 1}));
+    }
+}
+
+TEST_F(GridHeadersTest, EnterWalksTheSelectionDownEachColumnThenRightAndRoundWithoutChangingIt) {
+    Cells().SetCurrentCell(1, 1);
+    QvoWin32::SetKeyDown(VK_SHIFT, true);
+    Cells().SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    Cells().SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    QvoWin32::SetKeyDown(VK_SHIFT, false);
+    const RleArray2D selection = Cells().GetSelection();
+    const std::pair<int, int> walk[] = {{2, 1}, {1, 2}, {2, 2}, {1, 1}};
+    for (const auto& [row, column] : walk) {
+        Cells().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+        EXPECT_EQ(Cells().GetCurrentRow(), row);
+        EXPECT_EQ(Cells().GetCurrentColumn(), column);
+        EXPECT_EQ(Cells().GetSelection(), selection);
+    }
+    // Typed into a cell of the block, the value goes there and Enter walks on.
+    Cells().SendMessage(WM_CHAR, L'9', 1);
+    Cells().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(dialog->Sheet().EditText(1, 1), L"9");
+    EXPECT_EQ(Cells().GetCurrentRow(), 2);
+}
+
 }  // namespace
