@@ -1,6 +1,7 @@
 #include "objectmanager/DataGrid/DataArray.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "Clipboard/QvoClip.h"
 #include "Math/Units.h"
@@ -11,6 +12,26 @@
 #include "Win32/Paint.h"
 #include "Win32/Messages.h"
 #include "services/Clipboard/ClipboardProbes.h"
+
+CDataArray::~CDataArray() {
+    for (HFONT font : m_fonts)
+        if (font) ::DeleteObject(font);
+}
+
+HFONT CDataArray::CellFont(bool bold, bool italic) {
+    HFONT& font = m_fonts[(bold ? 1 : 0) + (italic ? 2 : 0)];
+    if (!font) {
+        // 203/1220 inch, about 12 points.
+        LOGFONTW style;
+        style.lfHeight = (203 * kScreenDpi + 610) / 1220;
+        style.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        style.lfItalic = italic ? 1 : 0;
+        style.lfPitchAndFamily = 32;
+        std::wcsncpy(style.lfFaceName, L"Arial", LF_FACESIZE - 1);
+        font = ::CreateFontIndirectW(&style);
+    }
+    return font;
+}
 
 void CDataArray::SetCurrentCell(int row, int column) {
     const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
@@ -412,10 +433,12 @@ void CDataArray::Paint(HDC dc) {
             if (cell.right < 0 || cell.bottom < 0) continue;
             if (m_selection.Lookup(std::uint32_t(r), std::uint32_t(c))) ::FillRect(dc, &cell, shade);
             const bool edited = m_editing && r == m_row && c == m_column;
-            const QvoString text = edited ? m_edit : m_look.GetDisplayText(r, c).text;
+            const SheetCellText text = edited ? SheetCellText{m_edit} : m_look.GetDisplayText(r, c);
             RECT inner = cell;
             inner.left += 3;
-            ::DrawTextW(dc, text.c_str(), int(text.GetLength()), &inner, DT_SINGLELINE | DT_VCENTER);
+            HGDIOBJ oldFont = ::SelectObject(dc, CellFont(text.bold, text.italic));
+            ::DrawTextW(dc, text.text.c_str(), int(text.text.GetLength()), &inner, DT_SINGLELINE | DT_VCENTER);
+            ::SelectObject(dc, oldFont);
             // The grid line runs along each cell's right and bottom edge.
             ::MoveToEx(dc, cell.left, cell.bottom - 1, nullptr);
             ::LineTo(dc, cell.right - 1, cell.bottom - 1);

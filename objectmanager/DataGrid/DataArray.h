@@ -19,6 +19,7 @@
 class CDataArray : public CWnd {
 public:
     explicit CDataArray(CDataLook& look) : m_look(look) {}
+    ~CDataArray() override;
 
     // How the selection was made: cell by cell, whole rows, whole columns
     // (from the headers) or every cell (from the corner).
@@ -114,6 +115,8 @@ private:
     void StartWholeSelection(Mode mode, int row, int column);
     void Toggle(int firstRow, int firstColumn, int lastRow, int lastColumn);
     void PostToParent(UINT message) const;
+    // The cells' font in the style the look asks for, made on first use.
+    HFONT CellFont(bool bold, bool italic);
     void AskAutoScroll(int direction);
     int ViewWidth() const;
     int ViewHeight() const;
@@ -131,6 +134,7 @@ private:
     // Where the last extension began and ended (the current cell without one).
     int m_anchorRow = 0, m_anchorColumn = 0, m_endRow = 0, m_endColumn = 0;
     int m_autoScroll = 0;  // the last direction asked for
+    HFONT m_fonts[4] = {};  // normal, bold, italic, bold italic
 };
 
 // Messages between the grid's windows. The headers send the selection and

@@ -102,6 +102,45 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelection) {
     DeleteDC(dc);
 }
 
+TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {
+    Store(box, L"Note", L"WWWW");
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kGroupDepth0 + 1));
+    const ObjectDataSheet& grid = dialog->Sheet();
+    int row = -1, column = -1;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+            if (grid.DisplayText(r, c).text == L"WWWW") row = r, column = c;
+    ASSERT_GE(row, 0);
+    CDataArray& cells = dialog->Cells();
+    // The dark pixels of the box's Note cell.
+    auto ink = [&] {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        const RECT all{0, 0, 400, 200};
+        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+        FillRect(dc, &all, white);
+        cells.SetCurrentCell(0, 0);
+        cells.Paint(dc);
+        int dark = 0;
+        const int left = cells.ColumnX(column) + 2, top = cells.RowY(row) + 2;
+        for (int y = top; y < top + CDataArray::kRowHeight - 4; ++y)
+            for (int x = left; x < left + cells.ColumnWidthPixels(column) - 4; ++x) dark += GetPixel(dc, x, y) < RGB(100, 100, 100);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteObject(white);
+        DeleteDC(dc);
+        return dark;
+    };
+    DataGridPrefs::BoldRows.SetValue(false);
+    const int plain = ink();
+    DataGridPrefs::BoldRows.SetValue(true);
+    const int bold = ink();
+    DataGridPrefs::BoldRows.SetValue(false);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(bold, plain + plain / 5);
+}
+
 TEST_F(ObjectDataManagerTest, ClicksMakeACellCurrentAndShiftSelectsTheBlockFromIt) {
     CDataArray& cells = dialog->Cells();
     const int noteX = cells.ColumnWidthPixels(0) + 5;
