@@ -167,9 +167,12 @@ bool CDataArray::CommitEdit() {
 }
 
 void CDataArray::CancelEdit() {
+    const bool was = m_editing;
     m_editing = false;
     m_edit.Empty();
     if (m_hWnd) Invalidate(FALSE);
+    // The edit line goes back to the cell's own text.
+    if (was) Notify(DataGridMessage::kSelectionChanged);
 }
 
 void CDataArray::Refresh() {

@@ -106,9 +106,9 @@ void CDataManWnd::OnPaint() {
 void CDataManWnd::OnCellsChanged() {
     const int row = m_cells.GetCurrentRow(), column = m_cells.GetCurrentColumn();
     const bool any = m_look.GetRowCount() > 0 && m_look.GetColumnCount() > 0;
-    if (m_nameBox.m_hWnd) m_nameBox.SetWindowText(any ? m_look.GetCellName(row, column).Left(255).c_str() : L"");
+    m_nameBox.SetText(any ? m_look.GetCellName(row, column).Left(255) : QvoString());
     const QvoString edit = m_cells.IsEditing() ? m_cells.GetEditBuffer() : any ? m_look.GetEditText(row, column) : QvoString();
-    if (m_editLine.m_hWnd) m_editLine.SetWindowText(edit.c_str());
+    m_editLine.SetText(edit);
 }
 
 void CDataManWnd::OnScrolled() {

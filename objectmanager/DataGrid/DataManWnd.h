@@ -13,6 +13,7 @@
 #include "objectmanager/DataGrid/DataArray.h"
 #include "objectmanager/DataGrid/DataLook.h"
 #include "objectmanager/DataGrid/GridLayout.h"
+#include "objectmanager/DataGrid/GridTextBox.h"
 
 class CDataManWnd : public CWnd {
 public:
@@ -65,7 +66,8 @@ private:
     CFlatButton m_corner;
     CRowButtons m_rowHeaders;
     CColumnButtons m_columnHeaders;
-    CWnd m_nameBox, m_editLine, m_horizontalBar, m_verticalBar;
+    CGridTextBox m_nameBox{true}, m_editLine{false};
+    CWnd m_horizontalBar, m_verticalBar;
     GridLayout m_layout;
     int m_charWidth = 8, m_textHeight = 16;
     int m_autoScroll = 0;

@@ -134,6 +134,34 @@ TEST_F(GridHeadersTest, PressedButtonsPaintDarkOverTheCellsSelection) {
     DeleteDC(dc);
 }
 
+TEST_F(GridHeadersTest, TheNameBoxAndTheEditLinePaintTheirTexts) {
+    Frame().ShowWindow(SW_SHOW);
+    // Dark pixels of the frame's snapshot within the rectangle.
+    auto ink = [&](const RECT& r) {
+        HBITMAP shot = QvoWin32::SnapshotWindow(Frame().m_hWnd);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, shot);
+        int dark = 0;
+        for (int y = r.top + 2; y < r.bottom - 2; ++y)
+            for (int x = r.left + 2; x < r.right - 2; ++x) dark += GetPixel(dc, x, y) < RGB(100, 100, 100);
+        SelectObject(dc, old);
+        DeleteObject(shot);
+        DeleteDC(dc);
+        return dark;
+    };
+    const RECT nameBox = Frame().Layout().nameBox, editLine = Frame().Layout().editLine;
+    Cells().SetCurrentCell(3, 0);
+    EXPECT_GT(ink(nameBox), 0) << "the cell's name";
+    EXPECT_EQ(ink(editLine), 0) << "an empty cell";
+    Cells().SendMessage(WM_CHAR, L'8', 1);
+    const int typed = ink(editLine);
+    EXPECT_GT(typed, 0);
+    Cells().SendMessage(WM_CHAR, L'8', 1);
+    EXPECT_GT(ink(editLine), typed);
+    Cells().SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(ink(editLine), 0) << "the dropped edit leaves the empty cell";
+}
+
 TEST_F(GridHeadersTest, ClickingACellAfterAColumnSelectionReleasesTheButtonsAndKeepsTheNewSelection) {
     CButtonArray& columns = Frame().ColumnHeaders();
     Drag(columns, {{ColumnMiddle(1), 5}, {ColumnMiddle(2), 5}});
