@@ -63,7 +63,7 @@ void CButtonArray::Synchronize(bool notify) {
     const RleArray changed = m_shown;
     for (size_t i = 0; i < changed.Runs().size(); ++i) {
         if (!changed.Runs()[i].value) continue;
-        const int first = int(changed.Runs()[i].start), last = int(std::min<std::uint32_t>(changed.RunEnd(i), 0xFFFF));
+        const int first = int(changed.Runs()[i].start), last = int(std::min(changed.RunEnd(i), kRleLastIndex - 1));
         RECT rect{};
         if (m_hWnd && GetRangeRect(first, last + 1, rect)) InvalidateRect(&rect, FALSE);
         if (notify) NotifySelectRange(first, last);
@@ -211,7 +211,7 @@ void CButtonArray::FinishResize() {
     for (size_t i = 0; i < m_pressed.Runs().size(); ++i) {
         if (!m_pressed.Runs()[i].value) continue;
         anyPressed = true;
-        SetSizes(size, int(m_pressed.Runs()[i].start), int(std::min<std::uint32_t>(m_pressed.RunEnd(i), 0xFFFF)));
+        SetSizes(size, int(m_pressed.Runs()[i].start), int(std::min(m_pressed.RunEnd(i), kRleLastIndex - 1)));
     }
     if (!anyPressed) SetSizes(size, m_resizeIndex, m_resizeIndex);
 }
@@ -277,7 +277,9 @@ int CColumnButtons::CheckAutoScroll(CPoint point) {
 }
 
 void CColumnButtons::NotifySelectStart(UINT, int index) { SendToParent(DataGridMessage::kColumnSelectStart, WPARAM(index)); }
-void CColumnButtons::NotifySelectRange(int first, int last) { SendToParent(DataGridMessage::kColumnToggle, 0, Range(first, last)); }
+void CColumnButtons::NotifySelectRange(int first, int last) {
+    SendToParent(DataGridMessage::kColumnToggle, WPARAM(first), LPARAM(last));
+}
 void CColumnButtons::NotifyResize(int phase, int position) {
     SendToParent(DataGridMessage::kColumnResizeFeedback, WPARAM(phase), LPARAM(position));
 }
@@ -347,7 +349,9 @@ int CRowButtons::CheckAutoScroll(CPoint point) {
 }
 
 void CRowButtons::NotifySelectStart(UINT, int index) { SendToParent(DataGridMessage::kRowSelectStart, WPARAM(index)); }
-void CRowButtons::NotifySelectRange(int first, int last) { SendToParent(DataGridMessage::kRowToggle, 0, Range(first, last)); }
+void CRowButtons::NotifySelectRange(int first, int last) {
+    SendToParent(DataGridMessage::kRowToggle, WPARAM(first), LPARAM(last));
+}
 void CRowButtons::NotifyResize(int phase, int position) {
     SendToParent(DataGridMessage::kRowResizeFeedback, WPARAM(phase), LPARAM(position));
 }

@@ -135,7 +135,7 @@ void CDataArray::Toggle(int firstRow, int firstColumn, int lastRow, int lastColu
 LRESULT CDataArray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace DataGridMessage;
     const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
-    const int first = LOWORD(lParam), last = HIWORD(lParam);
+    const int first = int(wParam), last = int(lParam);
     switch (message) {
     case kRowSelectStart: StartWholeSelection(Mode::Rows, int(wParam), 0); return 0;
     case kRowToggle: Toggle(first, 0, std::min(last, rows - 1), columns - 1); return 0;

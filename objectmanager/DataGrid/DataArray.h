@@ -142,10 +142,12 @@ private:
 // on to the cell area.
 namespace DataGridMessage {
 inline constexpr UINT kRowSelectStart = 0x5880;     // wParam: row
-inline constexpr UINT kRowToggle = 0x5881;          // lParam: first and last row
+// The toggles carry whole indices (wParam the first, lParam the last), so
+// a grid of more than 65536 rows selects the rows it shows.
+inline constexpr UINT kRowToggle = 0x5881;
 inline constexpr UINT kAutoScroll = 0x5882;         // wParam: direction, 0 stops
 inline constexpr UINT kColumnSelectStart = 0x5883;  // wParam: column
-inline constexpr UINT kColumnToggle = 0x5884;       // lParam: first and last column
+inline constexpr UINT kColumnToggle = 0x5884;
 inline constexpr UINT kAllSelectStart = 0x5885;
 inline constexpr UINT kAllToggle = 0x5886;
 inline constexpr UINT kRowResizeFeedback = 0x5887;     // wParam: phase, lParam: position

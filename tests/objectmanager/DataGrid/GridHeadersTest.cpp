@@ -344,4 +344,40 @@ TEST_F(GridHeadersTest, EnterWalksTheSelectionDownEachColumnThenRightAndRoundWit
     EXPECT_EQ(Cells().GetCurrentRow(), 2);
 }
 
+// A look of many rows and three columns, with nothing in the cells.
+class ManyRowsLook final : public CDataLook {
+public:
+    int GetColumnCount() override { return 3; }
+    int GetRowCount() override { return 70000; }
+    QvoString GetColumnTitle(int column) override { return QvoString::Format(L"C%d", column); }
+    QvoString GetRowTitle(int row) override { return QvoString::Format(L"%d", row + 1); }
+    QvoString GetCellName(int row, int column) override { return GetRowTitle(row) + GetColumnTitle(column); }
+    SheetCellText GetDisplayText(int, int) override { return {}; }
+    QvoString GetEditText(int, int) override { return {}; }
+    bool IsEditable(int, int) override { return true; }
+    bool StoreText(int, int, const QvoString&) override { return true; }
+    void OnCurrentRowChanged(int) override {}
+    int GetColumnWidth(int) override { return 16; }
+    bool SetColumnWidth(int, int) override { return false; }
+};
+
+TEST(GridHeadersManyRows, RowsPastTheSixtyFiveThousandthAreSelectedThemselves) {
+    ManyRowsLook look;
+    CDataManWnd frame(look);
+    ASSERT_TRUE(frame.CreateEx(0, kAfxWndClass, L"grid", 0, 0, 0, 300, 200, nullptr, 0));
+    CDataArray& cells = frame.Cells();
+    cells.ScrollTo(0, cells.RowY(66000));
+    CButtonArray& rows = frame.RowHeaders();
+    ASSERT_EQ(rows.GetOffset(), cells.RowY(66000));
+    const int y = CDataArray::kRowHeight / 2;
+    rows.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y));
+    rows.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, y + CDataArray::kRowHeight));
+    rows.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, y + CDataArray::kRowHeight));
+    EXPECT_EQ(cells.GetCurrentRow(), 66000);
+    const std::vector<RleArray2D::Block> blocks = cells.GetSelection().NonZeroBlocks();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0], (RleArray2D::Block{66000, 66001, 0, 2, 1}));
+    frame.DestroyWindow();
+}
+
 }  // namespace
