@@ -446,16 +446,38 @@ void CDataArray::Paint(HDC dc) {
             ::MoveToEx(dc, cell.left, cell.bottom - 1, nullptr);
             ::LineTo(dc, cell.right - 1, cell.bottom - 1);
             ::LineTo(dc, cell.right - 1, cell.top - 1);
-            if (r == m_row && c == m_column) {
-                HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
-                ::Rectangle(dc, cell.left, cell.top, cell.right, cell.bottom);
-                ::SelectObject(dc, oldBrush);
-            }
         }
     }
+    DrawFrames(dc);
     ::SelectObject(dc, oldPen);
     ::DeleteObject(pen);
     ::DeleteObject(shade);
+}
+
+void CDataArray::DrawFrame(HDC dc, int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    RECT client{};
+    if (m_hWnd) GetClientRect(&client);
+    else client = RECT{0, 0, ContentWidth(), ContentHeight()};
+    // Clamped to the window grown by 5 pixels, so far edges stay out of view.
+    const int x = std::max(ColumnX(firstColumn) - m_scrollX, int(client.left) - 5);
+    const int y = std::max(RowY(firstRow) - m_scrollY, int(client.top) - 5);
+    const int right = std::min(ColumnX(lastColumn + 1) - m_scrollX, int(client.right) + 5);
+    const int bottom = std::min(RowY(lastRow + 1) - m_scrollY, int(client.bottom) + 5);
+    const int width = right - x, height = bottom - y;
+    if (width <= 0 || height <= 0) return;
+    // A 3-pixel border centred on the range's edge.
+    ::BitBlt(dc, x - 2, y - 2, width + 3, 3, nullptr, 0, 0, BLACKNESS);
+    ::BitBlt(dc, x - 2, bottom - 2, width + 3, 3, nullptr, 0, 0, BLACKNESS);
+    ::BitBlt(dc, x - 2, y + 1, 3, height - 3, nullptr, 0, 0, BLACKNESS);
+    ::BitBlt(dc, right - 2, y + 1, 3, height - 3, nullptr, 0, 0, BLACKNESS);
+}
+
+void CDataArray::DrawFrames(HDC dc) {
+    if (!m_look.GetRowCount() || !m_look.GetColumnCount()) return;
+    const int top = std::min(m_anchorRow, m_endRow), bottom = std::max(m_anchorRow, m_endRow);
+    const int left = std::min(m_anchorColumn, m_endColumn), right = std::max(m_anchorColumn, m_endColumn);
+    DrawFrame(dc, top, left, bottom, right);
+    if (m_row < top || m_row > bottom || m_column < left || m_column > right) DrawFrame(dc, m_row, m_column, m_row, m_column);
 }
 
 void CDataArray::OnPaint() {

@@ -48,8 +48,9 @@ public:
     // an edit under way is kept.
     void ClampCurrentCell();
     // Draws the cells from the grid's top-left corner at the scroll
-    // position: selected cells shaded, the current cell framed, edited
-    // text in place.
+    // position: selected cells shaded, edited text in place, a thick frame
+    // round the block from the anchor to the extension end and round the
+    // current cell when it lies outside that block.
     void Paint(HDC dc);
     // Pixel measures of the drawing.
     // Rows are 237/1220 inch (about 14 points) high.
@@ -110,6 +111,8 @@ private:
     void Notify(WORD code);
     void ScrollIntoView();
     void EnsureCellVisible(int row, int column);
+    void DrawFrame(HDC dc, int firstRow, int firstColumn, int lastRow, int lastColumn);
+    void DrawFrames(HDC dc);
     void SetMode(Mode mode);
     // A header selection begins: no cell selected, the cell current.
     void StartWholeSelection(Mode mode, int row, int column);

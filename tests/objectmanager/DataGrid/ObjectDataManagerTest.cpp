@@ -102,6 +102,33 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelection) {
     DeleteDC(dc);
 }
 
+TEST_F(ObjectDataManagerTest, AThickFrameGoesRoundTheExtendedBlock) {
+    CDataArray& cells = dialog->Cells();
+    cells.SetCurrentCell(0, 0);
+    cells.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
+    cells.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 400, 200};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    cells.Paint(dc);
+    const int right = cells.ColumnX(2), bottom = cells.RowY(2), middleX = cells.ColumnX(1), middleY = cells.RowY(1) + 5;
+    const struct {
+        const char* name;
+        int x, y;
+        bool black;
+    } cases[] = {{"right edge", right - 1, middleY, true},    {"bottom edge", middleX + 5, bottom, true},
+                 {"left edge", 0, middleY, true},             {"inside the block", middleX - 5, middleY, false},
+                 {"outside, right", right + 3, middleY, false}, {"outside, below", middleX, bottom + 4, false}};
+    for (const auto& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y) == RGB(0, 0, 0), c.black) << c.name;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
+}
+
 TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {
     Store(box, L"Note", L"WWWW");
     ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kGroupDepth0 + 1));
