@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "Clipboard/QvoClip.h"
+#include "Framework/Cursor.h"
 #include "Math/Units.h"
 #include "objectmanager/DataGrid/GridLayout.h"
 #include "Win32/Desktop.h"
@@ -478,6 +479,12 @@ void CDataArray::DrawFrames(HDC dc) {
     const int left = std::min(m_anchorColumn, m_endColumn), right = std::max(m_anchorColumn, m_endColumn);
     DrawFrame(dc, top, left, bottom, right);
     if (m_row < top || m_row > bottom || m_column < left || m_column > right) DrawFrame(dc, m_row, m_column, m_row, m_column);
+}
+
+BOOL CDataArray::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    if (hitTest != HTCLIENT) return CWnd::OnSetCursor(wnd, hitTest, message);
+    Framework::SetCursor(L"IDC_CROSS", m_hWnd);
+    return TRUE;
 }
 
 void CDataArray::OnPaint() {

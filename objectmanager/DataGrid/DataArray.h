@@ -89,6 +89,8 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     UINT OnGetDlgCode() override;
     void OnPaint() override;
+    // A cross hair over the cells.
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     // A click makes the cell current (Shift: selects the block from the
     // current cell); a drag selects the block from it and, outside the
     // window's inner margin, asks the parent to scroll (message 0x5882).

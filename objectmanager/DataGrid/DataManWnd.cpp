@@ -23,12 +23,7 @@ void Place(CWnd& child, const RECT& r) {
 
 int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
     if (CWnd::OnCreate(create) < 0) return -1;
-    // The font's widest character and its height set the edit line's size.
-    if (HDC dc = ::CreateCompatibleDC(nullptr)) {
-        SIZE size{};
-        if (::GetTextExtentPoint32W(dc, L"W", 1, &size) && size.cx > 0) m_charWidth = int(size.cx), m_textHeight = int(size.cy);
-        ::DeleteDC(dc);
-    }
+    MeasureFont();
     const RECT none{0, 0, 1, 1};
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     if (!m_nameBox.Create(kAfxWndClass, L"", child, none, this, kNameBoxId) ||
@@ -43,6 +38,28 @@ int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
     RecalcLayout();
     OnCellsChanged();
     return 0;
+}
+
+void CDataManWnd::MeasureFont() {
+    // The font's widest character and its height set the edit line's size.
+    if (HDC dc = ::CreateCompatibleDC(nullptr)) {
+        HGDIOBJ old = m_font ? ::SelectObject(dc, m_font) : nullptr;
+        SIZE size{};
+        if (::GetTextExtentPoint32W(dc, L"W", 1, &size) && size.cx > 0) m_charWidth = int(size.cx), m_textHeight = int(size.cy);
+        if (old) ::SelectObject(dc, old);
+        ::DeleteDC(dc);
+    }
+}
+
+void CDataManWnd::SetGridFont(HFONT font) {
+    m_font = font;
+    MeasureFont();
+    m_nameBox.SetFont(font);
+    m_editLine.SetFont(font);
+    m_rowHeaders.SetFont(font);
+    m_columnHeaders.SetFont(font);
+    m_corner.SetFont(font);
+    RecalcLayout();
 }
 
 CSize CDataManWnd::GridSize() {
@@ -221,6 +238,7 @@ LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kRowHeight:
     case kColumnWidth: ApplySizes(message, int(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;
     case kRowHeadersGrew: RecalcLayout(); return 0;
+    case WM_SETFONT: SetGridFont(HFONT(wParam)); return 0;
     case WM_CUT:
     case WM_COPY:
     case WM_CLEAR:

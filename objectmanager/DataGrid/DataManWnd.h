@@ -30,6 +30,9 @@ public:
     CButtonArray& RowHeaders() noexcept { return m_rowHeaders; }
     CButtonArray& ColumnHeaders() noexcept { return m_columnHeaders; }
 
+    // The font of the name box, the edit line and the headers (WM_SETFONT
+    // does the same); they and the layout follow its size.
+    void SetGridFont(HFONT font);
     // Places the children for the client's size and the cells' extent.
     void RecalcLayout();
     const GridLayout& Layout() const noexcept { return m_layout; }
@@ -56,6 +59,7 @@ protected:
 
 private:
     void OnScrolled();
+    void MeasureFont();
     void SetAutoScroll(int direction);
     // Column widths or row heights from the headers (2 pixels at least).
     void ApplySizes(UINT message, int size, int first, int last);
@@ -69,6 +73,7 @@ private:
     CGridTextBox m_nameBox{true}, m_editLine{false};
     CWnd m_horizontalBar, m_verticalBar;
     GridLayout m_layout;
+    HFONT m_font = nullptr;  // null: the interface font
     int m_charWidth = 8, m_textHeight = 16;
     int m_autoScroll = 0;
 };

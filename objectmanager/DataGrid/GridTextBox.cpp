@@ -18,8 +18,10 @@ void CGridTextBox::OnPaint() {
         const QvoString text = GetWindowText();
         RECT inner{client.left + 3, client.top + 1, client.right - 3, client.bottom - 1};
         ::SetBkMode(dc, TRANSPARENT);
+        HGDIOBJ oldFont = m_font ? ::SelectObject(dc, m_font) : nullptr;
         ::DrawTextW(dc, text.c_str(), int(text.GetLength()), &inner,
                     DT_SINGLELINE | DT_VCENTER | (m_rightAligned ? DT_RIGHT : 0));
+        if (oldFont) ::SelectObject(dc, oldFont);
     }
     ::EndPaint(m_hWnd, &ps);
 }
@@ -35,4 +37,9 @@ void CGridTextBox::SetText(const QvoString& text) {
     if (!m_hWnd || GetWindowText() == text) return;
     SetWindowText(text.c_str());
     Invalidate(FALSE);
+}
+
+void CGridTextBox::SetFont(HFONT font) {
+    m_font = font;
+    if (m_hWnd) Invalidate(FALSE);
 }

@@ -10,6 +10,7 @@ public:
     explicit CGridTextBox(bool rightAligned) : m_rightAligned(rightAligned) {}
     // Shows the text (repainting only when it changed).
     void SetText(const QvoString& text);
+    void SetFont(HFONT font);
 
 protected:
     void OnPaint() override;
@@ -17,4 +18,5 @@ protected:
 
 private:
     bool m_rightAligned;
+    HFONT m_font = nullptr;
 };

@@ -85,6 +85,21 @@ TEST_F(GridHeadersTest, TheHeadersAreWindowsOfTheirOwnAroundTheCells) {
     EXPECT_GT(layout.corner.bottom - layout.corner.top, 4) << "the header's height holds a digit";
 }
 
+TEST_F(GridHeadersTest, ALargerFontMakesTheHeadersAndTheEditLineTaller) {
+    const GridLayout before = Frame().Layout();
+    LOGFONTW style;
+    style.lfHeight = 40;
+    HFONT font = CreateFontIndirectW(&style);
+    Frame().SendMessage(WM_SETFONT, WPARAM(font), 1);
+    const GridLayout after = Frame().Layout();
+    EXPECT_GT(after.columnHeaders.bottom - after.columnHeaders.top, before.columnHeaders.bottom - before.columnHeaders.top);
+    EXPECT_GT(after.editLine.bottom - after.editLine.top, before.editLine.bottom - before.editLine.top);
+    EXPECT_GT(after.rowHeaders.right - after.rowHeaders.left, before.rowHeaders.right - before.rowHeaders.left);
+    EXPECT_GT(after.cellArea.top, before.cellArea.top) << "the cells move down";
+    Frame().SendMessage(WM_SETFONT, 0, 1);
+    DeleteObject(font);
+}
+
 TEST_F(GridHeadersTest, ADragOverTheHeadersPressesButtonsAndSelectsTheSameWholeColumnsOrRows) {
     CButtonArray& columns = Frame().ColumnHeaders();
     // From column 2 to 5 and back to 3: columns 2 and 3 stay.
@@ -188,6 +203,8 @@ TEST_F(GridHeadersTest, AColumnBorderIsGrabbedNearItAndRowBordersNeverAre) {
         EXPECT_EQ(Frame().ColumnHeaders().IsResizing(), c.grabs);
         Send(Frame().ColumnHeaders(), WM_LBUTTONUP, c.x, 5, 0);
     }
+    Cells().SendMessage(WM_SETCURSOR, WPARAM(Cells().m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(Framework::GetCursor(), L"IDC_CROSS") << "over the cells";
     const int rowBorder = Cells().RowY(2) - 1;
     Send(Frame().RowHeaders(), WM_MOUSEMOVE, 5, rowBorder, 0);
     EXPECT_EQ(Framework::GetCursor(), L"IDC_ARROW");
