@@ -98,6 +98,10 @@ void CDataManWnd::OnSetFocus(CWnd*) {
     if (m_cells.m_hWnd) m_cells.SetFocus();
 }
 
+void CDataManWnd::OnChar(UINT ch, UINT repeat, UINT flags) {
+    if (m_cells.m_hWnd) m_cells.SendMessage(WM_CHAR, WPARAM(ch), LPARAM(repeat | (flags << 16)));
+}
+
 void CDataManWnd::OnSize(UINT type, int cx, int cy) {
     CWnd::OnSize(type, cx, cy);
     RecalcLayout();

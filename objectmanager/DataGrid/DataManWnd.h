@@ -46,6 +46,9 @@ public:
 protected:
     int OnCreate(CREATESTRUCTW* create) override;
     void OnSetFocus(CWnd* oldWnd) override;
+    // Characters typed at the frame go to the cells.
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
+    UINT OnGetDlgCode() override { return 6; }
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
     void OnTimer(UINT_PTR id) override;

@@ -157,8 +157,8 @@ TEST_F(GridFrameTest, ResizingKeepsAnEditUnderWay) {
 TEST_F(GridFrameTest, TheNameBoxAndEditLineShowTheCurrentCell) {
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetNameBoxText(), dialog->Sheet().CellName(1, 0));
-    Cells().SendMessage(WM_CHAR, L'7', 1);
-    EXPECT_EQ(Frame().GetEditLineText(), L"7");
+    Frame().SendMessage(WM_CHAR, L'7', 1);
+    EXPECT_EQ(Frame().GetEditLineText(), L"7") << "typed at the frame, the character goes to the cells";
     Cells().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetEditLineText(), L"7");
