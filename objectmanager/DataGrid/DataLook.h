@@ -5,6 +5,9 @@
 
 #include "Strings/QvoString.h"
 #include "objectmanager/DataGrid/ObjectDataSheet.h"
+#include "objectmanager/DataGrid/RleArray.h"
+
+class CWnd;
 
 class CDataLook {
 public:
@@ -24,6 +27,22 @@ public:
     virtual int GetColumnWidth(int column) = 0;
     // False when nothing changed.
     virtual bool SetColumnWidth(int column, int width) = 0;
+    // Columns first..last take the width together.
+    virtual bool SetColumnWidths(int first, int last, int width) {
+        bool changed = false;
+        for (int c = first; c <= last; ++c) changed |= SetColumnWidth(c, width);
+        return changed;
+    }
+    // Rows of their own heights; a look whose rows have one height keeps it.
+    virtual bool SetRowHeight(int /*pixels*/, int /*first*/, int /*last*/) { return false; }
+    // The clipboard and undo keys of the cells outside an edit, with the
+    // selection and how it was made (CDataArray::Mode). Nothing by default.
+    virtual void OnCut(CWnd* /*window*/, const RleArray2D& /*selection*/, int /*mode*/) {}
+    virtual void OnCopy(CWnd* /*window*/, const RleArray2D& /*selection*/, int /*mode*/) {}
+    virtual void OnClear(CWnd* /*window*/, const RleArray2D& /*selection*/, int /*mode*/) {}
+    virtual void OnPaste(CWnd* /*window*/, const RleArray2D& /*selection*/, int /*mode*/) {}
+    virtual void OnUndo(CWnd* /*window*/, const RleArray2D& /*selection*/, int /*mode*/) {}
+    virtual int CanUndo() { return 0; }
 };
 
 class CObjectDataLook final : public CDataLook {
@@ -41,6 +60,9 @@ public:
     void OnCurrentRowChanged(int row) override { m_sheet.OnCurrentRowChanged(row); }
     int GetColumnWidth(int column) override { return m_sheet.GetColumnWidth(column); }
     bool SetColumnWidth(int column, int width) override { return m_sheet.SetColumnWidth(column, width); }
+    bool SetColumnWidths(int first, int last, int width) override { return m_sheet.SetColumnWidths(first, last, width); }
+    // Rows keep their height, and the keys leave the clipboard to the
+    // dialog's menu commands.
 
 private:
     ObjectDataSheet& m_sheet;

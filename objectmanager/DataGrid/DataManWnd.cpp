@@ -23,18 +23,16 @@ void Place(CWnd& child, const RECT& r) {
 
 int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
     if (CWnd::OnCreate(create) < 0) return -1;
-    // The font's widest character and its height set the edit line's size.
-    if (HDC dc = ::CreateCompatibleDC(nullptr)) {
-        SIZE size{};
-        if (::GetTextExtentPoint32W(dc, L"W", 1, &size) && size.cx > 0) m_charWidth = int(size.cx), m_textHeight = int(size.cy);
-        ::DeleteDC(dc);
-    }
+    MeasureFont();
     const RECT none{0, 0, 1, 1};
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     if (!m_nameBox.Create(kAfxWndClass, L"", child, none, this, kNameBoxId) ||
         !m_editLine.Create(kAfxWndClass, L"", child, none, this, kEditLineId) ||
         !m_horizontalBar.Create(WC_SCROLLBARW, L"", child, none, this, kHorizontalBarId) ||
         !m_verticalBar.Create(WC_SCROLLBARW, L"", child, none, this, kVerticalBarId) ||
+        !m_corner.Create(kAfxWndClass, L"", child, none, this, kCornerId) ||
+        !m_rowHeaders.Create(kAfxWndClass, L"", child, none, this, kRowHeadersId) ||
+        !m_columnHeaders.Create(kAfxWndClass, L"", child, none, this, kColumnHeadersId) ||
         !m_cells.Create(kAfxWndClass, L"", child, none, this, kCellAreaId))
         return -1;
     RecalcLayout();
@@ -42,10 +40,32 @@ int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
     return 0;
 }
 
-CSize CDataManWnd::GridSize() const {
+void CDataManWnd::MeasureFont() {
+    // The font's widest character and its height set the edit line's size.
+    if (HDC dc = ::CreateCompatibleDC(nullptr)) {
+        HGDIOBJ old = m_font ? ::SelectObject(dc, m_font) : nullptr;
+        SIZE size{};
+        if (::GetTextExtentPoint32W(dc, L"W", 1, &size) && size.cx > 0) m_charWidth = int(size.cx), m_textHeight = int(size.cy);
+        if (old) ::SelectObject(dc, old);
+        ::DeleteDC(dc);
+    }
+}
+
+void CDataManWnd::SetGridFont(HFONT font) {
+    m_font = font;
+    MeasureFont();
+    m_nameBox.SetFont(font);
+    m_editLine.SetFont(font);
+    m_rowHeaders.SetFont(font);
+    m_columnHeaders.SetFont(font);
+    m_corner.SetFont(font);
+    RecalcLayout();
+}
+
+CSize CDataManWnd::GridSize() {
     const int editLine = m_textHeight + 12;
-    return CSize(CDataArray::kRowHeaderWidth + m_cells.ContentWidth() + 1,
-                 editLine + CDataArray::kRowHeight + m_cells.ContentHeight() + 1);
+    return CSize(int(m_rowHeaders.GetSize().cx) + m_cells.ContentWidth() + 1,
+                 editLine + int(m_columnHeaders.GetSize().cy) + m_cells.ContentHeight() + 1);
 }
 
 void CDataManWnd::RecalcLayout() {
@@ -53,12 +73,15 @@ void CDataManWnd::RecalcLayout() {
     GridLayoutInput in;
     GetClientRect(&in.client);
     in.charWidth = m_charWidth, in.textHeight = m_textHeight;
-    in.headerWidth = CDataArray::kRowHeaderWidth, in.headerHeight = CDataArray::kRowHeight;
+    in.headerWidth = int(m_rowHeaders.GetSize().cx), in.headerHeight = int(m_columnHeaders.GetSize().cy);
     in.scrollBarWidth = ::GetSystemMetrics(SM_CXVSCROLL), in.scrollBarHeight = ::GetSystemMetrics(SM_CYHSCROLL);
     in.contentWidth = m_cells.ContentWidth(), in.contentHeight = m_cells.ContentHeight();
     m_layout = LayOutGrid(in);
     Place(m_nameBox, m_layout.nameBox);
     Place(m_editLine, m_layout.editLine);
+    Place(m_corner, m_layout.corner);
+    Place(m_rowHeaders, m_layout.rowHeaders);
+    Place(m_columnHeaders, m_layout.columnHeaders);
     Place(m_cells, m_layout.cellArea);
     Place(m_horizontalBar, m_layout.horizontalBar);
     Place(m_verticalBar, m_layout.verticalBar);
@@ -73,6 +96,10 @@ void CDataManWnd::RecalcLayout() {
 
 void CDataManWnd::OnSetFocus(CWnd*) {
     if (m_cells.m_hWnd) m_cells.SetFocus();
+}
+
+void CDataManWnd::OnChar(UINT ch, UINT repeat, UINT flags) {
+    if (m_cells.m_hWnd) m_cells.SendMessage(WM_CHAR, WPARAM(ch), LPARAM(repeat | (flags << 16)));
 }
 
 void CDataManWnd::OnSize(UINT type, int cx, int cy) {
@@ -100,12 +127,14 @@ void CDataManWnd::OnPaint() {
 void CDataManWnd::OnCellsChanged() {
     const int row = m_cells.GetCurrentRow(), column = m_cells.GetCurrentColumn();
     const bool any = m_look.GetRowCount() > 0 && m_look.GetColumnCount() > 0;
-    if (m_nameBox.m_hWnd) m_nameBox.SetWindowText(any ? m_look.GetCellName(row, column).Left(255).c_str() : L"");
+    m_nameBox.SetText(any ? m_look.GetCellName(row, column).Left(255) : QvoString());
     const QvoString edit = m_cells.IsEditing() ? m_cells.GetEditBuffer() : any ? m_look.GetEditText(row, column) : QvoString();
-    if (m_editLine.m_hWnd) m_editLine.SetWindowText(edit.c_str());
+    m_editLine.SetText(edit);
 }
 
 void CDataManWnd::OnScrolled() {
+    m_rowHeaders.SetOffset(m_cells.GetScrollY());
+    m_columnHeaders.SetOffset(m_cells.GetScrollX());
     if (m_horizontalBar.m_hWnd) m_horizontalBar.SetScrollPos(SB_CTL, m_cells.GetScrollX());
     if (m_verticalBar.m_hWnd) m_verticalBar.SetScrollPos(SB_CTL, m_cells.GetScrollY());
 }
@@ -164,18 +193,62 @@ BOOL CDataManWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (HIWORD(wParam)) {
     case DataGridMessage::kSelectionChanged: OnCellsChanged(); return TRUE;
     case DataGridMessage::kScrolled: OnScrolled(); return TRUE;
+    case DataGridMessage::kRowModeEnded: m_rowHeaders.ClearPressed(); return TRUE;
+    case DataGridMessage::kColumnModeEnded: m_columnHeaders.ClearPressed(); return TRUE;
+    case DataGridMessage::kAllModeEnded: m_corner.ClearPressed(); return TRUE;
     default: return FALSE;
     }
 }
 
-LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+void CDataManWnd::ApplySizes(UINT message, int size, int first, int last) {
+    size = std::max(2, size);
+    if (message == DataGridMessage::kColumnWidth) {
+        m_cells.SetColumnWidthPixels(first, last, size);
+    } else if (m_look.SetRowHeight(size, first, last) && m_cells.m_hWnd) {
+        m_cells.Invalidate(FALSE);
+    }
+    RecalcLayout();
+}
+
+LRESULT CDataManWnd::OnClipboardCommand(UINT message) {
+    // During an edit the commands act on its text.
+    if (m_cells.IsEditing()) return m_cells.EditCommand(message);
+    const RleArray2D selection = m_cells.GetSelection();
+    const int mode = int(m_cells.GetMode());
     switch (message) {
-    case DataGridMessage::kAutoScroll: SetAutoScroll(std::clamp(int(wParam), 0, 4)); return 0;
-    case DataGridMessage::kColumnWidth:
-        // Sizes below 2 pixels become 2; the cells then lay out again.
-        m_cells.SetColumnWidthPixels(LOWORD(lParam), HIWORD(lParam), std::max(2, int(wParam)));
-        RecalcLayout();
-        return 0;
+    case WM_CUT: m_look.OnCut(this, selection, mode); break;
+    case WM_COPY: m_look.OnCopy(this, selection, mode); break;
+    case WM_CLEAR: m_look.OnClear(this, selection, mode); break;
+    case WM_PASTE: m_look.OnPaste(this, selection, mode); break;
+    case WM_UNDO: m_look.OnUndo(this, selection, mode); break;
+    case EM_CANUNDO: return m_look.CanUndo();
+    default: break;
+    }
+    return 0;
+}
+
+LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    using namespace DataGridMessage;
+    switch (message) {
+    case kAutoScroll: SetAutoScroll(std::clamp(int(wParam), 0, 4)); return 0;
+    case kRowSelectStart:
+    case kRowToggle:
+    case kColumnSelectStart:
+    case kColumnToggle:
+    case kAllSelectStart:
+    case kAllToggle:
+    case kRowResizeFeedback:
+    case kColumnResizeFeedback: return m_cells.m_hWnd ? m_cells.SendMessage(message, wParam, lParam) : 0;
+    case kRowHeight:
+    case kColumnWidth: ApplySizes(message, int(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;
+    case kRowHeadersGrew: RecalcLayout(); return 0;
+    case WM_SETFONT: SetGridFont(HFONT(wParam)); return 0;
+    case WM_CUT:
+    case WM_COPY:
+    case WM_CLEAR:
+    case WM_PASTE:
+    case WM_UNDO:
+    case EM_CANUNDO: return OnClipboardCommand(message);
     default: return CWnd::WindowProc(message, wParam, lParam);
     }
 }

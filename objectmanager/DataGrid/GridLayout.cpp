@@ -25,7 +25,12 @@ GridLayout LayOutGrid(const GridLayoutInput& in) {
     region.bottom = std::max(region.bottom, region.top);
     out.maxScrollX = rangeX();
     out.maxScrollY = rangeY();
-    out.cellArea = RECT{area.left, area.top, region.right, region.bottom};
+    const int left = area.left, top = area.top, rw = in.headerWidth, ch = in.headerHeight;
+    // The headers' borders overlap the cells' region by one pixel.
+    out.corner = RECT{left, top, left + rw, top + std::min(ch, int(region.bottom) - top)};
+    out.rowHeaders = RECT{left - 1, top + ch, left + rw + 1, region.bottom};
+    out.columnHeaders = RECT{left + rw, top, region.right + 1, top + ch + 1};
+    out.cellArea = RECT{left + rw + 1, top + ch + 1, region.right, region.bottom};
     if (out.horizontalShown) out.horizontalBar = RECT{area.left, region.bottom, region.right, area.bottom};
     if (out.verticalShown) out.verticalBar = RECT{region.right, area.top, area.right, region.bottom};
     return out;

@@ -17,7 +17,8 @@ struct GridLayoutInput {
 
 struct GridLayout {
     RECT nameBox{}, editLine{};  // empty when the edit line is hidden
-    RECT cellArea{};             // headers and cells
+    RECT corner{}, rowHeaders{}, columnHeaders{};
+    RECT cellArea{};  // the cells, inside the headers' borders
     RECT horizontalBar{}, verticalBar{};
     bool horizontalShown = false, verticalShown = false;
     // The largest scroll positions, in pixels.

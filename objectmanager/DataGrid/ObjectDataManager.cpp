@@ -58,12 +58,6 @@ std::vector<ObjectDataManagerDialog*>& OpenDialogs() {
     return dialogs;
 }
 
-void PutTextOnClipboard(const QvoString& text) {
-    auto data = std::make_shared<QvoClip::DataObject>(true);
-    data->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(text));
-    QvoClip::SetClipboardDataObject(data);
-}
-
 }  // namespace
 
 ObjectDataManagerDialog::ObjectDataManagerDialog(WQZDoc* document) : m_document(document), m_sheet(document) {}
@@ -228,7 +222,7 @@ bool ObjectDataManagerDialog::OnMenuCommand(UINT id) {
         cells.CommitEdit();
         const QvoString text = m_sheet.CopyText(cells.GetSelection());
         if (text.IsEmpty()) return false;
-        PutTextOnClipboard(text);
+        QvoClip::SetClipboardText(text);
         if (id == kCut) m_sheet.ClearCells(cells.GetSelection()), cells.Refresh();
         return true;
     }

@@ -14,6 +14,7 @@
 #include "DocEngine/ObjectDataValueMaps.h"
 #include "DocEngine/ObjectDataValues.h"
 #include "DocEngine/TransactionKinds.h"
+#include "DocEngine/TransactionMgr.h"
 #include "DocEngine/UserData.h"
 #include "DocUtil/FormatTable.h"
 #include "DocUtil/NumberFormat.h"
@@ -176,6 +177,16 @@ bool ObjectDataSheet::SetColumnWidth(int column, int width) {
     if (field.GetColumnWidth() == stored) return false;
     field.SetColumnWidth(stored);
     return LogObjectDataFieldDefTransaction(m_document, m_columns[column], m_columns[column], field);
+}
+
+bool ObjectDataSheet::SetColumnWidths(int first, int last, int width) {
+    if (first == last) return SetColumnWidth(first, width);
+    CTransactionGrouper step(m_document ? m_document->GetTransactionMgr() : nullptr);
+    if (!step.Start()) return false;
+    bool changed = false;
+    for (int c = first; c <= last; ++c) changed |= SetColumnWidth(c, width);
+    if (!changed) return step.Cancel(), false;
+    return step.Commit();
 }
 
 bool ObjectDataSheet::Total(int column, double& sum) const {

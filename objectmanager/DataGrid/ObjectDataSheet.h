@@ -70,6 +70,8 @@ public:
     int GetColumnWidth(int column) const;
     // Stores min(width, 255) in the field's definition, as one undo step.
     bool SetColumnWidth(int column, int width);
+    // Columns first..last take the width, as one undo step.
+    bool SetColumnWidths(int first, int last, int width);
 
     // The sum of the column over the object rows (members left out when the
     // field sums its groups); false for a field that shows no total.

@@ -129,6 +129,12 @@ Bytes MakeUtf16Text(const QvoString& text) {
     return bytes;
 }
 
+void SetClipboardText(const QvoString& text) {
+    auto data = std::make_shared<DataObject>(true);
+    data->SetData(formats::UnicodeText(), MakeUtf16Text(text));
+    SetClipboardDataObject(data);
+}
+
 namespace {
 // The UTF-16 units of a block; an odd last byte is left out.
 std::u16string Units(const Bytes& block) {

@@ -143,5 +143,7 @@ std::vector<QvoString> GetDroppedFiles(const DataObject& data);
 // UTF-16 text of a block (up to its first NUL or its end) and back.
 QvoString ReadUtf16Text(const Bytes& block);
 Bytes MakeUtf16Text(const QvoString& text);
+// The clipboard holds the text alone, as Unicode text.
+void SetClipboardText(const QvoString& text);
 
 }  // namespace QvoClip

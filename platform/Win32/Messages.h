@@ -104,6 +104,13 @@ inline constexpr UINT WM_MOUSEHOVER = 0x02A1;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_TABLET_QUERYSYSTEMGESTURESTATUS = 0x02CC;
 inline constexpr UINT WM_PRINTCLIENT = 0x0318;
+inline constexpr UINT WM_SETFONT = 0x0030;
+inline constexpr UINT WM_CUT = 0x0300;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;
+inline constexpr UINT EM_CANUNDO = 0x00C6;
 inline constexpr UINT MM_WOM_DONE = 0x03BD;
 
 // WM_SIZE kinds.
@@ -126,6 +133,8 @@ inline constexpr UINT VK_RETURN = 0x0D;
 // VK_SHIFT, VK_CONTROL and VK_MENU come with the key state (Environment.h).
 inline constexpr UINT VK_ESCAPE = 0x1B;
 inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_PRIOR = 0x21;
+inline constexpr UINT VK_NEXT = 0x22;
 inline constexpr UINT VK_END = 0x23;
 inline constexpr UINT VK_HOME = 0x24;
 inline constexpr UINT VK_LEFT = 0x25;

@@ -56,7 +56,8 @@ TEST(GridLayout, TheEditLineAndNameBoxTakeALineAboveTheCells) {
     EXPECT_EQ(out.editLine.left, 73);
     EXPECT_EQ(out.editLine.right, 73 + 300 - 2 - 72 - 1);
     EXPECT_EQ(out.editLine.bottom - out.editLine.top, 24);
-    EXPECT_EQ(out.cellArea.top, 28);
+    EXPECT_EQ(out.corner.top, 28);
+    EXPECT_EQ(out.columnHeaders.top, 28);
 }
 
 TEST(GridLayout, AutoScrollDirectionsAreOutsideTheMargin) {
@@ -126,55 +127,23 @@ TEST_F(GridFrameTest, TheScrollBarsMoveTheCellsAndFollowThem) {
 TEST_F(GridFrameTest, ADragBelowTheCellsScrollsALineEachTickUntilItComesBack) {
     RECT client{};
     Cells().GetClientRect(&client);
-    Mouse(WM_LBUTTONDOWN, CDataArray::kRowHeaderWidth + 40, CDataArray::kRowHeight + 5);
-    Mouse(WM_MOUSEMOVE, CDataArray::kRowHeaderWidth + 40, client.bottom + 20);
+    Mouse(WM_LBUTTONDOWN, 40, 5);
+    Mouse(WM_MOUSEMOVE, 40, client.bottom + 20);
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 4);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
     EXPECT_EQ(Cells().GetScrollY(), CDataArray::kRowHeight);
+    EXPECT_EQ(Frame().RowHeaders().GetOffset(), CDataArray::kRowHeight) << "the row headers scroll with the cells";
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
     EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
     EXPECT_TRUE(Cells().GetSelection().Lookup(1, 0)) << "the drag selects the block down to the bottom row";
-    Mouse(WM_MOUSEMOVE, CDataArray::kRowHeaderWidth + 40, CDataArray::kRowHeight + 25);
+    Mouse(WM_MOUSEMOVE, 40, 25);
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 0);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
     EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
-    Mouse(WM_LBUTTONUP, CDataArray::kRowHeaderWidth + 40, CDataArray::kRowHeight + 25, 0);
-}
-
-TEST_F(GridFrameTest, DraggingAHeaderBorderSetsTheColumnWidthAsOneUndoStep) {
-    const int left = CDataArray::kRowHeaderWidth, border = left + Cells().ColumnWidthPixels(0);
-    const int before = dialog->Sheet().GetColumnWidth(0);
-    Mouse(WM_LBUTTONDOWN, border + 1, 5);
-    Mouse(WM_MOUSEMOVE, left + 100, 5);
-    Mouse(WM_LBUTTONUP, left + 100, 5, 0);
-    EXPECT_NEAR(Cells().ColumnWidthPixels(0), 100, 3);
-    ASSERT_EQ(manager->GetUndoNames().size(), 1u);
-    manager->Undo();
-    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), before);
-    // Dragged to its left edge and beyond, a column keeps the narrowest width it can store.
-    Mouse(WM_LBUTTONDOWN, border, 5);
-    Mouse(WM_LBUTTONUP, left - 30, 5, 0);
-    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), 1);
-    EXPECT_GE(Cells().ColumnWidthPixels(0), 2);
-}
-
-TEST_F(GridFrameTest, ADragAcrossTheHeadersSelectsWholeColumnsOrRows) {
-    const int first = CDataArray::kRowHeaderWidth + 10, second = first + Cells().ColumnWidthPixels(0);
-    const int last = dialog->Sheet().RowCount() - 1;
-    Mouse(WM_LBUTTONDOWN, first, 5);
-    EXPECT_EQ(Cells().GetSingleSelectedColumn(), 0);
-    Mouse(WM_MOUSEMOVE, second, 5);
-    Mouse(WM_LBUTTONUP, second, 5, 0);
-    EXPECT_TRUE(Cells().GetSelection().Lookup(std::uint32_t(last), 1));
-    EXPECT_EQ(Cells().GetSingleSelectedColumn(), -1) << "two columns";
-    Mouse(WM_LBUTTONDOWN, 5, CDataArray::kRowHeight + 5);
-    Mouse(WM_MOUSEMOVE, 5, 2 * CDataArray::kRowHeight + 5);
-    Mouse(WM_LBUTTONUP, 5, 2 * CDataArray::kRowHeight + 5, 0);
-    EXPECT_TRUE(Cells().GetSelection().Lookup(1, 1));
-    EXPECT_FALSE(Cells().GetSelection().Lookup(2, 0)) << "rows 1 and 2 only";
+    Mouse(WM_LBUTTONUP, 40, 25, 0);
 }
 
 TEST_F(GridFrameTest, ResizingKeepsAnEditUnderWay) {
@@ -188,8 +157,8 @@ TEST_F(GridFrameTest, ResizingKeepsAnEditUnderWay) {
 TEST_F(GridFrameTest, TheNameBoxAndEditLineShowTheCurrentCell) {
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetNameBoxText(), dialog->Sheet().CellName(1, 0));
-    Cells().SendMessage(WM_CHAR, L'7', 1);
-    EXPECT_EQ(Frame().GetEditLineText(), L"7");
+    Frame().SendMessage(WM_CHAR, L'7', 1);
+    EXPECT_EQ(Frame().GetEditLineText(), L"7") << "typed at the frame, the character goes to the cells";
     Cells().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetEditLineText(), L"7");

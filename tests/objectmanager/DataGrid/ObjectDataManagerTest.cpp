@@ -82,7 +82,7 @@ TEST_F(ObjectDataManagerTest, FieldOptionsNeedOneWholeColumnAndTheDepthMenuRebui
     EXPECT_EQ(DataGridPrefs::GroupDepth.GetValue(), 5);
 }
 
-TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
+TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelection) {
     CDataArray& cells = dialog->Cells();
     cells.SelectRect(1, 0, 1, 0);
     HDC dc = CreateCompatibleDC(nullptr);
@@ -92,8 +92,8 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
     HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
     FillRect(dc, &all, white);
     cells.Paint(dc);
-    const int x = CDataArray::kRowHeaderWidth + cells.ColumnWidthPixels(0) - 4;
-    const int shadedY = CDataArray::kRowHeight * 2 + 3, plainY = CDataArray::kRowHeight * 3 + 3;
+    const int x = cells.ColumnWidthPixels(0) - 4;
+    const int shadedY = CDataArray::kRowHeight + 3, plainY = CDataArray::kRowHeight * 2 + 3;
     EXPECT_NE(GetPixel(dc, x, shadedY), RGB(255, 255, 255)) << "the selected cell of row 2";
     EXPECT_EQ(GetPixel(dc, x, plainY), RGB(255, 255, 255)) << "row 3 is not selected";
     SelectObject(dc, old);
@@ -102,26 +102,92 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelectionBelowTheHeaders) {
     DeleteDC(dc);
 }
 
-TEST_F(ObjectDataManagerTest, ClicksSelectCellsWholeColumnsRowsAndEverything) {
+TEST_F(ObjectDataManagerTest, AThickFrameGoesRoundTheExtendedBlock) {
     CDataArray& cells = dialog->Cells();
-    const int noteX = CDataArray::kRowHeaderWidth + cells.ColumnWidthPixels(0) + 5;
-    auto click = [&](int x, int y, WPARAM keys = MK_LBUTTON) { cells.SendMessage(WM_LBUTTONDOWN, keys, MAKELPARAM(x, y)); };
-    click(noteX, CDataArray::kRowHeight * 2 + 5);
+    cells.SetCurrentCell(0, 0);
+    cells.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
+    cells.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 400, 200};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    cells.Paint(dc);
+    const int right = cells.ColumnX(2), bottom = cells.RowY(2), middleX = cells.ColumnX(1), middleY = cells.RowY(1) + 5;
+    const struct {
+        const char* name;
+        int x, y;
+        bool black;
+    } cases[] = {{"right edge", right - 1, middleY, true},    {"bottom edge", middleX + 5, bottom, true},
+                 {"left edge", 0, middleY, true},             {"inside the block", middleX - 5, middleY, false},
+                 {"outside, right", right + 3, middleY, false}, {"outside, below", middleX, bottom + 4, false}};
+    for (const auto& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y) == RGB(0, 0, 0), c.black) << c.name;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(dc);
+}
+
+TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {
+    Store(box, L"Note", L"WWWW");
+    ASSERT_TRUE(dialog->OnMenuCommand(ObjectDataMenu::kGroupDepth0 + 1));
+    const ObjectDataSheet& grid = dialog->Sheet();
+    int row = -1, column = -1;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+            if (grid.DisplayText(r, c).text == L"WWWW") row = r, column = c;
+    ASSERT_GE(row, 0);
+    CDataArray& cells = dialog->Cells();
+    // The dark pixels of the box's Note cell.
+    auto ink = [&] {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        const RECT all{0, 0, 400, 200};
+        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+        FillRect(dc, &all, white);
+        cells.SetCurrentCell(0, 0);
+        cells.Paint(dc);
+        int dark = 0;
+        const int left = cells.ColumnX(column) + 2, top = cells.RowY(row) + 2;
+        for (int y = top; y < top + CDataArray::kRowHeight - 4; ++y)
+            for (int x = left; x < left + cells.ColumnWidthPixels(column) - 4; ++x) dark += GetPixel(dc, x, y) < RGB(100, 100, 100);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteObject(white);
+        DeleteDC(dc);
+        return dark;
+    };
+    DataGridPrefs::BoldRows.SetValue(false);
+    const int plain = ink();
+    DataGridPrefs::BoldRows.SetValue(true);
+    const int bold = ink();
+    DataGridPrefs::BoldRows.SetValue(false);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(bold, plain + plain / 5);
+}
+
+TEST_F(ObjectDataManagerTest, ClicksMakeACellCurrentAndShiftSelectsTheBlockFromIt) {
+    CDataArray& cells = dialog->Cells();
+    const int noteX = cells.ColumnWidthPixels(0) + 5;
+    auto click = [&](int x, int y, WPARAM keys = MK_LBUTTON) {
+        cells.SendMessage(WM_LBUTTONDOWN, keys, MAKELPARAM(x, y));
+        cells.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    };
+    click(noteX, CDataArray::kRowHeight + 5);
     EXPECT_EQ(cells.GetCurrentRow(), 1);
     EXPECT_EQ(cells.GetCurrentColumn(), 1);
-    click(noteX, 5);
-    EXPECT_EQ(cells.GetSingleSelectedColumn(), 1) << "the column header";
-    click(5, CDataArray::kRowHeight + 5);
-    EXPECT_EQ(cells.GetSingleSelectedColumn(), -1);
-    EXPECT_TRUE(cells.GetSelection().Lookup(0, 1));
-    EXPECT_FALSE(cells.GetSelection().Lookup(1, 1)) << "only the first row";
-    click(5, 5);
-    EXPECT_TRUE(cells.GetSelection().Lookup(2, 1)) << "the corner selects every cell";
     cells.SetCurrentCell(0, 0);
-    click(noteX, CDataArray::kRowHeight * 2 + 5, MK_LBUTTON | MK_SHIFT);
+    click(noteX, CDataArray::kRowHeight + 5, MK_LBUTTON | MK_SHIFT);
     EXPECT_TRUE(cells.GetSelection().Lookup(1, 1));
     EXPECT_TRUE(cells.GetSelection().Lookup(0, 0));
     EXPECT_FALSE(cells.GetSelection().Lookup(2, 0));
+    EXPECT_EQ(cells.GetCurrentRow(), 0) << "the current cell stays where the block began";
+    // Past the last row and column the click takes the last cell.
+    click(2000, 2000);
+    EXPECT_EQ(cells.GetCurrentRow(), dialog->Sheet().RowCount() - 1);
+    EXPECT_EQ(cells.GetCurrentColumn(), dialog->Sheet().ColumnCount() - 1);
 }
 
 // Counts the refresh messages and notes whether it was disabled meanwhile.
