@@ -1,0 +1,16 @@
+// The pictures of the links list's icons: a square badge of a colour of its
+// own for each kind and status, so a broken link stands out from a sound
+// one at a glance; problems carry a white cross.
+#pragma once
+
+#include <memory>
+
+#include "Framework/ImageList.h"
+#include "Strings/QvoString.h"
+#include "Win32/GdiTypes.h"
+
+// The picture of an icon the entries name ("guid://..."); null for an id
+// that is no icon (the kind marker, a thumbnail's entry GUID).
+std::shared_ptr<Framework::IImage> MakeLinkIcon(const QvoString& id);
+// The badge's colour; CLR_INVALID for an id that is no icon.
+COLORREF LinkIconColour(const QvoString& id);
