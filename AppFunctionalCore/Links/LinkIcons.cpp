@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "AppFunctionalCore/Links/LinkEntries.h"
+#include "DocEngine/DrawModel.h"
+#include "DocEngine/DrawTypes.h"
 #include "Win32/Gdi.h"
 
 namespace {
@@ -72,7 +74,36 @@ private:
     const IconLook& m_look;
 };
 
+class BitmapThumbnail final : public Framework::IImage {
+public:
+    explicit BitmapThumbnail(const WNodeHandle& object) : m_object(object) {}
+    void Draw(HDC dc, const RECT& rect) override {
+        const NodeData* data = CDrawModel::LiveData(m_object);
+        if (!SanitizeDrawParams(dc, rect) || !data || data->objectType != OBJ_BITMAP_IMAGE) return;
+        const BitmapContent& bitmap = data->geometry.bitmap.get();
+        const std::vector<std::uint32_t>& pixels = bitmap.pixels.get();
+        const int w = int(rect.right - rect.left), h = int(rect.bottom - rect.top);
+        if (bitmap.pixelWidth <= 0 || bitmap.pixelHeight <= 0 ||
+            pixels.size() < size_t(bitmap.pixelWidth) * size_t(bitmap.pixelHeight))
+            return;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t rgba = pixels[size_t(y * bitmap.pixelHeight / h) * size_t(bitmap.pixelWidth) +
+                                                  size_t(x * bitmap.pixelWidth / w)];
+                if ((rgba & 0xFF) < 128) continue;  // mostly transparent: the row shows through
+                ::SetPixel(dc, int(rect.left) + x, int(rect.top) + y, RGB(rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF));
+            }
+    }
+
+private:
+    WNodeHandle m_object;
+};
+
 }  // namespace
+
+std::shared_ptr<Framework::IImage> MakeBitmapThumbnail(const WNodeHandle& object) {
+    return std::make_shared<BitmapThumbnail>(object);
+}
 
 std::shared_ptr<Framework::IImage> MakeLinkIcon(const QvoString& id) {
     const IconLook* look = LookOf(id);

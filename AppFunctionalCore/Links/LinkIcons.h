@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "DocEngine/WNodeHandle.h"
 #include "Framework/ImageList.h"
 #include "Strings/QvoString.h"
 #include "Win32/GdiTypes.h"
@@ -14,3 +15,6 @@
 std::shared_ptr<Framework::IImage> MakeLinkIcon(const QvoString& id);
 // The badge's colour; CLR_INVALID for an id that is no icon.
 COLORREF LinkIconColour(const QvoString& id);
+// A bitmap object's pixels scaled into the rectangle, read when drawn;
+// nothing once the object is gone or is no bitmap.
+std::shared_ptr<Framework::IImage> MakeBitmapThumbnail(const WNodeHandle& object);

@@ -18,6 +18,7 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/OleObjects.h"
 #include "Filter/BitmapCodec.h"
+#include "Win32/Gdi.h"
 #include "DocEngine/ObjectAttributeLoggers.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WAppPrefs.h"
@@ -520,6 +521,22 @@ TEST_F(LinksSourceTest, LinkedFilesAreListedAndTheirBitmapsReadOrLeaveThem) {
         EXPECT_EQ(source->GetBreakLinkEnabled(), c.breaks);
     }
 
+    // The linked bitmap's entry shows the bitmap as it is when drawn.
+    auto thumbnailPixel = [&] {
+        const auto image = source->GetImageList()->GetImage(entryOf(present).GetAttribute(L"guid"));
+        if (!image) return CLR_INVALID;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP target = CreateCompatibleBitmap(dc, 16, 16);
+        HGDIOBJ old = SelectObject(dc, target);
+        image->Draw(dc, RECT{0, 0, 16, 16});
+        const COLORREF pixel = GetPixel(dc, 2, 8);
+        SelectObject(dc, old);
+        DeleteObject(target);
+        DeleteDC(dc);
+        return pixel;
+    };
+    EXPECT_EQ(thumbnailPixel(), RGB(0, 0, 0));
+
     CTransactionMgr& history = *document->GetTransactionMgr();
     const size_t steps = history.GetUndoNames().size();
     SelectEntry(entryOf(present));
@@ -528,6 +545,7 @@ TEST_F(LinksSourceTest, LinkedFilesAreListedAndTheirBitmapsReadOrLeaveThem) {
     EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
     source->OnUpdateLink();
     EXPECT_EQ(history.GetUndoNames().size(), steps + 1) << "an unchanged file changes nothing";
+    EXPECT_EQ(thumbnailPixel(), RGB(255, 0, 0)) << "the left half of the file's picture";
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(model.GetData(present)->geometry.bitmap->pixelWidth, 4);
 
