@@ -46,6 +46,8 @@ bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
     if (url.changeBits & 0x1) info.values[0] |= kUrlBoundaryGiven;
     if (url.changeBits & 0x4) info.values[0] |= kUrlFrontColorGiven;
     if (url.changeBits & 0x8) info.values[0] |= kUrlBackColorGiven;
+    // A boundary or colour alone leaves every selected object its own address.
+    if (!(url.changeBits & 0x2) && (url.changeBits & 0xD)) info.values[0] |= kUrlAddressKept;
     const bool logged = LogUrlUpdateTransaction(document, 0, std::move(info), UrlAltName{}) != 0;
     Remember(RecentValueLists::kRecentUrls, WithoutCredentials(url.url));
     return Changed(document, logged);

@@ -225,18 +225,19 @@ bool UpdateUrl(TRANSACTION& transaction, QvoUtils::Any&& data) {
     if (boundary && (region < 0 || region > 2)) return false;
     const bool front = address && (values->info.values[0] & kUrlFrontColorGiven) != 0;
     const bool back = address && (values->info.values[0] & kUrlBackColorGiven) != 0;
+    const bool keepAddress = address && (values->info.values[0] & kUrlAddressKept) != 0;
     const CLR_COLORSPEC& frontColor = values->info.colors[0];
     const CLR_COLORSPEC& backColor = values->info.colors[1];
     return ChangeWhere(
         model, model.GetSelection(),
         [&](const NodeData& d) {
             const ObjectExtras& e = d.extras.get();
-            return (address ? e.url : e.bookmark) != text || (boundary && e.urlBoundary != region) ||
+            return (!keepAddress && (address ? e.url : e.bookmark) != text) || (boundary && e.urlBoundary != region) ||
                    (front && !(e.urlFrontColor == frontColor)) || (back && !(e.urlBackColor == backColor));
         },
         [&](NodeData& d) {
             ObjectExtras& e = d.extras.edit();
-            (address ? e.url : e.bookmark) = text;
+            if (!keepAddress) (address ? e.url : e.bookmark) = text;
             if (boundary) e.urlBoundary = region;
             if (front) e.urlFrontColor = frontColor;
             if (back) e.urlBackColor = backColor;

@@ -455,6 +455,14 @@ TEST_F(LinksSourceTest, EachLinkColourHasAPickerWhoseChoiceIsAnUndoStep) {
         EXPECT_EQ(UrlOf(box), L"http://a.example/") << "the link stays";
     }
     EXPECT_NE(contexts[0], contexts[1]);
+
+    // A colour given to two links leaves each its own address.
+    LinkObject(second, L"http://b.example/");
+    document->GetDrawModel()->ReplaceSelection({box, second});
+    source->SetInternetFrontColorSpec(QvoUtils::Any(MakeRgbColorSpec(0x00FF00)));
+    EXPECT_EQ(document->GetDrawModel()->GetData(second)->extras->urlFrontColor, MakeRgbColorSpec(0x00FF00));
+    EXPECT_EQ(UrlOf(box), L"http://a.example/");
+    EXPECT_EQ(UrlOf(second), L"http://b.example/");
 }
 
 // Linked files on disk: a bitmap whose image is there, one whose image is
