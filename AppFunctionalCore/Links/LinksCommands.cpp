@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "AppFrameWork/ImportPlacement/ImportPlacement.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZApp/WTBItemsMgr.h"
@@ -90,6 +91,10 @@ std::vector<WNodeHandle> WLinksAndAnchorsDS::SelectedLinkedBitmaps(bool present)
         if (std::find(objects.begin(), objects.end(), object) == objects.end()) objects.push_back(object);
     }
     return objects;
+}
+
+void WLinksAndAnchorsDS::OnNewLinkedImage() {
+    if (auto* document = dynamic_cast<WQZDoc*>(m_document)) ImportThroughDialog(*document, true);
 }
 
 void WLinksAndAnchorsDS::OnUpdateLink() {

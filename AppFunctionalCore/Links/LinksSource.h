@@ -136,7 +136,8 @@ public:
     // The selected linked bitmaps keep what they show and leave their files, one undo step.
     void OnBreakLink();
     void OnDelete();
-    void OnNewLinkedImage() {}
+    // The import dialog of the served document: imported bitmaps link to their files.
+    void OnNewLinkedImage();
     void OnSelectionChange();
     void ResetPlaceholderList();
     void NotifyCommandStates();

@@ -183,6 +183,8 @@ inline constexpr int kFindReplaceColors = 1880;
 inline constexpr int kFindReplaceOutline = 1900;
 // A bitmap traced into curves.
 inline constexpr int kTraceBitmap = 2240;
+// Imported bitmaps keep the file they were read from as their link.
+inline constexpr int kImportLinkFiles = 2360;
 // Rows dragged in the object manager: objects put in front of or behind
 // another, grouped with it, taken out of their group, a layer turned into a
 // master layer or back.

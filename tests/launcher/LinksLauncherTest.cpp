@@ -1,8 +1,9 @@
 // examples/links.qzs through the launcher, with a loopback web server for
 // the first link and a closed port for the second: with checking on, the
 // links docker lists both on page 1, the first with the web link's icon and
-// the second with the broken-link icon, in its list and on screen; the
-// undo takes the second link's entry off the list.
+// the second with the broken-link icon, in its list and on screen, beside
+// the picture imported as a linked file; the undo takes the picture and its
+// entry off again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,7 @@ std::vector<std::string> ListPrints(const std::string& output) {
 }
 
 struct Entry {
-    std::string name, page, icon;
+    std::string name, page, icon, kind, guid;
 };
 std::vector<Entry> EntriesOf(const std::string& print) {
     std::vector<Entry> entries;
@@ -59,7 +60,8 @@ std::vector<Entry> EntriesOf(const std::string& print) {
     };
     for (auto it = std::sregex_iterator(print.begin(), print.end(), item); it != std::sregex_iterator(); ++it) {
         const std::string tag = it->str();
-        entries.push_back({attribute(tag, "name"), attribute(tag, "page"), attribute(tag, "icon")});
+        entries.push_back({attribute(tag, "name"), attribute(tag, "page"), attribute(tag, "icon"), attribute(tag, "objtype"),
+                           attribute(tag, "guid")});
     }
     return entries;
 }
@@ -73,6 +75,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 TEST(LinksLauncherTest, TheDockerShowsAnAnsweredAndABrokenLinkOnPageOne) {
     TempHome home;
+    fs::create_directory_symlink(fs::path(QZ_SOURCE_DIR) / "examples", fs::path(home.Path()) / "examples");
     InternetTest::LoopbackServer server;
     const int closed = InternetTest::LoopbackSocket(false);
     const std::string answered = "127.0.0.1:" + std::to_string(server.Port()) + "/";
@@ -93,23 +96,30 @@ TEST(LinksLauncherTest, TheDockerShowsAnAnsweredAndABrokenLinkOnPageOne) {
     const std::vector<std::string> prints = ListPrints(output);
     ASSERT_EQ(prints.size(), 2u) << output;
     const std::vector<Entry> checked = EntriesOf(prints[0]);
-    ASSERT_EQ(checked.size(), 2u) << prints[0];
-    int brokenRow = -1;
+    ASSERT_EQ(checked.size(), 3u) << prints[0];
+    int webRow = -1, brokenRow = -1, pictureRow = -1;
     for (size_t row = 0; row < checked.size(); ++row) {
         const Entry& e = checked[row];
         EXPECT_EQ(e.page, "1") << e.name;
         if (e.name == "http://" + answered + "ok") {
             EXPECT_EQ(e.icon, kWebIcon);
-        } else {
-            EXPECT_EQ(e.name, "http://" + refused);
+            webRow = int(row);
+        } else if (e.name == "http://" + refused) {
             EXPECT_EQ(e.icon, kBrokenIcon);
             brokenRow = int(row);
+        } else {
+            EXPECT_EQ(e.name, (fs::path(home.Path()) / "examples" / "picture.png").string());
+            EXPECT_EQ(e.kind, "4") << "a linked file";
+            EXPECT_EQ(e.icon, e.guid) << "it shows itself";
+            pictureRow = int(row);
         }
     }
+    ASSERT_NE(webRow, -1);
     ASSERT_NE(brokenRow, -1);
+    ASSERT_NE(pictureRow, -1);
     const std::vector<Entry> undone = EntriesOf(prints[1]);
-    ASSERT_EQ(undone.size(), 1u) << prints[1];
-    EXPECT_EQ(undone[0].name, "http://" + answered + "ok");
+    ASSERT_EQ(undone.size(), 2u) << prints[1];
+    for (const Entry& e : undone) EXPECT_NE(e.kind, "4") << "the import was the last step";
 
     // The docker stands along the window's right edge, 240 pixels wide: its
     // caption, the list's header, then a row of 20 pixels per entry, the
@@ -119,6 +129,8 @@ TEST(LinksLauncherTest, TheDockerShowsAnAnsweredAndABrokenLinkOnPageOne) {
     const int left = snapshot.width - 240;
     auto badgeOfRow = [&](int row) { return snapshot.At(left + 4, 40 + row * 20 + 4); };
     EXPECT_EQ(badgeOfRow(brokenRow), kBrokenBadge);
-    EXPECT_EQ(badgeOfRow(1 - brokenRow), kWebBadge);
-    EXPECT_NE(badgeOfRow(2), kWebBadge) << "no third row";
+    EXPECT_EQ(badgeOfRow(webRow), kWebBadge);
+    EXPECT_NE(badgeOfRow(pictureRow), kWebBadge);
+    EXPECT_NE(badgeOfRow(pictureRow), kBrokenBadge);
+    EXPECT_NE(badgeOfRow(3), kWebBadge) << "no fourth row";
 }
