@@ -109,8 +109,3 @@ std::shared_ptr<Framework::IImage> MakeLinkIcon(const QvoString& id) {
     const IconLook* look = LookOf(id);
     return look ? std::make_shared<LinkIcon>(*look) : nullptr;
 }
-
-COLORREF LinkIconColour(const QvoString& id) {
-    const IconLook* look = LookOf(id);
-    return look ? look->colour : CLR_INVALID;
-}

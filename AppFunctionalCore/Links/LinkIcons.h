@@ -8,13 +8,10 @@
 #include "DocEngine/WNodeHandle.h"
 #include "Framework/ImageList.h"
 #include "Strings/QvoString.h"
-#include "Win32/GdiTypes.h"
 
 // The picture of an icon the entries name ("guid://..."); null for an id
 // that is no icon (the kind marker, a thumbnail's entry GUID).
 std::shared_ptr<Framework::IImage> MakeLinkIcon(const QvoString& id);
-// The badge's colour; CLR_INVALID for an id that is no icon.
-COLORREF LinkIconColour(const QvoString& id);
 // A bitmap object's pixels scaled into the rectangle, read when drawn;
 // nothing once the object is gone or is no bitmap.
 std::shared_ptr<Framework::IImage> MakeBitmapThumbnail(const WNodeHandle& object);

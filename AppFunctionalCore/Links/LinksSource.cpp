@@ -119,7 +119,7 @@ WLinksAndAnchorsDS::~WLinksAndAnchorsDS() = default;
 void WLinksAndAnchorsDS::NotifyPropertyChanged(const QvoString& names) {
     DataSource<WLinksAndAnchorsDS>::NotifyPropertyChanged(names);
     for (const QvoString& name : names.Tokenize(L","))
-        if (const QvoString trimmed = name.Trimmed(); trimmed == L"List" || trimmed == L"ListCurSel" || trimmed == L"ImageList") {
+        if (const QvoString trimmed = name.Trimmed(); trimmed == L"List" || trimmed == L"ListCurSel" || trimmed == L"ImageList" || trimmed == L"*") {
             LinksDocker::Invalidate();
             break;
         }
