@@ -565,6 +565,16 @@ TEST_F(LinksSourceTest, LinkedFilesAreListedAndTheirBitmapsReadOrLeaveThem) {
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(model.GetData(missing)->geometry.bitmap->linkedFile, gone);
     EXPECT_TRUE(entryOf(missing)) << "and comes back with the undo";
+
+    // Deleting a linked file's entry deletes the bitmap; an OLE entry's delete changes nothing.
+    SelectEntry(entryOf(linkedOle));
+    source->OnDelete();
+    EXPECT_TRUE(model.Contains(linkedOle));
+    SelectEntry(entryOf(missing));
+    source->OnDelete();
+    EXPECT_FALSE(model.Contains(missing));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(model.Contains(missing));
     std::filesystem::remove_all(folder);
 }
 
