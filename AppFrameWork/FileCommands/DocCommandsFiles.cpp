@@ -68,16 +68,7 @@ void WDocCommandsDS::OnImpositionTools() { RunPrintDialogOfMode(GetDocument(), P
 void WDocCommandsDS::OnPrepareForServiceBureau() { RunPrintDialogOfMode(GetDocument(), PrintJobMode::ServiceBureau); }
 
 void WDocCommandsDS::OnImport() {
-    WQZDoc* document = GetDocument();
-    if (!document) return;
-    document->Import(0, [](ImportPlacement& placement) {
-        placement.SetName(L"Import");
-        placement.SetUsageTag(L"Import");
-        WQZOpenImport::ImportDialogResult chosen;
-        if (!WQZOpenImport::RunImportDialog(chosen) || chosen.files.empty()) return false;
-        placement.SetFiles(chosen.files);
-        return true;
-    });
+    if (WQZDoc* document = GetDocument()) ImportThroughDialog(*document, false);
 }
 
 void WDocCommandsDS::RunExport(bool proof) {

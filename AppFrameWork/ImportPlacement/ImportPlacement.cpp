@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/ChangeStep.h"
@@ -109,6 +111,7 @@ int ImportPlacement::CopyFrom(const IImportPlaceState* other) {
     m_name = from->m_name;
     m_usageTag = from->m_usageTag;
     m_scaleOutlines = from->m_scaleOutlines;
+    m_linkFiles = from->m_linkFiles;
     m_files = from->m_files;
     m_placed = from->m_placed;
     m_next = from->m_next;
@@ -154,6 +157,20 @@ void ImportPlacement::Place(IDrawViewComponent* view, Mode mode, DocumentPoint f
     std::vector<WNodeHandle> imported;
     for (const WNodeHandle& node : model->GetChildren(layer))
         if (std::find(before.begin(), before.end(), node) == before.end()) imported.push_back(node);
+    if (m_linkFiles) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file.front().ToUtf8()), error);
+        const QvoString linked = error ? file.front() : QvoString::FromUtf8(absolute.lexically_normal().string());
+        LogChangeInOneStep(*document, TransactionKind::kImportLinkFiles, [&](CDrawModel& edited) {
+            bool any = false;
+            for (const WNodeHandle& node : imported) {
+                const NodeData* data = edited.GetData(node);
+                if (!data || data->objectType != OBJ_BITMAP_IMAGE) continue;
+                any |= edited.ModifyData(node, [&](NodeData& d) { d.geometry.bitmap.edit().linkedFile = linked; });
+            }
+            return any;
+        });
+    }
     const std::optional<DocumentRect> box = ObjectsBounds(*model, imported, false);
     if (box) {
         const double width = box->right - box->left, height = box->top - box->bottom;
@@ -274,4 +291,16 @@ void ImportPlacement::Finish(IDrawViewComponent* view) {
     m_files.clear();
     m_next = 0;
     if (IDrawStateMachine* machine = view->GetDrawStateMachine()) machine->EnterState(StateIds::kPick, 0, 0);
+}
+
+void ImportThroughDialog(WQZDoc& document, bool linkFiles) {
+    document.Import(0, [linkFiles](ImportPlacement& placement) {
+        placement.SetName(L"Import");
+        placement.SetUsageTag(L"Import");
+        placement.SetLinkFiles(linkFiles);
+        WQZOpenImport::ImportDialogResult chosen;
+        if (!WQZOpenImport::RunImportDialog(chosen) || chosen.files.empty()) return false;
+        placement.SetFiles(chosen.files);
+        return true;
+    });
 }

@@ -25,6 +25,11 @@ class WQZView;
 // 0 at the end (no name: the single 0).
 std::vector<wchar_t> MakeImportFileList(const std::vector<QvoString>& files);
 
+class WQZDoc;
+// The import dialog for the document, then the placement of the chosen
+// files; with `linkFiles` imported bitmaps link to their files.
+void ImportThroughDialog(WQZDoc& document, bool linkFiles);
+
 class ImportPlacement : public IImportPlaceState {
 public:
     explicit ImportPlacement(WQZView* view) : m_view(view) {}
@@ -49,6 +54,9 @@ public:
     // Outlines of what a drag scales scale with it.
     void SetScaleOutlines(bool on) noexcept { m_scaleOutlines = on; }
     bool GetScaleOutlines() const noexcept { return m_scaleOutlines; }
+    // Imported bitmaps link to the files they were read from, which are
+    // read again when they change, instead of keeping only their pixels.
+    void SetLinkFiles(bool on) noexcept { m_linkFiles = on; }
     // The floating text: the file's name, then the size of the rectangle
     // being dragged (width and height in the document's units; none while
     // both are 0: what comes in is read only when it is placed); while
@@ -97,6 +105,7 @@ private:
     QvoString m_usageTag;
     bool m_scaleOutlines = false;
     bool m_automatic = false;
+    bool m_linkFiles = false;
     std::vector<QvoString> m_files;
     bool m_placed = false;
     size_t m_next = 0;  // the file the next placement imports

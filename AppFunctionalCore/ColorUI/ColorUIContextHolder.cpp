@@ -46,3 +46,16 @@ void ColorUIContextHolder::Connect(ColorSelectorSignal::Handler handler) {
     if (colorUI::IColorSelector* selector = GetSelector())
         m_connection = ColorSelectorSignal::Connect(selector->GetPropertyChangedSignal(), std::move(handler));
 }
+
+void ColorUIContextHolder::ShowAndConnect(const CLR_COLORSPEC& shown, std::function<void(const CLR_COLORSPEC&)> picked) {
+    colorUI::IColorSelector* selector = GetSelector();
+    if (!selector) return;
+    selector->SetColor(shown);
+    Connect([picked = std::move(picked)](colorUI::IColorSelector& from, colorUI::Property property) {
+        if (property == colorUI::Property::Color) picked(from.GetColor());
+    });
+}
+
+void ColorUIContextHolder::Show(const CLR_COLORSPEC& colour) {
+    if (colorUI::IColorSelector* selector = GetSelector()) selector->SetColor(colour);
+}

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "CustomUi/ColorUIContext.h"
+#include "Utilities/Any.h"
 
 class IDataContext;
 
@@ -56,6 +57,13 @@ public:
     // Connects the handler to the selector's signal and keeps the connection.
     void Connect(ColorSelectorSignal::Handler handler);
     bool IsConnected() const noexcept { return m_connection != nullptr; }
+    // Shows the colour and connects a handler that gets each colour the
+    // user picks (other announcements are ignored); nothing without a context.
+    void ShowAndConnect(const CLR_COLORSPEC& shown, std::function<void(const CLR_COLORSPEC&)> picked);
+    // Shows the colour, announcing nothing; nothing without a context.
+    void Show(const CLR_COLORSPEC& colour);
+    // The data context as the pages' "...ContextAsAny" properties give it.
+    QvoUtils::Any GetDataContextAsAny() { return QvoUtils::Any(GetDataContext()); }
 
 private:
     std::unique_ptr<colorUI::IColorUIContext> m_context;

@@ -3,6 +3,7 @@
 #include "AppFunctionalCore/Links/DrawIntAncPropMgr.h"
 #include "AppFunctionalCore/Links/LinkChecker.h"
 #include "AppFunctionalCore/Links/LinkItems.h"
+#include "AppFunctionalCore/Links/LinkedFiles.h"
 #include "AppFunctionalCore/Links/LinksSource.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DrawModel.h"
@@ -28,11 +29,25 @@ bool WLinksAndAnchorsDS::AddEntriesOfObject(const WNodeHandle& object, std::vect
     const CDrawModel* model = m_document ? m_document->GetDrawModel() : nullptr;
     const NodeData* data = model ? model->GetData(object) : nullptr;
     if (!data || data->treeType < TREE_OBJECT || data->treeType > TREE_SYMBOL) return false;
+    const std::uint32_t page = GetObjectPageNumber(m_document, object);
+    // The file a linked OLE object or a linked bitmap reads: its entry shows
+    // at once whether the file is there.
+    const QvoString oleSource = GetOleLinkPath(*data), image = GetBitmapLinkedFile(*data);
+    if (!oleSource.IsEmpty() || !image.IsEmpty()) {
+        LinkEntryRecord file;
+        file.text = file.address = oleSource.IsEmpty() ? image : oleSource;
+        file.page = page;
+        file.kind = oleSource.IsEmpty() ? kLinkBitmapFile : kLinkOle;
+        AddListEntry(file, object);
+        const QvoString missing = oleSource.IsEmpty() ? LinkStatusIcon::kMissingLinkedFile : LinkStatusIcon::kUnresolved;
+        SetItemIcon(FindItemByGuid(m_list, GuidToResourceText(file.guid)),
+                    LinkedFileExists(file.text) ? QvoString(LinkStatusIcon::kKindIcon) : missing);
+    }
     const QvoString& url = data->extras->url;
     if (url.IsEmpty()) return true;
     LinkEntryRecord record;
     record.text = record.address = url;
-    record.page = GetObjectPageNumber(m_document, object);
+    record.page = page;
     ParseUrlText(record, false);
     AddListEntry(record, object);
     if (record.kind == kLinkPage) {

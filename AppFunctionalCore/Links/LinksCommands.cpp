@@ -1,15 +1,24 @@
+#include <algorithm>
+
+#include "AppFrameWork/ImportPlacement/ImportPlacement.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZApp/WTBItemsMgr.h"
 #include "AppFunctionalCore/Links/DrawIntAncPropMgr.h"
 #include "AppFunctionalCore/Links/LinkItems.h"
+#include "AppFunctionalCore/Links/LinkedFiles.h"
 #include "AppFunctionalCore/Links/LinkOpener.h"
 #include "AppFunctionalCore/Links/LinksSource.h"
+#include "DocEngine/BitmapLoggers.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageFunctions.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "DocEngine/TypedLoggers.h"
+#include "Filter/BitmapCodec.h"
 #include "Framework/MessageBox.h"
 #include "ResourceLib/Resources.h"
+#include "ToolBase/EditCommands.h"
 
 namespace {
 
@@ -39,6 +48,11 @@ int WLinksAndAnchorsDS::GetOpenLinkEnabled() {
         case kLinkFtp:
         case kLinkMail:
         case kLinkFile: return 1;
+        case kLinkBitmapFile: {
+            const WNodeHandle object = EntryObject(entry);
+            const FileEntryClass file = ClassifyLinkedObject(CDrawModel::LiveData(object), false);
+            return file.isFile && file.linkKind == 1 && !file.missing ? 1 : 0;
+        }
         case kLinkPage: {
             const DrawIntAncPropMgr* anchors = Anchors();
             return anchors && anchors->FollowInternalLink(RecordOf(entry), false) ? 1 : 0;
@@ -50,6 +64,87 @@ int WLinksAndAnchorsDS::GetOpenLinkEnabled() {
 QvoString WLinksAndAnchorsDS::GetOpenLinkToolTip() {
     const bool file = CountItems(m_selection) == 1 && KindOf(GetItemAt(m_selection, 0)) == kLinkBitmapFile;
     return Framework::Resources::GetString(file ? kOpenFileTip : kOpenTip);
+}
+
+bool WLinksAndAnchorsDS::CanUpdateEntry(const WXmlNode& entry) const {
+    const WNodeHandle object = KindOf(entry) == kLinkBitmapFile ? EntryObject(entry) : WNodeHandle();
+    const CDrawModel* model = m_document ? m_document->GetDrawModel() : nullptr;
+    return object && model && ClassifyLinkedObject(CDrawModel::LiveData(object), false).isFile &&
+           model->GetActiveLayer().IsLayerSelectable() && !object.GetLocked();
+}
+
+int WLinksAndAnchorsDS::GetUpdateLinkEnabled() {
+    if (CountItems(m_selection) != 1) return 0;
+    const WXmlNode entry = GetItemAt(m_selection, 0);
+    return CanUpdateEntry(entry) && !ClassifyLinkedObject(CDrawModel::LiveData(EntryObject(entry)), false).missing ? 1 : 0;
+}
+
+int WLinksAndAnchorsDS::GetBreakLinkEnabled() { return CountItems(m_selection) == 1 && CanUpdateEntry(GetItemAt(m_selection, 0)) ? 1 : 0; }
+
+std::vector<WNodeHandle> WLinksAndAnchorsDS::SelectedLinkedBitmaps(bool present) const {
+    std::vector<WNodeHandle> objects;
+    for (const WXmlNode& chosen : m_selection.GetChildren(L"itemData")) {
+        const WXmlNode entry = FindItemByGuid(m_list, chosen.GetAttribute(L"guid"));
+        if (!entry || !CanUpdateEntry(entry)) continue;
+        const WNodeHandle object = EntryObject(entry);
+        if (present && ClassifyLinkedObject(CDrawModel::LiveData(object), false).missing) continue;
+        if (std::find(objects.begin(), objects.end(), object) == objects.end()) objects.push_back(object);
+    }
+    return objects;
+}
+
+void WLinksAndAnchorsDS::OnNewLinkedImage() {
+    if (auto* document = dynamic_cast<WQZDoc*>(m_document)) ImportThroughDialog(*document, true);
+}
+
+void WLinksAndAnchorsDS::OnUpdateLink() {
+    const std::vector<WNodeHandle> objects = SelectedLinkedBitmaps(true);
+    if (objects.empty()) return;
+    CDrawModel& model = *m_document->GetDrawModel();
+    const std::vector<WNodeHandle> saved = model.GetSelection();
+    QvoString failures;
+    {
+        CTransactionGrouper group(m_document->GetTransactionMgr(), QvoString(L"Update Links"));
+        group.Start();
+        for (const WNodeHandle& object : objects) {
+            const NodeData* data = CDrawModel::LiveData(object);
+            if (!data) continue;
+            const QvoString file = GetBitmapLinkedFile(*data);
+            DecodedBitmap read;
+            std::string error;
+            if (!DecodeBitmapFile(file, read, error)) {
+                failures += (failures.IsEmpty() ? L"" : L"\n") + file + L": " + QvoString::FromUtf8(error);
+                continue;
+            }
+            // An image that reads as the bitmap shows it changes nothing.
+            model.ReplaceSelection({object});
+            LogBitmapUpdateFromLinkTransaction(m_document, {read.width, read.height, std::move(read.pixels)});
+            for (const WXmlNode& entry : FindItemsOfObject(m_list, object.GetId()))
+                if (KindOf(entry) == kLinkBitmapFile) SetItemIcon(entry, LinkStatusIcon::kKindIcon);
+        }
+        group.Commit();
+    }
+    model.ReplaceSelection(saved);
+    if (!failures.IsEmpty()) Framework::MessageBoxW::Show(failures, QvoString(), MB_OK | MB_ICONERROR);
+    NotifyPropertyChanged(L"*");
+}
+
+void WLinksAndAnchorsDS::OnBreakLink() {
+    const std::vector<WNodeHandle> objects = SelectedLinkedBitmaps(false);
+    if (objects.empty()) return;
+    CDrawModel& model = *m_document->GetDrawModel();
+    const std::vector<WNodeHandle> saved = model.GetSelection();
+    {
+        CTransactionGrouper group(m_document->GetTransactionMgr(), QvoString(L"Break Links"));
+        group.Start();
+        for (const WNodeHandle& object : objects) {
+            model.ReplaceSelection({object});
+            LogTypedTransaction(m_document, TransactionKind::kBitmapResolveLink, 0, GUID_NULL, {});
+        }
+        group.Commit();
+    }
+    model.ReplaceSelection(saved);
+    NotifyCommandStates();
 }
 
 int WLinksAndAnchorsDS::GetDeleteEnabled() { return CountItems(m_selection) > 0 ? 1 : 0; }
@@ -94,6 +189,11 @@ void WLinksAndAnchorsDS::OnDelete() {
             model.ReplaceSelection({object});
             WTBItemsInfo* info = manager->GetItemsInfo();
             const std::int64_t kind = KindOf(entry);
+            if (kind == kLinkBitmapFile && ClassifyLinkedObject(CDrawModel::LiveData(object), false).isFile) {
+                // The linked image goes with its object.
+                SMDelStandardResponse(m_document, 1);
+                continue;
+            }
             if (kind == kLinkAnchor) {
                 info->GetAnchorNameProp()->changeBits |= 0x1;
                 info->GetAnchorNameProp()->name = QvoString();

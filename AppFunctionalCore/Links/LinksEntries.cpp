@@ -1,6 +1,7 @@
 #include <map>
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 
+#include "AppFunctionalCore/Links/LinkIcons.h"
 #include "AppFunctionalCore/Links/LinkItems.h"
 #include "AppFunctionalCore/Links/LinksSource.h"
 
@@ -49,6 +50,8 @@ void WLinksAndAnchorsDS::SetItemIcon(WXmlNode entry, const QvoString& iconId) {
     if (iconId == LinkStatusIcon::kKindIcon) {
         const wchar_t* normal = NormalIcon(ReadIntAttribute(entry, L"objtype"));
         icon = normal ? QvoString(normal) : entry.GetAttribute(L"guid");
+        // A linked bitmap shows itself, as it is when drawn.
+        if (!normal && m_entryIcons) m_entryIcons->AddImage(icon, MakeBitmapThumbnail(EntryObject(entry)));
     }
     entry.SetAttribute(L"icon", icon);
     NotifyPropertyChanged(L"ImageList");

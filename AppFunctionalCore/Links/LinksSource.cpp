@@ -7,6 +7,8 @@
 #include "AppFrameWork/Registrations/DataContextNames.h"
 #include "AppFunctionalCore/Links/DrawIntAncPropMgr.h"
 #include "AppFunctionalCore/Links/LinkChecker.h"
+#include "AppFunctionalCore/Links/LinkIcons.h"
+#include "AppFunctionalCore/Links/LinksDocker.h"
 #include "AppFunctionalCore/Links/LinkItems.h"
 #include "Binding/DataSourceFactory.h"
 #include "DocEngine/CDrawlibApp.h"
@@ -16,6 +18,7 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "ResourceLib/Resources.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "snapping/SwatchItems.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ constexpr const wchar_t* kEntryIcons[] = {
     L"guid://99a8954e-87f5-f59a-498b-63d3872a3922", L"guid://bfe9fa6f-1f25-f7bf-49e2-1802ada70643",
 };
 
-// The icons by name; their pictures are the resource library's.
+// The icons by name.
 class LinkIconList final : public Framework::ImageListBase {
 public:
     LinkIconList() {
@@ -45,7 +48,7 @@ public:
     bool IsKnown(const QvoString& id) const { return m_known.count(id) != 0; }
 
 protected:
-    std::shared_ptr<Framework::IImage> CreateImage(const QvoString&) override { return nullptr; }
+    std::shared_ptr<Framework::IImage> CreateImage(const QvoString& id) override { return MakeLinkIcon(id); }
 
 private:
     std::set<QvoString> m_known;
@@ -71,8 +74,6 @@ LinkChecker::Settings CheckSettings() {
     return settings;
 }
 
-const bool kLinksDockerRegistered = (Framework::RegisterDocker(kLinksDockerGuid, L"Links and Bookmarks"), true);
-
 }  // namespace
 
 bool IsLinksDockerOpen() { return Framework::IsDockerShown(kLinksDockerGuid); }
@@ -94,6 +95,8 @@ WLinksAndAnchorsDS::WLinksAndAnchorsDS() : AppEventListener(true) {
     m_frameItem.SetAttribute(L"text", Framework::Resources::GetString(L"8cb81679-f7bf-424c-be55-bf51b1bc24a3"));
     m_frameBox = root.AppendChild(L"InternetFrameTargetCombo");
     m_entryIcons = std::make_shared<LinkIconList>();
+    m_frontSwatches = std::make_shared<SwatchImageList>([this] { return GetCurrentFrontColor(); });
+    m_backSwatches = std::make_shared<SwatchImageList>([this] { return GetCurrentBackColor(); });
     m_checker = std::make_unique<LinkChecker>(
         [this](const LinkEntryRecord& record) {
             {
@@ -112,6 +115,15 @@ WLinksAndAnchorsDS::WLinksAndAnchorsDS() : AppEventListener(true) {
 // The checker (the last member) stops and joins its worker first; the
 // hand-shake it may still post finds no listener.
 WLinksAndAnchorsDS::~WLinksAndAnchorsDS() = default;
+
+void WLinksAndAnchorsDS::NotifyPropertyChanged(const QvoString& names) {
+    DataSource<WLinksAndAnchorsDS>::NotifyPropertyChanged(names);
+    for (const QvoString& name : names.Tokenize(L","))
+        if (const QvoString trimmed = name.Trimmed(); trimmed == L"List" || trimmed == L"ListCurSel" || trimmed == L"ImageList" || trimmed == L"*") {
+            LinksDocker::Invalidate();
+            break;
+        }
+}
 
 void WLinksAndAnchorsDS::InitEventMap() {
     using T = WLinksAndAnchorsDS;
@@ -203,6 +215,14 @@ void WLinksAndAnchorsDS::BuildTable() {
     xml(L"InternetFrameTargetItems", &T::GetInternetFrameTargetItems);
     text(L"BoundaryType", &T::GetBoundaryType, &T::SetBoundaryType);
     integer(L"BoundaryTypeEnabled", &T::GetBoundaryTypeEnabled);
+    xml(L"InternetFrontColorItem", &T::GetInternetFrontColorItem);
+    AddAnyProperty(t, this, L"InternetFrontColorSpec", &T::GetInternetFrontColorSpec, &T::SetInternetFrontColorSpec);
+    RegisterImageListAccessors(t, L"InternetFrontColorImageList",
+                               Binding::Getter<Framework::ImageList>::FromMember(this, &T::GetInternetFrontColorImageList));
+    xml(L"InternetBackColorItem", &T::GetInternetBackColorItem);
+    AddAnyProperty(t, this, L"InternetBackColorSpec", &T::GetInternetBackColorSpec, &T::SetInternetBackColorSpec);
+    RegisterImageListAccessors(t, L"InternetBackColorImageList",
+                               Binding::Getter<Framework::ImageList>::FromMember(this, &T::GetInternetBackColorImageList));
     integer(L"InternetColorEnabled", &T::GetInternetColorEnabled);
     xml(L"InternetLinksList", &T::GetInternetLinksList);
     RegisterUIntAccessors(t, L"InternetLinkItem", Binding::Getter<unsigned>::FromMember(this, &T::GetInternetLinkItem),
@@ -219,6 +239,12 @@ void WLinksAndAnchorsDS::BuildTable() {
     xml(L"ExternalURLs", &T::GetExternalURLs);
     integer(L"EnableExternalLinkApply", &T::GetEnableExternalLinkApply);
     xml(L"ExternalLink", &T::GetExternalLink, &T::SetExternalLink);
+    Binding::AddProperty<IDataContext*>(
+        t, L"InternetFrontColorSelectionContext",
+        Binding::Getter<IDataContext*>::FromMember(this, &T::GetInternetFrontColorSelectionContext), {});
+    Binding::AddProperty<IDataContext*>(
+        t, L"InternetBackColorSelectionContext",
+        Binding::Getter<IDataContext*>::FromMember(this, &T::GetInternetBackColorSelectionContext), {});
 }
 
 WLinksAndAnchorsDS* WLinksAndAnchorsDS::FindForDocument(CDrawlibDoc* document) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "AppFunctionalCore/Links/LinkEntries.h"
 #include "Binding/DataSourceImpl.h"
 #include "datasources/PropertyValueTypes.h"
@@ -44,6 +45,9 @@ public:
     static WLinksAndAnchorsDS* FindForDocument(CDrawlibDoc* document);
 
     void InitEventMap() override;
+    // Announces as every data source does; the docker draws a changed list again.
+    void NotifyPropertyChanged(const QvoString& names) override;
+    using DataSourceImpl::NotifyPropertyChanged;
 
     // ---- the list (LinksSource.cpp) ----
     WXmlNode GetListHeader();
@@ -120,20 +124,30 @@ public:
     // ---- commands (LinksCommands.cpp) ----
     int GetOpenLinkEnabled();
     QvoString GetOpenLinkToolTip();
-    int GetUpdateLinkEnabled() { return 0; }  // the drawing links no files
-    int GetBreakLinkEnabled() { return 0; }
+    // A linked bitmap's entry whose file is there (update) or any linked
+    // bitmap's entry (break), its object editable.
+    int GetUpdateLinkEnabled();
+    int GetBreakLinkEnabled();
     int GetDeleteEnabled();
     int GetRefreshListEnabled();
     void OnOpenLink();
-    void OnUpdateLink() {}
-    void OnBreakLink() {}
+    // The selected linked bitmaps read their files again, one undo step.
+    void OnUpdateLink();
+    // The selected linked bitmaps keep what they show and leave their files, one undo step.
+    void OnBreakLink();
     void OnDelete();
-    void OnNewLinkedImage() {}
+    // The import dialog of the served document: imported bitmaps link to their files.
+    void OnNewLinkedImage();
     void OnSelectionChange();
     void ResetPlaceholderList();
     void NotifyCommandStates();
     void NotifyEditingStates();
     void GoToEntryObject(const WXmlNode& entry);
+    // The selected entries' objects that link their images; with `present`
+    // only those whose files are there.
+    std::vector<WNodeHandle> SelectedLinkedBitmaps(bool present) const;
+    // A linked bitmap's entry on an object that can be selected and changed.
+    bool CanUpdateEntry(const WXmlNode& entry) const;
 
     // ---- internet toolbar and links menu (LinksToolbar.cpp) ----
     int GetInternetUrlEnabled();
@@ -158,6 +172,26 @@ public:
     void SetInternetLinkItem(unsigned command);
     void BuildInternetLinksMenu();
     WXmlNode GetExternalURLs();
+
+    // ---- the link's front and back colours (LinksToolbar.cpp) ----
+    // The selection's link colours; none while no link can be set.
+    CLR_COLORSPEC GetCurrentFrontColor();
+    CLR_COLORSPEC GetCurrentBackColor();
+    WXmlNode GetInternetFrontColorItem();
+    WXmlNode GetInternetBackColorItem();
+    QvoUtils::Any GetInternetFrontColorSpec() { return QvoUtils::Any(GetCurrentFrontColor()); }
+    QvoUtils::Any GetInternetBackColorSpec() { return QvoUtils::Any(GetCurrentBackColor()); }
+    // A colour other than the current one is applied to the selection's
+    // links; a value that is no colour is ignored.
+    void SetInternetFrontColorSpec(const QvoUtils::Any& value) { SetLinkColor(true, value); }
+    void SetInternetBackColorSpec(const QvoUtils::Any& value) { SetLinkColor(false, value); }
+    Framework::ImageList GetInternetFrontColorImageList() { return m_frontSwatches; }
+    Framework::ImageList GetInternetBackColorImageList() { return m_backSwatches; }
+    // The colour pickers' data contexts, each made on its first read.
+    IDataContext* GetInternetFrontColorSelectionContext() { return ColorSelectionContext(true); }
+    IDataContext* GetInternetBackColorSelectionContext() { return ColorSelectionContext(false); }
+    // A picker once its context was read, else null.
+    colorUI::IColorSelector* GetColorPicker(bool front);
 
     // ---- the internal-link and external-link dialogs (LinksDialogs.cpp) ----
     void RunInternalLinkDialog();
@@ -205,6 +239,8 @@ private:
     WXmlNode FillBoxItems(WXmlNode box, const QvoString& listName, const std::vector<QvoString>& texts,
                           std::map<QvoString, QvoString>& known);
     void ApplyUrl(const QvoString& url, bool removeFrame);
+    void SetLinkColor(bool front, const QvoUtils::Any& value);
+    IDataContext* ColorSelectionContext(bool front);
 
     CDrawlibDoc* m_document = nullptr;
     WXmlDoc m_doc;
@@ -231,6 +267,10 @@ private:
     // The record the worker handed over and waits on.
     std::mutex m_handoffLock;
     std::optional<LinkEntryRecord> m_handoff;
+    Framework::ImageList m_frontSwatches, m_backSwatches;
+    // The colour pickers; the back colour's goes first.
+    std::unique_ptr<ColorUIContextHolder> m_frontColorContext, m_backColorContext;
+
     // Last: the worker thread is stopped and joined before the members above go.
     std::unique_ptr<LinkChecker> m_checker;
 };

@@ -9,6 +9,7 @@
 #include "DocEngine/AnchorPageLink.h"
 #include "DocEngine/PageFunctions.h"
 #include "ResourceLib/Resources.h"
+#include "snapping/SwatchItems.h"
 
 namespace {
 
@@ -318,4 +319,54 @@ WXmlNode WLinksAndAnchorsDS::GetExternalURLs() {
         for (const QvoString& url : anchors->GetUrlList())
             if (!url.StartsWith(L"_")) CreateItem(container, &url);
     return container;
+}
+
+CLR_COLORSPEC WLinksAndAnchorsDS::GetCurrentFrontColor() {
+    WTBItemsInfo* info = UrlTarget() != 2 ? ItemsInfo() : nullptr;
+    return info ? info->GetURLInfoProp()->frontColor : CLR_COLORSPEC();
+}
+
+CLR_COLORSPEC WLinksAndAnchorsDS::GetCurrentBackColor() {
+    WTBItemsInfo* info = UrlTarget() != 2 ? ItemsInfo() : nullptr;
+    return info ? info->GetURLInfoProp()->backColor : CLR_COLORSPEC();
+}
+
+WXmlNode WLinksAndAnchorsDS::GetInternetFrontColorItem() { return NewSwatchItem(GetCurrentFrontColor()); }
+WXmlNode WLinksAndAnchorsDS::GetInternetBackColorItem() { return NewSwatchItem(GetCurrentBackColor()); }
+
+void WLinksAndAnchorsDS::SetLinkColor(bool front, const QvoUtils::Any& value) {
+    const auto* colour = QvoUtils::any_cast<CLR_COLORSPEC>(&value);
+    if (!colour || *colour == (front ? GetCurrentFrontColor() : GetCurrentBackColor())) return;
+    if (WTBItemsInfo* info = ItemsInfo()) {
+        WPropURLInfo& url = *info->GetURLInfoProp();
+        CLR_COLORSPEC& stored = front ? url.frontColor : url.backColor;
+        if (!(stored == *colour)) {
+            url.changeBits |= front ? 0x4 : 0x8;
+            stored = *colour;
+            ApplyKind(kItemURLInfo);
+            if (ColorUIContextHolder* holder = (front ? m_frontColorContext : m_backColorContext).get())
+                holder->Show(*colour);
+        }
+    }
+    NotifyPropertyChanged(front ? L"InternetFrontColorSpec,InternetFrontColorItem"
+                                : L"InternetBackColorSpec,InternetBackColorItem");
+}
+
+IDataContext* WLinksAndAnchorsDS::ColorSelectionContext(bool front) {
+    std::unique_ptr<ColorUIContextHolder>& holder = front ? m_frontColorContext : m_backColorContext;
+    if (!holder) {
+        holder = std::make_unique<ColorUIContextHolder>();
+        holder->ShowAndConnect(front ? GetCurrentFrontColor() : GetCurrentBackColor(),
+                               [this, front](const CLR_COLORSPEC& colour) { SetLinkColor(front, QvoUtils::Any(colour)); });
+        // The picker's "no colour" button.
+        if (colorUI::IColorSelector* selector = holder->GetSelector())
+            selector->SetActionHandlers(
+                ColorSelectorHandlerMap{{2, [this, front] { SetLinkColor(front, QvoUtils::Any(CLR_COLORSPEC())); }}});
+    }
+    return holder->GetDataContext();
+}
+
+colorUI::IColorSelector* WLinksAndAnchorsDS::GetColorPicker(bool front) {
+    ColorUIContextHolder* holder = (front ? m_frontColorContext : m_backColorContext).get();
+    return holder ? holder->GetSelector() : nullptr;
 }

@@ -56,9 +56,11 @@ struct WPropEnvelope {
 
 // An object's link, its bookmark (anchor name) and the frame its link opens in.
 struct WPropURLInfo {
-    std::uint32_t changeBits = 0;  // 0x1 boundary, 0x2 url
+    std::uint32_t changeBits = 0;  // 0x1 boundary, 0x2 url, 0x4 front colour, 0x8 back colour
     QvoString url;
     int boundaryType = 0;  // 0 the default, 1 the object's box, 2 its shape
+    // The colours a page shows the link's region in; no model: none.
+    CLR_COLORSPEC frontColor, backColor;
 };
 struct WPropURLAltName {
     std::uint32_t changeBits = 0;

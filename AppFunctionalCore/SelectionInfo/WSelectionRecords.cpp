@@ -162,7 +162,7 @@ WPropOutline* WSelectionInfo::GetOutlineProperties() {
 WPropURLInfo* WSelectionInfo::GetURLProperties() {
     if (TakeStale(kURLProps) && IsValidURLSelection()) {
         const ObjectExtras& extras = *CDrawModel::LiveData(GetFirstSelected())->extras;
-        m_props.url = WPropURLInfo{0, extras.url, extras.urlBoundary};
+        m_props.url = WPropURLInfo{0, extras.url, extras.urlBoundary, extras.urlFrontColor, extras.urlBackColor};
     }
     return &m_props.url;
 }

@@ -5,6 +5,8 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/ObjectAttributeLoggers.h"
+#include "DocEngine/TransactionRecords.h"
+#include "DocEngine/TypedLoggers.h"
 #include "Internet/UrlProbe.h"
 
 namespace {
@@ -40,8 +42,13 @@ QvoString WithoutCredentials(const QvoString& url) {
 }
 
 bool ApplyURLInfo(CDrawlibDoc* document, const WPropURLInfo& url) {
-    const bool logged = (url.changeBits & 0x1) ? LogUrlUpdateTransaction(document, url.url, url.boundaryType)
-                                               : LogUrlUpdateTransaction(document, url.url);
+    UrlInfo info{{0, 0, 0, url.boundaryType}, url.url, {url.frontColor, url.backColor}};
+    if (url.changeBits & 0x1) info.values[0] |= kUrlBoundaryGiven;
+    if (url.changeBits & 0x4) info.values[0] |= kUrlFrontColorGiven;
+    if (url.changeBits & 0x8) info.values[0] |= kUrlBackColorGiven;
+    // A boundary or colour alone leaves every selected object its own address.
+    if (!(url.changeBits & 0x2) && (url.changeBits & 0xD)) info.values[0] |= kUrlAddressKept;
+    const bool logged = LogUrlUpdateTransaction(document, 0, std::move(info), UrlAltName{}) != 0;
     Remember(RecentValueLists::kRecentUrls, WithoutCredentials(url.url));
     return Changed(document, logged);
 }

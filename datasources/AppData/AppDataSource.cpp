@@ -127,6 +127,7 @@ void WAppDataSource::BuildTable() {
     constantDouble(L"DuplicateOffsetYMax", kOffsetLimit);
     constantInt(L"DuplicateOffsetBlank", 1);
     rw(L"ShowImageMap", &W::GetShowImageMap, &W::SetShowImageMap);
+    rw(L"VerifyInternetLinks", &W::GetVerifyInternetLinks, &W::SetVerifyInternetLinks);
     drop(L"OnDragOver", &W::SetOnDragOver);
     drop(L"OnDrop", &W::SetOnDrop);
     command(L"OnNewDocument", &W::OnNewDocument);

@@ -37,6 +37,9 @@ public:
     void OnSearchMavikContent();
     int GetShowImageMap();
     void SetShowImageMap(const int& on);
+    // Whether the links docker probes the web and ftp addresses of a drawing.
+    int GetVerifyInternetLinks();
+    void SetVerifyInternetLinks(const int& on);
     // File drops on a bound drop target: taken when they hold an importable
     // file; a drop opens each importable file as a document.
     QvoUtils::Any GetDropHolder();

@@ -132,6 +132,18 @@ void WAppDataSource::SetShowImageMap(const int& on) {
     NotifyPropertyChanged(L"ShowImageMap");
 }
 
+int WAppDataSource::GetVerifyInternetLinks() {
+    WQZApp* app = WQZApp::Get();
+    return app && app->GetAppPrefs().GetVerifyInternetLinks() ? 1 : 0;
+}
+
+void WAppDataSource::SetVerifyInternetLinks(const int& on) {
+    WQZApp* app = WQZApp::Get();
+    if (!app || app->GetAppPrefs().GetVerifyInternetLinks() == (on != 0)) return;
+    app->GetAppPrefs().SetVerifyInternetLinks(on != 0);
+    NotifyPropertyChanged(L"VerifyInternetLinks");
+}
+
 QvoUtils::Any WAppDataSource::GetDropHolder() { return std::make_shared<Framework::DropData>(); }
 
 void WAppDataSource::SetOnDragOver(const QvoUtils::Any& value) {

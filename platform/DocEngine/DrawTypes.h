@@ -181,6 +181,9 @@ struct ObjectExtras {
     // The region the link covers on an exported page: 0 the default, 1 the
     // object's box, 2 the object's own shape.
     int urlBoundary = 0;
+    // The colours a page shows the link's region in (its outline and its
+    // fill); no model: none.
+    CLR_COLORSPEC urlFrontColor, urlBackColor;
     QvoString styleName;                     // the object style it follows
     std::map<std::wstring, QvoString> data;  // object data values by field name
     std::vector<ObjectDataField> fields;     // the document root: the fields its objects may fill

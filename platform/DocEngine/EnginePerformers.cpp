@@ -224,15 +224,24 @@ bool UpdateUrl(TRANSACTION& transaction, QvoUtils::Any&& data) {
     const bool boundary = address && (values->info.values[0] & kUrlBoundaryGiven) != 0;
     const int region = values->info.values[3];
     if (boundary && (region < 0 || region > 2)) return false;
+    const bool front = address && (values->info.values[0] & kUrlFrontColorGiven) != 0;
+    const bool back = address && (values->info.values[0] & kUrlBackColorGiven) != 0;
+    const bool keepAddress = address && (values->info.values[0] & kUrlAddressKept) != 0;
+    const CLR_COLORSPEC& frontColor = values->info.colors[0];
+    const CLR_COLORSPEC& backColor = values->info.colors[1];
     return ChangeWhere(
         model, model.GetSelection(),
         [&](const NodeData& d) {
-            return (address ? d.extras.get().url : d.extras.get().bookmark) != text ||
-                   (boundary && d.extras.get().urlBoundary != region);
+            const ObjectExtras& e = d.extras.get();
+            return (!keepAddress && (address ? e.url : e.bookmark) != text) || (boundary && e.urlBoundary != region) ||
+                   (front && !(e.urlFrontColor == frontColor)) || (back && !(e.urlBackColor == backColor));
         },
         [&](NodeData& d) {
-            (address ? d.extras.edit().url : d.extras.edit().bookmark) = text;
-            if (boundary) d.extras.edit().urlBoundary = region;
+            ObjectExtras& e = d.extras.edit();
+            if (!keepAddress) (address ? e.url : e.bookmark) = text;
+            if (boundary) e.urlBoundary = region;
+            if (front) e.urlFrontColor = frontColor;
+            if (back) e.urlBackColor = backColor;
         });
 }
 

@@ -255,6 +255,7 @@ void ExtrasFields(V& v, E& e) {
     v.Text("url", e.url, d.url), v.Text("urlTarget", e.urlTarget, d.urlTarget);
     v.Text("bookmark", e.bookmark, d.bookmark), v.Text("styleName", e.styleName, d.styleName);
     v.Text("urlAltText", e.urlAltText, d.urlAltText), v.Integer("urlBoundary", e.urlBoundary, d.urlBoundary, 0, 2);
+    v.Color("urlFrontColor", e.urlFrontColor, d.urlFrontColor), v.Color("urlBackColor", e.urlBackColor, d.urlBackColor);
 }
 
 template <class V, class F>

@@ -186,6 +186,8 @@ inline constexpr int kTraceBitmap = 2240;
 // A lens put on, or taken off, the selected objects.
 inline constexpr int kLensSet = 2380;
 inline constexpr int kLensClear = 2381;
+// Imported bitmaps keep the file they were read from as their link.
+inline constexpr int kImportLinkFiles = 2360;
 // Rows dragged in the object manager: objects put in front of or behind
 // another, grouped with it, taken out of their group, a layer turned into a
 // master layer or back.

@@ -77,6 +77,11 @@ struct UrlAltName {
 // (the bookmark); kUrlAltTextSelector: the name is the alternative text.
 inline constexpr int kUrlAltTextSelector = 2;
 inline constexpr std::int32_t kUrlBoundaryGiven = 0x1;
+// With the address, the link's colours (UrlInfo::colors, front then back).
+inline constexpr std::int32_t kUrlFrontColorGiven = 0x2;
+inline constexpr std::int32_t kUrlBackColorGiven = 0x4;
+// Only what else is given changes: each object keeps its own address.
+inline constexpr std::int32_t kUrlAddressKept = 0x8;
 struct UrlUpdateValues {
     int selector = 0;
     UrlInfo info;

@@ -166,8 +166,9 @@ void Console::Wait(IConsoleHost& host, const ConsoleLine& line) {
         ReportError(L"wait: unknown data source \"" + line.source + L"\"");
         return;
     }
-    // The clock moves in small steps, each delivering its timers and
-    // posted messages, with a moment of real time for work on other threads.
+    // The clock moves in small steps, each delivering its timers, posted
+    // messages and idle work, with a moment of real time for work on other
+    // threads.
     constexpr uint64_t kStepMs = 10;
     uint64_t waited = 0;
     for (;;) {
@@ -186,6 +187,7 @@ void Console::Wait(IConsoleHost& host, const ConsoleLine& line) {
         const uint64_t step = std::min(kStepMs, line.ms - waited);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         host.AdvanceClock(step);
+        host.RunIdlePeriod();
         waited += step;
     }
 }

@@ -22,6 +22,9 @@ public:
     virtual IDataSource* FindConsoleDataSource(const QvoString& registeredName) = 0;
     virtual void AdvanceClock(uint64_t ms) = 0;
     virtual void RequestQuit() = 0;
+    // One idle period, as the main loop runs between messages (the work
+    // other threads posted for idle time is delivered there).
+    virtual void RunIdlePeriod() {}
 };
 
 class Console {

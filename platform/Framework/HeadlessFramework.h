@@ -65,6 +65,7 @@ public:
     // Moves the clock to each due timer in turn, delivering its WM_TIMER,
     // then to the end of the span.
     void AdvanceClock(uint64_t ms) override;
+    void RunIdlePeriod() override { RunIdle(); }
     void RequestQuit() override { CloseMainWindow(); }
 
     // IViewClassRegistrar

@@ -60,6 +60,10 @@ LensPageDS::LensPageDS()
                                           L"a2250b98-5065-9ea6-4b7c-8a4585af3496"});
     CriteriaLists::FillCaptions(m_frozen, {L"e6cfa5e2-bed6-6e8d-431c-325deebb1cc7", L"beba7d67-0bb5-819f-4c1b-f9b398a4de4c"});
     UpdateTypePresentation();
+    for (int which = 0; which < 2; ++which)
+        m_pickers[which].ShowAndConnect(which ? Lens().color2 : Lens().color1, [this, which](const CLR_COLORSPEC& colour) {
+            SetLensColor(which, QvoUtils::Any(colour));
+        });
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
@@ -93,9 +97,11 @@ void LensPageDS::BuildTable() {
     RegisterImageListAccessors(table, L"LensColorsList1", Binding::Getter<Framework::ImageList>::FromMember(this, &Self::Swatches1));
     RegisterFunctions<WXmlNode>(table, L"LensColorItem1", [] { return NewSwatchItem(Lens().color1); });
     AddAnyProperty(table, this, L"ActiveLensColor1", &Self::GetActiveLensColor1, &Self::SetActiveLensColor1);
+    RegisterFunctions<QvoUtils::Any>(table, L"LensColorItem1ContextAsAny", [this] { return m_pickers[0].GetDataContextAsAny(); });
     RegisterImageListAccessors(table, L"LensColorsList2", Binding::Getter<Framework::ImageList>::FromMember(this, &Self::Swatches2));
     RegisterFunctions<WXmlNode>(table, L"LensColorItem2", [] { return NewSwatchItem(Lens().color2); });
     AddAnyProperty(table, this, L"ActiveLensColor2", &Self::GetActiveLensColor2, &Self::SetActiveLensColor2);
+    RegisterFunctions<QvoUtils::Any>(table, L"LensColorItem2ContextAsAny", [this] { return m_pickers[1].GetDataContextAsAny(); });
     RegisterCommand(table, L"OnReset", this, &Self::OnReset);
 }
 
@@ -124,14 +130,17 @@ void LensPageDS::SetSelectedFrozen(const WXmlNode& item) {
 QvoUtils::Any LensPageDS::GetActiveLensColor1() { return QvoUtils::Any(Lens().color1); }
 QvoUtils::Any LensPageDS::GetActiveLensColor2() { return QvoUtils::Any(Lens().color2); }
 
-void LensPageDS::SetActiveLensColor1(const QvoUtils::Any& value) {
-    Lens().color1 = QvoUtils::any_cast<CLR_COLORSPEC>(value);
-    NotifyPropertyChanged(L"ActiveLensColor1,LensColorItem1");
-}
+void LensPageDS::SetActiveLensColor1(const QvoUtils::Any& value) { SetLensColor(0, value); }
+void LensPageDS::SetActiveLensColor2(const QvoUtils::Any& value) { SetLensColor(1, value); }
 
-void LensPageDS::SetActiveLensColor2(const QvoUtils::Any& value) {
-    Lens().color2 = QvoUtils::any_cast<CLR_COLORSPEC>(value);
-    NotifyPropertyChanged(L"ActiveLensColor2,LensColorItem2");
+void LensPageDS::SetLensColor(int which, const QvoUtils::Any& value) {
+    const CLR_COLORSPEC colour = QvoUtils::any_cast<CLR_COLORSPEC>(value);
+    CLR_COLORSPEC& stored = which ? Lens().color2 : Lens().color1;
+    if (!(colour == stored)) {
+        stored = colour;
+        m_pickers[which].Show(colour);
+    }
+    NotifyPropertyChanged(which ? L"ActiveLensColor2,LensColorItem2" : L"ActiveLensColor1,LensColorItem1");
 }
 
 void LensPageDS::OnReset() {

@@ -3,6 +3,7 @@
 // a colour applies at all follow the lens type chosen.
 #pragma once
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Framework/ImageList.h"
 #include "Utilities/Any.h"
 #include "Xml/WXmlDoc.h"
@@ -37,9 +38,14 @@ public:
     bool IsColorVisible() const noexcept { return m_colorVisible; }
     double GetRateMinimum() const noexcept { return m_rateMin; }
     double GetRateMaximum() const noexcept { return m_rateMax; }
+    // The pickers of colour 1 (0) and colour 2 (1); null when one could not be made.
+    colorUI::IColorSelector* GetPicker(int which) { return m_pickers[which].GetSelector(); }
 
 private:
     void BuildTable();
+    // Colour 1 (0) or 2 (1): stored and shown in its picker when it differs,
+    // announced in any case.
+    void SetLensColor(int which, const QvoUtils::Any& value);
     WXmlDoc m_document;
     WXmlNode m_types, m_frozen;
     Framework::ImageList m_swatches1, m_swatches2;
@@ -47,4 +53,6 @@ private:
     bool m_rateButtonVisible = true, m_rateVisible = false, m_colorVisible = false;
     double m_rateMin = 0, m_rateMax = 100;
     QvoString m_text, m_rateText, m_colorText;
+    // What the user picks in them becomes colour 1 and colour 2.
+    ColorUIContextHolder m_pickers[2];
 };

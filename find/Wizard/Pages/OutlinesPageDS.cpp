@@ -80,6 +80,8 @@ OutlinesPageDS::OutlinesPageDS()
     m_document.LoadFromText(L"<OutlinesPageDS/>");
     BuildLists();
     m_savedCriteria = Criteria();
+    m_picker.ShowAndConnect(Criteria().outline.color,
+                            [this](const CLR_COLORSPEC& colour) { SetColorSpec(QvoUtils::Any(colour)); });
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
@@ -169,6 +171,7 @@ void OutlinesPageDS::BuildTable() {
                                Binding::Getter<Framework::ImageList>::FromMember(this, &Self::GetSwatches));
     AddAnyProperty(table, this, L"ColorSpec", &Self::GetColorSpec, &Self::SetColorSpec);
     RegisterFunctions<int>(table, L"WidthUnits", [] { return static_cast<int>(Values().widthUnit); });
+    RegisterFunctions<QvoUtils::Any>(table, L"ColorSelectionContextAsAny", [this] { return m_picker.GetDataContextAsAny(); });
     RegisterCommand(table, L"OnReset", this, &Self::OnReset);
 }
 
@@ -194,6 +197,7 @@ QvoUtils::Any OutlinesPageDS::GetColorSpec() { return QvoUtils::Any(Criteria().o
 
 void OutlinesPageDS::SetColorSpec(const QvoUtils::Any& value) {
     Criteria().outline.color = QvoUtils::any_cast<CLR_COLORSPEC>(value);
+    m_picker.Show(Criteria().outline.color);
     NotifyPropertyChanged(L"ColorSpec,ColorItem");
 }
 

@@ -3,6 +3,7 @@
 // the fill and overprints, each with a check that makes it count.
 #pragma once
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Framework/ImageList.h"
 #include "Utilities/Any.h"
 #include "Xml/WXmlDoc.h"
@@ -33,6 +34,8 @@ public:
     void OnReset();
 
     const FindCriteria::OutlineProperties& GetSavedCriteria() const noexcept { return m_savedCriteria; }
+    // The reference colour's picker; null when it could not be made.
+    colorUI::IColorSelector* GetPicker() { return m_picker.GetSelector(); }
 
 protected:
     QvoString EnabledNotice() const override { return L"ChecksEnabled"; }
@@ -46,4 +49,6 @@ private:
     Framework::ImageList m_capIcons;
     Framework::ImageList m_swatches;
     FindCriteria::OutlineProperties m_savedCriteria;
+    // What the user picks in it becomes the reference colour.
+    ColorUIContextHolder m_picker;
 };

@@ -23,6 +23,8 @@ UniformFillPageDS::UniformFillPageDS()
     for (int i = 0; i < 2; ++i)
         choices.CreateItem(Framework::Resources::GetString(kOverprintChoices[i]), QvoString(), QvoString())
             .SetAttribute(L"index", i == 0 ? L"0" : L"1");
+    m_picker.ShowAndConnect(Criteria().fill.color,
+                            [this](const CLR_COLORSPEC& colour) { SetActiveUniformFillColor(QvoUtils::Any(colour)); });
     AddPostConstructCallback([this] { BuildTable(); });
 }
 
@@ -42,6 +44,8 @@ void UniformFillPageDS::BuildTable() {
     AddXmlNodePropertyAlt(table, this, L"OverprintFillColorItem", &Self::GetOverprintFillColorItem,
                           &Self::SetOverprintFillColorItem);
     AddXmlNodePropertyAlt(table, this, L"OverprintFillColorItems", &Self::GetOverprintFillColorItems);
+    CriteriaPages::RegisterFunctions<QvoUtils::Any>(table, L"SpecUniformColorSelectionContextAsAny",
+                                                    [this] { return m_picker.GetDataContextAsAny(); });
     RegisterCommand(table, L"onResetFindUniformFill", this, &Self::onResetFindUniformFill);
 }
 
@@ -69,7 +73,10 @@ QvoUtils::Any UniformFillPageDS::GetActiveUniformFillColor() { return QvoUtils::
 
 void UniformFillPageDS::SetActiveUniformFillColor(const QvoUtils::Any& value) {
     const CLR_COLORSPEC colour = QvoUtils::any_cast<CLR_COLORSPEC>(value);
-    if (!(colour == Criteria().fill.color)) Criteria().fill.color = colour;
+    if (!(colour == Criteria().fill.color)) {
+        Criteria().fill.color = colour;
+        m_picker.Show(colour);
+    }
     NotifyPropertyChanged(L"ActiveUniformFillColor,SpecUniformColorItem");
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "AppFunctionalCore/ColorUI/ColorUIContextHolder.h"
 #include "Framework/ImageList.h"
 #include "Utilities/Any.h"
 #include "Xml/WXmlDoc.h"
@@ -29,6 +30,8 @@ public:
     WXmlNode GetOverprintFillColorItems() { return m_choices.Clone(true); }
     // Clears both checks and the overprint choice; the colour stays.
     void onResetFindUniformFill();
+    // The colour's picker; null when it could not be made.
+    colorUI::IColorSelector* GetPicker() { return m_picker.GetSelector(); }
 
 private:
     void BuildTable();
@@ -36,4 +39,6 @@ private:
     WXmlDoc m_document;
     WXmlNode m_choices;
     Framework::ImageList m_swatches;
+    // What the user picks in it becomes the colour compared.
+    ColorUIContextHolder m_picker;
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 #include <thread>
 
 #include "AppFrameWork/QZApp/AppManagers.h"
@@ -13,6 +16,9 @@
 #include "DocEngine/AnchorPageLink.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/OleObjects.h"
+#include "Filter/BitmapCodec.h"
+#include "Win32/Gdi.h"
 #include "DocEngine/ObjectAttributeLoggers.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WAppPrefs.h"
@@ -397,6 +403,179 @@ TEST_F(LinksSourceTest, UrlBoxListsRecentLinksAndPageLinksOnce) {
     EXPECT_EQ(UrlOf(second), listed.GetAttribute(L"text"));
     TypeUrl(QvoString());
     EXPECT_TRUE(UrlOf(second).IsEmpty());
+}
+
+// The front and back colours of a link, each through its own picker: what
+// is picked is one undo step on the selected link, the picker's action 2
+// takes the colour away, and only a colour other than the current one acts.
+TEST_F(LinksSourceTest, EachLinkColourHasAPickerWhoseChoiceIsAnUndoStep) {
+    LinkObject(box, L"http://a.example/");
+    CTransactionMgr& history = *document->GetTransactionMgr();
+    const CLR_COLORSPEC red = MakeRgbColorSpec(0xFF0000);
+    struct Case {
+        bool front;
+        CLR_COLORSPEC ObjectExtras::*stored;
+        const wchar_t* announced;
+    };
+    const Case cases[] = {{true, &ObjectExtras::urlFrontColor, L"InternetFrontColorSpec,InternetFrontColorItem"},
+                          {false, &ObjectExtras::urlBackColor, L"InternetBackColorSpec,InternetBackColorItem"}};
+    std::vector<IDataContext*> contexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.front ? "front" : "back");
+        auto colourOfBox = [&] { return (*document->GetDrawModel()->GetData(box)->extras).*c.stored; };
+        EXPECT_EQ(source->GetColorPicker(c.front), nullptr) << "made on its first read";
+        IDataContext* context =
+            c.front ? source->GetInternetFrontColorSelectionContext() : source->GetInternetBackColorSelectionContext();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(c.front ? source->GetInternetFrontColorSelectionContext() : source->GetInternetBackColorSelectionContext(),
+                  context);
+        contexts.push_back(context);
+        colorUI::IColorSelector* picker = source->GetColorPicker(c.front);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->GetColor(), CLR_COLORSPEC()) << "the link has no colour yet";
+        const size_t steps = history.GetUndoNames().size();
+        source->ClearPropertyChangeLog();
+        picker->Announce(colorUI::Property::ColorChanging);
+        picker->PickColor(red);
+        EXPECT_EQ(colourOfBox(), red);
+        EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
+        ASSERT_FALSE(source->GetPropertyChangeLog().empty());
+        EXPECT_EQ(source->GetPropertyChangeLog().back(), c.announced) << "after the list follows the step";
+        source->ClearPropertyChangeLog();
+        const auto set = c.front ? &WLinksAndAnchorsDS::SetInternetFrontColorSpec : &WLinksAndAnchorsDS::SetInternetBackColorSpec;
+        (source->*set)(QvoUtils::Any(red));
+        (source->*set)(QvoUtils::Any(7));
+        EXPECT_TRUE(source->GetPropertyChangeLog().empty()) << "the same colour, or no colour at all, does nothing";
+        EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
+        ASSERT_TRUE(picker->InvokeAction(2));
+        EXPECT_EQ(colourOfBox(), CLR_COLORSPEC()) << "action 2 is no colour";
+        EXPECT_EQ(picker->GetColor(), CLR_COLORSPEC());
+        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(colourOfBox(), red);
+        EXPECT_EQ(UrlOf(box), L"http://a.example/") << "the link stays";
+    }
+    EXPECT_NE(contexts[0], contexts[1]);
+
+    // A colour given to two links leaves each its own address.
+    LinkObject(second, L"http://b.example/");
+    document->GetDrawModel()->ReplaceSelection({box, second});
+    source->SetInternetFrontColorSpec(QvoUtils::Any(MakeRgbColorSpec(0x00FF00)));
+    EXPECT_EQ(document->GetDrawModel()->GetData(second)->extras->urlFrontColor, MakeRgbColorSpec(0x00FF00));
+    EXPECT_EQ(UrlOf(box), L"http://a.example/");
+    EXPECT_EQ(UrlOf(second), L"http://b.example/");
+}
+
+// Linked files on disk: a bitmap whose image is there, one whose image is
+// gone, and a linked OLE object. Their entries tell which files are there;
+// the bitmap whose image is there reads it again and each linked bitmap
+// can leave its file, each as one undo step.
+TEST_F(LinksSourceTest, LinkedFilesAreListedAndTheirBitmapsReadOrLeaveThem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qzcore-links-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const QvoString image = QvoString::FromUtf8((folder / "picture 1.png").string());
+    {
+        DecodedBitmap picture;
+        picture.width = 2, picture.height = 1;
+        picture.pixels = {0xFF0000FF, 0x00FF00FF};
+        std::string bytes, error;
+        ASSERT_TRUE(EncodePng(picture, bytes, error)) << error;
+        std::ofstream(folder / "picture 1.png", std::ios::binary) << bytes;
+    }
+    const QvoString gone = QvoString::FromUtf8((folder / "gone.png").string());
+    CDrawModel& model = *document->GetDrawModel();
+    auto bitmap = [&](const QvoString& file) {
+        NodeData data = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
+        data.geometry.w = data.geometry.h = 10000;
+        BitmapContent& b = data.geometry.bitmap.edit();
+        b.pixelWidth = b.pixelHeight = 4;
+        b.pixels = std::vector<std::uint32_t>(16, 0x000000FF);
+        b.linkedFile = file;
+        return model.CreateNode(model.GetActiveLayer(), data);
+    };
+    model.BeginChanges();
+    const WNodeHandle present = bitmap(image), missing = bitmap(gone);
+    NodeData ole = SampleDrawing::Object(OBJ_OLE);
+    ole.properties.edit()[kOleLinkProperty] = image;
+    const WNodeHandle linkedOle = model.CreateNode(model.GetActiveLayer(), ole);
+    model.EndChanges();
+    source->OnRefreshList();
+
+    auto entryOf = [&](const WNodeHandle& object) {
+        const std::vector<WXmlNode> entries = FindItemsOfObject(source->ListContainer(), object.GetId());
+        return entries.size() == 1 ? entries.front() : WXmlNode();
+    };
+    struct Case {
+        WNodeHandle object;
+        const char* kind;
+        QvoString icon;  // empty: the entry's own thumbnail
+        int open, update, breaks;
+    };
+    const Case cases[] = {
+        {present, "4", QvoString(), 1, 1, 1},
+        {missing, "4", LinkStatusIcon::kMissingLinkedFile, 0, 0, 1},
+        {linkedOle, "7", L"guid://d5899914-a217-7b8a-4339-ccfced965f72", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + std::string(" ") + std::to_string(c.update));
+        const WXmlNode entry = entryOf(c.object);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry.GetAttribute(L"objtype").ToUtf8(), c.kind);
+        EXPECT_EQ(entry.GetAttribute(L"name"), c.object == present || c.object == linkedOle ? image : gone);
+        EXPECT_EQ(entry.GetAttribute(L"icon"), c.icon.IsEmpty() ? entry.GetAttribute(L"guid") : c.icon);
+        SelectEntry(entry);
+        EXPECT_EQ(source->GetOpenLinkEnabled(), c.open);
+        EXPECT_EQ(source->GetUpdateLinkEnabled(), c.update);
+        EXPECT_EQ(source->GetBreakLinkEnabled(), c.breaks);
+    }
+
+    // The linked bitmap's entry shows the bitmap as it is when drawn.
+    auto thumbnailPixel = [&] {
+        const auto image = source->GetImageList()->GetImage(entryOf(present).GetAttribute(L"guid"));
+        if (!image) return CLR_INVALID;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP target = CreateCompatibleBitmap(dc, 16, 16);
+        HGDIOBJ old = SelectObject(dc, target);
+        image->Draw(dc, RECT{0, 0, 16, 16});
+        const COLORREF pixel = GetPixel(dc, 2, 8);
+        SelectObject(dc, old);
+        DeleteObject(target);
+        DeleteDC(dc);
+        return pixel;
+    };
+    EXPECT_EQ(thumbnailPixel(), RGB(0, 0, 0));
+
+    CTransactionMgr& history = *document->GetTransactionMgr();
+    const size_t steps = history.GetUndoNames().size();
+    SelectEntry(entryOf(present));
+    source->OnUpdateLink();
+    EXPECT_EQ(model.GetData(present)->geometry.bitmap->pixelWidth, 2) << "the file was read again";
+    EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
+    source->OnUpdateLink();
+    EXPECT_EQ(history.GetUndoNames().size(), steps + 1) << "an unchanged file changes nothing";
+    EXPECT_EQ(thumbnailPixel(), RGB(255, 0, 0)) << "the left half of the file's picture";
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(model.GetData(present)->geometry.bitmap->pixelWidth, 4);
+
+    SelectEntry(entryOf(missing));
+    source->OnBreakLink();
+    EXPECT_TRUE(model.GetData(missing)->geometry.bitmap->linkedFile.IsEmpty());
+    EXPECT_EQ(model.GetData(missing)->geometry.bitmap->pixelWidth, 4) << "it keeps what it shows";
+    EXPECT_FALSE(entryOf(missing)) << "its entry goes";
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(model.GetData(missing)->geometry.bitmap->linkedFile, gone);
+    EXPECT_TRUE(entryOf(missing)) << "and comes back with the undo";
+
+    // Deleting a linked file's entry deletes the bitmap; an OLE entry's delete changes nothing.
+    SelectEntry(entryOf(linkedOle));
+    source->OnDelete();
+    EXPECT_TRUE(model.Contains(linkedOle));
+    SelectEntry(entryOf(missing));
+    source->OnDelete();
+    EXPECT_FALSE(model.Contains(missing));
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(model.Contains(missing));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LinksSourceTest, ListedUrlsMakeTheLinksMenu) {

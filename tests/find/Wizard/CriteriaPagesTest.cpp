@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <set>
 
 #include "Binding/DataSourceAccess.h"
 #include "DocEngine/Typefaces.h"
@@ -268,6 +269,60 @@ TEST_F(CriteriaPagesTest, TheUniformFillPageSettlesItsChecksAndResetsItsChoices)
     EXPECT_EQ(Record().uniformFill.fill.color, MakeRgbColorSpec(0xFF0000)) << "the colour stays";
     EXPECT_THROW(page.SetActiveUniformFillColor(QvoUtils::Any(3)), std::bad_any_cast);
     EXPECT_NE(Get(page, L"SpecUniformColorItem"), Get(page, L"SpecUniformColorItem"));
+}
+
+// Each colour a page compares has its picker: it shows the record's colour,
+// what is picked in it becomes the record's colour, and a colour written to
+// the page shows in it.
+TEST_F(CriteriaPagesTest, EachPageColourHasAPickerThatShowsAndWritesTheRecordsColour) {
+    Record().uniformFill.fill.color = MakeRgbColorSpec(0x102030);
+    Record().outlineProperties.outline.color = MakeRgbColorSpec(0x405060);
+    Record().lens.color2 = MakeRgbColorSpec(0x708090);
+    auto& outline = Make<OutlinesPageDS>();
+    auto& fill = Make<UniformFillPageDS>();
+    auto& lens = Make<LensPageDS>();
+    struct Case {
+        DataSourceImpl& page;
+        colorUI::IColorSelector* picker;
+        const wchar_t* context;
+        const wchar_t* colour;
+        CLR_COLORSPEC* stored;
+        const wchar_t* announced;
+    };
+    const Case cases[] = {
+        {outline, outline.GetPicker(), L"ColorSelectionContextAsAny", L"ColorSpec", &Record().outlineProperties.outline.color,
+         L"ColorSpec,ColorItem"},
+        {fill, fill.GetPicker(), L"SpecUniformColorSelectionContextAsAny", L"ActiveUniformFillColor",
+         &Record().uniformFill.fill.color, L"ActiveUniformFillColor,SpecUniformColorItem"},
+        {lens, lens.GetPicker(0), L"LensColorItem1ContextAsAny", L"ActiveLensColor1", &Record().lens.color1,
+         L"ActiveLensColor1,LensColorItem1"},
+        {lens, lens.GetPicker(1), L"LensColorItem2ContextAsAny", L"ActiveLensColor2", &Record().lens.color2,
+         L"ActiveLensColor2,LensColorItem2"},
+    };
+    std::set<IDataContext*> contexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QvoString(c.colour).ToUtf8());
+        ASSERT_NE(c.picker, nullptr);
+        EXPECT_EQ(c.picker->GetColor(), *c.stored) << "it shows the record's colour";
+        const auto* entry = c.page.GetReflectionTable().Find(QvoString(L"get_") + c.context);
+        ASSERT_NE(entry, nullptr);
+        const QvoUtils::Any context = QvoUtils::any_cast<const Binding::Getter<QvoUtils::Any>&>(entry->delegate)();
+        const auto* data = QvoUtils::any_cast<IDataContext*>(&context);
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(*data, nullptr);
+        contexts.insert(*data);
+        c.page.ClearPropertyChangeLog();
+        c.picker->Announce(colorUI::Property::ColorChanging);
+        EXPECT_TRUE(Log(c.page).empty()) << "only a picked colour counts";
+        c.picker->PickColor(MakeRgbColorSpec(10, 200, 30));
+        EXPECT_EQ(*c.stored, MakeRgbColorSpec(10, 200, 30));
+        EXPECT_EQ(Log(c.page), std::vector<QvoString>{c.announced});
+        const auto* put = c.page.GetReflectionTable().Find(QvoString(L"put_") + c.colour);
+        ASSERT_NE(put, nullptr);
+        QvoUtils::any_cast<const Binding::Setter<QvoUtils::Any>&>(put->delegate)(QvoUtils::Any(MakeRgbColorSpec(1, 2, 3)));
+        EXPECT_EQ(c.picker->GetColor(), MakeRgbColorSpec(1, 2, 3)) << "a colour written shows in the picker";
+    }
+    EXPECT_EQ(contexts.size(), 4u) << "one picker per colour";
 }
 
 struct EditingComponent : IFindCriteriaComponent {

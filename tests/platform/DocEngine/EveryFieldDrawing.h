@@ -202,6 +202,8 @@ inline void Build(CDrawModel& model) {
     extras.bookmark = L"Top of box";
     extras.urlAltText = L"The box";
     extras.urlBoundary = 2;
+    extras.urlFrontColor = Spec(CLR_MODEL_RGB, {0, 0, 255, 0, 0}, L"");
+    extras.urlBackColor = Spec(CLR_MODEL_CMYK, {10, 0, 0, 0, 0}, L"");
     extras.styleName = L"Callout";
     extras.data[L"Price"] = L"12.50";
     extras.data[L"Note"] = L"line one\nline two\ttabbed\r";
