@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,7 +95,8 @@ struct TempFolder {
         path = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempFolder() {
-        if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
     }
     QvoString File(const char* name) const { return QvoString::FromUtf8(path + "/" + name); }
 };

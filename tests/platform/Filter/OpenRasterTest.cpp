@@ -51,12 +51,9 @@ void ExpectSame(const OpenRasterItem& a, const OpenRasterItem& b) {
 
 class OpenRaster : public ::testing::Test {
 protected:
-    void SetUp() override { folder = SystemIO::Path::GetTempFolder(); }
-    QvoString Path(const wchar_t* name) const { return SystemIO::Path::Combine(folder, name); }
-    void TearDown() override {
-        for (const wchar_t* name : {L"layers.ora", L"broken.ora"}) SystemIO::File::Delete(Path(name));
-    }
-    QvoString folder;
+    // A folder of the test's own: runs at the same time never share a file.
+    QvoString Path(const wchar_t* name) const { return SystemIO::Path::Combine(QvoString::FromUtf8(folder.path), name); }
+    SampleDrawing::TempFolder folder;
 };
 
 TEST_F(OpenRaster, LayersStacksAndTheirLookComeBackAsWritten) {
