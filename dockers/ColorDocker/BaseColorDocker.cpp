@@ -9,6 +9,14 @@
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Desktop.h"
+#include "dockers/ColorDocker/InteractiveColorHandler.h"
+#include "dockers/ColorDocker/ToolSelectionSources.h"
+
+std::optional<Fill> BaseColorDocker::GetToolFill(const CDrawlibDoc& document) { return FirstSelectedFill(&document); }
+
+IInteractiveColorHandler* BaseColorDocker::FindColorHandler(CDrawlibDoc* document) {
+    return FindAppInteractiveColorHandler(document);
+}
 
 void BaseColorDocker::UpdateFromSelection() {
     m_refreshing = true;
@@ -24,7 +32,8 @@ void BaseColorDocker::UpdateFromSelection() {
     if (selection.size() != 1) return;
     const NodeData* data = model->GetData(selection.front());
     if (!data) return;
-    if (data->fill.kind == FILL_UNIFORM) m_fillColor = data->fill.color;
+    if (const std::optional<Fill> fill = GetToolFill(*document); fill && fill->kind == FILL_UNIFORM)
+        m_fillColor = fill->color;
     if (data->outline.width > 0) m_outlineColor = data->outline.color;
 }
 
@@ -104,6 +113,13 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
     const std::vector<WNodeHandle> selection = model->GetSelection();
     const bool toText = ColoursGoToText(document);
     if (selection.empty() && !IsCurrentEditTextFrame(document)) return;
+    // An interactive fill tool at work on the one selected object takes the colour itself.
+    if (IInteractiveColorHandler* handler = FindColorHandler(document);
+        handler && handler->IsActive() && selection.size() == 1) {
+        handler->SetColor(colour, 0);
+        SetSelectionBoxSuspended(false);
+        return;
+    }
     for (const WNodeHandle& node : selection)
         if (RO_IsRollOver(*model, node)) {
             MessageBeep(0);
