@@ -16,15 +16,8 @@ void FillWith(HDC dc, const RECT& rect, COLORREF colour) {
     DeleteObject(brush);
 }
 
-// 0xRRGGBBAA over white, as a device-independent pixel (0xAARRGGBB).
-std::uint32_t OverWhite(std::uint32_t rgba) {
-    const std::uint32_t a = rgba & 0xFF;
-    auto channel = [&](int shift) {
-        const std::uint32_t c = (rgba >> shift) & 0xFF;
-        return (c * a + 255 * (255 - a) + 127) / 255;
-    };
-    return 0xFF000000u | channel(24) << 16 | channel(16) << 8 | channel(8);
-}
+// Over white, as a device-independent pixel (0xAARRGGBB).
+std::uint32_t DibPixel(std::uint32_t rgba) { return 0xFF000000u | RgbaOverWhite(rgba) >> 8; }
 
 void DrawBitmap(HDC dc, const DecodedBitmap& bitmap, const RECT& target) {
     const int w = bitmap.width, h = bitmap.height;
@@ -36,7 +29,7 @@ void DrawBitmap(HDC dc, const DecodedBitmap& bitmap, const RECT& target) {
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!section) return;
-    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), static_cast<std::uint32_t*>(bits), OverWhite);
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), static_cast<std::uint32_t*>(bits), DibPixel);
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, section);
     StretchBlt(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, memory, 0, 0, w,
@@ -47,6 +40,15 @@ void DrawBitmap(HDC dc, const DecodedBitmap& bitmap, const RECT& target) {
 }
 
 }  // namespace
+
+std::uint32_t RgbaOverWhite(std::uint32_t rgba) {
+    const std::uint32_t a = rgba & 0xFF;
+    auto channel = [&](int shift) {
+        const std::uint32_t c = (rgba >> shift) & 0xFF;
+        return (c * a + 255 * (255 - a) + 127) / 255;
+    };
+    return channel(24) << 24 | channel(16) << 16 | channel(8) << 8 | 0xFFu;
+}
 
 void CloudThumbnailImage::Draw(HDC dc, const RECT& rect) {
     Draw(dc, rect, WindowPainter::DisplayDpi(), WindowPainter::DisplayDpi());

@@ -2,8 +2,14 @@
 // its name.
 #pragma once
 
+#include <cstdint>
+
 #include "Filter/BitmapCodec.h"
 #include "Framework/ImageList.h"
+
+// A 0xRRGGBBAA pixel over white, opaque (thumbnails show and travel as
+// pictures without transparency).
+std::uint32_t RgbaOverWhite(std::uint32_t rgba);
 
 class CloudThumbnailImage : public Framework::FlexibleImage {
 public:
