@@ -86,6 +86,24 @@ TEST_F(DocumentThumbnailFile, ThePictureIsReadOnlyFromASoundDrawingContainer) {
     }
 }
 
+TEST_F(DocumentThumbnailFile, ADamagedPictureIsRefusedButTheDrawingStillOpens) {
+    CDrawModel& model = *document.GetDrawModel();
+    model.BeginChanges();
+    model.CreateNode(model.GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 100000, 100000));
+    model.EndChanges();
+    ASSERT_EQ(WIOSaveTuzmarFile(&document, folder.File("drawn.pxa")), WIO_OK);
+    std::string bytes = SampleDrawing::ReadBytes(folder.File("drawn.pxa"));
+    const size_t picture = bytes.find("\x89PNG");
+    ASSERT_NE(picture, std::string::npos) << "stored as it is";
+    bytes[picture + 40] = static_cast<char>(bytes[picture + 40] ^ 0x5a);
+    SampleDrawing::WriteBytes(folder.File("drawn.pxa"), bytes);
+    std::string png, error;
+    EXPECT_FALSE(NativeContainer::ReadThumbnail(Path("drawn.pxa"), png, error));
+    EXPECT_FALSE(error.empty());
+    CDrawlibDoc opened;
+    EXPECT_EQ(WIOReadTuzmarFile(&opened, folder.File("drawn.pxa")), WIO_OK) << "the picture is not the drawing";
+}
+
 TEST_F(DocumentThumbnailFile, ADrawingWithNothingToDrawKeepsNoPicture) {
     EXPECT_TRUE(DocumentThumbnail::RenderPng(*document.GetDrawModel()).empty());
     ASSERT_EQ(WIOSaveTuzmarFile(&document, folder.File("blank.pxa")), WIO_OK);
