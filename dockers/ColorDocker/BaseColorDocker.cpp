@@ -7,6 +7,7 @@
 #include "DocEngine/ColorSteps.h"
 #include "DocEngine/RollOvers.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextColours.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Desktop.h"
 #include "dockers/ColorDocker/InteractiveColorHandler.h"
@@ -42,8 +43,7 @@ namespace {
 // The on-canvas manual kerning state: it takes colours as messages, like
 // text being edited on screen.
 constexpr GUID kManualKernState{0x5F85CCEE, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
-// The state-machine messages carrying a fill, an outline colour and a whole outline.
-constexpr std::uint32_t kTextFillMessage = 16395, kTextOutlineColorMessage = 16394, kTextOutlineMessage = 16401;
+using TextColourMessages::kFill, TextColourMessages::kOutlineColor, TextColourMessages::kOutline;
 
 CDrawlibDoc* ActiveDocument() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
@@ -132,7 +132,7 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
         HideSelectionBox();
     }
     Fill fill = Fill::Uniform(colour);
-    if (toText) SMDispatchMessage(kTextFillMessage, 0, reinterpret_cast<std::int64_t>(&fill));
+    if (toText) SMDispatchMessage(kFill, 0, reinterpret_cast<std::int64_t>(&fill));
     else DoFillTransactionWithFill(document, fill, 0, -1, 0, 0);
     if (committed) CloseGroup(*document, colour, m_fillGroup);
     if (!committed) {
@@ -171,7 +171,7 @@ void BaseColorDocker::ApplyOutlineColor(const CLR_COLORSPEC& colour, bool commit
         HideSelectionBox();
     }
     if (ColoursGoToText(document))
-        SMDispatchMessage(hadNone ? kTextOutlineMessage : kTextOutlineColorMessage, 0,
+        SMDispatchMessage(hadNone ? kOutline : kOutlineColor, 0,
                           reinterpret_cast<std::int64_t>(&outline));
     else if (hadNone)
         DoOutlineTransaction(document, outline, 1, 0);
