@@ -7,31 +7,19 @@
 #include "dockers/ColorDocker/InteractiveColorHandler.h"
 #include "dockers/ColorDocker/ToolSelectionSources.h"
 #include "services/Components/ComponentManager.h"
-#include "tests/AppFunctionalCore/DocumentInFrame.h"
+#include "tests/dockers/ColorDocker/ColorDockerDocument.h"
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
-
-class ColorDockerTools : public DocumentInFrame {
+class ColorDockerTools : public ColorDockerDocument {
 protected:
     void SetUp() override {
-        DocumentInFrame::SetUp();
-        CDrawModel& model = *document->GetDrawModel();
-        model.BeginChanges();
-        model.ModifyData(box, [](NodeData& data) {
-            data.fill = Fill::Uniform(kRed);
-            data.outline = Outline::Solid(100, kRed);
-        });
-        second = model.CreateNode(model.GetActiveLayer(), SampleDrawing::Rectangle(20, 0, 30, 10));
-        model.EndChanges();
-        manager = document->GetTransactionMgr();
-        manager->ClearHistory();
-        model.ReplaceSelection({box});
+        ColorDockerDocument::SetUp();
+        document->GetDrawModel()->ReplaceSelection({box});
     }
     void TearDown() override {
         QZPrefs::DefaultColorModel.SetValue(QvoString(L"RGB"));
-        DocumentInFrame::TearDown();
+        ColorDockerDocument::TearDown();
     }
     ColorDockerDS* FrameDocker() {
         IDataSource* source = frame->GetOrCreateDataSource(L"ColorDockerDS");
@@ -43,11 +31,6 @@ protected:
         return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
     }
     static void AnnounceStep() { IAppEventBroadcaster::GetInstance().NotifyListeners(L"TransactionChange"); }
-    const NodeData& Data(const WNodeHandle& node) const { return *document->GetDrawModel()->GetData(node); }
-    size_t Steps() const { return manager->GetUndoNames().size(); }
-
-    CTransactionMgr* manager = nullptr;
-    WNodeHandle second;
 };
 
 TEST_F(ColorDockerTools, TheDefaultColourModelChoosesTheStartingColours) {
@@ -182,7 +165,7 @@ TEST_F(ColorDockerTools, AnActiveInteractiveFillToolOnOneObjectTakesTheColour) {
         model.ModifyData(box, [](NodeData& data) { data.fill = Fill::Uniform(kRed); });
         model.EndChanges();
         manager->ClearHistory();
-        model.ReplaceSelection(c.both ? std::vector<WNodeHandle>{box, second} : std::vector<WNodeHandle>{box});
+        model.ReplaceSelection(c.both ? std::vector<WNodeHandle>{box, plain} : std::vector<WNodeHandle>{box});
         DockerWithComponents docker;
         FakeInteractiveFill* tool = nullptr;
         if (c.component) {
