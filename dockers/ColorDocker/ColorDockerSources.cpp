@@ -66,7 +66,8 @@ void ColorDockerDS::WatchToolSources() {
     TouchToolSources();
 }
 
-// The tools make their items when asked; the docker asks and keeps nothing.
+// Asks both tools for their current item, as their watchers do; the docker
+// needs only the announcements, so the answers are dropped.
 void ColorDockerDS::TouchToolSources() {
     IDataContext* context = DataSource<ColorDockerDS>::GetDataContext();
     if (WFillDataSource* fill = ToolSource<WFillDataSource>(context)) (void)fill->GetGeneratedUniqueItem();
