@@ -117,7 +117,8 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
     if (IInteractiveColorHandler* handler = FindColorHandler(document);
         handler && handler->IsActive() && selection.size() == 1) {
         handler->SetColor(colour, 0);
-        SetSelectionBoxSuspended(false);
+        // Shown again, not only marked so: no later apply would bring it back.
+        RestoreSelectionBox();
         return;
     }
     for (const WNodeHandle& node : selection)
