@@ -14,20 +14,20 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/CDrawlibView.h"
 #include "DocEngine/DocFileIO.h"
-#include "DocEngine/ObjectThumbnail.h"
+#include "DocEngine/NativeContainer.h"
 #include "Filter/BitmapCodec.h"
 #include "Framework/MessageBox.h"
 #include "Framework/WebBrowser.h"
 #include "ResourceLib/Resources.h"
 #include "cloud/CloudFolders.h"
 #include "cloud/CloudService.h"
+#include "cloud/CloudThumbnailImage.h"
 #include "cloud/FileNameEscaping.h"
 #include "cloud/WMavikCloudDS.h"
 
 namespace {
 
 constexpr const wchar_t* kKeepOpenQuestion = L"714f192b-f3f4-44eb-89e8-61e0fb08f3ca";
-constexpr int kThumbnailPixels = 256;
 
 std::string Utf8(const QvoString& text) { return text.ToUtf8(); }
 QvoString Wide(const std::string& text) { return QvoString::FromUtf8(text); }
@@ -53,31 +53,14 @@ private:
     QvoString m_path;
 };
 
-// The drawing's picture as the thumbnail JPEG, drawn by the one renderer.
-bool WriteDocumentThumbnail(CDrawlibDoc* document, const QvoString& path) {
-    if (!document || !document->GetDrawModel()) return false;
-    const CDrawModel& model = *document->GetDrawModel();
-    ThumbnailSurface surface = RenderObjectThumbnail(model, model.GetRoot(), ThumbnailLook{}, kThumbnailPixels);
-    if (!surface) return false;
-    cairo_surface_flush(surface.get());
+// The picture a saved document keeps, over white (a JPEG has no
+// transparency), as the thumbnail JPEG; false when it keeps none.
+bool WriteDocumentThumbnail(const QvoString& documentPath, const QvoString& path) {
+    std::string png, error;
+    if (!NativeContainer::ReadThumbnail(Utf8(documentPath), png, error)) return false;
     DecodedBitmap bitmap;
-    bitmap.width = cairo_image_surface_get_width(surface.get());
-    bitmap.height = cairo_image_surface_get_height(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    bitmap.pixels.reserve(size_t(bitmap.width) * size_t(bitmap.height));
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < bitmap.width; ++x) {
-            // Premultiplied ARGB over white: a JPEG has no transparency.
-            const std::uint32_t p = row[x];
-            const unsigned a = p >> 24;
-            auto channel = [a](unsigned c) { return std::min(255u, c + (255u - a)); };
-            const unsigned r = channel((p >> 16) & 0xFF), g = channel((p >> 8) & 0xFF), b = channel(p & 0xFF);
-            bitmap.pixels.push_back((r << 24) | (g << 16) | (b << 8) | 0xFFu);
-        }
-    }
-    std::string error;
+    if (!DecodeBitmap(reinterpret_cast<const unsigned char*>(png.data()), png.size(), bitmap, error)) return false;
+    for (std::uint32_t& pixel : bitmap.pixels) pixel = RgbaOverWhite(pixel);
     return EncodeJpegFile(path, bitmap, 85, error);
 }
 
@@ -175,8 +158,7 @@ bool WMavikCloudDS::SaveDocumentToTemp(const QvoString& path) {
 }
 
 void WMavikCloudDS::UploadThumbnail(const QvoString& documentPath, const QvoString& thumbnailPath) {
-    (void)documentPath;
-    if (WriteDocumentThumbnail(ActiveDocument(), thumbnailPath))
+    if (WriteDocumentThumbnail(documentPath, thumbnailPath))
         CloudService::PutFileToUrl(Utf8(m_thumbnailUploadUrl), Utf8(thumbnailPath), CloudService::kThumbnailType);
 }
 

@@ -9,9 +9,13 @@
 #include "Math/Units.h"
 #include "ResourceLib/Resources.h"
 #include "Utilities/Sandbox.h"
+#include "WindowSkin/WindowPainter.h"
+#include "Win32/Windows.h"
+#include "Binding/PropertyDelegates.h"
 #include "cloud/CloudPreferences.h"
 #include "cloud/CloudService.h"
 #include "cloud/CloudSessionStore.h"
+#include "cloud/CloudThumbnailImage.h"
 #include "cloud/WCorporateAuthenticationDS.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "datasources/MemberProperties.h"
@@ -26,21 +30,6 @@ constexpr const wchar_t* kReplaceFileFormat = L"7e527f8a-add7-4631-a23f-7b3f33bb
 QvoString Text(const wchar_t* key) { return Framework::Resources::GetString(key); }
 std::string Utf8(const QvoString& text) { return text.ToUtf8(); }
 QvoString Wide(const std::string& text) { return QvoString::FromUtf8(text); }
-
-// A thumbnail or the placeholder: the decoded picture and the file's name.
-class CloudThumbnailImage : public Framework::FlexibleImage {
-public:
-    CloudThumbnailImage(DecodedBitmap bitmap, QvoString name)
-        : m_bitmap(std::move(bitmap)), m_name(std::move(name)) {}
-    void Draw(HDC dc, const RECT& rect) override {
-        if (!SanitizeDrawParams(dc, rect)) return;
-    }
-    const DecodedBitmap& Bitmap() const { return m_bitmap; }
-
-private:
-    DecodedBitmap m_bitmap;
-    QvoString m_name;
-};
 
 }  // namespace
 
@@ -88,6 +77,8 @@ WMavikCloudDS::WMavikCloudDS() {
         AddMemberProperty(table, this, L"ThumbnailSpacing", &Self::GetThumbnailSpacing);
         AddMemberProperty(table, this, L"ThumbnailPadding", &Self::GetThumbnailPadding);
         AddMemberProperty(table, this, L"ThumbnailSize", &Self::GetThumbnailSize);
+        Binding::AddProperty<IDataContext*>(table, L"CloudContext",
+                                            Binding::Getter<IDataContext*>::FromMember(this, &Self::GetCloudContextValue), {});
         const struct {
             const wchar_t* name;
             void (Self::*command)();
@@ -253,10 +244,15 @@ bool WMavikCloudDS::RefreshFileList() {
 Framework::DataContext* WMavikCloudDS::GetCloudContext() {
     if (!m_cloudContext) {
         auto* own = dynamic_cast<Framework::DataContext*>(GetDataContext());
-        if (own) m_cloudContext = dynamic_cast<Framework::DataContext*>(own->CreateChildDataContext(L"CloudContext", QvoString()));
+        // The dialogs run in it: they bind to this source and to the asset lists.
+        if (own)
+            m_cloudContext = dynamic_cast<Framework::DataContext*>(
+                own->CreateChildDataContext(L"CloudContext", L"WMavikCloudDS,AssetMgrDS,AssetListDS"));
     }
     return m_cloudContext;
 }
+
+IDataContext* WMavikCloudDS::GetCloudContextValue() { return GetCloudContext(); }
 
 void WMavikCloudDS::SetCloudFilesCurrentItem(const WXmlNode& item) {
     m_currentItem = item;
@@ -286,8 +282,8 @@ QvoString WMavikCloudDS::GetReplaceFileText() {
 int WMavikCloudDS::GetThumbnailSize() {
     const int spacing = 192;  // floor(192.5)
     m_thumbnailSpacing = CSize{spacing, spacing};
-    int dpi = kScreenDpi;  // the headless display's; a DPI of 0 would divide by nothing
-    if (dpi <= 0) dpi = kScreenDpi;
+    int dpi = WindowPainter::MetricsOf(GetActiveWindow()).DpiX();
+    if (dpi <= 0) dpi = kScreenDpi;  // a DPI of 0 would divide by nothing
     m_thumbnailSize = spacing - std::max(2880 / dpi, 1);
     NotifyPropertyChanged(L"ThumbnailSize,ThumbnailSpacing");
     return m_thumbnailSize;

@@ -97,6 +97,7 @@ public:
     CSize GetThumbnailSpacing() { return m_thumbnailSpacing; }
     CSize GetThumbnailPadding() { return CSize{30, 10}; }
     int GetThumbnailSize();
+    IDataContext* GetCloudContextValue();
 
 private:
     // The corporate sign-in source of this source's context, or null.

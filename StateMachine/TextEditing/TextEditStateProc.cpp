@@ -8,6 +8,7 @@
 #include "StateMachine/TextEditing/TextAccents.h"
 #include "StateMachine/TextEditing/TextCaretFeedback.h"
 #include "StateMachine/TextEditing/TextClipboard.h"
+#include "StateMachine/TextEditing/TextColours.h"
 #include "StateMachine/TextEditing/TextCommands.h"
 #include "StateMachine/TextEditing/TextEditKeys.h"
 #include "StateMachine/TextEditing/TextHandleDrag.h"
@@ -241,6 +242,14 @@ bool TextEditStateProc(IDrawState& self, const IDrawState::StateMessage& msg) {
         break;
     case WM_LBUTTONDOWN:
         if (TextEditSession* session = SessionFor(self, msg)) return OnPress(self, msg, *session);
+        return true;
+    case TextColourMessages::kFill:
+        if (TextEditSession* session = SessionFor(self, msg); session && msg.lParam)
+            ApplyFillToSelectedCharacters(*session, *reinterpret_cast<const Fill*>(msg.lParam));
+        return true;
+    case TextColourMessages::kOutlineColor:
+    case TextColourMessages::kOutline:
+        // Characters carry no outline of their own: the object keeps its outline.
         return true;
     case WM_LBUTTONDBLCLK:
         // The word under the pointer (the press before it placed the caret there).

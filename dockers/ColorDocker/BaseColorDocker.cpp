@@ -7,8 +7,17 @@
 #include "DocEngine/ColorSteps.h"
 #include "DocEngine/RollOvers.h"
 #include "StateMachine/TextEditing/OnCanvasEditSession.h"
+#include "StateMachine/TextEditing/TextColours.h"
 #include "ToolBase/StateMachineFunctions.h"
 #include "Win32/Desktop.h"
+#include "dockers/ColorDocker/InteractiveColorHandler.h"
+#include "dockers/ColorDocker/ToolSelectionSources.h"
+
+std::optional<Fill> BaseColorDocker::GetToolFill(const CDrawlibDoc& document) { return FirstSelectedFill(&document); }
+
+IInteractiveColorHandler* BaseColorDocker::FindColorHandler(CDrawlibDoc* document) {
+    return FindAppInteractiveColorHandler(document);
+}
 
 void BaseColorDocker::UpdateFromSelection() {
     m_refreshing = true;
@@ -24,7 +33,8 @@ void BaseColorDocker::UpdateFromSelection() {
     if (selection.size() != 1) return;
     const NodeData* data = model->GetData(selection.front());
     if (!data) return;
-    if (data->fill.kind == FILL_UNIFORM) m_fillColor = data->fill.color;
+    if (const std::optional<Fill> fill = GetToolFill(*document); fill && fill->kind == FILL_UNIFORM)
+        m_fillColor = fill->color;
     if (data->outline.width > 0) m_outlineColor = data->outline.color;
 }
 
@@ -33,8 +43,7 @@ namespace {
 // The on-canvas manual kerning state: it takes colours as messages, like
 // text being edited on screen.
 constexpr GUID kManualKernState{0x5F85CCEE, 0x041C, 0x11D4, {0xB3, 0x2E, 0x00, 0xA0, 0xC9, 0xE8, 0xA8, 0x37}};
-// The state-machine messages carrying a fill, an outline colour and a whole outline.
-constexpr std::uint32_t kTextFillMessage = 16395, kTextOutlineColorMessage = 16394, kTextOutlineMessage = 16401;
+using TextColourMessages::kFill, TextColourMessages::kOutlineColor, TextColourMessages::kOutline;
 
 CDrawlibDoc* ActiveDocument() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
@@ -104,6 +113,14 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
     const std::vector<WNodeHandle> selection = model->GetSelection();
     const bool toText = ColoursGoToText(document);
     if (selection.empty() && !IsCurrentEditTextFrame(document)) return;
+    // An interactive fill tool at work on the one selected object takes the colour itself.
+    if (IInteractiveColorHandler* handler = FindColorHandler(document);
+        handler && handler->IsActive() && selection.size() == 1) {
+        handler->SetColor(colour, 0);
+        // Shown again, not only marked so: no later apply would bring it back.
+        RestoreSelectionBox();
+        return;
+    }
     for (const WNodeHandle& node : selection)
         if (RO_IsRollOver(*model, node)) {
             MessageBeep(0);
@@ -116,7 +133,7 @@ void BaseColorDocker::ApplyFillColor(const CLR_COLORSPEC& colour, bool committed
         HideSelectionBox();
     }
     Fill fill = Fill::Uniform(colour);
-    if (toText) SMDispatchMessage(kTextFillMessage, 0, reinterpret_cast<std::int64_t>(&fill));
+    if (toText) SMDispatchMessage(kFill, 0, reinterpret_cast<std::int64_t>(&fill));
     else DoFillTransactionWithFill(document, fill, 0, -1, 0, 0);
     if (committed) CloseGroup(*document, colour, m_fillGroup);
     if (!committed) {
@@ -155,7 +172,7 @@ void BaseColorDocker::ApplyOutlineColor(const CLR_COLORSPEC& colour, bool commit
         HideSelectionBox();
     }
     if (ColoursGoToText(document))
-        SMDispatchMessage(hadNone ? kTextOutlineMessage : kTextOutlineColorMessage, 0,
+        SMDispatchMessage(hadNone ? kOutline : kOutlineColor, 0,
                           reinterpret_cast<std::int64_t>(&outline));
     else if (hadNone)
         DoOutlineTransaction(document, outline, 1, 0);

@@ -9,9 +9,11 @@
 #include <optional>
 
 #include "Colour/ColorSpec.h"
+#include "DocEngine/DrawFill.h"
 #include "DocEngine/TransactionMgr.h"
 
 class IDataContext;
+class IInteractiveColorHandler;
 
 class BaseColorDocker {
 public:
@@ -47,6 +49,11 @@ public:
 
 protected:
     void EndRefresh() noexcept { m_refreshing = false; }
+    // The fill tool's current fill of the one selected object; by default
+    // read from the drawing.
+    virtual std::optional<Fill> GetToolFill(const CDrawlibDoc& document);
+    // The interactive fill tool's colour handler for the document, or null.
+    virtual IInteractiveColorHandler* FindColorHandler(CDrawlibDoc* document);
 
 private:
     void HideSelectionBox();

@@ -7,17 +7,15 @@
 #include "DocEngine/ColorSteps.h"
 #include "AppFrameWork/QZView/WQZView.h"
 #include "ToolBase/PaletteFromDocument.h"
+#include "Framework/DataContext.h"
 #include "datasources/DataSourcePropertyTable.h"
+#include "dockers/ColorDocker/ColorDockerPreferences.h"
+#include "dockers/ColorDocker/ToolSelectionSources.h"
 
 namespace {
 
 DataSourceFactory<ColorDockerDS> s_colorDockerDSFactory(DataContextNames::Frame);
 DataSourceFactory<PaletteManagerDockerDS> s_paletteManagerDockerDSFactory(DataContextNames::Frame);
-
-// The colours the selector starts with: white fill, black outline (the
-// application's colours are RGB).
-const CLR_COLORSPEC kDefaultFillColor = MakeRgbColorSpec(0xFFFFFFu);
-const CLR_COLORSPEC kDefaultOutlineColor = MakeRgbColorSpec(0x000000u);
 
 CDrawlibDoc* ActiveDocument() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
@@ -26,10 +24,12 @@ CDrawlibDoc* ActiveDocument() {
 
 }  // namespace
 
-ColorDockerDS::ColorDockerDS() : AppEventListener(true) {
+ColorDockerDS::ColorDockerDS()
+    : AppEventListener(true), m_defaultFillColor(DefaultDockerFillColor()),
+      m_defaultOutlineColor(DefaultDockerOutlineColor()) {
     if (colorUI::IColorSelector* selector = GetSelector()) {
-        selector->SetColor(kDefaultFillColor);
-        selector->SetSecondColor(kDefaultOutlineColor);
+        selector->SetColor(m_defaultFillColor);
+        selector->SetSecondColor(m_defaultOutlineColor);
         Connect([this](colorUI::IColorSelector& s, colorUI::Property p) { OnSelectorChanged(s, p); });
         selector->SetActionHandlers(ColorSelectorHandlerMap{
             {kActionNoFill, [] { SetFillToNone(ActiveDocument()); }},
@@ -40,8 +40,49 @@ ColorDockerDS::ColorDockerDS() : AppEventListener(true) {
     }
     AddPostConstructCallback([this] {
         BuildTable();
+        WatchToolSources();
         if (MayRefresh()) Refresh(false);
     });
+}
+
+namespace {
+
+template <typename T>
+T* ToolSource(IDataContext* context) {
+    IDataSource* source = nullptr;
+    if (auto* framework = dynamic_cast<Framework::DataContext*>(context))
+        source = framework->GetOrCreateDataSource(T::GetRegisteredName());
+    else if (context)
+        source = context->FindDataSource(T::GetRegisteredName());
+    return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
+}
+
+}  // namespace
+
+void ColorDockerDS::WatchToolSources() {
+    const auto handler = DataListener::Handler::FromMember(this, &ColorDockerDS::OnToolColorChanged);
+    m_toolListener.AddDataListener(WFillDataSource::GetRegisteredName(), WFillDataSource::kProperty, handler);
+    m_toolListener.AddDataListener(WOutlineDataSource::GetRegisteredName(), WOutlineDataSource::kProperty, handler);
+    TouchToolSources();
+}
+
+// Asks both tools for their current item, as their watchers do; the docker
+// needs only the announcements, so the answers are dropped.
+void ColorDockerDS::TouchToolSources() {
+    IDataContext* context = DataSource<ColorDockerDS>::GetDataContext();
+    if (WFillDataSource* fill = ToolSource<WFillDataSource>(context)) (void)fill->GetGeneratedUniqueItem();
+    if (WOutlineDataSource* outline = ToolSource<WOutlineDataSource>(context)) (void)outline->GetGeneratedUniqueItem();
+}
+
+void ColorDockerDS::OnToolColorChanged() {
+    TouchToolSources();
+    if (MayRefresh()) Refresh(false);
+}
+
+std::optional<Fill> ColorDockerDS::GetToolFill(const CDrawlibDoc& document) {
+    if (WFillDataSource* fill = ToolSource<WFillDataSource>(DataSource<ColorDockerDS>::GetDataContext()))
+        return fill->GetFill();
+    return BaseColorDocker::GetToolFill(document);
 }
 
 void ColorDockerDS::BuildTable() {

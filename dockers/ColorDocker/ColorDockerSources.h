@@ -1,6 +1,7 @@
 // The data sources of the colour docker and the palette manager.
 #pragma once
 
+#include "Binding/DataListener.h"
 #include "Binding/DataSourceImpl.h"
 #include "CustomUi/WCuiColorPaletteManagerDS.h"
 #include "Framework/Events/AppEventListener.h"
@@ -10,7 +11,9 @@
 // The colour docker: its colour selector shows the fill or outline colour
 // of the selection, refreshed on every selection change that its own colour
 // application did not cause, and applies the colours the user picks there.
-// One property table holds its properties and "ColorSelectionContext".
+// It also follows the fill and outline tools' data sources, so colours
+// changed elsewhere (another tool, undo) show too. One property table holds
+// its properties and "ColorSelectionContext".
 class ColorDockerDS : public BaseColorDocker,
                       public AppEventListener,
                       public DataSource<ColorDockerDS>,
@@ -29,6 +32,9 @@ public:
     void UpdateFromSelection() override { Refresh(false); }
     void Refresh(bool second);
     bool GetCommitImmediately() const override { return m_commitImmediately != 0; }
+    // The colours the selector started with, by the default colour model.
+    const CLR_COLORSPEC& GetDefaultFillColor() const noexcept { return m_defaultFillColor; }
+    const CLR_COLORSPEC& GetDefaultOutlineColor() const noexcept { return m_defaultOutlineColor; }
 
     // "FillColor", "OutlineColor" or empty: which colour the selector shows.
     const QvoString& GetSelectedObjectProperty() const noexcept { return m_selectedObjectProperty; }
@@ -43,10 +49,19 @@ public:
     void PutCommitImmediately(const int& value);
     int GetEnableFillAndOutline() { return HasSelection() ? 1 : 0; }
 
+protected:
+    // The fill tool's data source's fill when that source is there.
+    std::optional<Fill> GetToolFill(const CDrawlibDoc& document) override;
+
 private:
     void BuildTable();
     // A selection change met while the docker applies a colour is dropped.
     void OnSelectionChange();
+    // Finds (or makes) the fill and outline tools' sources of its context
+    // and listens to their colours.
+    void WatchToolSources();
+    void OnToolColorChanged();
+    void TouchToolSources();
     void OnSelectorChanged(colorUI::IColorSelector& selector, colorUI::Property property);
     void ApplyToPart(const QvoString& part, const CLR_COLORSPEC& colour, bool committed);
     QvoString GetSelectedObjectPropertyValue() { return m_selectedObjectProperty; }
@@ -54,6 +69,8 @@ private:
 
     int m_commitImmediately = 0;
     QvoString m_selectedObjectProperty;
+    CLR_COLORSPEC m_defaultFillColor, m_defaultOutlineColor;
+    DataListener m_toolListener;
 };
 
 // The palette manager docker: binds the palette manager's accessors and

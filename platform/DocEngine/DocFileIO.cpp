@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/DocumentThumbnail.h"
 #include "DocEngine/NativeContainer.h"
 #include "DocEngine/OleStorageIO.h"
 #include "DocEngine/NativeXml.h"
@@ -121,7 +122,9 @@ int WIOSaveTuzmarFile(CDrawlibDoc* document, const QvoString& path) {
     t_lastError.Empty();
     if (!document || path.IsEmpty()) return Fail(WIO_BAD_ARGUMENT, "no document or no path");
     if (!document->GetDrawModel()) return Fail(WIO_FORMAT_UNSUPPORTED, "the document holds no drawing");
-    const std::vector<NativeContainer::Entry> entries = ContainerEntries(DocumentToCanonicalXml(document));
+    std::vector<NativeContainer::Entry> entries = ContainerEntries(DocumentToCanonicalXml(document));
+    if (std::string png = DocumentThumbnail::RenderPng(*document->GetDrawModel()); !png.empty())
+        entries.push_back({NativeContainer::kThumbnailEntry, std::move(png), true});
     std::string error;
     if (QvoUtils::FailurePoint("WIOSaveTuzmarFile")) return Fail(WIO_WRITE_ERROR, "the file cannot be written");
     if (!NativeContainer::WriteAtomically(path.ToUtf8(), entries, error)) return Fail(WIO_WRITE_ERROR, error);

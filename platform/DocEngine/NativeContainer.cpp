@@ -88,8 +88,8 @@ bool IsNativeContainerFile(const std::string& path) {
 namespace {
 
 // The checks after opening: the mimetype entry first and right, a version
-// this reader knows, then document.xml.
-bool ReadCheckedDocumentXml(zip_t* archive, std::string& xml, std::string& error) {
+// this reader knows.
+bool CheckContainerHead(zip_t* archive, std::string& error) {
     const char* first = zip_get_name(archive, 0, ZIP_FL_ENC_RAW);
     if (!first || std::strcmp(first, "mimetype") != 0) {
         error = "the container's directory does not list its mimetype entry first";
@@ -114,7 +114,11 @@ bool ReadCheckedDocumentXml(zip_t* archive, std::string& xml, std::string& error
         error = "the drawing was written by a newer version";
         return false;
     }
-    return ReadEntry(archive, "document.xml", kMaxEntrySize, xml, error);
+    return true;
+}
+
+bool ReadCheckedDocumentXml(zip_t* archive, std::string& xml, std::string& error) {
+    return CheckContainerHead(archive, error) && ReadEntry(archive, "document.xml", kMaxEntrySize, xml, error);
 }
 
 std::string OpenError(zip_error_t* details) {
@@ -126,12 +130,11 @@ std::string NotADrawing(const char* what) {
            " is not a drawing: it does not begin with the drawing container's uncompressed mimetype entry";
 }
 
-}  // namespace
-
-bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
+// The file opened as a container (not yet checked as a drawing); null with the reason.
+Archive OpenContainerFile(const std::string& path, std::string& error) {
     if (!IsNativeContainerFile(path)) {
         error = NotADrawing("file");
-        return false;
+        return nullptr;
     }
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
@@ -140,9 +143,21 @@ bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& err
         zip_error_init_with_code(&details, code);
         error = OpenError(&details);
         zip_error_fini(&details);
-        return false;
     }
-    return ReadCheckedDocumentXml(archive.get(), xml, error);
+    return archive;
+}
+
+}  // namespace
+
+bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error) {
+    Archive archive = OpenContainerFile(path, error);
+    return archive && ReadCheckedDocumentXml(archive.get(), xml, error);
+}
+
+bool ReadThumbnail(const std::string& path, std::string& png, std::string& error) {
+    Archive archive = OpenContainerFile(path, error);
+    return archive && CheckContainerHead(archive.get(), error) &&
+           ReadEntry(archive.get(), kThumbnailEntry, kMaxThumbnailSize, png, error);
 }
 
 bool ReadDocumentXmlFromBuffer(const std::vector<unsigned char>& bytes, std::string& xml, std::string& error) {

@@ -10,6 +10,10 @@ namespace NativeContainer {
 
 inline constexpr const char* kMimeType = "application/x-vnd.mavik.qtm.draw.document+zip";
 inline constexpr size_t kMaxEntrySize = size_t(256) << 20;
+// The drawing's picture (PNG), written after document.xml when the drawing
+// has something to draw; read only up to its bound.
+inline constexpr const char* kThumbnailEntry = "Thumbnails/thumbnail.png";
+inline constexpr size_t kMaxThumbnailSize = size_t(4) << 20;
 // Bytes enough to recognise a container by its beginning.
 inline constexpr size_t kSignatureSize = 512;
 
@@ -33,6 +37,9 @@ bool IsNativeContainerFile(const std::string& path);
 bool ReadDocumentXml(const std::string& path, std::string& xml, std::string& error);
 // The same checks on a container held in memory (the clipboard's).
 bool ReadDocumentXmlFromBuffer(const std::vector<unsigned char>& bytes, std::string& xml, std::string& error);
+// The PNG bytes of the container's picture, after the same checks as the
+// drawing's; false with the reason when there is none or it is refused.
+bool ReadThumbnail(const std::string& path, std::string& png, std::string& error);
 // Writes the entries, in order, as the file at `path`, replacing it only
 // once the whole container is on disk. The same entries give the same bytes.
 bool WriteAtomically(const std::string& path, const std::vector<Entry>& entries, std::string& error);

@@ -13,6 +13,8 @@ struct Entry {
 constexpr Entry kSystemColours[] = {
     {11, 0xFF808080},  // edge lines
     {15, 0xFFFFFFFF},  // light lines
+    {25, 0xFF202020},  // names on tiles
+    {26, 0xFFF4F4F4},  // name strips of tiles
     {27, 0xFFFFFFFF},  // bands and fields
     {28, 0xFF000000},  // ink
     {29, 0xFFE8E8E8},  // panel backgrounds

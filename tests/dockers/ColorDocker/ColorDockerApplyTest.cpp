@@ -3,28 +3,14 @@
 #include "DocEngine/ColorSteps.h"
 #include "DocEngine/TransactionKinds.h"
 #include "dockers/ColorDocker/ColorDockerSources.h"
-#include "tests/AppFunctionalCore/DocumentInFrame.h"
+#include "tests/dockers/ColorDocker/ColorDockerDocument.h"
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
-
-class ColorDockerApply : public DocumentInFrame {
+class ColorDockerApply : public ColorDockerDocument {
 protected:
     void SetUp() override {
-        DocumentInFrame::SetUp();
-        CDrawModel& model = *document->GetDrawModel();
-        model.BeginChanges();
-        model.ModifyData(box, [](NodeData& data) {
-            data.fill = Fill::Uniform(kRed);
-            data.outline = Outline::Solid(100, kRed);
-        });
-        NodeData bare = SampleDrawing::Rectangle(20, 0, 30, 10);
-        bare.outline = Outline();
-        plain = model.CreateNode(model.GetActiveLayer(), bare);
-        model.EndChanges();
-        manager = document->GetTransactionMgr();
-        manager->ClearHistory();
+        ColorDockerDocument::SetUp();
         IDataSource* source = frame->GetOrCreateDataSource(L"ColorDockerDS");
         ASSERT_NE(source, nullptr);
         docker = dynamic_cast<ColorDockerDS*>(source->GetDataSourceBase());
@@ -33,14 +19,10 @@ protected:
         ASSERT_NE(selector, nullptr);
         document->GetDrawModel()->ReplaceSelection({box});
     }
-    const NodeData& Data(const WNodeHandle& node) const { return *document->GetDrawModel()->GetData(node); }
-    size_t Steps() const { return manager->GetUndoNames().size(); }
     std::vector<DocPaletteColor> Palette() const { return GetDocPaletteColors(*document->GetDrawModel()); }
 
-    CTransactionMgr* manager = nullptr;
     ColorDockerDS* docker = nullptr;
     colorUI::IColorSelector* selector = nullptr;
-    WNodeHandle plain;
 };
 
 TEST_F(ColorDockerApply, PreviewsInCommitImmediatelyModeEndInOneUndoStepWithThePaletteEntry) {

@@ -4,26 +4,19 @@
 #include "Framework/Events/EventBroadcaster.h"
 #include "Utilities/CallJournal.h"
 #include "dockers/ColorDocker/ColorDockerSources.h"
-#include "tests/AppFunctionalCore/DocumentInFrame.h"
+#include "tests/dockers/ColorDocker/ColorDockerDocument.h"
 
 namespace {
 
-constexpr std::uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
-
-class ColorDockerSelection : public DocumentInFrame {
+class ColorDockerSelection : public ColorDockerDocument {
 protected:
     void SetUp() override {
-        DocumentInFrame::SetUp();
+        ColorDockerDocument::SetUp();
         CDrawModel& model = *document->GetDrawModel();
         model.BeginChanges();
-        model.ModifyData(box, [](NodeData& data) {
-            data.fill = Fill::Uniform(kRed);
-            data.outline = Outline::Solid(100, kBlue);
-        });
-        NodeData shape = SampleDrawing::Rectangle(20, 0, 30, 10);
-        shape.fill = Fill::Uniform(kGreen);
-        shape.outline = Outline();
-        green = model.CreateNode(model.GetActiveLayer(), shape);
+        model.ModifyData(box, [](NodeData& data) { data.outline = Outline::Solid(100, kBlue); });
+        green = plain;
+        model.ModifyData(green, [](NodeData& data) { data.fill = Fill::Uniform(kGreen); });
         model.EndChanges();
         IDataSource* source = frame->GetOrCreateDataSource(L"ColorDockerDS");
         ASSERT_NE(source, nullptr);

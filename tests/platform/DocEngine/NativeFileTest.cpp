@@ -132,6 +132,20 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// The middle of document.xml's stored bytes, found through its local zip
+// header (the drawing's picture follows it in the file).
+size_t DocumentDataMiddle(const std::string& file) {
+    auto le = [&](size_t at, int bytes) {
+        size_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + size_t(i)]);
+        return value;
+    };
+    const size_t name = file.find("document.xml");
+    const size_t header = name - 30;
+    const size_t data = name + le(header + 26, 2) + le(header + 28, 2);
+    return data + le(header + 18, 4) / 2;
+}
+
 const DamagedFile kDamagedFiles[] = {
     {"Empty", [](const std::string&, const std::string&) { return std::string(); }},
     {"NotAZip", [](const std::string&, const std::string&) { return std::string("plain text, not a drawing"); }},
@@ -141,7 +155,8 @@ const DamagedFile kDamagedFiles[] = {
     {"FlippedByteInData",
      [](const std::string& good, const std::string&) {
          std::string bad = good;
-         bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 0x5a);
+         const size_t at = DocumentDataMiddle(good);
+         bad[at] = static_cast<char>(bad[at] ^ 0x5a);
          return bad;
      }},
     {"ForeignMimeType", [](const std::string&, const std::string&) { return std::string("container:bad-mime"); }},

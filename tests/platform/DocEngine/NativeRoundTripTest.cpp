@@ -108,7 +108,8 @@ TEST_F(NativeRoundTrip, TheSameDrawingSavesToTheSameBytes) {
     std::tm start{};
     start.tm_year = 80, start.tm_mday = 1, start.tm_isdst = -1;
     const std::time_t expected = std::mktime(&start);
-    EXPECT_EQ(EntryTimes(first), (std::vector<std::time_t>{expected, expected, expected}));
+    // mimetype, version, document.xml and the drawing's picture.
+    EXPECT_EQ(EntryTimes(first), (std::vector<std::time_t>(4, expected)));
 }
 
 }  // namespace
