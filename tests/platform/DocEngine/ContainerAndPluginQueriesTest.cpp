@@ -10,6 +10,7 @@
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/Containers.h"
+#include "DocEngine/DocFileIO.h"
 #include "DocEngine/CradletQueries.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
@@ -232,6 +233,39 @@ TEST(GroupEffectQueries, FrozenLensGroupsAndWholeGroupTransformations) {
     }
     EXPECT_FALSE(LNS_IsFrozenLensGroup(WNodeHandle()));
     EXPECT_FALSE(TRFHasTransfo(WNodeHandle(), TRF_WHOLE_GROUP));
+}
+
+TEST(GroupEffectQueries, TheNativeFileKeepsWhatTheTreeAsks) {
+    Drawing d;
+    TRANSACTION* t = TRACreateTransaction(&d.document, 1, L"Marks");
+    d.model->ModifyData(d.n["G"], [](NodeData& data) {
+        KBN_LENS lens;
+        lens.kind = 4, lens.frozen = true;
+        LNS_SetLens(data, lens);
+        TRFSetTransfos(data, {TRF_WHOLE_GROUP});
+        data.properties.edit()[kOwnerComponentProperty] = QvoUtils::Guid::ToString(kOwner);
+    });
+    ASSERT_TRUE(TRALogTransaction(t));
+    SampleDrawing::TempFolder folder;
+    const QvoString path = folder.File("holders.pxa");
+    ASSERT_EQ(WIOSaveTuzmarFile(&d.document, path), WIO_OK) << WIOGetLastErrorText().ToUtf8();
+    CDrawlibDoc opened;
+    ASSERT_EQ(WIOReadTuzmarFile(&opened, path), WIO_OK) << WIOGetLastErrorText().ToUtf8();
+    const CDrawModel& read = *opened.GetDrawModel();
+    const WNodeHandle outer = read.GetFirstChild(read.GetActiveLayer());
+    const std::vector<WNodeHandle> members = read.GetChildren(outer);
+    ASSERT_EQ(members.size(), 4u);
+    const WNodeHandle group = members[2], inner = members[3];
+    EXPECT_TRUE(LNS_IsFrozenLensGroup(group));
+    EXPECT_TRUE(TRFHasTransfo(group, TRF_WHOLE_GROUP));
+    EXPECT_EQ(GetOwnerComponentID(group), kOwner);
+    EXPECT_EQ(CTNIsCradletContents(read, group), outer);
+    EXPECT_EQ(CTN_GetTopContainer(read, read.GetChildren(inner)[1]), outer);
+    // And an undo takes the marks back.
+    ASSERT_TRUE(d.document.GetTransactionMgr()->Undo());
+    EXPECT_FALSE(LNS_IsFrozenLensGroup(d.n["G"]));
+    EXPECT_FALSE(TRFHasTransfo(d.n["G"], TRF_WHOLE_GROUP));
+    EXPECT_EQ(GetOwnerComponentID(d.n["G"]), GUID{});
 }
 
 }  // namespace
