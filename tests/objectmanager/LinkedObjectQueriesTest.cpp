@@ -6,6 +6,7 @@
 #include "DocEngine/GroupEffectQueries.h"
 #include "DocEngine/PluginObjects.h"
 #include "Win32/GuidText.h"
+#include "platform/DocEngine/FixedPluginInterfaces.h"
 #include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/NodeHandlePolicies.h"
 
@@ -271,13 +272,6 @@ TEST(LinkedObjectQueries, AnExtrusionCarriesTheBevelOnItsControl) {
 
 namespace {
 
-struct OpenGroup : IPluginGroupObject {
-    explicit OpenGroup(bool open) : open(open) {}
-    bool AdmitsNewMembers(const CDrawModel&, const WNodeHandle&) const override { return open; }
-    bool ExposesMembers(const CDrawModel&, const WNodeHandle&) const override { return open; }
-    bool ShowsContents(const CDrawModel&, const WNodeHandle&) const override { return open; }
-    bool open;
-};
 constexpr GUID kGroupComponent = {0x7A11D0E5, 0x0003, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 // Beside the links: a container (frame, contents), a frozen lens group, a
@@ -324,7 +318,7 @@ TEST(LinkedObjectQueries, ContainersLensesTransformationsAndPluginGroupsOpenOrNo
     EXPECT_FALSE(HidesContents(h.plugin)) << "no interface: an ordinary group";
     EXPECT_TRUE(IsExpandableInObjectManager(h.plugin));
     for (const bool open : {false, true}) {
-        const PluginRegistration registration = RegisterPluginInterface(kGroupComponent, std::make_shared<OpenGroup>(open));
+        const PluginRegistration registration = RegisterPluginInterface(kGroupComponent, std::make_shared<FixedPluginGroup>(open));
         EXPECT_EQ(HidesContents(h.plugin), !open);
         EXPECT_EQ(IsExpandableInObjectManager(h.plugin), open);
         const auto policy = CreateNodeHandlePolicy(h.pluginMember);

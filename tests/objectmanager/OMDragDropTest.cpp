@@ -14,6 +14,7 @@
 #include "DocEngine/PluginObjects.h"
 #include "DocEngine/TransactionMgr.h"
 #include "OMTestDocument.h"
+#include "platform/DocEngine/FixedPluginInterfaces.h"
 #include "objectmanager/OMDragDrop.h"
 
 using namespace OMTest;
@@ -171,14 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
 // objects, lenses, whole-group transformations and effects decide.
 using Setup = PluginRegistration (*)(Fixture&);
 
-struct GuardedMove : IPluginMoveGuard {
-    bool RefusesMove(const CDrawModel&, const WNodeHandle&) const override { return true; }
-};
-struct ClosedGroup : IPluginGroupObject {
-    bool AdmitsNewMembers(const CDrawModel&, const WNodeHandle&) const override { return false; }
-    bool ExposesMembers(const CDrawModel&, const WNodeHandle&) const override { return true; }
-    bool ShowsContents(const CDrawModel&, const WNodeHandle&) const override { return true; }
-};
 constexpr GUID kTestComponent = {0x7A11D0E5, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 void Grow(Fixture& f, const std::function<void(Fixture&)>& build) {
@@ -217,12 +210,12 @@ PluginRegistration Containers(Fixture& f) {
 
 PluginRegistration GuardedA(Fixture& f) {
     Grow(f, [](Fixture& f) { SetComponent(f, "A"); });
-    return RegisterPluginInterface(kTestComponent, std::make_shared<GuardedMove>());
+    return RegisterPluginInterface(kTestComponent, std::make_shared<RefusingMoveGuard>());
 }
 
 PluginRegistration ClosedPluginGroup(Fixture& f) {
     Grow(f, [](Fixture& f) { SetComponent(f, "G"); });
-    return RegisterPluginInterface(kTestComponent, std::make_shared<ClosedGroup>());
+    return RegisterPluginInterface(kTestComponent, std::make_shared<FixedPluginGroup>(false, true, true));
 }
 
 PluginRegistration LensGroup(Fixture& f) {

@@ -18,6 +18,7 @@
 #include "DocEngine/ObjectWorldBounds.h"
 #include "DocEngine/PluginObjects.h"
 #include "DocEngine/TransactionMgr.h"
+#include "FixedPluginInterfaces.h"
 #include "SampleDrawing.h"
 #include "Win32/GuidText.h"
 
@@ -148,18 +149,6 @@ TEST(ContainerQueries, PlacingInsideRefusesWhatWouldBreakAContainer) {
     d.model->EndChanges();
 }
 
-// A plug-in that answers every question with one value.
-struct FixedGroup : IPluginGroupObject {
-    explicit FixedGroup(bool answer) : value(answer) {}
-    bool AdmitsNewMembers(const CDrawModel&, const WNodeHandle&) const override { return value; }
-    bool ExposesMembers(const CDrawModel&, const WNodeHandle&) const override { return value; }
-    bool ShowsContents(const CDrawModel&, const WNodeHandle&) const override { return value; }
-    bool value;
-};
-struct FixedGuard : IPluginMoveGuard {
-    bool RefusesMove(const CDrawModel&, const WNodeHandle&) const override { return true; }
-};
-
 constexpr GUID kCore = {0x11111111, 0x2222, 0x3333, {1, 2, 3, 4, 5, 6, 7, 8}};
 constexpr GUID kOwner = {0x44444444, 0x5555, 0x6666, {1, 2, 3, 4, 5, 6, 7, 8}};
 
@@ -179,19 +168,19 @@ TEST(PluginObjects, TheOwnerAnswersBeforeTheCoreAndARegistrationLastsWhileItLive
     EXPECT_TRUE(PluginGroupAdmitsNewMembers(group) && PluginGroupExposesMembers(group) && PluginGroupShowsContents(group));
     EXPECT_FALSE(PluginObjectRefusesMove(group));
     {
-        PluginRegistration core = RegisterPluginInterface(kCore, std::make_shared<FixedGroup>(false));
+        PluginRegistration core = RegisterPluginInterface(kCore, std::make_shared<FixedPluginGroup>(false));
         EXPECT_FALSE(PluginGroupAdmitsNewMembers(group));
         EXPECT_FALSE(PluginGroupShowsContents(owned)) << "the core answers when the owner registered nothing";
-        PluginRegistration owner = RegisterPluginInterface(kOwner, std::make_shared<FixedGroup>(true));
+        PluginRegistration owner = RegisterPluginInterface(kOwner, std::make_shared<FixedPluginGroup>(true));
         EXPECT_TRUE(PluginGroupShowsContents(owned)) << "the owner first";
         EXPECT_FALSE(PluginGroupShowsContents(group));
         {
-            PluginRegistration newer = RegisterPluginInterface(kCore, std::make_shared<FixedGroup>(true));
+            PluginRegistration newer = RegisterPluginInterface(kCore, std::make_shared<FixedPluginGroup>(true));
             EXPECT_TRUE(PluginGroupAdmitsNewMembers(group)) << "the newest registration wins";
         }
         EXPECT_FALSE(PluginGroupAdmitsNewMembers(group)) << "and gives way when it ends";
         EXPECT_FALSE(PluginObjectRefusesMove(group)) << "a group interface is no move guard";
-        PluginRegistration guard = RegisterPluginInterface(kCore, std::make_shared<FixedGuard>());
+        PluginRegistration guard = RegisterPluginInterface(kCore, std::make_shared<RefusingMoveGuard>());
         EXPECT_TRUE(PluginObjectRefusesMove(group));
         PluginRegistration moved = std::move(guard);
         EXPECT_TRUE(PluginObjectRefusesMove(group)) << "a moved registration still holds";
