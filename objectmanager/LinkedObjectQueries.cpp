@@ -173,9 +173,11 @@ WNodeHandle GetOutermostDependentSibling(const WNodeHandle& node, bool before) {
     CDrawModel* model = CDrawModel::ModelOf(node);
     const NodeData* data = CDrawModel::LiveData(node);
     if (!model || !data || data->objectId == 0) return node;
+    // Effect groups the node controls, and texts fitted to it or typed inside it.
     auto hangsOnNode = [&](const WNodeHandle& sibling) {
-        const LinkRecord* link = LinkOf(sibling);
-        return link && std::find(link->controls.begin(), link->controls.end(), data->objectId) != link->controls.end();
+        if (const LinkRecord* link = LinkOf(sibling))
+            return std::find(link->controls.begin(), link->controls.end(), data->objectId) != link->controls.end();
+        return GetTextPath(sibling) == node;
     };
     // Later siblings are drawn in front.
     WNodeHandle outermost = node;

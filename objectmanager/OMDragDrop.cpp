@@ -261,10 +261,13 @@ WNodeHandle WOMDragDrop::ResolveDropTarget(const WNodeHandle& target) const {
     // Behind the last row of a container is behind the outermost container.
     if (m_dropMode == DROP_AFTER)
         if (const WNodeHandle top = CTN_GetTopContainer(*model, target)) resolved = top;
+    // A text tied to a path stands for its path.
+    if (const WNodeHandle path = GetTextPath(resolved)) resolved = path;
     // A drop beside an effect's control, or beside an effect group, goes
     // beside the effect's outermost part, so the effect stays together.
     const bool before = m_dropMode == DROP_BEFORE;
-    if (GetControlLinkGroup(resolved)) return GetOutermostDependentSibling(resolved, before);
+    if (GetControlLinkGroup(resolved) || !LNKGetPathTexts(model, resolved).empty())
+        return GetOutermostDependentSibling(resolved, before);
     if (const WNodeHandle control = GetControlNodeOf(resolved); control && control.GetAbove() == resolved.GetAbove())
         return GetOutermostDependentSibling(control, before);
     return resolved;

@@ -251,6 +251,18 @@ PluginRegistration ContourInFrontOfB(Fixture& f) {
     return {};
 }
 
+// The text "Title" fitted to the curve "Route", both on top of "Layer 1":
+// G, B, A, Route, Title bottom first.
+PluginRegistration TextOnAPath(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        f.nodes["Route"] = f.d.Object(f.nodes["Layer 1"], L"Route", OBJ_CURVE);
+        f.nodes["Title"] = f.d.Object(f.nodes["Layer 1"], L"Title", OBJ_ARTISTIC_TEXT);
+        const std::uint32_t route = f.d.model->GetData(f.nodes["Route"])->objectId;
+        f.d.model->ModifyData(f.nodes["Title"], [route](NodeData& data) { data.geometry.text.edit().pathObject = route; });
+    });
+    return {};
+}
+
 struct GrownDropCase {
     Setup setup;
     DropCase drop;
@@ -296,7 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
         GrownDropCase{ContourInFrontOfB,
                       {"InFrontOfAControlGoesInFrontOfItsEffect", {"G"}, "B", DROP_BEFORE, DROP_RESTACK, "G", "A G Ct B"}},
         GrownDropCase{ContourInFrontOfB,
-                      {"BehindAnEffectGoesBehindItsControl", {"A"}, "Ct", DROP_AFTER, DROP_RESTACK, "A", "Ct B A G"}}),
+                      {"BehindAnEffectGoesBehindItsControl", {"A"}, "Ct", DROP_AFTER, DROP_RESTACK, "A", "Ct B A G"}},
+        GrownDropCase{TextOnAPath,
+                      {"BehindAFittedTextGoesBehindItsPath", {"G"}, "Title", DROP_AFTER, DROP_RESTACK, "G",
+                       "Title Route G A B"}},
+        GrownDropCase{TextOnAPath,
+                      {"InFrontOfAFittedTextStaysInFrontOfIt", {"A"}, "Title", DROP_BEFORE, DROP_RESTACK, "A",
+                       "A Title Route B G"}}),
     [](const auto& info) { return std::string(info.param.drop.name); });
 
 TEST(ObjectManagerDrag, FeedbackRefusesDropsThatMoveNothing) {
