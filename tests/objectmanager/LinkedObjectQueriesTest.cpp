@@ -339,7 +339,9 @@ TEST(NodeHandlePolicies, OnlyTheContainerItselfMoves) {
         const auto policy = CreateNodeHandlePolicy(c.node);
         EXPECT_EQ(policy->IsOperable(c.node), c.operable) << &c - cases;
         EXPECT_EQ(policy->GetShownParent(c.node), h.model.GetParent(c.node)) << &c - cases;
-        if (c.shownUnder) EXPECT_TRUE(policy->IsShownUnder(c.node, c.shownUnder)) << &c - cases;
+        if (c.shownUnder) {
+            EXPECT_TRUE(policy->IsShownUnder(c.node, c.shownUnder)) << &c - cases;
+        }
     }
     EXPECT_FALSE(CreateNodeHandlePolicy(h.frame)->IsShownUnder(h.frame, h.container)) << "a frame is no contents";
 }
