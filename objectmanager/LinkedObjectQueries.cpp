@@ -153,6 +153,8 @@ bool IsExpandableInObjectManager(const WNodeHandle& node) {
     // A path shows the texts fitted to it or typed inside it; a plug-in group shown above its control opens.
     if (LNKIsTextOnPathControl(model, node) || LNKIsTextInsidePathControl(model, node)) return true;
     if (IsLinkGroupOfComponent(node, kUpControlComponent) || IsLinkGroupOfComponent(node, kUpControlComponent2)) return true;
+    // A container opens on its contents: its frame alone is the container.
+    if (IsContainer(*model, node)) return CTN_HasPasteInside(*model, node);
     if (data->treeType != TREE_LAYER && data->treeType != TREE_PAGE && data->treeType != TREE_GROUP &&
         data->treeType != TREE_LINK_GROUP)
         return false;

@@ -274,7 +274,8 @@ namespace {
 
 constexpr GUID kGroupComponent = {0x7A11D0E5, 0x0003, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-// Beside the links: a container (frame, contents), a frozen lens group, a
+// Beside the links: a container (frame, contents), an empty container (its
+// frame alone), a frozen lens group, a
 // group carrying the whole-group transformation and a plug-in group, each
 // but the transformed group with one member.
 struct Holders : Links {
@@ -292,6 +293,8 @@ struct Holders : Links {
         container = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) { d.properties.edit()[kContainerProperty] = L"1"; });
         frame = make(TREE_OBJECT, OBJ_RECTANGLE, container, nothing);
         contents = make(TREE_OBJECT, OBJ_ELLIPSE, container, nothing);
+        empty = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) { d.properties.edit()[kContainerProperty] = L"1"; });
+        make(TREE_OBJECT, OBJ_RECTANGLE, empty, nothing);
         frozen = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) {
             KBN_LENS lens;
             lens.kind = 3, lens.frozen = true;
@@ -305,12 +308,13 @@ struct Holders : Links {
         pluginMember = make(TREE_OBJECT, OBJ_RECTANGLE, plugin, nothing);
         model.EndChanges();
     }
-    WNodeHandle container, frame, contents, frozen, whole, plugin, pluginMember;
+    WNodeHandle container, frame, contents, empty, frozen, whole, plugin, pluginMember;
 };
 
 TEST(LinkedObjectQueries, ContainersLensesTransformationsAndPluginGroupsOpenOrNot) {
     Holders h;
     EXPECT_TRUE(IsExpandableInObjectManager(h.container));
+    EXPECT_FALSE(IsExpandableInObjectManager(h.empty)) << "a container with its frame alone";
     EXPECT_FALSE(IsExpandableInObjectManager(h.frozen)) << "a frozen lens never opens";
     EXPECT_TRUE(IsExpandableInObjectManager(h.whole)) << "the whole-group transformation opens without members";
     EXPECT_TRUE(IsCradletContents(h.contents));
