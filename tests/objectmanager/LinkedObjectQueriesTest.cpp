@@ -275,9 +275,9 @@ namespace {
 constexpr GUID kGroupComponent = {0x7A11D0E5, 0x0003, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 // Beside the links: a container (frame, contents), an empty container (its
-// frame alone), a frozen lens group, a
-// group carrying the whole-group transformation and a plug-in group, each
-// but the transformed group with one member.
+// frame alone), a frozen lens group, a group carrying the whole-group
+// transformation and a plug-in group, each but the transformed group with
+// one member.
 struct Holders : Links {
     Holders() {
         model.BeginChanges();
