@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "DocEngine/Containers.h"
+#include "DocEngine/CradletQueries.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/GroupEffectQueries.h"
 #include "DocEngine/LinkCalls.h"
 #include "DocEngine/ObjectCalls.h"
+#include "DocEngine/PluginObjects.h"
 
 namespace ObjectManager {
 
@@ -138,20 +142,51 @@ bool IsBlendEndControl(const WNodeHandle& node) {
 bool IsExpandableInObjectManager(const WNodeHandle& node) {
     const NodeData* data = CDrawModel::LiveData(node);
     CDrawModel* model = CDrawModel::ModelOf(node);
-    if (!data || !model) return false;
+    if (!data || !model || LNS_IsFrozenLensGroup(node) || HidesContents(node)) return false;
     if (IsLinkOfKind(node, LinkRecord::Blend)) return true;
     if (IsEffectControl(node)) return true;
     if (const WNodeHandle group = GetControlLinkGroup(node))
         for (const GUID& component : {kUnderControlComponent, kUnderControlComponent2})
             if (IsLinkGroupOfComponent(node, component) || IsUnderComponentChain(group, component)) return true;
+    if (TRFHasTransfo(node, TRF_WHOLE_GROUP)) return true;
     if (IsBlendStartControl(node)) return true;
     // A path shows the texts fitted to it or typed inside it; a plug-in group shown above its control opens.
     if (LNKIsTextOnPathControl(model, node) || LNKIsTextInsidePathControl(model, node)) return true;
     if (IsLinkGroupOfComponent(node, kUpControlComponent) || IsLinkGroupOfComponent(node, kUpControlComponent2)) return true;
+    // A container opens on its contents: its frame alone is the container.
+    if (IsContainer(*model, node)) return CTN_HasPasteInside(*model, node);
     if (data->treeType != TREE_LAYER && data->treeType != TREE_PAGE && data->treeType != TREE_GROUP &&
         data->treeType != TREE_LINK_GROUP)
         return false;
     return !model->GetFirstChild(node).IsNull();
+}
+
+bool HidesContents(const WNodeHandle& node) {
+    return node.GetPathType() == OBJ_COMPONENT && node.GetTreeNodeType() == TREE_GROUP &&
+           GetPluginGroupObject(node) && !PluginGroupShowsContents(node);
+}
+
+bool IsCradletContents(const WNodeHandle& node) {
+    const CDrawModel* model = CDrawModel::ModelOf(node);
+    return model && CTNIsCradletContents(*model, node);
+}
+
+WNodeHandle GetOutermostDependentSibling(const WNodeHandle& node, bool before) {
+    CDrawModel* model = CDrawModel::ModelOf(node);
+    const NodeData* data = CDrawModel::LiveData(node);
+    if (!model || !data || data->objectId == 0) return node;
+    // Effect groups the node controls, and texts fitted to it or typed inside it.
+    auto hangsOnNode = [&](const WNodeHandle& sibling) {
+        if (const LinkRecord* link = LinkOf(sibling))
+            return std::find(link->controls.begin(), link->controls.end(), data->objectId) != link->controls.end();
+        return GetTextPath(sibling) == node;
+    };
+    // Later siblings are drawn in front.
+    WNodeHandle outermost = node;
+    for (WNodeHandle n = before ? model->GetNext(node) : model->GetPrevious(node); n && hangsOnNode(n);
+         n = before ? model->GetNext(n) : model->GetPrevious(n))
+        outermost = n;
+    return outermost;
 }
 
 std::vector<WNodeHandle> GetEffectSelectionParts(const WNodeHandle& node) {

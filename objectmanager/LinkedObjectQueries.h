@@ -50,6 +50,16 @@ bool IsBlendEndControl(const WNodeHandle& node);
 bool IsBevelWithExtrude(const WNodeHandle& node);
 // Whether the node's row shows an expand button.
 bool IsExpandableInObjectManager(const WNodeHandle& node);
+// A plug-in group that keeps its members out of sight.
+bool HidesContents(const WNodeHandle& node);
+// Contents of a container (its frame is part of the container).
+bool IsCradletContents(const WNodeHandle& node);
+// From the node, the last of the unbroken run of siblings in front of it
+// (before) or behind it that hang on it (its effect groups, the texts
+// fitted to it or typed inside it); the node itself
+// when the first sibling is none of them. A drop beside an effect's
+// control goes beside that sibling, so the effect stays in one piece.
+WNodeHandle GetOutermostDependentSibling(const WNodeHandle& node, bool before);
 // The nodes a click on an effect row selects together (the node alone for
 // anything else; none for null).
 std::vector<WNodeHandle> GetEffectSelectionParts(const WNodeHandle& node);

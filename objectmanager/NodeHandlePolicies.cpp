@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "DocEngine/Containers.h"
+#include "DocEngine/CradletQueries.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LinkCalls.h"
+#include "DocEngine/PluginObjects.h"
 #include "objectmanager/LinkedObjectQueries.h"
 
 namespace ObjectManager {
@@ -15,7 +18,15 @@ bool IsLinkGroup(const WNodeHandle& node) { return node.GetTreeNodeType() == TRE
 // Shown where it lies.
 class WHandleSpnodeAsIs : public IHandleNonLinearSpnode {
 public:
-    bool Applies(const WNodeHandle& node) const override { return !IsLinkGroup(node.GetAbove()); }
+    // Not inside a link group, nor inside groups one of which, a plug-in
+    // group, keeps its members to itself.
+    bool Applies(const WNodeHandle& node) const override {
+        const WNodeHandle parent = node.GetAbove();
+        if (IsLinkGroup(parent)) return false;
+        for (WNodeHandle group = parent; group && group.GetTreeNodeType() == TREE_GROUP; group = group.GetAbove())
+            if (!PluginGroupExposesMembers(group)) return false;
+        return true;
+    }
     bool IsOperable(const WNodeHandle&) const override { return true; }
     WNodeHandle GetTargetNode(const WNodeHandle& node) const override { return node; }
     bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const override {
@@ -177,6 +188,31 @@ private:
     static constexpr GUID kUpControlPartnerComponent = {0x1C24CF32, 0xABCD, 0xB5B5, {0x47, 0x86, 0x1A, 0x45, 0x39, 0x3E, 0xF3, 0xDC}};
 };
 
+// Containers and what they hold: only the container itself moves, as its
+// frame and contents are its own.
+class WHandleSpnodeViaNode : public IHandleNonLinearSpnode {
+public:
+    bool Applies(const WNodeHandle&) const override { return true; }
+    bool IsOperable(const WNodeHandle& node) const override { return IsContainerNode(node); }
+    WNodeHandle GetTargetNode(const WNodeHandle& node) const override { return node; }
+    bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const override {
+        if (IsContainerNode(node)) return node.GetAbove() == parent;
+        const CDrawModel* model = CDrawModel::ModelOf(node);
+        return IsContainerNode(parent) && model && CTNIsCradletContents(*model, node) == parent;
+    }
+    WNodeHandle GetShownParent(const WNodeHandle& node) const override { return node.GetAbove(); }
+    void AddEntries(const WNodeHandle&, IOMListBuilder&, std::uint32_t, std::uint32_t) const override {}
+
+    static bool IsContainerNode(const WNodeHandle& node) {
+        const CDrawModel* model = CDrawModel::ModelOf(node);
+        return model && IsContainer(*model, node);
+    }
+    static bool Holds(const WNodeHandle& node) {
+        const CDrawModel* model = CDrawModel::ModelOf(node);
+        return model && (IsContainer(*model, node) || CTN_GetContainerOf(*model, node));
+    }
+};
+
 // A drop shadow, contour, extrude or bevel group, or its control.
 bool IsEffectKindPart(const WNodeHandle& node) {
     const WNodeHandle group = IsLinkGroup(node) ? node : GetControlLinkGroup(node);
@@ -212,6 +248,7 @@ std::unique_ptr<IHandleNonLinearSpnode> CreateNodeHandlePolicy(const WNodeHandle
     if (IsEffectKindPart(node) || IsUnderControlComponentPart(node)) return std::make_unique<WHandleSpnodeUnderControl>();
     if (HasPathText(node)) return std::make_unique<WHandleSpnodeTextUnderControl>();
     if (IsUpControlPart(node)) return std::make_unique<WHandleSpnodeUpControl>();
+    if (WHandleSpnodeViaNode::Holds(node)) return std::make_unique<WHandleSpnodeViaNode>();
     return std::make_unique<WHandleSpnodeAsIs>();
 }
 

@@ -8,8 +8,12 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "Clipboard/QvoClip.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/CradletQueries.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/GroupEffectQueries.h"
 #include "DocEngine/LinkCalls.h"
+#include "DocEngine/PluginObjects.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WebTextLayer.h"
@@ -185,6 +189,8 @@ bool WOMDragDrop::IsDropRefused(const WNodeHandle& target, const WNodeHandle& so
     if (m_model.GetSharedMasterLayers() && s.IsMasterLayer() && model->GetPageOf(s) != master &&
         model->GetPageOf(t) != model->GetPageOf(s))
         return true;
+    if (IsCradletDropRefused(t)) return true;
+    if (PluginObjectRefusesMove(s)) return true;
     if (!IsOperable(s)) return true;
     if (IsControlledEffectGroup(t) && (mode != DROP_AFTER || IsGroup(GetControlNodeOf(t)))) return true;
     if (IsEffectControl(t) && mode == DROP_AFTER) return true;
@@ -192,7 +198,8 @@ bool WOMDragDrop::IsDropRefused(const WNodeHandle& target, const WNodeHandle& so
     if (t.GetTreeNodeType() == TREE_LINK_GROUP && mode != DROP_BEFORE &&
         (HasComponentId(t, kUpControlComponent) || HasComponentId(t, kUpControlComponent2)))
         return true;
-    if (IsGroup(t) && LNKIsLinkControl(&m_document, t) && mode != DROP_BEFORE) return true;
+    if (IsGroup(t) && (LNKIsLinkControl(&m_document, t) || TRFHasTransfo(t, TRF_WHOLE_GROUP)) && mode != DROP_BEFORE)
+        return true;
     if (FindBlendLinkGroup(t) == t && t.GetTreeNodeType() == TREE_LINK_GROUP) return true;
     if (IsBlendStartControl(t) && mode == DROP_AFTER) return true;
     if (IsBlendEndControl(t) && mode != DROP_AFTER) return true;
@@ -204,6 +211,19 @@ bool WOMDragDrop::IsDropRefused(const WNodeHandle& target, const WNodeHandle& so
     if (mode == DROP_ONTO && IsGroup(t) && IsUnder(s, t)) return true;
     if (mode == DROP_AFTER && IsGroup(t) && IsUnder(s, t) && s.GetAbove() != t) return true;
     return !SelectionSharesParent();
+}
+
+bool WOMDragDrop::IsCradletDropRefused(const WNodeHandle& target) const {
+    CDrawModel* model = m_document.GetDrawModel();
+    // Behind a container means into its list of members; beside what a
+    // container holds means inside it. Only behind the container's last row
+    // is a drop beside the container itself.
+    if (IsContainer(*model, target)) return m_dropMode == DROP_AFTER;
+    const WNodeHandle container = CTN_GetContainerOf(*model, target);
+    if (!container) return false;
+    if (m_dropMode != DROP_AFTER) return true;
+    const auto containerRow = m_model.FindRowByKey(container), targetRow = m_model.FindRowByKey(target);
+    return !containerRow || !targetRow || *containerRow + m_model.GetSubtreeSize(*containerRow) - 1 != *targetRow;
 }
 
 bool WOMDragDrop::LeavesGroup(const WNodeHandle& target) const {
@@ -236,18 +256,21 @@ DropKind WOMDragDrop::ClassifyDrop(const WNodeHandle& target) const {
 
 WNodeHandle WOMDragDrop::ResolveDropTarget(const WNodeHandle& target) const {
     if (m_dropMode != DROP_AFTER && m_dropMode != DROP_BEFORE) return target;
-    // A drop beside an effect's control goes beside the effect's outermost
-    // part, so the effect stays together.
-    if (const WNodeHandle group = GetControlLinkGroup(target); group && group.GetAbove() == target.GetAbove()) {
-        CDrawModel* model = m_document.GetDrawModel();
-        if (m_dropMode == DROP_BEFORE) {
-            // In front of the control means in front of its group when the
-            // group lies above it.
-            for (WNodeHandle n = model->GetNext(target); n; n = model->GetNext(n))
-                if (n == group) return group;
-        }
-    }
-    return target;
+    CDrawModel* model = m_document.GetDrawModel();
+    WNodeHandle resolved = target;
+    // Behind the last row of a container is behind the outermost container.
+    if (m_dropMode == DROP_AFTER)
+        if (const WNodeHandle top = CTN_GetTopContainer(*model, target)) resolved = top;
+    // A text tied to a path stands for its path.
+    if (const WNodeHandle path = GetTextPath(resolved)) resolved = path;
+    // A drop beside an effect's control, or beside an effect group, goes
+    // beside the effect's outermost part, so the effect stays together.
+    const bool before = m_dropMode == DROP_BEFORE;
+    if (GetControlLinkGroup(resolved) || !LNKGetPathTexts(model, resolved).empty())
+        return GetOutermostDependentSibling(resolved, before);
+    if (const WNodeHandle control = GetControlNodeOf(resolved); control && control.GetAbove() == resolved.GetAbove())
+        return GetOutermostDependentSibling(control, before);
+    return resolved;
 }
 
 void WOMDragDrop::Reset() {
@@ -273,7 +296,9 @@ bool WOMDragDrop::Drop(std::size_t targetIndex) {
     bool done = false;
     // The whole drop is one step: a kind that fails or throws half way
     // gives back what it did, so the document is never left half dropped.
-    TRANSACTION* step = TRACreateTransaction(&m_document, StepKindOf(kind, m_dropMode));
+    const bool intoContainer = kind == DROP_GROUP_WITH && IsContainer(*m_document.GetDrawModel(), resolved);
+    TRANSACTION* step = TRACreateTransaction(
+        &m_document, intoContainer ? TransactionKind::kContainerPlaceInside : StepKindOf(kind, m_dropMode));
     if (step) {
         try {
             done = RunKind(kind, resolved);

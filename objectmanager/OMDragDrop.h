@@ -75,6 +75,8 @@ protected:
 
 private:
     bool LeavesGroup(const WNodeHandle& target) const;
+    // Drops beside or into a container's members, which are the container's own.
+    bool IsCradletDropRefused(const WNodeHandle& target) const;
     bool SelectionSharesParent() const;
     void Reset();
 

@@ -9,10 +9,14 @@
 #include "AppFrameWork/DocCommands/DocumentEdits.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/ArrangeAroundObject.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/CradletQueries.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/LayerLoggers.h"
 #include "DocEngine/LinkCalls.h"
+#include "DocEngine/ObjectTraits.h"
 #include "DocEngine/PageOrder.h"
+#include "DocEngine/PluginObjects.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/OMDragDrop.h"
@@ -148,9 +152,17 @@ bool WOMDragDrop::GroupWithTarget(const WNodeHandle& target) {
     if (!target || !CarriedNode()) return false;
     const std::vector<WNodeHandle> moving = DocumentEdits::InDrawingOrder(*model, model->GetSelection());
     if (moving.empty()) return false;
-    if (IsGroup(target) && !LNKIsLinkControl(&m_document, target)) {
-        for (const WNodeHandle& node : moving)
-            if (!MoveNodeKeepingPlace(*model, node, target, WNodeHandle())) return false;
+    // A group takes the objects as members unless it controls an effect,
+    // carries a lens or is a plug-in group that admits none; a container
+    // takes them as contents on top of its own, clipped by its frame.
+    if (IsGroup(target) && !LNKIsLinkControl(&m_document, target) && !GetLensFlag(target) &&
+        PluginGroupAdmitsNewMembers(target)) {
+        if (IsContainer(*model, target)) {
+            if (!CTN_PlaceInside(*model, target, moving)) return false;
+        } else {
+            for (const WNodeHandle& node : moving)
+                if (!MoveNodeKeepingPlace(*model, node, target, WNodeHandle())) return false;
+        }
         model->ReplaceSelection(moving);
         return true;
     }

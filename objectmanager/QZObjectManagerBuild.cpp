@@ -6,7 +6,9 @@
 
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/GroupEffectQueries.h"
 #include "DocEngine/LinkCalls.h"
+#include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/NodeHandlePolicies.h"
 #include "objectmanager/QZObjectManager.h"
 #include "objectmanager/RowLabels.h"
@@ -197,8 +199,10 @@ void QZObjectManager::AddChild(const WNodeHandle& child, const WNodeHandle& list
                 return;
             }
         }
-        AddNewRow(child, level, view, hasChildNodes);
-        if (hasChildNodes) AddChildren(child, level + 1, view);
+        // A frozen lens and a plug-in group that hides its members list none.
+        const bool opens = hasChildNodes && !LNS_IsFrozenLensGroup(child) && !HidesContents(child);
+        AddNewRow(child, level, view, opens);
+        if (opens) AddChildren(child, level + 1, view);
     } else {
         return;
     }

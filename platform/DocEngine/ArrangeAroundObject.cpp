@@ -44,7 +44,10 @@ bool ArrangeAround(CDrawlibDoc* document, const WNodeHandle& target, bool inFron
     if (!transaction) return false;
     const WNodeHandle parent = model->GetParent(target);
     // Bottom first, each just below the same node: they keep their order.
-    const WNodeHandle before = inFront ? model->GetNext(target) : target;
+    // That node is none of them (one may lie just in front of the target).
+    const std::unordered_set<WNodeHandle> moved(moving.begin(), moving.end());
+    WNodeHandle before = inFront ? model->GetNext(target) : target;
+    while (before && moved.count(before)) before = model->GetNext(before);
     for (const WNodeHandle& node : moving)
         if (!MoveNodeKeepingPlace(*model, node, parent, before)) {
             TRACancelTransaction(transaction);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DocEngine/Containers.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/EffectRecords.h"
+#include "DocEngine/GroupEffectQueries.h"
+#include "DocEngine/PluginObjects.h"
 #include "Win32/GuidText.h"
+#include "platform/DocEngine/FixedPluginInterfaces.h"
 #include "objectmanager/LinkedObjectQueries.h"
 #include "objectmanager/NodeHandlePolicies.h"
 
@@ -261,6 +266,99 @@ TEST(LinkedObjectQueries, AnExtrusionCarriesTheBevelOnItsControl) {
     RecordedRows extrusion;
     CreateNodeHandlePolicy(extrude)->AddEntries(extrude, extrusion, 2, 0);
     EXPECT_EQ(extrusion.rows, (Rows{{face, 2}, {extrude, 3}}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr GUID kGroupComponent = {0x7A11D0E5, 0x0003, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+// Beside the links: a container (frame, contents), an empty container (its
+// frame alone), a frozen lens group, a group carrying the whole-group
+// transformation and a plug-in group, each but the transformed group with
+// one member.
+struct Holders : Links {
+    Holders() {
+        model.BeginChanges();
+        const WNodeHandle layer = model.GetActiveLayer();
+        auto make = [&](TreeNodeType tree, ObjectType object, const WNodeHandle& parent, auto&& edit) {
+            NodeData data;
+            data.treeType = tree;
+            data.objectType = object;
+            edit(data);
+            return model.CreateNode(parent, data);
+        };
+        auto nothing = [](NodeData&) {};
+        container = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) { d.properties.edit()[kContainerProperty] = L"1"; });
+        frame = make(TREE_OBJECT, OBJ_RECTANGLE, container, nothing);
+        contents = make(TREE_OBJECT, OBJ_ELLIPSE, container, nothing);
+        empty = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) { d.properties.edit()[kContainerProperty] = L"1"; });
+        make(TREE_OBJECT, OBJ_RECTANGLE, empty, nothing);
+        frozen = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) {
+            KBN_LENS lens;
+            lens.kind = 3, lens.frozen = true;
+            LNS_SetLens(d, lens);
+        });
+        make(TREE_OBJECT, OBJ_RECTANGLE, frozen, nothing);
+        whole = make(TREE_GROUP, OBJ_GROUP, layer, [](NodeData& d) { TRFSetTransfos(d, {TRF_WHOLE_GROUP}); });
+        plugin = make(TREE_GROUP, OBJ_COMPONENT, layer, [](NodeData& d) {
+            d.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(kGroupComponent);
+        });
+        pluginMember = make(TREE_OBJECT, OBJ_RECTANGLE, plugin, nothing);
+        model.EndChanges();
+    }
+    WNodeHandle container, frame, contents, empty, frozen, whole, plugin, pluginMember;
+};
+
+TEST(LinkedObjectQueries, ContainersLensesTransformationsAndPluginGroupsOpenOrNot) {
+    Holders h;
+    EXPECT_TRUE(IsExpandableInObjectManager(h.container));
+    EXPECT_FALSE(IsExpandableInObjectManager(h.empty)) << "a container with its frame alone";
+    EXPECT_FALSE(IsExpandableInObjectManager(h.frozen)) << "a frozen lens never opens";
+    EXPECT_TRUE(IsExpandableInObjectManager(h.whole)) << "the whole-group transformation opens without members";
+    EXPECT_TRUE(IsCradletContents(h.contents));
+    EXPECT_FALSE(IsCradletContents(h.frame));
+    EXPECT_FALSE(HidesContents(h.plugin)) << "no interface: an ordinary group";
+    EXPECT_TRUE(IsExpandableInObjectManager(h.plugin));
+    for (const bool open : {false, true}) {
+        const PluginRegistration registration = RegisterPluginInterface(kGroupComponent, std::make_shared<FixedPluginGroup>(open));
+        EXPECT_EQ(HidesContents(h.plugin), !open);
+        EXPECT_EQ(IsExpandableInObjectManager(h.plugin), open);
+        const auto policy = CreateNodeHandlePolicy(h.pluginMember);
+        EXPECT_EQ(policy->Applies(h.pluginMember), open) << "a member of a group that keeps its members";
+    }
+}
+
+TEST(NodeHandlePolicies, OnlyTheContainerItselfMoves) {
+    Holders h;
+    struct Case {
+        WNodeHandle node;
+        bool operable;
+        WNodeHandle shownUnder;
+    };
+    const Case cases[] = {{h.container, true, h.model.GetActiveLayer()}, {h.contents, false, h.container},
+                          {h.frame, false, WNodeHandle()}};
+    for (const Case& c : cases) {
+        const auto policy = CreateNodeHandlePolicy(c.node);
+        EXPECT_EQ(policy->IsOperable(c.node), c.operable) << &c - cases;
+        EXPECT_EQ(policy->GetShownParent(c.node), h.model.GetParent(c.node)) << &c - cases;
+        if (c.shownUnder) {
+            EXPECT_TRUE(policy->IsShownUnder(c.node, c.shownUnder)) << &c - cases;
+        }
+    }
+    EXPECT_FALSE(CreateNodeHandlePolicy(h.frame)->IsShownUnder(h.frame, h.container)) << "a frame is no contents";
+}
+
+TEST(LinkedObjectQueries, OutermostDependentSiblingRunsOverTheEffectsBeside) {
+    Links l;
+    // Bottom first: start, end, blend, square, contour, group.
+    EXPECT_EQ(GetOutermostDependentSibling(l.square, true), l.contour);
+    EXPECT_EQ(GetOutermostDependentSibling(l.square, false), l.square) << "the blend behind hangs on others";
+    EXPECT_EQ(GetOutermostDependentSibling(l.end, true), l.blend);
+    EXPECT_EQ(GetOutermostDependentSibling(l.start, true), l.start) << "the end lies between";
+    EXPECT_EQ(GetOutermostDependentSibling(l.member, true), l.member);
+    EXPECT_EQ(GetOutermostDependentSibling(WNodeHandle(), true), WNodeHandle());
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include "Win32/GuidText.h"
 #include "objectmanager/LinkedObjectQueries.h"
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "Clipboard/QvoClip.h"
+#include "DocEngine/Containers.h"
+#include "DocEngine/EffectRecords.h"
+#include "DocEngine/GroupEffectQueries.h"
+#include "DocEngine/PluginObjects.h"
 #include "DocEngine/TransactionMgr.h"
 #include "OMTestDocument.h"
+#include "platform/DocEngine/FixedPluginInterfaces.h"
 #include "objectmanager/OMDragDrop.h"
 
 using namespace OMTest;
@@ -98,11 +104,9 @@ struct DropCase {
 
 void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 
-class ObjectManagerDrops : public ::testing::TestWithParam<DropCase> {};
-
-TEST_P(ObjectManagerDrops, DropIsOneStepUndoneExactly) {
-    const DropCase& c = GetParam();
-    Fixture f;
+// Selects the sources, classifies and drops: a refused drop changes
+// nothing, an allowed one is one step that an undo gives back exactly.
+void CheckDrop(Fixture& f, const DropCase& c) {
     f.Select(c.sources);
     WOMDragDrop drag(f.d.Manager(), f.d.doc);
     drag.StartDrag();
@@ -125,6 +129,13 @@ TEST_P(ObjectManagerDrops, DropIsOneStepUndoneExactly) {
     EXPECT_EQ(history->GetUndoNames().size(), steps + 1);
     ASSERT_TRUE(history->Undo());
     EXPECT_EQ(f.Tree(), before);
+}
+
+class ObjectManagerDrops : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(ObjectManagerDrops, DropIsOneStepUndoneExactly) {
+    Fixture f;
+    CheckDrop(f, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +167,155 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"ObjectOntoTheMasterPage", {"A"}, "Master", DROP_ONTO, DROP_REFUSED, "", ""},
         DropCase{"GroupOntoItsOwnMember", {"G"}, "G1", DROP_ONTO, DROP_REFUSED, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Drawings grown from the fixture for the drops that containers, plug-in
+// objects, lenses, whole-group transformations and effects decide.
+using Setup = PluginRegistration (*)(Fixture&);
+
+constexpr GUID kTestComponent = {0x7A11D0E5, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+void Grow(Fixture& f, const std::function<void(Fixture&)>& build) {
+    f.d.model->BeginChanges();
+    build(f);
+    f.d.Done();
+    f.d.Manager().Rebuild(L"All");
+}
+
+void SetComponent(Fixture& f, const char* name) {
+    f.d.model->ModifyData(f.nodes.at(name), [](NodeData& data) {
+        data.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(kTestComponent);
+    });
+}
+
+// On "Notes" above "Text": the container C with the frame F, the nested
+// container D (frame DF, contents DIn) and the contents In1 and In2; rows
+// top first: C, In2, In1, D, DIn, DF, F.
+PluginRegistration Containers(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        auto container = [&](const WNodeHandle& parent, const wchar_t* name) {
+            const WNodeHandle node = f.d.Group(parent, name);
+            f.d.model->ModifyData(node, [](NodeData& data) { data.properties.edit()[kContainerProperty] = L"1"; });
+            return node;
+        };
+        f.nodes["C"] = container(f.nodes["Notes"], L"C");
+        f.nodes["F"] = f.d.Object(f.nodes["C"], L"F");
+        f.nodes["D"] = container(f.nodes["C"], L"D");
+        f.nodes["DF"] = f.d.Object(f.nodes["D"], L"DF");
+        f.nodes["DIn"] = f.d.Object(f.nodes["D"], L"DIn");
+        f.nodes["In1"] = f.d.Object(f.nodes["C"], L"In1");
+        f.nodes["In2"] = f.d.Object(f.nodes["C"], L"In2");
+    });
+    return {};
+}
+
+PluginRegistration GuardedA(Fixture& f) {
+    Grow(f, [](Fixture& f) { SetComponent(f, "A"); });
+    return RegisterPluginInterface(kTestComponent, std::make_shared<RefusingMoveGuard>());
+}
+
+PluginRegistration ClosedPluginGroup(Fixture& f) {
+    Grow(f, [](Fixture& f) { SetComponent(f, "G"); });
+    return RegisterPluginInterface(kTestComponent, std::make_shared<FixedPluginGroup>(false, true, true));
+}
+
+PluginRegistration LensGroup(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        f.d.model->ModifyData(f.nodes["G"], [](NodeData& data) {
+            KBN_LENS lens;
+            lens.kind = 2;
+            LNS_SetLens(data, lens);
+        });
+    });
+    return {};
+}
+
+PluginRegistration WholeGroupTransformation(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        f.d.model->ModifyData(f.nodes["G"], [](NodeData& data) { TRFSetTransfos(data, {TRF_WHOLE_GROUP}); });
+    });
+    return {};
+}
+
+// The contour group Ct of B lies just in front of B: G, B, Ct, A bottom first.
+PluginRegistration ContourInFrontOfB(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        NodeData group;
+        group.treeType = TREE_LINK_GROUP;
+        group.objectType = OBJ_GROUP;
+        group.name = L"Ct";
+        group.geometry.link.edit().kind = LinkRecord::Contour;
+        group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["B"])->objectId};
+        f.nodes["Ct"] = f.d.model->CreateNode(f.nodes["Layer 1"], group);
+        f.d.model->MoveNode(f.nodes["A"], f.nodes["Layer 1"]);
+    });
+    return {};
+}
+
+// The text "Title" fitted to the curve "Route", both on top of "Layer 1":
+// G, B, A, Route, Title bottom first.
+PluginRegistration TextOnAPath(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        f.nodes["Route"] = f.d.Object(f.nodes["Layer 1"], L"Route", OBJ_CURVE);
+        f.nodes["Title"] = f.d.Object(f.nodes["Layer 1"], L"Title", OBJ_ARTISTIC_TEXT);
+        const std::uint32_t route = f.d.model->GetData(f.nodes["Route"])->objectId;
+        f.d.model->ModifyData(f.nodes["Title"], [route](NodeData& data) { data.geometry.text.edit().pathObject = route; });
+    });
+    return {};
+}
+
+struct GrownDropCase {
+    Setup setup;
+    DropCase drop;
+};
+
+void PrintTo(const GrownDropCase& c, std::ostream* out) { *out << c.drop.name; }
+
+class ObjectManagerGrownDrops : public ::testing::TestWithParam<GrownDropCase> {};
+
+TEST_P(ObjectManagerGrownDrops, DropIsOneStepUndoneExactly) {
+    Fixture f;
+    const PluginRegistration registration = GetParam().setup(f);
+    CheckDrop(f, GetParam().drop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SourceTargetMode, ObjectManagerGrownDrops,
+    ::testing::Values(
+        GrownDropCase{Containers, {"BehindAContainerIsAmongItsMembers", {"A"}, "C", DROP_AFTER, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"InFrontOfAContainer", {"A"}, "C", DROP_BEFORE, DROP_RESTACK, "A", "A C Text"}},
+        GrownDropCase{Containers,
+                      {"OntoAContainerPlacesInsideOnTop", {"A"}, "C", DROP_ONTO, DROP_GROUP_WITH, "A", "A In2 In1 D F"}},
+        GrownDropCase{Containers, {"InFrontOfContents", {"A"}, "In2", DROP_BEFORE, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"OntoContents", {"A"}, "In2", DROP_ONTO, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"BehindContentsThatDoNotEndTheContainer", {"A"}, "In1", DROP_AFTER, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"BehindTheContainersLastRow", {"A"}, "F", DROP_AFTER, DROP_RESTACK, "A", "C A Text"}},
+        GrownDropCase{Containers,
+                      {"BehindANestedLastRowGoesBehindTheOutermost", {"A"}, "DF", DROP_AFTER, DROP_RESTACK, "A", "C A Text"}},
+        GrownDropCase{Containers, {"InFrontOfAFrame", {"A"}, "F", DROP_BEFORE, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"ContentsStayInTheirContainer", {"In1"}, "B", DROP_AFTER, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"TheFrameStaysWithItsContainer", {"F"}, "Text", DROP_BEFORE, DROP_REFUSED, "", ""}},
+        GrownDropCase{Containers, {"TheContainerMovesWhole", {"C"}, "A", DROP_BEFORE, DROP_RESTACK, "C", "C A B G"}},
+        GrownDropCase{GuardedA, {"APluginObjectRefusingToMove", {"A"}, "B", DROP_AFTER, DROP_REFUSED, "", ""}},
+        GrownDropCase{ClosedPluginGroup,
+                      {"APluginGroupAdmittingNoMembersIsGroupedWith", {"A"}, "G", DROP_ONTO, DROP_GROUP_WITH, "A", "G A"}},
+        GrownDropCase{LensGroup, {"ALensGroupIsGroupedWith", {"A"}, "G", DROP_ONTO, DROP_GROUP_WITH, "A", "G A"}},
+        GrownDropCase{WholeGroupTransformation,
+                      {"AWholeGroupTransformationRefusesDropsOnto", {"A"}, "G", DROP_ONTO, DROP_REFUSED, "", ""}},
+        GrownDropCase{WholeGroupTransformation,
+                      {"AWholeGroupTransformationRefusesDropsBehind", {"A"}, "G", DROP_AFTER, DROP_REFUSED, "", ""}},
+        GrownDropCase{WholeGroupTransformation,
+                      {"AWholeGroupTransformationTakesDropsInFront", {"A"}, "G", DROP_BEFORE, DROP_RESTACK, "A", "B A G"}},
+        GrownDropCase{ContourInFrontOfB,
+                      {"InFrontOfAControlGoesInFrontOfItsEffect", {"G"}, "B", DROP_BEFORE, DROP_RESTACK, "G", "A G Ct B"}},
+        GrownDropCase{ContourInFrontOfB,
+                      {"BehindAnEffectGoesBehindItsControl", {"A"}, "Ct", DROP_AFTER, DROP_RESTACK, "A", "Ct B A G"}},
+        GrownDropCase{TextOnAPath,
+                      {"BehindAFittedTextGoesBehindItsPath", {"G"}, "Title", DROP_AFTER, DROP_RESTACK, "G",
+                       "Title Route G A B"}},
+        GrownDropCase{TextOnAPath,
+                      {"InFrontOfAFittedTextStaysInFrontOfIt", {"A"}, "Title", DROP_BEFORE, DROP_RESTACK, "A",
+                       "A Title Route B G"}}),
+    [](const auto& info) { return std::string(info.param.drop.name); });
 
 TEST(ObjectManagerDrag, FeedbackRefusesDropsThatMoveNothing) {
     Fixture f;

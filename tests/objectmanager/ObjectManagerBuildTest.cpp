@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "DocEngine/EffectRecords.h"
 #include "DocEngine/TransactionMgr.h"
 #include "OMTestDocument.h"
 
@@ -89,6 +90,21 @@ void EffectAndFittedText(Document& d) {
     d.model->ModifyData(title, [&](NodeData& data) { data.geometry.text.edit().pathObject = routeId; });
 }
 
+// Two lens groups with a member each: "Live" above "Frozen".
+void LensGroups(Document& d) {
+    const WNodeHandle layer = d.Layer(1, L"Layer 1");
+    for (const bool frozen : {true, false}) {
+        const WNodeHandle group = d.Group(layer, frozen ? L"Frozen" : L"Live");
+        d.Object(group, frozen ? L"Inside" : L"Seen");
+        d.model->ModifyData(group, [frozen](NodeData& data) {
+            KBN_LENS lens;
+            lens.kind = 2;
+            lens.frozen = frozen;
+            LNS_SetLens(data, lens);
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, ObjectManagerBuildCases,
     ::testing::Values(
@@ -111,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 After ^Layer 1"}},
         BuildCase{"EffectsAndFittedTextShowBeneathWhatControlsThem", EffectAndFittedText, L"Layers", L"", 1,
                   {"1 Guides ^", "1 Layer 1 ^", "2 Route ^Layer 1", "3 Title ^Route", "2 Square ^Layer 1",
-                   "3 Contour ^Square"}}),
+                   "3 Contour ^Square"}},
+        BuildCase{"AFrozenLensListsNoMembers", LensGroups, L"Layers", L"", 1,
+                  {"1 Guides ^", "1 Layer 1 ^", "2 Live ^Layer 1", "3 Seen ^Live", "2 Frozen ^Layer 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectManagerBuild, PagesViewSelectsTheActivePageRowOnce) {
