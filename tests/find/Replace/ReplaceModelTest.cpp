@@ -5,7 +5,10 @@
 
 #include "ReplacePageTest.h"
 
+#include <algorithm>
+
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
@@ -176,4 +179,34 @@ TEST_F(ReplaceModelTest, ReplaceAllConvertsTheChosenModelsColoursInOneStep) {
     EXPECT_EQ(model.GetData(rgb)->fill.color.model, CLR_MODEL_GREY);
     EXPECT_EQ(model.GetData(cmyk)->fill.color.model, CLR_MODEL_GREY);
     EXPECT_EQ(model.GetData(outlined)->outline.color, MakeRgbColorSpec(0x0000FF));
+}
+
+TEST_F(ReplaceModelTest, AConcernedFountainConvertsEveryColourOnceOneIsOfTheModel) {
+    OpenDocument();
+    CDrawModel& model = *document->GetDrawModel();
+    FountainFill mixed;
+    mixed.stops = {{0, MakeRgbColorSpec(0xFF0000)}, {1, MakeCmykColorSpec(0, 0, 0, 100)}};
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Fixture");
+    const WNodeHandle node = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Fountain(mixed)));
+    ASSERT_TRUE(TRALogTransaction(t));
+
+    WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+    WReplaceModelDS* page = Model();
+    ASSERT_TRUE(dialog && page);
+    dialog->SetSelectedMode(L"ColorModelOrPalette");
+    page->SetFindType(L"colorModel");
+    page->SetColorModelItem(ItemAt(page->GetColorModelItems(), 2));  // RGB
+    page->SetReplaceItem(ItemAt(page->GetReplaceItems(), 7));        // into grey
+    page->SetApplyTo(WReplaceModelDS::Fountain, false);
+    dialog->OnReplaceAll();
+    EXPECT_EQ(model.GetData(node)->fill.details->fountain.stops, mixed.stops) << "fountains not concerned";
+
+    page->SetApplyTo(WReplaceModelDS::Fountain, true);
+    dialog->OnReplaceAll();
+    for (const ColorStop& stop : model.GetData(node)->fill.details->fountain.stops) EXPECT_EQ(stop.color.model, CLR_MODEL_GREY);
+    const auto& journal = document->GetTransactionMgr()->GetJournal();
+    const bool ownKind = std::any_of(journal.begin(), journal.end(), [](const TransactionJournalEntry& entry) {
+        return entry.event == TransactionJournalEntry::Nested && entry.type == TransactionKind::kFindReplaceColorModel;
+    });
+    EXPECT_TRUE(ownKind) << "the colour-model mode keeps its undo kind";
 }
