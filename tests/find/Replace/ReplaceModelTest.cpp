@@ -3,7 +3,7 @@
 // into another as one undo step.
 #include <gtest/gtest.h>
 
-#include "ReplacePageTest.h"
+#include "find/FindDocumentTest.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ using FindTestShapes::Shape;
 
 namespace {
 
-class ReplaceModelTest : public ReplacePageTest {
+class ReplaceModelTest : public FindDocumentTest {
 protected:
     WReplaceModelDS* Model() { return Source<WReplaceModelDS>(L"WReplaceModelDS"); }
     const std::uint32_t* FillKindsOf() { return CFindInfo::GetFindInstance(1)->fillKinds.kinds; }
