@@ -1,7 +1,8 @@
 // The find tests' application: fresh search and replace records, no find
-// engine held and no queued answers; data sources are made in the
-// fixture's data context by name. `OpenFindDrawing` opens a document with
-// the drawing most searches run over.
+// engine held, no queued answers, and the console's lines kept; data
+// sources are made in the fixture's data context by name.
+// `OpenFindDrawing` opens a document with the drawing most searches run
+// over.
 #pragma once
 
 #include <vector>
@@ -11,7 +12,9 @@
 #include "DocEngine/PageOrder.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
+#include "Framework/ConsoleOutput.h"
 #include "Framework/DataContext.h"
+#include "ResourceLib/Resources.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/FindDocker/FindPageFactory.h"
@@ -23,8 +26,10 @@ protected:
         OptionalDocumentTest::SetUp();
         ForgetFindState();
         Framework::AnswerQueue::Clear();
+        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
     }
     void TearDown() override {
+        Framework::SetOutputSink(nullptr);
         Framework::AnswerQueue::Clear();
         ForgetFindState();
         OptionalDocumentTest::TearDown();
@@ -35,6 +40,13 @@ protected:
         CFindInfo::DeleteFindInstance();
         CFindInfo::DeleteReplaceInstance();
     }
+    // Some console line holds the text (or the string of a resource key).
+    bool Printed(const QvoString& part) const {
+        for (const QvoString& line : printed)
+            if (line.view().find(part.view()) != std::wstring_view::npos) return true;
+        return false;
+    }
+    bool PrintedString(const wchar_t* key) const { return Printed(Framework::Resources::GetString(key)); }
     template <typename T>
     T* Source(const wchar_t* name) {
         IDataSource* source = context.GetOrCreateDataSource(name);
@@ -72,6 +84,7 @@ protected:
     std::vector<WNodeHandle> PageOneReds() const { return {red1, red2, red3}; }
 
     Framework::DataContext context{L"frame", L"", nullptr};
+    std::vector<QvoString> printed;
 
 public:
     // Public, so that tables of cases can point at them.

@@ -33,11 +33,6 @@ public:
         FindDocumentTest::SetUp();
         OpenFindDrawing();
         record = CFindInfo::GetFindInstance(0);
-        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
-    }
-    void TearDown() override {
-        Framework::SetOutputSink(nullptr);
-        FindDocumentTest::TearDown();
     }
 
     void SeekRedFills() {
@@ -47,15 +42,9 @@ public:
     }
     std::vector<WNodeHandle> Results() const { return {engine.results.begin(), engine.results.end()}; }
     std::vector<WNodeHandle> Selection() const { return document->GetDrawModel()->GetSelection(); }
-    bool Printed(const QvoString& part) const {
-        for (const QvoString& line : printed)
-            if (line.view().find(part.view()) != std::wstring_view::npos) return true;
-        return false;
-    }
 
     CFindInfo* record = nullptr;
     CFRWFindPage engine{false, false};
-    std::vector<QvoString> printed;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A fresh search record and the wizard's data context for the criteria
 // pages' tests, with the property, command and announcement helpers they
-// share.
+// share; on another fixture (an application with a document) as `Base`.
 #pragma once
 
 #include <algorithm>
@@ -14,10 +14,17 @@
 #include "find/Criteria/FindInfo.h"
 #include "find/Wizard/Pages/CatalogueMakers.h"
 
-class CriteriaPageTest : public ::testing::Test {
+template <class Base = ::testing::Test>
+class CriteriaPageFixture : public Base {
 protected:
-    void SetUp() override { CFindInfo::DeleteFindInstance(); }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
+    void SetUp() override {
+        Base::SetUp();
+        CFindInfo::DeleteFindInstance();
+    }
+    void TearDown() override {
+        CFindInfo::DeleteFindInstance();
+        Base::TearDown();
+    }
     template <typename Page>
     Page& Make() {
         return *dynamic_cast<Page*>(MakeCriteriaPage<Page>(context));
@@ -49,3 +56,5 @@ protected:
 private:
     std::map<const DataSourceImpl*, size_t> m_seen;
 };
+
+using CriteriaPageTest = CriteriaPageFixture<>;
