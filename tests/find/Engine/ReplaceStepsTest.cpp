@@ -11,36 +11,23 @@
 #include "find/Engine/ColourModelReplace.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/FindReplaceStep.h"
+#include "find/FindRecordsTest.h"
 #include "find/Engine/TextAttributeMatch.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class ReplaceStepsTest : public ::testing::Test {
+class ReplaceStepsTest : public FindRecordsTest {
 public:
     void SetUp() override {
-        ASSERT_TRUE(document.OnNewDocument());
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
+        FindRecordsTest::SetUp();
         search = CFindInfo::GetFindInstance(0);
         replace = CFindInfo::GetReplaceInstance();
         engine.document = &document;
     }
-    void TearDown() override {
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-    }
-    CDrawModel& Model() { return *document.GetDrawModel(); }
-    WNodeHandle Add(const NodeData& data, WNodeHandle parent = WNodeHandle()) {
-        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
-        const WNodeHandle node = Model().CreateNode(parent ? parent : Model().GetActiveLayer(), data);
-        EXPECT_TRUE(TRALogTransaction(t));
-        return node;
-    }
     bool Replace(const WNodeHandle& node, std::uint32_t bits) { return ReplaceOutlineColor(engine, node, *replace, *search, bits); }
 
-    CDrawlibDoc document;
     CFRWFindPage engine{true, false};
     CFindInfo* search = nullptr;
     CFindInfo* replace = nullptr;
