@@ -29,6 +29,17 @@ protected:
     const std::uint32_t* FillKindsOf() { return CFindInfo::GetFindInstance(1)->fillKinds.kinds; }
     const std::uint32_t* OutlineKindsOf() { return CFindInfo::GetFindInstance(1)->outlineKinds.kinds; }
     static WXmlNode ItemAt(const WXmlNode& list, size_t position) { return list.GetChildren().at(position); }
+    // The replace dialog in the colour-model mode, seeking the colours of
+    // the model at that place of the list; null without the sources.
+    WReplaceDialogDS* SeekOneModel(size_t position) {
+        WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+        WReplaceModelDS* page = Model();
+        if (!dialog || !page) return nullptr;
+        dialog->SetSelectedMode(L"ColorModelOrPalette");
+        page->SetFindType(L"colorModel");
+        page->SetColorModelItem(ItemAt(page->GetColorModelItems(), position));
+        return dialog;
+    }
     static WXmlNode ItemWithIndex(const WXmlNode& list, int index) {
         for (const WXmlNode& item : list.GetChildren())
             if (item.GetAttribute(L"index") == QvoString::FromUtf8(std::to_string(index))) return item;
@@ -150,12 +161,9 @@ TEST_F(ReplaceModelTest, ReplaceAllConvertsTheChosenModelsColoursInOneStep) {
         model.CreateNode(layer, Shape(OBJ_ELLIPSE, Fill(), Outline::Solid(2000, 0x0000FF)));
     ASSERT_TRUE(TRALogTransaction(t));
 
-    WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+    WReplaceDialogDS* dialog = SeekOneModel(2);  // RGB
     WReplaceModelDS* page = Model();
     ASSERT_TRUE(dialog && page);
-    dialog->SetSelectedMode(L"ColorModelOrPalette");
-    page->SetFindType(L"colorModel");
-    page->SetColorModelItem(ItemAt(page->GetColorModelItems(), 2));  // RGB
     page->SetApplyTo(WReplaceModelDS::Outline, true);
     dialog->OnFindAll();
     EXPECT_EQ(model.GetSelection(), (std::vector<WNodeHandle>{rgb, outlined}));
@@ -190,12 +198,9 @@ TEST_F(ReplaceModelTest, AConcernedFountainConvertsEveryColourOnceOneIsOfTheMode
     const WNodeHandle node = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Fountain(mixed)));
     ASSERT_TRUE(TRALogTransaction(t));
 
-    WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+    WReplaceDialogDS* dialog = SeekOneModel(2);  // RGB
     WReplaceModelDS* page = Model();
     ASSERT_TRUE(dialog && page);
-    dialog->SetSelectedMode(L"ColorModelOrPalette");
-    page->SetFindType(L"colorModel");
-    page->SetColorModelItem(ItemAt(page->GetColorModelItems(), 2));  // RGB
     page->SetReplaceItem(ItemAt(page->GetReplaceItems(), 7));        // into grey
     page->SetApplyTo(WReplaceModelDS::Fountain, false);
     dialog->OnReplaceAll();
