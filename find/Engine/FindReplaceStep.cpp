@@ -59,10 +59,6 @@ bool ReplaceInFill(Fill& fill, const FindCriteria::ReplaceOptions& options, cons
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The replace kinds of one object, as bits.
 enum ReplaceKind : std::uint32_t { FillColour = 1, OutlineReplace = 2, FillModel = 4, OutlineModel = 8, TextAttributes = 16 };
 
@@ -121,7 +117,7 @@ const FindCriteria::TextCriteria& SoughtGroup(const NodeData& data, const CFindI
 }
 
 bool ReplaceTextAttributes(NodeData& data, const CFindInfo& replace, const CFindInfo& search) {
-    if (data.objectType != OBJ_ARTISTIC_TEXT && data.objectType != OBJ_PARAGRAPH_TEXT) return false;
+    if (!IsTextObjectType(data.objectType)) return false;
     TextContent text = *data.geometry.text;
     if (!ReplaceTextAttributesIn(text, FRWCToTXT_Attributes(SoughtGroup(data, search)), replace.artisticText)) return false;
     data.geometry.text = std::move(text);
