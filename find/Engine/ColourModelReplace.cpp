@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Colour/WClrConvert.h"
+#include "find/Criteria/FindInfo.h"
 
 namespace ColourModelReplace {
 
@@ -16,6 +17,29 @@ bool Convert(CLR_COLORSPEC& colour, CLR_MODEL to) {
 }
 
 }  // namespace
+
+FillParts ConcernedParts(const CFindInfo& replace) {
+    const FindCriteria::ReplaceOptions& options = replace.uniformFill.replace;
+    return {replace.fillKinds.kinds[FindCriteria::FillKinds::Uniform] != 0, options.fountain != 0, options.twoColor != 0,
+            options.mesh != 0};
+}
+
+bool SeeksFill(const Fill& fill, bool meshObject, const ColourTest& meets, const FillParts& parts) {
+    if (meshObject) {
+        const auto& points = fill.details->mesh.points;
+        return parts.mesh && std::any_of(points.begin(), points.end(), [&](const MeshPatch& p) { return meets(p.color); });
+    }
+    switch (fill.kind) {
+        case FILL_UNIFORM: return parts.uniform && meets(fill.color);
+        case FILL_FOUNTAIN: {
+            const auto& stops = fill.details->fountain.stops;
+            return parts.fountain && std::any_of(stops.begin(), stops.end(), [&](const ColorStop& s) { return meets(s.color); });
+        }
+        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT:
+            return parts.twoColor && (meets(fill.details->pattern.foreground) || meets(fill.details->pattern.background));
+        default: return false;
+    }
+}
 
 bool ConvertFill(Fill& fill, bool meshObject, CLR_MODEL to, const ColourTest& meets, const FillParts& parts) {
     bool changed = false;

@@ -8,6 +8,8 @@
 #include "Colour/ColorSpec.h"
 #include "DocEngine/DrawModel.h"
 
+class CFindInfo;
+
 namespace ColourModelReplace {
 
 // Whether a colour is of a sought model or palette.
@@ -17,6 +19,14 @@ using ColourTest = std::function<bool(const CLR_COLORSPEC&)>;
 struct FillParts {
     bool uniform = true, fountain = true, twoColor = true, mesh = true;
 };
+
+// The fill kinds the replace record's switches concern (the uniform kind
+// and the fountain, two-colour and mesh switches).
+FillParts ConcernedParts(const CFindInfo& replace);
+
+// Whether the replace seeks the fill: a concerned kind holding a colour that
+// meets the test.
+bool SeeksFill(const Fill& fill, bool meshObject, const ColourTest& meets, const FillParts& parts);
 
 // A mesh converts each colour that meets the test; a uniform fill its
 // colour; a fountain every colour once one meets the test, and a two-colour

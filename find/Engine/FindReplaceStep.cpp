@@ -96,11 +96,8 @@ bool ReplaceFillModel(const CFRWFindPage& engine, const CFindInfo& replace, cons
     using namespace ColourModelReplace;
     const bool mesh = FindMatcher::IsMeshObject(data);
     if (ColourModelCriteria::IsModelReplacement(engine)) {
-        const FindCriteria::ReplaceOptions& options = replace.uniformFill.replace;
-        const FillParts parts{replace.fillKinds.kinds[FindCriteria::FillKinds::Uniform] != 0, On(options.fountain),
-                              On(options.twoColor), On(options.mesh)};
         auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, search.fillKinds); };
-        return ConvertFill(data.fill, mesh, to, chosen, parts);
+        return ConvertFill(data.fill, mesh, to, chosen, ConcernedParts(replace));
     }
     const std::vector<ColourCode> codes = FindMatcher::BuildFillColourCodes(search, engine.replaceForm);
     auto meets = [&](const CLR_COLORSPEC& colour) {

@@ -164,21 +164,23 @@ TEST(ColourModelReplaceTest, EachFillKindConvertsAsTheReplaceSeeksIt) {
         Fill fill;
         bool meshObject;
         FillParts parts;
-        bool changed;
+        bool sought, changed;
         Fill expected;
     };
     const Case cases[] = {
-        {"uniform", Fill::Uniform(red), false, {}, true, Fill::Uniform(cmykRed)},
-        {"uniform not concerned", Fill::Uniform(red), false, noUniform, false, Fill::Uniform(red)},
-        {"uniform already in the model", Fill::Uniform(cmykRed), false, {}, false, Fill::Uniform(cmykRed)},
-        {"fountain: every colour once one meets", fountain({red, grey}), false, {}, true, fountain({cmykRed, cmykGrey})},
-        {"fountain: no colour meets", fountain({grey, grey}), false, {}, false, fountain({grey, grey})},
-        {"fountain not concerned", fountain({red, grey}), false, noFountain, false, fountain({red, grey})},
-        {"two colours: both once one meets", pattern(grey, red), false, {}, true, pattern(cmykGrey, cmykRed)},
-        {"two colours: none meets", pattern(grey, grey), false, {}, false, pattern(grey, grey)},
-        {"mesh: only the colours that meet", mesh({red, grey}), true, {}, true, mesh({cmykRed, grey})},
+        {"uniform", Fill::Uniform(red), false, {}, true, true, Fill::Uniform(cmykRed)},
+        {"uniform not concerned", Fill::Uniform(red), false, noUniform, false, false, Fill::Uniform(red)},
+        {"uniform of another model", Fill::Uniform(cmykRed), false, {}, false, false, Fill::Uniform(cmykRed)},
+        {"fountain: every colour once one meets", fountain({red, grey}), false, {}, true, true, fountain({cmykRed, cmykGrey})},
+        {"fountain: no colour meets", fountain({grey, grey}), false, {}, false, false, fountain({grey, grey})},
+        {"fountain not concerned", fountain({red, grey}), false, noFountain, false, false, fountain({red, grey})},
+        {"two colours: both once one meets", pattern(grey, red), false, {}, true, true, pattern(cmykGrey, cmykRed)},
+        {"two colours: none meets", pattern(grey, grey), false, {}, false, false, pattern(grey, grey)},
+        {"mesh: only the colours that meet", mesh({red, grey}), true, {}, true, true, mesh({cmykRed, grey})},
+        {"a mesh object's fill is its mesh", mesh({red}), true, noUniform, true, true, mesh({cmykRed})},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(SeeksFill(c.fill, c.meshObject, rgbOnly, c.parts), c.sought) << c.what;
         Fill fill = c.fill;
         EXPECT_EQ(ConvertFill(fill, c.meshObject, CLR_MODEL_CMYK, rgbOnly, c.parts), c.changed) << c.what;
         EXPECT_EQ(fill, c.expected) << c.what;
