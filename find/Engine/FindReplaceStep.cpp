@@ -136,18 +136,25 @@ WNodeHandle OutlineOwner(const CDrawModel& model, const WNodeHandle& node) {
     return node;
 }
 
-bool ReplaceOutline(const CFRWFindPage& engine, NodeData& data, const CFindInfo& replace) {
-    if (data.outline.IsNone()) return false;
+// The width, overprint and scaling the replace record's outline switches
+// put on the object's outline.
+void PutOutlineProperties(NodeData& data, const CFindInfo& replace) {
     const auto& put = replace.outlineProperties.values;
     const Outline& reference = replace.outlineProperties.outline;
-    const NodeData before = data;
-    if (On(put.colorCheck) || FindMatcher::BitmapColourRule(engine, data)) data.outline.color = reference.color;
     // A width that is no width would take the outline away: it is left.
     if (On(put.widthCheck) && reference.width > 0) data.outline.width = reference.width;
     if (On(put.overprintCheck) && put.overprintChoice <= 1)
         data.flags = put.overprintChoice == 0 ? data.flags | NODE_OVERPRINT_OUTLINE : data.flags & ~std::uint32_t(NODE_OVERPRINT_OUTLINE);
     if (On(put.scaleCheck) && put.scaleChoice <= 1 && data.outline.style->scaleWithObject != (put.scaleChoice == 0))
         data.outline.style.edit().scaleWithObject = put.scaleChoice == 0;
+}
+
+bool ReplaceOutline(const CFRWFindPage& engine, NodeData& data, const CFindInfo& replace) {
+    if (data.outline.IsNone()) return false;
+    const NodeData before = data;
+    if (On(replace.outlineProperties.values.colorCheck) || FindMatcher::BitmapColourRule(engine, data))
+        data.outline.color = replace.outlineProperties.outline.color;
+    PutOutlineProperties(data, replace);
     return !(data == before);
 }
 
@@ -199,22 +206,14 @@ bool ReplaceOutlineProperties(CFRWFindPage& engine, const WNodeHandle& node, con
     CDrawModel* model = document ? document->GetDrawModel() : nullptr;
     const NodeData* data = model ? model->GetData(node) : nullptr;
     if (!data || data->outline.IsNone()) return false;
-    const auto& put = replaceRecord.outlineProperties.values;
-    Outline outline = data->outline;
-    std::uint32_t flags = data->flags;
-    // A width that is no width would take the outline away: it is left.
-    if (On(put.widthCheck) && replaceRecord.outlineProperties.outline.width > 0)
-        outline.width = replaceRecord.outlineProperties.outline.width;
-    if (On(put.overprintCheck) && put.overprintChoice <= 1)
-        flags = put.overprintChoice == 0 ? flags | NODE_OVERPRINT_OUTLINE : flags & ~std::uint32_t(NODE_OVERPRINT_OUTLINE);
-    if (On(put.scaleCheck) && put.scaleChoice <= 1 && outline.style->scaleWithObject != (put.scaleChoice == 0))
-        outline.style.edit().scaleWithObject = put.scaleChoice == 0;
-    if (outline == data->outline && flags == data->flags) return false;
+    NodeData changed = *data;
+    PutOutlineProperties(changed, replaceRecord);
+    if (changed.outline == data->outline && changed.flags == data->flags) return false;
     TRANSACTION* transaction = TRACreateTransaction(document, TransactionKind::kFindReplaceOutline);
     if (!transaction) return false;
     model->ModifyData(node, [&](NodeData& target) {
-        target.outline = outline;
-        target.flags = flags;
+        target.outline = changed.outline;
+        target.flags = changed.flags;
     });
     return TRALogTransaction(transaction);
 }
