@@ -105,7 +105,9 @@ TEST_F(CaptureFromSelectionTest, CurvesBitmapsAndLenses) {
         bitmap.geometry.bitmap.edit().colorMode = c.mode;
         SetBitmapPaletteEntries(bitmap, c.entries);
         CFindInfo& record = Capture({Add(bitmap)}, c.captured);
-        if (c.captured) EXPECT_EQ(record.bitmap.type, c.type) << c.mode;
+        if (c.captured) {
+            EXPECT_EQ(record.bitmap.type, c.type) << c.mode;
+        }
         EXPECT_EQ(record.fillKinds.kinds[FillKinds::NoFill], 0u) << "a bitmap's fill is not captured";
     }
 
