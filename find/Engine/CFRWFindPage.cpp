@@ -375,7 +375,7 @@ bool CFRWFindPage::ReplaceIn(const WNodeHandle& node) {
     } else {
         if (!FindMatcher::MatchObject(*this, node, *search)) return false;
         const NodeData* data = CDrawModel::LiveData(node);
-        const bool text = data && (data->objectType == OBJ_ARTISTIC_TEXT || data->objectType == OBJ_PARAGRAPH_TEXT);
+        const bool text = data && IsTextObjectType(data->objectType);
         replaced = text ? ReplaceTextAttributes(*this, node, *CFindInfo::GetReplaceInstance(), *search)
                         : ReplaceOutlineProperties(*this, node, *CFindInfo::GetReplaceInstance());
     }

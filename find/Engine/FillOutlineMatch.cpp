@@ -10,6 +10,7 @@
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/ColourModelCriteria.h"
+#include "find/Engine/ColourModelReplace.h"
 #include "find/Engine/FindColourCodes.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/FindMatchRules.h"
@@ -60,40 +61,15 @@ bool MatchUniformFill(const CFindInfo& record, const NodeData& data, bool colour
     return true;
 }
 
-// In a replace-form search, the fills the replace record concerns.
-bool FillConcerned(const CFRWFindPage& engine, const Fill& fill) {
-    const CFindInfo* replace = CFindInfo::ReplaceInstance();
-    if (!engine.replaceForm || !replace) return true;
-    const ReplaceOptions& options = replace->uniformFill.replace;
-    if (fill.details->mesh.rows > 0) return options.mesh != 0;
-    switch (fill.kind) {
-        case FILL_UNIFORM: return replace->fillKinds.kinds[FillKinds::Uniform] != 0;
-        case FILL_FOUNTAIN: return options.fountain != 0;
-        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT: return options.twoColor != 0;
-        default: return false;
-    }
-}
-
 // Colour-model replacement: a concerned fill with a colour of a chosen model
-// or palette (any colour with the any-model switch).
+// or palette (any colour with the any-model switch); in a search that is
+// not of the replace form, every fill kind is concerned.
 bool MatchFillModel(const CFRWFindPage& engine, const NodeData& data, const CFindInfo& record) {
-    if (!FillConcerned(engine, data.fill)) return false;
+    const CFindInfo* replace = CFindInfo::ReplaceInstance();
+    const ColourModelReplace::FillParts parts =
+        engine.replaceForm && replace ? ColourModelReplace::ConcernedParts(*replace) : ColourModelReplace::FillParts();
     auto chosen = [&](const CLR_COLORSPEC& c) { return ColourModelCriteria::FillColourChosen(c, record.fillKinds); };
-    const Fill& fill = data.fill;
-    if (fill.details->mesh.rows > 0) {
-        const auto& points = fill.details->mesh.points;
-        return std::any_of(points.begin(), points.end(), [&](const MeshPatch& p) { return chosen(p.color); });
-    }
-    switch (fill.kind) {
-        case FILL_UNIFORM: return chosen(fill.color);
-        case FILL_FOUNTAIN: {
-            const auto& stops = fill.details->fountain.stops;
-            return std::any_of(stops.begin(), stops.end(), [&](const ColorStop& s) { return chosen(s.color); });
-        }
-        case FILL_TWO_COLOR_PATTERN: case FILL_TWO_COLOR_PATTERN_ALT:
-            return chosen(fill.details->pattern.foreground) || chosen(fill.details->pattern.background);
-        default: return false;
-    }
+    return ColourModelReplace::SeeksFill(data.fill, IsMeshObject(data), chosen, parts);
 }
 
 const Fill* SlotFill(const CFindInfo& record, PatternSlot slot) {

@@ -1,6 +1,7 @@
 // The replace step of the find engine: in one matched object, the colours
-// the search record seeks become the replace record's colour, in its fills
-// and outline as the replace options choose, as one undoable step.
+// the search record seeks become the replace record's colour (or go into
+// its colour model), in its fills and outline as the replace options
+// choose, as one undoable step.
 #pragma once
 
 #include <cstdint>

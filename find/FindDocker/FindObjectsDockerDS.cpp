@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace CriteriaFileTexts;
+
 constexpr const wchar_t* kFirstPreset = L"e117ab0a-92d6-40c9-a91d-8966efdf2d6c";
 constexpr const wchar_t* kSecondPreset = L"c169e5f2-343b-4edb-988e-128d54974b92";
 constexpr const wchar_t* kNotDefined = L"c2a99a98-c306-4115-9c10-3dee832193d5";
@@ -36,10 +38,6 @@ constexpr const wchar_t* kNoQueryText = L"b72ea017-a952-9da1-480f-ada31f78864c";
 constexpr const wchar_t* kQueryText = L"d8d379b6-d3cf-0c94-4aa1-f22070343759";
 constexpr const wchar_t* kFindAllCaption = L"21067399-e179-9f81-41c9-f73a533f757d";
 constexpr const wchar_t* kFindAllOnPageCaption = L"7c202d5c-0424-408a-aa73-b1a3e13ddc1f";
-constexpr const wchar_t* kSaveTitle = L"025b4762-0352-4ba9-4040-e68cff1e39fc";
-constexpr const wchar_t* kLoadTitle = L"3e488cb1-96eb-a6a4-468b-50267436091a";
-constexpr const wchar_t* kUnusableFile = L"2ac62e67-7da3-402a-a762-0c5fc3753a6e";
-constexpr const wchar_t* kSaveFailed = L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90";
 
 QvoString Text(const wchar_t* key) { return Framework::Resources::GetString(key); }
 
@@ -302,13 +300,11 @@ void FindObjectsDockerDS::OnReset() {
 }
 
 void FindObjectsDockerDS::OnSave() {
-    CFindInfo* record = CFindInfo::FindInstance();
-    if (!record) return;
+    if (!CFindInfo::FindInstance()) return;
     QvoString path = SystemIO::Path::Combine(GetFindAndReplaceDir(), WithoutExtension(m_presetName) + L".fin");
     if (!Framework::FileDialog::AskSaveFile(Text(kSaveTitle), path)) return;
-    record->InitFileHeader(CFindInfo::kSearchToolId);
     // A save that fails says so: the user would otherwise take the query as kept.
-    if (!SystemIO::File::WriteAtomic(path, record->ToBytes())) {
+    if (!SaveSearchCriteriaFile(path)) {
         ShowError(kSaveFailed);
         return;
     }

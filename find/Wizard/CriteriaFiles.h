@@ -18,3 +18,11 @@ CriteriaFileLoad LoadSearchCriteriaFile(const QvoString& path);
 // failed write leaves the old file); false when there is no record or the
 // write failed.
 bool SaveSearchCriteriaFile(const QvoString& path);
+
+// The resource keys of the criteria-file questions and errors both pages show.
+namespace CriteriaFileTexts {
+inline constexpr const wchar_t* kLoadTitle = L"3e488cb1-96eb-a6a4-468b-50267436091a";
+inline constexpr const wchar_t* kSaveTitle = L"025b4762-0352-4ba9-4040-e68cff1e39fc";
+inline constexpr const wchar_t* kUnusableFile = L"2ac62e67-7da3-402a-a762-0c5fc3753a6e";
+inline constexpr const wchar_t* kSaveFailed = L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90";
+}  // namespace CriteriaFileTexts

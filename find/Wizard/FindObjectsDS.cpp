@@ -18,12 +18,10 @@
 
 namespace {
 
+using namespace CriteriaFileTexts;
+
 constexpr const wchar_t* kFromSelectionCaption = L"ad0027f0-3c5f-4c81-40a2-4704f37ea39f";
 constexpr const wchar_t* kNothingToCapture = L"8bbe31e5-2244-4985-800a-b6cb4292039c";
-constexpr const wchar_t* kLoadTitle = L"3e488cb1-96eb-a6a4-468b-50267436091a";
-constexpr const wchar_t* kSaveTitle = L"025b4762-0352-4ba9-4040-e68cff1e39fc";
-constexpr const wchar_t* kUnusableFile = L"2ac62e67-7da3-402a-a762-0c5fc3753a6e";
-constexpr const wchar_t* kSaveFailed = L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90";
 constexpr const wchar_t* kHelpTopic = L"IDDH_FRWIZARDNAME";
 constexpr unsigned kHelpContext = 15;
 

@@ -2,7 +2,8 @@
 // the pages would, and a search with them finds the object's twins.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "find/FindDocumentTest.h"
+#include "find/FindRecordsTest.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
@@ -36,20 +37,8 @@ NodeData Link(LinkRecord::Kind kind, std::vector<std::uint32_t> controls) {
     return data;
 }
 
-class CaptureFromSelectionTest : public ::testing::Test {
+class CaptureFromSelectionTest : public FindRecordsTest {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(document.OnNewDocument());
-        CFindInfo::DeleteFindInstance();
-    }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
-    CDrawModel& Model() { return *document.GetDrawModel(); }
-    WNodeHandle Add(const NodeData& data) {
-        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
-        const WNodeHandle node = Model().CreateNode(Model().GetActiveLayer(), data);
-        EXPECT_TRUE(TRALogTransaction(t));
-        return node;
-    }
     // A fresh record captured from these selected objects.
     CFindInfo& Capture(const std::vector<WNodeHandle>& selection, bool expected = true) {
         Model().ReplaceSelection(selection);
@@ -59,8 +48,6 @@ public:
         return record;
     }
     std::uint32_t Id(const WNodeHandle& node) { return Model().GetData(node)->objectId; }
-
-    CDrawlibDoc document;
 };
 
 }  // namespace
@@ -118,7 +105,9 @@ TEST_F(CaptureFromSelectionTest, CurvesBitmapsAndLenses) {
         bitmap.geometry.bitmap.edit().colorMode = c.mode;
         SetBitmapPaletteEntries(bitmap, c.entries);
         CFindInfo& record = Capture({Add(bitmap)}, c.captured);
-        if (c.captured) EXPECT_EQ(record.bitmap.type, c.type) << c.mode;
+        if (c.captured) {
+            EXPECT_EQ(record.bitmap.type, c.type) << c.mode;
+        }
         EXPECT_EQ(record.fillKinds.kinds[FillKinds::NoFill], 0u) << "a bitmap's fill is not captured";
     }
 
@@ -159,7 +148,7 @@ TEST_F(CaptureFromSelectionTest, EffectSelections) {
     Capture({control, start, end, blend, shadow}, false);
 }
 
-class WizardCaptureTest : public OptionalDocumentTest {};
+class WizardCaptureTest : public FindDocumentTest {};
 
 TEST_F(WizardCaptureTest, ASelectedColourBitmapFindsItsTwinsNotUnfilledObjects) {
     OpenDocument();
@@ -181,5 +170,4 @@ TEST_F(WizardCaptureTest, ASelectedColourBitmapFindsItsTwinsNotUnfilledObjects) 
     engine.pages = {1};
     FindMatcher::Start(engine, record);
     EXPECT_EQ(std::vector<WNodeHandle>(engine.results.begin(), engine.results.end()), (std::vector<WNodeHandle>{first, second}));
-    CFindInfo::DeleteFindInstance();
 }

@@ -12,6 +12,7 @@
 #include "Framework/Answers.h"
 #include "Framework/ConsoleOutput.h"
 #include "find/Criteria/FindInfo.h"
+#include "find/FindDocumentTest.h"
 #include "find/FindShapes.h"
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/FindMatcher.h"
@@ -26,46 +27,12 @@ namespace {
 
 using FindTestShapes::Shape;
 
-NodeData Text(const wchar_t* text) {
-    NodeData data = Shape(OBJ_ARTISTIC_TEXT, Fill::Uniform(0x000000));
-    data.geometry.text.edit().text = text;
-    return data;
-}
-
-// Page 1: three red rectangles (one in a group), a blue one, an unfilled
-// ellipse outlined red, two texts with "fox"; page 2: a red rectangle.
-class FindEngineTest : public ::testing::Test {
+class FindEngineTest : public FindDocumentTest {
 public:
     void SetUp() override {
-        ASSERT_TRUE(document.OnNewDocument());
-        ASSERT_TRUE(InsertPages(&document, 1, false, 1));
-        ASSERT_TRUE(SetActivePageNumber(&document, 1));
-        CDrawModel& model = *document.GetDrawModel();
-        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
-        const WNodeHandle layer = model.GetActiveLayer();
-        red1 = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
-        group = model.CreateNode(layer, Shape(OBJ_GROUP, Fill()));
-        red2 = model.CreateNode(group, Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
-        red3 = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
-        blue = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(0x0000FF)));
-        ellipse = model.CreateNode(layer, Shape(OBJ_ELLIPSE, Fill(), Outline::Solid(2000, 0xFF0000)));
-        fox1 = model.CreateNode(layer, Text(L"The quick fox"));
-        fox2 = model.CreateNode(layer, Text(L"fox"));
-        const WNodeHandle layer2 = model.GetLastChild(model.GetPage(2));
-        red4 = model.CreateNode(layer2, Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
-        ASSERT_TRUE(TRALogTransaction(t));
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
+        FindDocumentTest::SetUp();
+        OpenFindDrawing();
         record = CFindInfo::GetFindInstance(0);
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        Framework::AnswerQueue::Clear();
-        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
-    }
-    void TearDown() override {
-        Framework::SetOutputSink(nullptr);
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
     }
 
     void SeekRedFills() {
@@ -74,18 +41,10 @@ public:
         record->uniformFill.fill = Fill::Uniform(0xFF0000);
     }
     std::vector<WNodeHandle> Results() const { return {engine.results.begin(), engine.results.end()}; }
-    std::vector<WNodeHandle> Selection() const { return document.GetDrawModel()->GetSelection(); }
-    bool Printed(const QvoString& part) const {
-        for (const QvoString& line : printed)
-            if (line.view().find(part.view()) != std::wstring_view::npos) return true;
-        return false;
-    }
+    std::vector<WNodeHandle> Selection() const { return document->GetDrawModel()->GetSelection(); }
 
-    CDrawlibDoc document;
-    WNodeHandle red1, group, red2, red3, blue, ellipse, fox1, fox2, red4;
     CFindInfo* record = nullptr;
     CFRWFindPage engine{false, false};
-    std::vector<QvoString> printed;
 };
 
 }  // namespace
@@ -135,7 +94,7 @@ TEST_F(FindEngineTest, TheMatcherCollectsByFillOutlineKindAndName) {
         CFindInfo::DeleteFindInstance();
         CFindInfo* fresh = CFindInfo::GetFindInstance(0);
         c.criteria(*fresh);
-        engine.SetSearchPages(&document, c.mode, QvoString());
+        engine.SetSearchPages(document, c.mode, QvoString());
         FindMatcher::Start(engine, *fresh);
         std::vector<WNodeHandle> expected;
         for (auto member : c.expected) expected.push_back(this->*member);
@@ -144,7 +103,7 @@ TEST_F(FindEngineTest, TheMatcherCollectsByFillOutlineKindAndName) {
 }
 
 TEST_F(FindEngineTest, NamesAreMatchedWithOrWithoutCase) {
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     model.BeginChanges();
     model.ModifyData(blue, [](NodeData& d) { d.name = L"Sky"; });
     model.EndChanges();
@@ -154,7 +113,7 @@ TEST_F(FindEngineTest, NamesAreMatchedWithOrWithoutCase) {
         fresh->namesAndStyles.byName = 1;
         fresh->namesAndStyles.matchCase = matchCase;
         SetFindFieldText(fresh->namesAndStyles.objectName, L"sky");
-        engine.SetSearchPages(&document, 1, QvoString());
+        engine.SetSearchPages(document, 1, QvoString());
         FindMatcher::Start(engine, *fresh);
         EXPECT_EQ(Results().size(), matchCase ? 0u : 1u) << matchCase;
     }
@@ -162,7 +121,7 @@ TEST_F(FindEngineTest, NamesAreMatchedWithOrWithoutCase) {
 
 TEST_F(FindEngineTest, FindNextStepsWrapsAndStays) {
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     engine.FindNext(false);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red1});
     engine.FindNext(false);
@@ -181,24 +140,24 @@ TEST_F(FindEngineTest, FindNextStepsWrapsAndStays) {
 
 TEST_F(FindEngineTest, FindNextGoesToTheMatchesPage) {
     SeekRedFills();
-    engine.SetSearchPages(&document, 2, QvoString());
+    engine.SetSearchPages(document, 2, QvoString());
     for (int i = 0; i < 4; ++i) engine.FindNext(false);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red4});
-    EXPECT_EQ(GetActivePageNumber(&document), 2);
+    EXPECT_EQ(GetActivePageNumber(document), 2);
     engine.FindNext(false);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red1});
-    EXPECT_EQ(GetActivePageNumber(&document), 1) << "wrapping round goes back to the first match's page";
+    EXPECT_EQ(GetActivePageNumber(document), 1) << "wrapping round goes back to the first match's page";
     engine.FindPrevious();
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red4}) << "before the first, previous wraps to the last";
-    EXPECT_EQ(GetActivePageNumber(&document), 2);
+    EXPECT_EQ(GetActivePageNumber(document), 2);
 }
 
 TEST_F(FindEngineTest, DeletedResultsAreDroppedUntilNoneIsLeft) {
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     engine.BuildResults();
     EXPECT_EQ(engine.GetResultCount(), 3u);
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     model.BeginChanges();
     model.DeleteNode(red1);
     model.DeleteNode(red3);
@@ -216,13 +175,13 @@ TEST_F(FindEngineTest, DeletedResultsAreDroppedUntilNoneIsLeft) {
 
 TEST_F(FindEngineTest, AChangedDocumentAsksBeforeSearchingAgain) {
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     engine.FindNext(false);
     engine.FindNext(false);
     engine.FindNext(false);
     // A new red rectangle, logged as an undoable change.
-    CDrawModel& model = *document.GetDrawModel();
-    TRANSACTION* t = TRACreateTransaction(&document, 20, L"Add");
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 20, L"Add");
     const WNodeHandle added = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
     TRALogTransaction(t);
     Framework::AnswerQueue::Push({Framework::AnswerKind::Yes, QvoString()});
@@ -235,12 +194,12 @@ TEST_F(FindEngineTest, AChangedDocumentAsksBeforeSearchingAgain) {
 
 TEST_F(FindEngineTest, FindAllSelectsTheMatchesAndSkipsLockedOnes) {
     SeekRedFills();
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     model.BeginChanges();
     model.ModifyData(red3, [](NodeData& d) { d.flags |= NODE_LOCKED; });
     model.EndChanges();
-    engine.SetSearchPages(&document, 1, QvoString());
-    engine.FindAll(&document);
+    engine.SetSearchPages(document, 1, QvoString());
+    engine.FindAll(document);
     EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{red1, red2}));
 }
 
@@ -250,11 +209,11 @@ TEST_F(FindEngineTest, ReplaceAllIsOneUndoStepAndKeepsTheCurrentMatch) {
     replace->uniformFill.fill = Fill::Uniform(MakeCmykColorSpec(100, 0, 0, 0));
     replace->fillKinds.kinds[FillKinds::Uniform] = 2;  // a fill colour is to be replaced
     CFRWFindPage replacer(true, false);
-    replacer.SetSearchPages(&document, 1, QvoString());
-    CTransactionMgr& undo = *document.GetTransactionMgr();
+    replacer.SetSearchPages(document, 1, QvoString());
+    CTransactionMgr& undo = *document->GetTransactionMgr();
     const size_t steps = undo.GetUndoNames().size();
-    replacer.ReplaceAll(&document);
-    CDrawModel& model = *document.GetDrawModel();
+    replacer.ReplaceAll(document);
+    CDrawModel& model = *document->GetDrawModel();
     for (WNodeHandle node : {red1, red2, red3}) EXPECT_EQ(model.GetData(node)->fill, replace->uniformFill.fill);
     EXPECT_EQ(model.GetData(blue)->fill, Fill::Uniform(0x0000FF));
     EXPECT_EQ(model.GetData(red4)->fill, Fill::Uniform(0xFF0000)) << "page 2 is not searched";
@@ -267,10 +226,10 @@ TEST_F(FindEngineTest, ReplaceAllIsOneUndoStepAndKeepsTheCurrentMatch) {
 TEST_F(FindEngineTest, ReplaceWithNothingSelectedMovesToTheNextMatch) {
     SeekRedFills();
     CFRWFindPage replacer(true, false);
-    replacer.SetSearchPages(&document, 1, QvoString());
-    replacer.Replace(&document);
+    replacer.SetSearchPages(document, 1, QvoString());
+    replacer.Replace(document);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{red1});
-    EXPECT_EQ(document.GetDrawModel()->GetData(red1)->fill, Fill::Uniform(0xFF0000));
+    EXPECT_EQ(document->GetDrawModel()->GetData(red1)->fill, Fill::Uniform(0xFF0000));
 }
 
 TEST_F(FindEngineTest, TheEngineIsKeptForItsFormOnly) {
@@ -298,9 +257,9 @@ TEST(FindPageListTest, PageNumberTexts) {
 namespace {
 
 // Page 1 of the drawing gets a cradlet: a frame and a red rectangle inside.
-WNodeHandle AddCradlet(CDrawlibDoc& document, WNodeHandle* inside) {
-    CDrawModel& model = *document.GetDrawModel();
-    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Cradlet");
+WNodeHandle AddCradlet(CDrawlibDoc* document, WNodeHandle* inside) {
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Cradlet");
     NodeData holder = Shape(OBJ_GROUP, Fill());
     holder.properties.edit()[kContainerProperty] = L"1";
     const WNodeHandle cradlet = model.CreateNode(model.GetLastChild(model.GetPage(1)), holder);
@@ -316,38 +275,38 @@ TEST_F(FindEngineTest, FindNextEntersTheCradletsThatHoldTheMatch) {
     WNodeHandle inside;
     const WNodeHandle cradlet = AddCradlet(document, &inside);
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     for (int i = 0; i < 4; ++i) engine.FindNext(false);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{inside});
-    EXPECT_EQ(EditContentsStack(*document.GetDrawModel()), std::vector<WNodeHandle>{cradlet});
+    EXPECT_EQ(EditContentsStack(*document->GetDrawModel()), std::vector<WNodeHandle>{cradlet});
 }
 
 TEST_F(FindEngineTest, FindAllAsksOnceAboutCradletsAndCancelKeepsTheSelection) {
     WNodeHandle inside;
     AddCradlet(document, &inside);
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
-    document.GetDrawModel()->Select(blue);
+    engine.SetSearchPages(document, 1, QvoString());
+    document->GetDrawModel()->Select(blue);
     Framework::AnswerQueue::Push({Framework::AnswerKind::Cancel, QvoString()});
-    engine.FindAll(&document);
+    engine.FindAll(document);
     EXPECT_EQ(Selection(), std::vector<WNodeHandle>{blue}) << "cancel restores the selection";
     // "No" skips what lies inside cradlets.
     Framework::AnswerQueue::Push({Framework::AnswerKind::No, QvoString()});
-    engine.FindAll(&document);
+    engine.FindAll(document);
     EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{red1, red2, red3}));
 }
 
 TEST_F(FindEngineTest, FindAllInsideAnEditedCradletSkipsOtherPagesAndWarnsOnce) {
     WNodeHandle inside;
     const WNodeHandle cradlet = AddCradlet(document, &inside);
-    CDrawModel& model = *document.GetDrawModel();
-    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Edit");
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Edit");
     ASSERT_TRUE(OpenEditContentsLevel(model, cradlet));
     TRALogTransaction(t);
     SeekRedFills();
-    engine.SetSearchPages(&document, 2, QvoString());
+    engine.SetSearchPages(document, 2, QvoString());
     printed.clear();
-    engine.FindAll(&document);
+    engine.FindAll(document);
     EXPECT_EQ(Selection(), (std::vector<WNodeHandle>{red1, red2, red3, inside}));
     int warnings = 0;
     for (const QvoString& line : printed) warnings += line.view().find(L"outside the container") != std::wstring_view::npos;
@@ -357,9 +316,9 @@ TEST_F(FindEngineTest, FindAllInsideAnEditedCradletSkipsOtherPagesAndWarnsOnce) 
 TEST_F(FindEngineTest, ASelectionOnlyEngineSearchesTheSelectedObjects) {
     SeekRedFills();
     CFRWFindPage inSelection(false, true);
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     model.SelectMany({group, blue, red3});
-    inSelection.SetSearchPages(&document, 2, QvoString());
+    inSelection.SetSearchPages(document, 2, QvoString());
     FindMatcher::Start(inSelection, *record);
     EXPECT_EQ(Results(), std::vector<WNodeHandle>{}) << "the fixture's engine is not the one asked";
     EXPECT_EQ(std::vector<WNodeHandle>(inSelection.results.begin(), inSelection.results.end()),
@@ -367,7 +326,7 @@ TEST_F(FindEngineTest, ASelectionOnlyEngineSearchesTheSelectedObjects) {
 }
 
 TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     const CLR_COLORSPEC red = MakeRgbColorSpec(0xFF0000), blueColor = MakeRgbColorSpec(0x0000FF);
     FountainFill fountain;
     fountain.stops = {{0, red}, {1, blueColor}};
@@ -378,7 +337,7 @@ TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
     Fill mesh;
     mesh.details.edit().mesh.rows = mesh.details.edit().mesh.columns = 1;
     mesh.details.edit().mesh.points = {{0, 0, red}, {1, 0, blueColor}, {0, 1, red}, {1, 1, blueColor}};
-    TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fills");
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Fills");
     const WNodeHandle layer = model.GetActiveLayer();
     const WNodeHandle withFountain = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Fountain(fountain)));
     const WNodeHandle withPattern = model.CreateNode(layer, Shape(OBJ_RECTANGLE, pattern));
@@ -392,8 +351,8 @@ TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
     const CLR_COLORSPEC cyan = replace->uniformFill.fill.color;
     CFRWFindPage replacer(true, false);
     replacer.SetColourReplacement(true);
-    replacer.SetSearchPages(&document, 1, QvoString());
-    replacer.ReplaceAll(&document);
+    replacer.SetSearchPages(document, 1, QvoString());
+    replacer.ReplaceAll(document);
     EXPECT_EQ(model.GetData(withFountain)->fill.fountain().stops[0].color, cyan);
     EXPECT_EQ(model.GetData(withFountain)->fill.fountain().stops[1].color, blueColor);
     EXPECT_EQ(model.GetData(withPattern)->fill.details->pattern.foreground, cyan);
@@ -406,7 +365,7 @@ TEST_F(FindEngineTest, ReplaceReachesFountainTwoColourAndMeshColours) {
 }
 
 TEST_F(FindEngineTest, TextsAreMatchedByTypefaceStyleAndSize) {
-    CDrawModel& model = *document.GetDrawModel();
+    CDrawModel& model = *document->GetDrawModel();
     model.BeginChanges();
     model.ModifyData(fox2, [](NodeData& d) {
         TextRun bold;
@@ -448,7 +407,7 @@ TEST_F(FindEngineTest, TextsAreMatchedByTypefaceStyleAndSize) {
         CFindInfo* fresh = CFindInfo::GetFindInstance(0);
         fresh->kindValues[ArtisticTextKind] = 2;
         c.criteria(fresh->artisticText);
-        engine.SetSearchPages(&document, 1, QvoString());
+        engine.SetSearchPages(document, 1, QvoString());
         FindMatcher::Start(engine, *fresh);
         std::vector<WNodeHandle> expected;
         for (auto member : c.expected) expected.push_back(this->*member);
@@ -458,10 +417,10 @@ TEST_F(FindEngineTest, TextsAreMatchedByTypefaceStyleAndSize) {
 
 TEST_F(FindEngineTest, AChangeMadeBetweenStepsIsNotForgottenByTheNextStep) {
     SeekRedFills();
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     engine.FindNext(false);
-    CDrawModel& model = *document.GetDrawModel();
-    TRANSACTION* t = TRACreateTransaction(&document, 20, L"Add");
+    CDrawModel& model = *document->GetDrawModel();
+    TRANSACTION* t = TRACreateTransaction(document, 20, L"Add");
     model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Uniform(0xFF0000)));
     TRALogTransaction(t);
     engine.FindNext(false);
@@ -474,11 +433,11 @@ TEST_F(FindEngineTest, AChangeMadeBetweenStepsIsNotForgottenByTheNextStep) {
 }
 
 TEST_F(FindEngineTest, TheRestartAndChangedFlagsFollowThePagesAndTheTransactions) {
-    engine.SetSearchPages(&document, 2, QvoString());
+    engine.SetSearchPages(document, 2, QvoString());
     engine.SetRestart(false);
-    engine.SetSearchPages(&document, 3, L"1-2");
+    engine.SetSearchPages(document, 3, L"1-2");
     EXPECT_FALSE(engine.GetRestart()) << "the same pages";
-    engine.SetSearchPages(&document, 1, QvoString());
+    engine.SetSearchPages(document, 1, QvoString());
     EXPECT_TRUE(engine.GetRestart());
     engine.OnTransaction(34);
     EXPECT_FALSE(engine.documentChanged) << "the one kind that never dates the results";

@@ -21,6 +21,7 @@
 #include "find/Engine/CFRWFindPage.h"
 #include "find/Engine/FindColourCodes.h"
 #include "find/Engine/FindMatcher.h"
+#include "find/FindRecordsTest.h"
 
 using namespace FindCriteria;
 
@@ -55,31 +56,20 @@ NodeData Bitmap(int mode, int paletteEntries = 0) {
 
 using Criteria = std::function<void(CFindInfo&)>;
 
-class FindMatcherGroupsTest : public ::testing::Test {
+class FindMatcherGroupsTest : public FindRecordsTest {
 public:
     void SetUp() override {
         if (!CDrawlibApp::GetDrawlibApp()) m_app = std::make_unique<CDrawlibApp>();
         m_places = App().GetAppPrefs().GetDecimalPlaces();
-        ASSERT_TRUE(document.OnNewDocument());
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
+        FindRecordsTest::SetUp();
         engine.document = &document;
         engine.pages = {1};
     }
     void TearDown() override {
         App().GetAppPrefs().SetDecimalPlaces(m_places);
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
+        FindRecordsTest::TearDown();
     }
     CDrawlibApp& App() { return *CDrawlibApp::GetDrawlibApp(); }
-    CDrawModel& Model() { return *document.GetDrawModel(); }
-
-    WNodeHandle Add(const NodeData& data, WNodeHandle parent = WNodeHandle()) {
-        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
-        const WNodeHandle node = Model().CreateNode(parent ? parent : Model().GetActiveLayer(), data);
-        EXPECT_TRUE(TRALogTransaction(t));
-        return node;
-    }
 
     // A fresh search record with the criteria, and what a search of page 1 finds.
     std::vector<WNodeHandle> Find(const Criteria& criteria) {
@@ -94,7 +84,6 @@ public:
         return std::find(found.begin(), found.end(), node) != found.end();
     }
 
-    CDrawlibDoc document;
     CFRWFindPage engine{false, false};
 
 private:

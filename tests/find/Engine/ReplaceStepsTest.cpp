@@ -8,37 +8,26 @@
 #include "DocEngine/TransactionMgr.h"
 #include "find/Criteria/FindInfo.h"
 #include "find/Engine/CFRWFindPage.h"
+#include "find/Engine/ColourModelReplace.h"
 #include "find/Engine/FindMatcher.h"
 #include "find/Engine/FindReplaceStep.h"
+#include "find/FindRecordsTest.h"
+#include "find/Engine/TextAttributeMatch.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class ReplaceStepsTest : public ::testing::Test {
+class ReplaceStepsTest : public FindRecordsTest {
 public:
     void SetUp() override {
-        ASSERT_TRUE(document.OnNewDocument());
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
+        FindRecordsTest::SetUp();
         search = CFindInfo::GetFindInstance(0);
         replace = CFindInfo::GetReplaceInstance();
         engine.document = &document;
     }
-    void TearDown() override {
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-    }
-    CDrawModel& Model() { return *document.GetDrawModel(); }
-    WNodeHandle Add(const NodeData& data, WNodeHandle parent = WNodeHandle()) {
-        TRANSACTION* t = TRACreateTransaction(&document, 1, L"Fixture");
-        const WNodeHandle node = Model().CreateNode(parent ? parent : Model().GetActiveLayer(), data);
-        EXPECT_TRUE(TRALogTransaction(t));
-        return node;
-    }
     bool Replace(const WNodeHandle& node, std::uint32_t bits) { return ReplaceOutlineColor(engine, node, *replace, *search, bits); }
 
-    CDrawlibDoc document;
     CFRWFindPage engine{true, false};
     CFindInfo* search = nullptr;
     CFindInfo* replace = nullptr;
@@ -142,4 +131,87 @@ TEST(ColourModelConversionTest, ColoursTakeTheTargetModel) {
         EXPECT_EQ(converted.components, c.expected) << c.to;
     }
     EXPECT_EQ(WClrConvert::ConvertColorSpec(MakeRgbColorSpec(1), CLR_MODEL_SPOT).model, CLR_MODEL_RGB) << "no target to take";
+}
+
+TEST(ColourModelReplaceTest, EachFillKindConvertsAsTheReplaceSeeksIt) {
+    using namespace ColourModelReplace;
+    const CLR_COLORSPEC red = MakeRgbColorSpec(0xFF0000), grey = WClrConvert::ConvertColorSpec(MakeRgbColorSpec(0x808080), CLR_MODEL_GREY);
+    const CLR_COLORSPEC cmykRed = MakeCmykColorSpec(0, 100, 100, 0), cmykGrey = WClrConvert::ConvertColorSpec(grey, CLR_MODEL_CMYK);
+    auto rgbOnly = [](const CLR_COLORSPEC& c) { return c.model == CLR_MODEL_RGB; };
+    auto fountain = [](std::vector<CLR_COLORSPEC> colours) {
+        FountainFill f;
+        for (size_t i = 0; i < colours.size(); ++i) f.stops.push_back({double(i), colours[i]});
+        return Fill::Fountain(f);
+    };
+    auto pattern = [](const CLR_COLORSPEC& front, const CLR_COLORSPEC& back) {
+        Fill f;
+        f.kind = FILL_TWO_COLOR_PATTERN;
+        f.details.edit().pattern.foreground = front;
+        f.details.edit().pattern.background = back;
+        return f;
+    };
+    auto mesh = [](std::vector<CLR_COLORSPEC> colours) {
+        Fill f;
+        f.details.edit().mesh.rows = 1;
+        for (const CLR_COLORSPEC& c : colours) f.details.edit().mesh.points.push_back({0, 0, c});
+        return f;
+    };
+    FillParts noFountain, noUniform;
+    noFountain.fountain = false;
+    noUniform.uniform = false;
+    struct Case {
+        const char* what;
+        Fill fill;
+        bool meshObject;
+        FillParts parts;
+        bool sought, changed;
+        Fill expected;
+    };
+    const Case cases[] = {
+        {"uniform", Fill::Uniform(red), false, {}, true, true, Fill::Uniform(cmykRed)},
+        {"uniform not concerned", Fill::Uniform(red), false, noUniform, false, false, Fill::Uniform(red)},
+        {"uniform of another model", Fill::Uniform(cmykRed), false, {}, false, false, Fill::Uniform(cmykRed)},
+        {"fountain: every colour once one meets", fountain({red, grey}), false, {}, true, true, fountain({cmykRed, cmykGrey})},
+        {"fountain: no colour meets", fountain({grey, grey}), false, {}, false, false, fountain({grey, grey})},
+        {"fountain not concerned", fountain({red, grey}), false, noFountain, false, false, fountain({red, grey})},
+        {"two colours: both once one meets", pattern(grey, red), false, {}, true, true, pattern(cmykGrey, cmykRed)},
+        {"two colours: none meets", pattern(grey, grey), false, {}, false, false, pattern(grey, grey)},
+        {"mesh: only the colours that meet", mesh({red, grey}), true, {}, true, true, mesh({cmykRed, grey})},
+        {"a mesh object's fill is its mesh", mesh({red}), true, noUniform, true, true, mesh({cmykRed})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SeeksFill(c.fill, c.meshObject, rgbOnly, c.parts), c.sought) << c.what;
+        Fill fill = c.fill;
+        EXPECT_EQ(ConvertFill(fill, c.meshObject, CLR_MODEL_CMYK, rgbOnly, c.parts), c.changed) << c.what;
+        EXPECT_EQ(fill, c.expected) << c.what;
+    }
+    Outline none = Outline(), blue = Outline::Solid(1000, 0x0000FF);
+    EXPECT_FALSE(ConvertOutline(none, CLR_MODEL_CMYK));
+    EXPECT_TRUE(ConvertOutline(blue, CLR_MODEL_CMYK));
+    EXPECT_EQ(blue.color, MakeCmykColorSpec(100, 100, 0, 0));
+}
+
+TEST_F(ReplaceStepsTest, AWizardTextReplaceChangesOnlyTheSoughtCharacters) {
+    NodeData text = Shape(Fill::Uniform(0));
+    text.objectType = OBJ_ARTISTIC_TEXT;
+    TextContent& content = text.geometry.text.edit();
+    content.text = L"plain bold";
+    content.runs = {{6, content.base}, {4, content.base}};
+    content.runs[1].attributes.bold = true;
+    const WNodeHandle node = Add(text);
+    search->artisticText.attributes[TextCriteria::WeightCheck] = 1;
+    search->artisticText.attributes[TextCriteria::StyleBits] = StyleBold;
+    replace->kindValues[ArtisticTextKind] = 2;
+    replace->artisticText.attributes[TextCriteria::WeightCheck] = 1;
+    replace->artisticText.attributes[TextCriteria::StyleBits] = StyleItalic;
+    // A size that is no size is left.
+    replace->artisticText.attributes[TextCriteria::SizeCheck] = 1;
+    replace->artisticText.attributes[TextCriteria::LatinSize] = 0;
+    const double size = content.runs[0].attributes.size;
+    EXPECT_FALSE(Replace(node, 0));
+    const TextContent& after = *Model().GetData(node)->geometry.text;
+    EXPECT_FALSE(after.runs[0].attributes.italic) << "not sought";
+    EXPECT_TRUE(after.runs[1].attributes.italic);
+    EXPECT_FALSE(after.runs[1].attributes.bold);
+    EXPECT_EQ(after.runs[1].attributes.size, size);
 }

@@ -11,50 +11,30 @@
 #include "ResourceLib/Resources.h"
 #include "Utilities/File.h"
 #include "find/Criteria/FindInfo.h"
+#include "find/FindDocumentTest.h"
 #include "find/FindDocker/FindDockerSources.h"
 #include "find/FindDocker/FindPageFactory.h"
 #include "find/FindDocker/NamesOrStylesDS.h"
 #include "find/Replace/ReplaceSources.h"
-#include "platform/Utilities/TempHome.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class FindDockerSourcesTest : public ::testing::Test {
+class FindDockerSourcesTest : public FindDocumentTest {
 protected:
     void SetUp() override {
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-        Framework::AnswerQueue::Clear();
-        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
-        docker = dynamic_cast<FindObjectsDockerDS*>(context.GetOrCreateDataSource(L"FindObjectsDockerDS")->GetDataSourceBase());
-        pages = dynamic_cast<FindAndReplaceDockerDS*>(context.GetOrCreateDataSource(L"FindAndReplaceDockerDS")->GetDataSourceBase());
+        FindDocumentTest::SetUp();
+        docker = Source<FindObjectsDockerDS>(L"FindObjectsDockerDS");
+        pages = Source<FindAndReplaceDockerDS>(L"FindAndReplaceDockerDS");
         ASSERT_NE(docker, nullptr);
         ASSERT_NE(pages, nullptr);
-    }
-    void TearDown() override {
-        Framework::SetOutputSink(nullptr);
-        Framework::AnswerQueue::Clear();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-    }
-    bool Printed(const wchar_t* key) const {
-        const QvoString text = Framework::Resources::GetString(key);
-        for (const QvoString& line : printed)
-            if (line.view().find(text.view()) != std::wstring_view::npos) return true;
-        return false;
     }
     void AnswerFile(const QvoString& path) { Framework::AnswerQueue::Push({Framework::AnswerKind::File, path}); }
     QvoString Folder() const { return home.Wide("data/FindAndReplace"); }
 
-    TempHome home;
-    Framework::DataContext context{L"frame", L"", nullptr};
     FindObjectsDockerDS* docker = nullptr;
     FindAndReplaceDockerDS* pages = nullptr;
-    std::vector<QvoString> printed;
 };
 
 constexpr const wchar_t* kUnusable = L"2ac62e67-7da3-402a-a762-0c5fc3753a6e";
@@ -145,7 +125,7 @@ TEST_F(FindDockerSourcesTest, FilesThatAreNoSearchQueryAreRefused) {
         printed.clear();
         AnswerFile(file);
         docker->OnLoad();
-        EXPECT_TRUE(Printed(kUnusable)) << file.ToUtf8();
+        EXPECT_TRUE(PrintedString(kUnusable)) << file.ToUtf8();
         EXPECT_EQ(CFindInfo::FindInstance()->GetToolId(), "SRCHTOOL_RLS");
         EXPECT_FALSE(docker->IsQueryReady()) << "a refused file is no query";
         EXPECT_EQ(docker->GetSelectedMode(), L"Properties");
@@ -153,7 +133,7 @@ TEST_F(FindDockerSourcesTest, FilesThatAreNoSearchQueryAreRefused) {
     // Chosen as a stored query, a replace file is refused too.
     printed.clear();
     EXPECT_TRUE(docker->LoadPresetFile(L"replace.fin"));
-    EXPECT_TRUE(Printed(kUnusable));
+    EXPECT_TRUE(PrintedString(kUnusable));
 }
 
 TEST_F(FindDockerSourcesTest, TheStoredQueriesAreTheFilesOfTheFolder) {

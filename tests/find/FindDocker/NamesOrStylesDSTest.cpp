@@ -3,7 +3,8 @@
 // that reach the list's query only as values.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "find/FindDocumentTest.h"
+#include "find/ItemTexts.h"
 #include "DocEngine/StyleSets.h"
 #include "DocEngine/TransactionKinds.h"
 #include "Styles/StyleDefinition.h"
@@ -14,16 +15,11 @@ using namespace FindCriteria;
 
 namespace {
 
-class NamesOrStylesDSTest : public OptionalDocumentTest {
+class NamesOrStylesDSTest : public FindDocumentTest {
 public:
     void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
+        FindDocumentTest::SetUp();
         source.RunPostConstruct();
-    }
-    void TearDown() override {
-        CFindInfo::DeleteFindInstance();
-        OptionalDocumentTest::TearDown();
     }
     void AddStyles(const std::vector<QvoString>& names) {
         std::vector<Styles::Style> styles;
@@ -34,11 +30,6 @@ public:
             styles.push_back(set);
         }
         ASSERT_TRUE(LogModifyStyles(document, styles, TransactionKind::kStyleModify));
-    }
-    std::vector<QvoString> Texts(const WXmlNode& list) {
-        std::vector<QvoString> texts;
-        for (const WXmlNode& item : list.GetChildren(L"itemData")) texts.push_back(item.GetAttribute(L"text"));
-        return texts;
     }
     NamesAndStyles& Names() { return CFindInfo::GetFindInstance(0)->namesAndStyles; }
 
@@ -64,7 +55,7 @@ TEST_F(NamesOrStylesDSTest, SwitchesNamesAndChoices) {
     source.SetFindByName(0);
     EXPECT_EQ(source.GetSaveEnabled(), 0);
 
-    const std::vector<QvoString> categories = Texts(source.GetStyleTypes());
+    const std::vector<QvoString> categories = ItemTexts(source.GetStyleTypes());
     ASSERT_FALSE(categories.empty());
     source.SetStyleType(source.GetStyleTypes().GetChildren(L"itemData")[1]);
     EXPECT_EQ(FindFieldText(Names().styleType), categories[1]);

@@ -2,75 +2,33 @@
 // and replacing a colour in the active document as one undo step.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "Binding/DataSourceAccess.h"
-#include "DocEngine/DrawModel.h"
-#include "DocEngine/PageOrder.h"
-#include "DocEngine/TransactionMgr.h"
-#include "Framework/Answers.h"
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/FindShapes.h"
-#include "find/Engine/CFRWFindPage.h"
-#include "find/FindDocker/FindPageFactory.h"
+#include "find/FindDocumentTest.h"
 #include "find/Replace/ReplaceSources.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-using FindTestShapes::Shape;
-
 const CLR_COLORSPEC kRed = MakeRgbColorSpec(0xFF0000);
 const CLR_COLORSPEC kCyan = MakeCmykColorSpec(100, 0, 0, 0);
 
-class ReplaceColorTest : public OptionalDocumentTest {
+class ReplaceColorTest : public FindDocumentTest {
 protected:
     void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        Framework::AnswerQueue::Clear();
-        OpenDocument();
-        ASSERT_TRUE(InsertPages(document, 1, false, 1));
-        ASSERT_TRUE(SetActivePageNumber(document, 1));
-        CDrawModel& model = *document->GetDrawModel();
-        TRANSACTION* t = TRACreateTransaction(document, 1, L"Fixture");
-        const WNodeHandle layer = model.GetActiveLayer();
-        reds.push_back(model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(kRed))));
-        const WNodeHandle group = model.CreateNode(layer, Shape(OBJ_GROUP, Fill()));
-        reds.push_back(model.CreateNode(group, Shape(OBJ_RECTANGLE, Fill::Uniform(kRed))));
-        reds.push_back(model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(kRed))));
-        blue = model.CreateNode(layer, Shape(OBJ_RECTANGLE, Fill::Uniform(0x0000FF)));
-        ellipse = model.CreateNode(layer, Shape(OBJ_ELLIPSE, Fill(), Outline::Solid(2000, 0xFF0000)));
-        other = model.CreateNode(model.GetLastChild(model.GetPage(2)), Shape(OBJ_RECTANGLE, Fill::Uniform(kRed)));
-        ASSERT_TRUE(TRALogTransaction(t));
+        FindDocumentTest::SetUp();
+        OpenFindDrawing();
+        reds = PageOneReds();
         dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
         colors = Source<WReplaceColorDS>(L"WReplaceColorDS");
         ASSERT_TRUE(dialog && colors);
     }
-    void TearDown() override {
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        OptionalDocumentTest::TearDown();
-    }
-    template <typename T>
-    T* Source(const wchar_t* name) {
-        IDataSource* source = context.GetOrCreateDataSource(name);
-        return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-    }
     std::vector<WNodeHandle> Selection() const { return document->GetDrawModel()->GetSelection(); }
     const NodeData& Data(const WNodeHandle& node) const { return *document->GetDrawModel()->GetData(node); }
 
-    Framework::DataContext context{L"frame", L"", nullptr};
     WReplaceDialogDS* dialog = nullptr;
     WReplaceColorDS* colors = nullptr;
     std::vector<WNodeHandle> reds;
-    WNodeHandle blue, ellipse, other;
 };
 
 }  // namespace
@@ -86,7 +44,7 @@ TEST_F(ReplaceColorTest, FindAllSelectsTheRedFillsOfTheCurrentPageAndReplaceAllT
     for (const WNodeHandle& red : reds) EXPECT_EQ(Data(red).fill, Fill::Uniform(kCyan));
     EXPECT_EQ(Data(blue).fill, Fill::Uniform(0x0000FF));
     EXPECT_EQ(Data(ellipse).outline.color, kRed) << "outlines are not chosen";
-    EXPECT_EQ(Data(other).fill, Fill::Uniform(kRed)) << "page 2 is not searched";
+    EXPECT_EQ(Data(red4).fill, Fill::Uniform(kRed)) << "page 2 is not searched";
     EXPECT_EQ(undo.GetUndoNames().size(), steps + 1) << "one undo step";
     ASSERT_TRUE(undo.Undo());
     for (const WNodeHandle& red : reds) EXPECT_EQ(Data(red).fill, Fill::Uniform(kRed));

@@ -3,9 +3,12 @@
 // into another as one undo step.
 #include <gtest/gtest.h>
 
-#include "ReplacePageTest.h"
+#include "find/FindDocumentTest.h"
+
+#include <algorithm>
 
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
 #include "Framework/DataContext.h"
@@ -20,12 +23,23 @@ using FindTestShapes::Shape;
 
 namespace {
 
-class ReplaceModelTest : public ReplacePageTest {
+class ReplaceModelTest : public FindDocumentTest {
 protected:
     WReplaceModelDS* Model() { return Source<WReplaceModelDS>(L"WReplaceModelDS"); }
     const std::uint32_t* FillKindsOf() { return CFindInfo::GetFindInstance(1)->fillKinds.kinds; }
     const std::uint32_t* OutlineKindsOf() { return CFindInfo::GetFindInstance(1)->outlineKinds.kinds; }
     static WXmlNode ItemAt(const WXmlNode& list, size_t position) { return list.GetChildren().at(position); }
+    // The replace dialog in the colour-model mode, seeking the colours of
+    // the model at that place of the list; null without the sources.
+    WReplaceDialogDS* SeekOneModel(size_t position) {
+        WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+        WReplaceModelDS* page = Model();
+        if (!dialog || !page) return nullptr;
+        dialog->SetSelectedMode(L"ColorModelOrPalette");
+        page->SetFindType(L"colorModel");
+        page->SetColorModelItem(ItemAt(page->GetColorModelItems(), position));
+        return dialog;
+    }
     static WXmlNode ItemWithIndex(const WXmlNode& list, int index) {
         for (const WXmlNode& item : list.GetChildren())
             if (item.GetAttribute(L"index") == QvoString::FromUtf8(std::to_string(index))) return item;
@@ -147,12 +161,9 @@ TEST_F(ReplaceModelTest, ReplaceAllConvertsTheChosenModelsColoursInOneStep) {
         model.CreateNode(layer, Shape(OBJ_ELLIPSE, Fill(), Outline::Solid(2000, 0x0000FF)));
     ASSERT_TRUE(TRALogTransaction(t));
 
-    WReplaceDialogDS* dialog = Source<WReplaceDialogDS>(L"WReplaceDialogDS");
+    WReplaceDialogDS* dialog = SeekOneModel(2);  // RGB
     WReplaceModelDS* page = Model();
     ASSERT_TRUE(dialog && page);
-    dialog->SetSelectedMode(L"ColorModelOrPalette");
-    page->SetFindType(L"colorModel");
-    page->SetColorModelItem(ItemAt(page->GetColorModelItems(), 2));  // RGB
     page->SetApplyTo(WReplaceModelDS::Outline, true);
     dialog->OnFindAll();
     EXPECT_EQ(model.GetSelection(), (std::vector<WNodeHandle>{rgb, outlined}));
@@ -176,4 +187,31 @@ TEST_F(ReplaceModelTest, ReplaceAllConvertsTheChosenModelsColoursInOneStep) {
     EXPECT_EQ(model.GetData(rgb)->fill.color.model, CLR_MODEL_GREY);
     EXPECT_EQ(model.GetData(cmyk)->fill.color.model, CLR_MODEL_GREY);
     EXPECT_EQ(model.GetData(outlined)->outline.color, MakeRgbColorSpec(0x0000FF));
+}
+
+TEST_F(ReplaceModelTest, AConcernedFountainConvertsEveryColourOnceOneIsOfTheModel) {
+    OpenDocument();
+    CDrawModel& model = *document->GetDrawModel();
+    FountainFill mixed;
+    mixed.stops = {{0, MakeRgbColorSpec(0xFF0000)}, {1, MakeCmykColorSpec(0, 0, 0, 100)}};
+    TRANSACTION* t = TRACreateTransaction(document, 1, L"Fixture");
+    const WNodeHandle node = model.CreateNode(model.GetActiveLayer(), Shape(OBJ_RECTANGLE, Fill::Fountain(mixed)));
+    ASSERT_TRUE(TRALogTransaction(t));
+
+    WReplaceDialogDS* dialog = SeekOneModel(2);  // RGB
+    WReplaceModelDS* page = Model();
+    ASSERT_TRUE(dialog && page);
+    page->SetReplaceItem(ItemAt(page->GetReplaceItems(), 7));        // into grey
+    page->SetApplyTo(WReplaceModelDS::Fountain, false);
+    dialog->OnReplaceAll();
+    EXPECT_EQ(model.GetData(node)->fill.details->fountain.stops, mixed.stops) << "fountains not concerned";
+
+    page->SetApplyTo(WReplaceModelDS::Fountain, true);
+    dialog->OnReplaceAll();
+    for (const ColorStop& stop : model.GetData(node)->fill.details->fountain.stops) EXPECT_EQ(stop.color.model, CLR_MODEL_GREY);
+    const auto& journal = document->GetTransactionMgr()->GetJournal();
+    const bool ownKind = std::any_of(journal.begin(), journal.end(), [](const TransactionJournalEntry& entry) {
+        return entry.event == TransactionJournalEntry::Nested && entry.type == TransactionKind::kFindReplaceColorModel;
+    });
+    EXPECT_TRUE(ownKind) << "the colour-model mode keeps its undo kind";
 }

@@ -3,15 +3,8 @@
 // in the active document as one undo step.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "Binding/DataSourceAccess.h"
-#include "DocEngine/DrawModel.h"
-#include "DocEngine/TransactionMgr.h"
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/FindShapes.h"
-#include "find/Engine/CFRWFindPage.h"
-#include "find/FindDocker/FindPageFactory.h"
+#include "find/FindDocumentTest.h"
 #include "find/Replace/ReplaceSources.h"
 #include "find/Replace/WidthUnitItems.h"
 
@@ -19,32 +12,11 @@ using namespace FindCriteria;
 
 namespace {
 
-class ReplaceOutlineTest : public OptionalDocumentTest {
+class ReplaceOutlineTest : public FindDocumentTest {
 protected:
-    void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-    }
-    void TearDown() override {
-        ReleaseFindPage();
-        CFRWFindPage::CurrentMatch() = WNodeHandle();
-        CFindInfo::DeleteFindInstance();
-        CFindInfo::DeleteReplaceInstance();
-        OptionalDocumentTest::TearDown();
-    }
-    template <typename T>
-    T* Source(const wchar_t* name) {
-        IDataSource* source = context.GetOrCreateDataSource(name);
-        return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-    }
     WReplaceOutlineDS* Outline() { return Source<WReplaceOutlineDS>(L"WReplaceOutlineDS"); }
     CFindInfo& Search() { return *CFindInfo::GetFindInstance(1); }
     CFindInfo& Replace() { return *CFindInfo::GetReplaceInstance(); }
-
-    Framework::DataContext context{L"frame", L"", nullptr};
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // character attributes in texts as one undo step.
 #include <gtest/gtest.h>
 
-#include "ReplacePageTest.h"
+#include "find/FindDocumentTest.h"
 
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionMgr.h"
@@ -29,7 +29,7 @@ constexpr const wchar_t* kFourStyleFamily = L"DejaVu Sans";
 
 double Points(double points) { return DocUnits::FromInches(points / 72.0); }
 
-class ReplaceTextTest : public ReplacePageTest {
+class ReplaceTextTest : public FindDocumentTest {
 protected:
     // The page after the records were given the typeface on both sides.
     WReplaceTextDS* PageWith(const wchar_t* family, std::uint32_t styleBits = 1) {

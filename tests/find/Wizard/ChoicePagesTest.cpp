@@ -2,32 +2,20 @@
 // active document, and the bitmap list's selection.
 #include <gtest/gtest.h>
 
+#include "CriteriaPageTest.h"
+
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/TransactionMgr.h"
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/Wizard/Pages/CatalogueMakers.h"
+#include "find/ItemTexts.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class ChoicePagesTest : public OptionalDocumentTest {
+class ChoicePagesTest : public CriteriaPageFixture<OptionalDocumentTest> {
 protected:
-    void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-    }
-    void TearDown() override {
-        CFindInfo::DeleteFindInstance();
-        OptionalDocumentTest::TearDown();
-    }
-    template <typename Page>
-    Page& Make() {
-        return *dynamic_cast<Page*>(MakeCriteriaPage<Page>(context));
-    }
     void AddOle(const QvoString& type) {
         NodeData ole;
         ole.objectType = OBJ_OLE;
@@ -37,13 +25,6 @@ protected:
         model.CreateNode(model.GetActiveLayer(), ole);
         ASSERT_TRUE(TRALogTransaction(t));
     }
-    std::vector<QvoString> Texts(const WXmlNode& list) {
-        std::vector<QvoString> texts;
-        for (const WXmlNode& item : list.GetChildren(L"itemData")) texts.push_back(item.GetAttribute(L"text"));
-        return texts;
-    }
-    CFindInfo& Record() { return *CFindInfo::GetFindInstance(0); }
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
 };
 
 }  // namespace
@@ -59,7 +40,7 @@ TEST_F(ChoicePagesTest, TheOleListHoldsEachTypeOfTheDocumentOnce) {
     AddOle(L"Chart's \"quoted\"");
     AddOle(L"Sheet.8");
     auto& page = Make<WOLEPageDS>();
-    EXPECT_EQ(Texts(page.GetOLETypeComboItems()), (std::vector<QvoString>{L"Sheet.8", L"Chart's \"quoted\""}));
+    EXPECT_EQ(ItemTexts(page.GetOLETypeComboItems()), (std::vector<QvoString>{L"Sheet.8", L"Chart's \"quoted\""}));
     EXPECT_EQ(page.GetOLETypeMatchComboCurrentItem().GetAttribute(L"text"), L"Sheet.8") << "the first while none is chosen";
     EXPECT_TRUE(FindFieldText(Record().ole.typeName).IsEmpty());
     const WXmlNode quoted = page.GetOLETypeComboItems().GetChildren(L"itemData")[1];

@@ -2,11 +2,9 @@
 // switching it on and off does, what it announces, and how it settles.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "CriteriaPageTest.h"
 
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/Wizard/Pages/CatalogueMakers.h"
+#include <functional>
 
 using namespace FindCriteria;
 
@@ -98,12 +96,7 @@ const PageCase kPages[] = {
      [](CFindInfo& r) -> std::uint32_t& { return r.effects.effects[SpecialEffects::RollOver]; }, nullptr, false, nullptr},
 };
 
-class CriteriaPageFamilyTest : public ::testing::TestWithParam<PageCase> {
-protected:
-    void SetUp() override { CFindInfo::DeleteFindInstance(); }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
-};
+class CriteriaPageFamilyTest : public CriteriaPageTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(CriteriaPageFamilyTest, SwitchingAndSettlingFollowThePageShape) {
     const PageCase& c = GetParam();
@@ -151,17 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, CriteriaPageFamilyTest, ::testing::ValuesIn(kPag
                              return name;
                          });
 
-class ShellPageTest : public ::testing::Test {
-protected:
-    void SetUp() override { CFindInfo::DeleteFindInstance(); }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
-    template <typename Page>
-    Page& Make() {
-        IPageHandler* page = MakeCriteriaPage<Page>(context);
-        return *dynamic_cast<Page*>(page);
-    }
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
-};
+using ShellPageTest = CriteriaPageTest;
 
 TEST_F(ShellPageTest, TheSeparateContextIsMadeOnceAndHoldsTheBoundBody) {
     auto& shell = Make<StarPageDS>();

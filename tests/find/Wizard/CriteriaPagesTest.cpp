@@ -2,45 +2,21 @@
 // record, what it announces, and the edge cases of their rules.
 #include <gtest/gtest.h>
 
+#include "CriteriaPageTest.h"
+
 #include <bit>
 #include <set>
 
-#include "Binding/DataSourceAccess.h"
 #include "DocEngine/Typefaces.h"
 #include "TextEngine/FontStyles.h"
 #include "Win32/Gdi.h"
 #include "Component/FindCriteriaComponent.h"
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/Wizard/Pages/CatalogueMakers.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class CriteriaPagesTest : public ::testing::Test {
-protected:
-    void SetUp() override { CFindInfo::DeleteFindInstance(); }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
-    template <typename Page>
-    Page& Make() {
-        return *dynamic_cast<Page*>(MakeCriteriaPage<Page>(context));
-    }
-    static void Set(DataSourceImpl& page, const wchar_t* name, const QvoString& value) {
-        const Binding::AccessResult result = Binding::SetProperty(page, name, value);
-        ASSERT_TRUE(result.ok) << name << ": " << result.error.ToUtf8();
-    }
-    static QvoString Get(DataSourceImpl& page, const wchar_t* name) {
-        const Binding::AccessResult result = Binding::GetProperty(page, name);
-        EXPECT_TRUE(result.ok) << name << ": " << result.error.ToUtf8();
-        return result.value;
-    }
-    static void Run(DataSourceImpl& page, const wchar_t* command) { ASSERT_TRUE(Binding::InvokeCommand(page, command).ok); }
-    static std::vector<QvoString> Log(DataSourceImpl& page) { return page.GetPropertyChangeLog(); }
-    CFindInfo& Record() { return *CFindInfo::GetFindInstance(0); }
-
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
-};
+using CriteriaPagesTest = CriteriaPageTest;
 
 TEST_F(CriteriaPagesTest, AZipperTakesItsVariationsAndTheResetKeepsThem) {
     auto& page = Make<DistortionPageDS>();

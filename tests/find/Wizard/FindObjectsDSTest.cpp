@@ -2,7 +2,7 @@
 // taken from the selected object, and a wizard accepted or cancelled.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "find/FindDocumentTest.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/PageOrder.h"
 #include "ResourceLib/Resources.h"
@@ -15,23 +15,13 @@
 
 using namespace FindCriteria;
 
-class FindObjectsDSTest : public OptionalDocumentTest {
+class FindObjectsDSTest : public FindDocumentTest {
 protected:
     void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        Framework::AnswerQueue::Clear();
-        IDataSource* source = context.GetOrCreateDataSource(L"FindObjectsDockerDS");
-        docker = source ? dynamic_cast<FindObjectsDockerDS*>(source->GetDataSourceBase()) : nullptr;
+        FindDocumentTest::SetUp();
+        docker = Source<FindObjectsDockerDS>(L"FindObjectsDockerDS");
         ASSERT_NE(docker, nullptr);
     }
-    void TearDown() override {
-        Framework::AnswerQueue::Clear();
-        CFindInfo::DeleteFindInstance();
-        ReleaseFindPage();
-        OptionalDocumentTest::TearDown();
-    }
-    Framework::DataContext context{L"frame", L"", nullptr};
     FindObjectsDockerDS* docker = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // files loaded and saved from inside it.
 #include <gtest/gtest.h>
 
-#include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "find/FindDocumentTest.h"
 #include "AppFrameWork/QZApp/RecentStringLists.h"
 #include "Binding/DataSourceAccess.h"
 #include "Framework/Answers.h"
@@ -24,34 +24,17 @@ constexpr const wchar_t* kUniformPage = L"34b2e24b-2791-e1ae-4d46-2b7a01cf39ba";
 constexpr const wchar_t* kDistortionPage = L"afdd178f-1f20-0eb3-4ce9-33ab96c55119";
 constexpr const wchar_t* kUnusable = L"2ac62e67-7da3-402a-a762-0c5fc3753a6e";
 
-class FindWizardTest : public OptionalDocumentTest {
+class FindWizardTest : public FindDocumentTest {
 protected:
     void SetUp() override {
-        OptionalDocumentTest::SetUp();
-        CFindInfo::DeleteFindInstance();
-        Framework::AnswerQueue::Clear();
-        Framework::SetOutputSink([this](const QvoString& line, Framework::OutputStream) { printed.push_back(line); });
-        IDataSource* source = context.GetOrCreateDataSource(L"FindObjectsDockerDS");
-        docker = source ? dynamic_cast<FindObjectsDockerDS*>(source->GetDataSourceBase()) : nullptr;
+        FindDocumentTest::SetUp();
+        docker = Source<FindObjectsDockerDS>(L"FindObjectsDockerDS");
         ASSERT_NE(docker, nullptr);
         wizard = new FindObjectsDS();
         wizard->SetDataSourceProvider(wizardContext.GetDataSourceProvider());
         wizard->SetDocker(docker);
         wizard->RunPostConstruct();
         wizardContext.AddDataSource(static_cast<DataSourceImpl*>(wizard));
-    }
-    void TearDown() override {
-        Framework::SetOutputSink(nullptr);
-        Framework::AnswerQueue::Clear();
-        CFindInfo::DeleteFindInstance();
-        ReleaseFindPage();
-        OptionalDocumentTest::TearDown();
-    }
-    bool Printed(const wchar_t* key) const {
-        const QvoString text = Framework::Resources::GetString(key);
-        for (const QvoString& line : printed)
-            if (line.view().find(text.view()) != std::wstring_view::npos) return true;
-        return false;
     }
     void Answer(Framework::AnswerKind kind, const QvoString& text = QvoString()) {
         Framework::AnswerQueue::Push({kind, text});
@@ -64,11 +47,9 @@ protected:
         return files;
     }
 
-    Framework::DataContext context{L"frame", L"", nullptr};
     Framework::DataContext wizardContext{L"FindObjectsDS", L"", &context};
     FindObjectsDockerDS* docker = nullptr;
     FindObjectsDS* wizard = nullptr;
-    std::vector<QvoString> printed;
 };
 
 TEST_F(FindWizardTest, TheSearchTypeOfEffectsReadsTheOppositeOfTheRecord) {
@@ -151,7 +132,7 @@ TEST_F(FindWizardTest, OnlyACriteriaFileThatWasReadJoinsTheRecentFiles) {
         CFindInfo::GetFindInstance(0)->kindValues[EllipseKind] = 1;
         Answer(Framework::AnswerKind::File, file);
         wizard->OnLoad();
-        EXPECT_TRUE(Printed(kUnusable)) << file.ToUtf8();
+        EXPECT_TRUE(PrintedString(kUnusable)) << file.ToUtf8();
         EXPECT_EQ(CFindInfo::FindInstance()->kindValues[EllipseKind], 0u) << "an empty search record";
         EXPECT_TRUE(RecentFiles().empty()) << file.ToUtf8();
     }
@@ -176,7 +157,7 @@ TEST_F(FindWizardTest, AFailedSaveSaysSoAndKeepsTheRecentFiles) {
     printed.clear();
     Answer(Framework::AnswerKind::File, home.Wide("no/such/folder/query.fin"));
     wizard->OnSave();
-    EXPECT_TRUE(Printed(L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90"));
+    EXPECT_TRUE(PrintedString(L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90"));
     EXPECT_TRUE(RecentFiles().empty());
 }
 

@@ -2,64 +2,30 @@
 // property writes into the search record and what it announces.
 #include <gtest/gtest.h>
 
-#include "Binding/DataSourceAccess.h"
-#include "Framework/DataContext.h"
-#include "find/Criteria/FindInfo.h"
-#include "find/Wizard/Pages/CatalogueMakers.h"
+#include "CriteriaPageTest.h"
 
 using namespace FindCriteria;
 
 namespace {
 
-class GeometryPagesTest : public ::testing::Test {
-protected:
-    void SetUp() override { CFindInfo::DeleteFindInstance(); }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
-    template <typename Page>
-    Page& Make() {
-        return *dynamic_cast<Page*>(MakeCriteriaPage<Page>(context));
-    }
-    static void Set(DataSourceImpl& page, const wchar_t* name, const QvoString& value) {
-        const Binding::AccessResult result = Binding::SetProperty(page, name, value);
-        ASSERT_TRUE(result.ok) << name << ": " << result.error.ToUtf8();
-    }
-    static QvoString Get(DataSourceImpl& page, const wchar_t* name) {
-        const Binding::AccessResult result = Binding::GetProperty(page, name);
-        EXPECT_TRUE(result.ok) << name << ": " << result.error.ToUtf8();
-        return result.value;
-    }
-    static void Run(DataSourceImpl& page, const wchar_t* command) { ASSERT_TRUE(Binding::InvokeCommand(page, command).ok); }
-    // The announcements since the last call.
-    static std::vector<QvoString> Log(DataSourceImpl& page) {
-        std::vector<QvoString> log = page.GetPropertyChangeLog();
-        std::vector<QvoString> fresh(log.begin() + static_cast<long>(std::min(log.size(), seen)), log.end());
-        seen = log.size();
-        return fresh;
-    }
-    CFindInfo& Record() { return *CFindInfo::GetFindInstance(0); }
-
-    static inline size_t seen = 0;
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
-};
-
+using GeometryPagesTest = CriteriaPageTest;
 using Notices = std::vector<QvoString>;
 
 }  // namespace
 
 TEST_F(GeometryPagesTest, TheEllipseTypeAnglesAndReset) {
     auto& page = Make<EllipsePageDS>();
-    seen = 0;
-    Log(page);
+    NewNotices(page);
     Set(page, L"TypeEnabled", L"1");
     Set(page, L"Type", L"1");
     Set(page, L"ArcAngleChecked", L"1");
     EXPECT_EQ(Get(page, L"StartEndAngleEnabled"), L"1");
-    Log(page);
+    NewNotices(page);
     Set(page, L"Type", L"0");
-    EXPECT_EQ(Log(page), (Notices{L"ArcAngleChecked,StartEndAngleEnabled", L"Type", L"ArcAngleEnabled"}));
+    EXPECT_EQ(NewNotices(page), (Notices{L"ArcAngleChecked,StartEndAngleEnabled", L"Type", L"ArcAngleEnabled"}));
     EXPECT_EQ(Record().ellipse.arcAngleCheck, 0u);
     Set(page, L"Type", L"0");
-    EXPECT_TRUE(Log(page).empty()) << "the same type announces nothing";
+    EXPECT_TRUE(NewNotices(page).empty()) << "the same type announces nothing";
     EXPECT_EQ(Get(page, L"ArcAngleEnabled"), L"0");
     Set(page, L"Type", L"-1");
     EXPECT_EQ(Get(page, L"ArcAngleEnabled"), L"0") << "a negative type has no angles";
@@ -69,9 +35,9 @@ TEST_F(GeometryPagesTest, TheEllipseTypeAnglesAndReset) {
     EXPECT_EQ(Get(page, L"AngleMax"), L"360");
     Set(page, L"ArcAngleChecked", L"1");
     Set(page, L"WidthEnabled", L"1");
-    Log(page);
+    NewNotices(page);
     Run(page, L"OnReset");
-    EXPECT_EQ(Log(page), (Notices{L"TypeEnabled,ArcAngleEnabled,StartEndAngleEnabled", L"WidthEnabled"}));
+    EXPECT_EQ(NewNotices(page), (Notices{L"TypeEnabled,ArcAngleEnabled,StartEndAngleEnabled", L"WidthEnabled"}));
     EXPECT_EQ(Record().ellipse.arcAngleCheck, 1u) << "the angle check stays";
 
     const WXmlNode unit = page.GetUnitItems().GetFirstChild();
@@ -82,8 +48,7 @@ TEST_F(GeometryPagesTest, TheEllipseTypeAnglesAndReset) {
 
 TEST_F(GeometryPagesTest, RectangleCornersAndUnits) {
     auto& page = Make<WRectanglePageDS>();
-    seen = 0;
-    Log(page);
+    NewNotices(page);
     Set(page, L"AllorOneCornerValKind", L"allCornersValuesAre");
     EXPECT_EQ(Record().rectangle.allCorners, 0u) << "the word is compared with case";
     Set(page, L"AllorOneCornerValKind", L"AllCornersValuesAre");
@@ -96,9 +61,9 @@ TEST_F(GeometryPagesTest, RectangleCornersAndUnits) {
         Set(page, L"CornersValue", r.written);
         EXPECT_EQ(Record().rectangle.cornerValue, r.stored) << r.written;
     }
-    Log(page);
+    NewNotices(page);
     Set(page, L"CornersValue", L"-3");
-    EXPECT_TRUE(Log(page).empty()) << "the stored value again announces nothing";
+    EXPECT_TRUE(NewNotices(page).empty()) << "the stored value again announces nothing";
 
     WXmlDoc loose;
     loose.LoadFromText(L"<itemData/>");
@@ -106,21 +71,20 @@ TEST_F(GeometryPagesTest, RectangleCornersAndUnits) {
     EXPECT_EQ(Record().rectangle.cornerComparison, 1u) << "an item without an index";
     EXPECT_TRUE(page.GetMatchWidthUnits().GetFirstChild().HasAttribute(L"index"));
     Set(page, L"RectWidth", L"1");
-    Log(page);
+    NewNotices(page);
     Run(page, L"onResetFindRect");
-    EXPECT_EQ(Log(page), (Notices{L"RectWithEditedCorners,EnableCornersValuesKind", L"RectWidth,EnableWidthValue,RectHeight,EnableHeightValue"}));
+    EXPECT_EQ(NewNotices(page), (Notices{L"RectWithEditedCorners,EnableCornersValuesKind", L"RectWidth,EnableWidthValue,RectHeight,EnableHeightValue"}));
     EXPECT_EQ(Record().rectangle.widthCheck, 0u);
 }
 
 TEST_F(GeometryPagesTest, CurveNodesAndEnvelopeModes) {
     auto& curve = Make<WCurvePageDS>();
-    seen = 0;
     EXPECT_EQ(Get(curve, L"NumberOfNodesMaxValue"), L"4294967295");
     EXPECT_EQ(curve.GetMatchComboCurrentItem().GetAttribute(L"index"), L"2");
-    Log(curve);
+    NewNotices(curve);
     Set(curve, L"NumberOfNodes", L"7.9");
     EXPECT_EQ(Record().curve.nodeCount, 7u);
-    EXPECT_TRUE(Log(curve).empty()) << "the count is stored without a notice";
+    EXPECT_TRUE(NewNotices(curve).empty()) << "the count is stored without a notice";
     Set(curve, L"NumberOfNodes", L"-1");
     EXPECT_EQ(Record().curve.nodeCount, 4294967295u);
     WXmlDoc loose;
@@ -151,15 +115,14 @@ TEST_F(GeometryPagesTest, ContourAndBlendNumbers) {
         Set(contour, L"NumOfSteps", s.written);
         EXPECT_EQ(static_cast<std::int32_t>(Record().contour.steps), s.stored) << s.written;
     }
-    seen = 0;
-    Log(contour);
+    NewNotices(contour);
     contour.SetEnabled(true);
-    Log(contour);
+    NewNotices(contour);
     Set(contour, L"SelectedOffset", L"<itemData index=\"4\"/>");
     EXPECT_EQ(Record().contour.offsetUnit, 4u);
-    EXPECT_EQ(Log(contour), Notices{L"SelectedOffset,OffsetContour,OffsetDisplayUnit"}) << "the value and its unit too";
+    EXPECT_EQ(NewNotices(contour), Notices{L"SelectedOffset,OffsetContour,OffsetDisplayUnit"}) << "the value and its unit too";
     Run(contour, L"OnReset");
-    EXPECT_EQ(Log(contour), Notices{L"Style,Offset,NumSteps,RainbowContour"});
+    EXPECT_EQ(NewNotices(contour), Notices{L"Style,Offset,NumSteps,RainbowContour"});
 
     auto& blend = Make<BlendPageDS>();
     struct Rotation {
@@ -170,10 +133,9 @@ TEST_F(GeometryPagesTest, ContourAndBlendNumbers) {
         Set(blend, L"Rotation", r.written);
         EXPECT_EQ(static_cast<std::int32_t>(Record().blend.rotation), r.stored) << r.written;
     }
-    seen = 0;
-    Log(blend);
+    NewNotices(blend);
     Run(blend, L"OnReset");
-    EXPECT_EQ(Log(blend), Notices{L"PageEnabled,NumSteps,RotationAngle,Blend,RainbowBlend"});
+    EXPECT_EQ(NewNotices(blend), Notices{L"PageEnabled,NumSteps,RotationAngle,Blend,RainbowBlend"});
 }
 
 TEST_F(GeometryPagesTest, TheExtrudeDepthIsNotHeldToItsBoxAndTheResetKeepsTheChoices) {

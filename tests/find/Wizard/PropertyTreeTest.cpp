@@ -2,10 +2,10 @@
 // pages made in the wizard's data context, and add-on kinds matched by name.
 #include <gtest/gtest.h>
 
+#include "CriteriaPageTest.h"
+
 #include "Component/FindCriteriaComponent.h"
-#include "Framework/DataContext.h"
 #include "ResourceLib/Resources.h"
-#include "find/Criteria/FindInfo.h"
 #include "find/Wizard/FindObjectsDS.h"
 #include "find/Wizard/PageHandler.h"
 
@@ -20,16 +20,15 @@ struct NamedKinds : IFindCriteriaComponent {
 
 QvoString Text(const wchar_t* guid) { return Framework::Resources::GetString(guid); }
 
-class PropertyTreeTest : public ::testing::Test {
+class PropertyTreeTest : public CriteriaPageTest {
 protected:
     void SetUp() override {
-        CFindInfo::DeleteFindInstance();
+        CriteriaPageTest::SetUp();
         wizard = new FindObjectsDS();
         wizard->SetDataSourceProvider(context.GetDataSourceProvider());
         wizard->RunPostConstruct();
         context.AddDataSource(static_cast<DataSourceImpl*>(wizard));
     }
-    void TearDown() override { CFindInfo::DeleteFindInstance(); }
     // Adds add-on kinds (ids from 14) with their kind states.
     void AddKinds(const std::vector<QvoString>& names) {
         component.names = names;
@@ -42,7 +41,6 @@ protected:
         record->kindValues.resize(14 + names.size(), 0);
     }
 
-    Framework::DataContext context{L"FindObjectsDS", L"", nullptr};
     FindObjectsDS* wizard = nullptr;
     NamedKinds component;
 };
