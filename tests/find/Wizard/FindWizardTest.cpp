@@ -155,10 +155,11 @@ TEST_F(FindWizardTest, OnlyACriteriaFileThatWasReadJoinsTheRecentFiles) {
 TEST_F(FindWizardTest, AFailedSaveSaysSoAndKeepsTheRecentFiles) {
     CFindInfo::GetFindInstance(0);
     printed.clear();
+    const std::vector<QvoString> before = RecentFiles();  // the application's list outlives a test
     Answer(Framework::AnswerKind::File, home.Wide("no/such/folder/query.fin"));
     wizard->OnSave();
     EXPECT_TRUE(PrintedString(L"1f0d9a3c-6e2b-4b57-9c41-8a2d6f3e7b90"));
-    EXPECT_TRUE(RecentFiles().empty());
+    EXPECT_EQ(RecentFiles(), before);
 }
 
 }  // namespace
