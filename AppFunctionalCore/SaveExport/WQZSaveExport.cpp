@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
 #include "AppFunctionalCore/SaveExport/CDrawSaveDlg.h"
@@ -107,6 +109,19 @@ void FireExportEvent(CDrawlibDoc* document, const FLTCLIPDATA& clip, bool select
                       {QvoUtils::Any(clip.fileName), QvoUtils::Any(long(clip.filterId)), QvoUtils::Any(selectionOnly)});
 }
 
+// The palette of an 8-bit colour export as a recorded palette-options
+// variable: the record's defaults but for the colour count of the palette
+// the export ran with (an export on an empty, lent palette keeps them all).
+QvoString RecordStructPaletteOptions(IDrawMacroRecorder& recorder, const std::vector<std::uint32_t>& palette) {
+    const QvoString variable = L"palopt";
+    recorder.CreateStructure(L"CreateStructPaletteOptions", variable, L"StructPaletteOptions");
+    if (!palette.empty()) {
+        const long count = std::clamp(long(std::min<size_t>(palette.size(), 256)), 2L, 256L);
+        recorder.AssignMember(variable, L"ColorCount", QvoString::Format(L"%ld", count));
+    }
+    return variable;
+}
+
 // The export as statements: `Set expflt = <object>.<method>(...)`.
 void RecordExport(IDrawMacroRecorder& recorder, CDrawlibDoc* document, const WQZSaveExport& driver,
                   const FLTCLIPDATA& clip, const ExportWithFilterValues& values, long range) {
@@ -129,6 +144,9 @@ void RecordExport(IDrawMacroRecorder& recorder, CDrawlibDoc* document, const WQZ
         recorder.EnumArgument(L"pxaCompressionType", clip.compression);
         recorder.EndStatement();
     } else if (raster && !clip.blackAlwaysOverprinted) {
+        constexpr int kColourPaletteImage = 3;
+        const QvoString palette =
+            imageType == kColourPaletteImage ? RecordStructPaletteOptions(recorder, clip.rasterPalette) : QvoString();
         begin(L"ActiveDocument", nullptr, L"ExportBitmap");
         recorder.EnumArgument(L"pxaExportRange", range);
         recorder.EnumArgument(L"pxaImageType", imageType);
@@ -142,6 +160,7 @@ void RecordExport(IDrawMacroRecorder& recorder, CDrawlibDoc* document, const WQZ
         recorder.BoolArgument(clip.embedColorProfiles);
         recorder.BoolArgument(values.maintainLayers);
         recorder.EnumArgument(L"pxaCompressionType", clip.compression);
+        if (!palette.IsEmpty()) recorder.VariableArgument(palette);
         recorder.EndStatement();
     } else {
         recorder.CreateStructure(L"CreateStructExportOptions", L"expopt", L"StructExportOptions");

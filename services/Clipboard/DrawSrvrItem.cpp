@@ -1,5 +1,7 @@
 #include "services/Clipboard/DrawSrvrItem.h"
 
+#include "CommonUtil/TaskProgress.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
@@ -60,7 +62,28 @@ bool IsClipboardSourceItem(const CDrawSrvrItem* item) {
 
 CDrawSrvrItem::CDrawSrvrItem(CDrawlibDoc* document) : m_document(document) {}
 
+namespace {
+
+// The progress from a start to its end on every way out.
+class ProgressSpan {
+public:
+    ProgressSpan(QvoUtl::ITaskProgress* progress, int start) : m_progress(progress) {
+        if (m_progress) m_progress->SetProgress(start);
+    }
+    ~ProgressSpan() {
+        if (m_progress) m_progress->SetProgress(100);
+    }
+    ProgressSpan(const ProgressSpan&) = delete;
+    ProgressSpan& operator=(const ProgressSpan&) = delete;
+
+private:
+    QvoUtl::ITaskProgress* m_progress;
+};
+
+}  // namespace
+
 int CDrawSrvrItem::MakeClipboardClone() {
+    const ProgressSpan span(m_progress, 40);
     m_clone.reset();
     m_cachedBudi64.reset();
     const CDrawModel* model = m_document ? m_document->GetDrawModel() : nullptr;
@@ -220,6 +243,7 @@ std::shared_ptr<WClipDataSource> CDrawSrvrItem::CreateClipDataSource(bool includ
                                                                      const std::optional<OleItemSize>& offset,
                                                                      const std::optional<OleItemSize>& size,
                                                                      bool drag) {
+    const ProgressSpan span(m_progress, 15);
     auto source = std::make_shared<WClipDataSource>(shared_from_this(), !drag);
     if (!drag) ComputeExtents(false);
     // What the clone holds natively comes first: readers of this program take it.

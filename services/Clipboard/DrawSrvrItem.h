@@ -17,6 +17,10 @@
 #include "Win32/Guid.h"
 #include "services/Clipboard/OleItemExtents.h"
 
+namespace QvoUtl {
+class ITaskProgress;
+}
+
 class CDrawlibDoc;
 class WClipDataSource;
 
@@ -65,6 +69,10 @@ public:
     // The page number the name selects, 0 for none.
     static long PageOfItemName(const QvoString& name);
 
+    // Told how far the clone and the data source are made (40 and 15 percent
+    // when they start, 100 when they end, failed or not); none at first.
+    void SetProgress(QvoUtl::ITaskProgress* progress) noexcept { m_progress = progress; }
+
 private:
     const CDrawModel* RenderModel() const;
     WNodeHandle RenderPage() const;
@@ -78,6 +86,7 @@ private:
     OleItemRect m_extents;
     QvoString m_name;
     std::map<UINT, int> m_renders;
+    QvoUtl::ITaskProgress* m_progress = nullptr;
 };
 
 // The extent rule's choice: the drawing's area, else the page's, else the

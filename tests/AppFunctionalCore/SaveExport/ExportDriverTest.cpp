@@ -262,6 +262,50 @@ TEST_F(ExportDriver, ARecordedExportWritesItsStatementsAndTheFile) {
     }
 }
 
+TEST_F(ExportDriver, AnEightBitColourExportRecordsItsPaletteOptions) {
+    Add(SampleDrawing::Rectangle(0, 0, 254000, 254000));
+    TokenRecorder recorder;
+    app->SetMacroRecorder(&recorder);
+    const QvoString statement = L"Set expflt As ExportFilter = ActiveDocument.ExportBitmap \"%ls\" pxaFilter(802) "
+                                L"pxaExportRange(0) pxaImageType(%d) 40 30 300 300 pxaAntiAliasingType(1) False "
+                                L"False False False pxaCompressionType(0)";
+    const QvoString create = L"Set palopt As StructPaletteOptions = CreateStructPaletteOptions";
+    struct Case {
+        bool grey;
+        size_t colours;  // 0: the export runs on a lent, empty palette
+        std::vector<QvoString> before;
+        int imageType;
+        const wchar_t* tail;
+    };
+    const Case cases[] = {
+        {false, 16, {create, L"palopt.ColorCount = 16"}, 3, L" palopt"},
+        {false, 1, {create, L"palopt.ColorCount = 2"}, 3, L" palopt"},
+        {false, 300, {create, L"palopt.ColorCount = 256"}, 3, L" palopt"},
+        {false, 0, {create}, 3, L" palopt"},
+        {true, 16, {}, 2, L""},  // greys need no palette options
+    };
+    for (const Case& c : cases) {
+        recorder.lines.clear();
+        const QvoString path = PathIn(L"p.png");
+        FilterManagerHandle manager(document);
+        FLTCLIPDATA& clip = manager->GetClipData();
+        clip.fileName = path;
+        clip.filterId = FILTER_PNG;
+        clip.resolutionX = clip.resolutionY = 11811023;
+        clip.rasterPalette.assign(c.colours, 0x808080u);
+        WQZSaveExport driver;
+        ExportWithFilterValues values;
+        values.colourDepth = 8;
+        values.greyPalette = c.grey;
+        values.pixelWidth = 40, values.pixelHeight = 30;
+        ASSERT_EQ(ExportWithFilter(driver, document, manager.get(), values), WIO_OK);
+        std::vector<QvoString> expected = c.before;
+        QvoString line = QvoString::Format(statement.c_str(), path.c_str(), c.imageType) + c.tail;
+        expected.push_back(line);
+        EXPECT_EQ(recorder.lines, expected) << c.colours << (c.grey ? " grey" : "");
+    }
+}
+
 TEST_F(ExportDriver, AnExportLeftToTheDefaultsRecordsTheResolutionAndSizeItRanWith) {
     NodeData box = SampleDrawing::Rectangle(0, 0, 254000, 127000);
     box.outline = Outline();

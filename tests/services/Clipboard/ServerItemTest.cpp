@@ -6,6 +6,7 @@
 #include "../../platform/DocEngine/UnitLiterals.h"
 #include "AppFrameWork/Paste/WQZPaste.h"
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
+#include "CommonUtil/TaskProgress.h"
 #include "DocEngine/MetafilePlayer.h"
 #include "Ole/EmbeddedStreams.h"
 #include "Tools/ObjectGeometry.h"
@@ -101,6 +102,28 @@ TEST_F(ServerItem, RequestsWithAnotherIndexFailAndAFailedRenderingFailsTheRest) 
     EXPECT_TRUE(source->RenderFailed());
     EXPECT_FALSE(source->GetDataObject()->GetData(formats::EnhancedMetafile()));
     EXPECT_EQ(orphan->RenderCount(formats::EnhancedMetafile()), 0);
+}
+
+TEST_F(ServerItem, CloneAndDataSourceReportTheirProgressToTheEndFailedOrNot) {
+    QvoUtl::ITaskProgressMgr& manager = QvoUtl::ITaskProgressMgr::GetInst();
+    QvoUtl::ITaskProgress* progress = manager.Create(document, 0);
+    std::vector<int> seen;
+    manager.SetProgressObserver([&](QvoUtl::ITaskProgress& p) {
+        if (&p == progress) seen.push_back(p.GetProgress());
+    });
+    auto item = std::make_shared<CDrawSrvrItem>(document);
+    EXPECT_EQ(item->MakeClipboardClone(), 0);  // nothing selected: it still ends
+    EXPECT_EQ(seen, (std::vector<int>{}));     // no sink attached yet
+    item->SetProgress(progress);
+    EXPECT_EQ(item->MakeClipboardClone(), 0);
+    EXPECT_EQ(seen, (std::vector<int>{40, 100}));
+    Add(SampleDrawing::Rectangle(0, 0, 1_in, 1_in));
+    seen.clear();
+    ASSERT_EQ(item->MakeClipboardClone(), 1);
+    item->CreateClipDataSource(false, std::nullopt, std::nullopt);
+    EXPECT_EQ(seen, (std::vector<int>{40, 100, 15, 100}));
+    manager.SetProgressObserver({});
+    manager.Release(progress);
 }
 
 TEST_F(ServerItem, EmbedSourceHoldsTheDrawingAndItsExtents) {
