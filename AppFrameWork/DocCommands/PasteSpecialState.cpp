@@ -44,6 +44,11 @@ void PasteSpecialState::RefreshOffered() {
     for (const PasteSpecialEntry& entry : BuildPasteSpecialFormatList()) offer(entry.format, entry.name);
     for (UINT format : PasteFormatPriority()) offer(format, ClipboardFormatName(format));
     if (!activeOffered) m_active = 0;
+    // The copy's source, as the copying program named it, for the panel to show.
+    if (data) {
+        const QvoString source = PasteSpecialSourceText(QvoClip::DataPtr(data));
+        if (!source.IsEmpty()) root.SetAttribute(L"source", source);
+    }
 }
 
 WXmlNode PasteSpecialState::GetOffered() { return m_offered.GetRootElement(); }

@@ -18,7 +18,8 @@ public:
 
     // Rebuilds the offered formats from the clipboard: one "itemData" node
     // each, its format in "@fmt" and its name in "@name". A chosen format no
-    // longer on offer is dropped.
+    // longer on offer is dropped. The root's "@source" names the copy's
+    // source when the clipboard's object descriptor gives one.
     void RefreshOffered();
     WXmlNode GetOffered();
     // The item of the chosen format; an empty node without one.

@@ -16,6 +16,7 @@
 #include "AppFrameWork/QZView/WQZView.h"
 #include "Binding/DataSourceAccess.h"
 #include "Clipboard/QvoClip.h"
+#include "services/Clipboard/DrawSrvrItem.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/ObjectWorldBounds.h"
@@ -350,6 +351,19 @@ TEST_F(DocCommandsSourceTest, PasteGivesBackCopiesOfWhatWasCopiedAsOneStep) {
     EXPECT_EQ(Get(L"UndoText"), QvoString(L"Undo Paste"));
     Run(L"OnUndo");
     EXPECT_EQ(DocumentToCanonicalXml(document), before);
+}
+
+TEST_F(DocCommandsSourceTest, PasteSpecialNamesTheCopysSourceWhenTheDescriptorGivesOne) {
+    for (const bool named : {true, false}) {
+        auto data = std::make_shared<QvoClip::DataObject>(true);
+        data->SetData(QvoClip::formats::UnicodeText(), QvoClip::MakeUtf16Text(L"Hello"));
+        data->SetData(QvoClip::formats::ObjectDescriptor(),
+                      MakeObjectDescriptor(GUID{}, std::nullopt, std::nullopt, 0, L"T", named ? L"/d/plan.qz" : L""));
+        QvoClip::SetClipboardDataObject(data);
+        Run(L"OnPasteSpecial");
+        const WXmlNode offered = source->GetPasteSpecialTypes();
+        EXPECT_EQ(offered.GetAttribute(L"source"), QvoString(named ? L"/d/plan.qz" : L"")) << named;
+    }
 }
 
 TEST_F(DocCommandsSourceTest, PasteSpecialChoosesOnlyAFormatOnOfferAndPastesIt) {
