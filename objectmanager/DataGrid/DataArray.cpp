@@ -204,7 +204,8 @@ void CDataArray::OnChar(UINT ch, UINT, UINT) {
         return;
     }
     if (!m_editing) {
-        // Typing replaces the value.
+        // Typing replaces the value, and the arrows then end the edit.
+        TellEditMode(2);
         m_editing = true;
         m_edit.Empty();
         m_editStart.Empty();
@@ -309,6 +310,7 @@ void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
 void CDataArray::BeginEditKeepingText() {
     if (m_editing || !m_look.IsEditable(m_row, m_column)) return;
     ScrollIntoView();
+    TellEditMode(0);
     m_editing = true;
     m_edit = m_editStart = m_look.GetEditText(m_row, m_column);
     if (m_hWnd) Invalidate(FALSE);
@@ -492,6 +494,10 @@ void CDataArray::OnPaint() {
     HDC dc = ::BeginPaint(m_hWnd, &ps);
     if (dc) Paint(dc);
     ::EndPaint(m_hWnd, &ps);
+}
+
+void CDataArray::TellEditMode(int mode) {
+    if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(DataGridMessage::kSetEditMode, WPARAM(mode), 0);
 }
 
 void CDataArray::Notify(WORD code) {

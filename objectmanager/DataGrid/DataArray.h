@@ -111,6 +111,7 @@ private:
     void MoveToNextSelected();
     void BeginEditKeepingText();
     void Notify(WORD code);
+    void TellEditMode(int mode);
     void ScrollIntoView();
     void EnsureCellVisible(int row, int column);
     void DrawFrame(HDC dc, int firstRow, int firstColumn, int lastRow, int lastColumn);
@@ -160,6 +161,10 @@ inline constexpr UINT kColumnResizeFeedback = 0x5888;  // wParam: phase, lParam:
 inline constexpr UINT kRowHeight = 0x5889;   // wParam: pixels, lParam: first and last row
 inline constexpr UINT kColumnWidth = 0x588A;  // wParam: pixels, lParam: first and last column
 inline constexpr UINT kRowHeadersGrew = 0x588E;
+// The frame's edit mode (CDataManWnd::GetEditMode): asked with no
+// arguments, set with the mode in wParam.
+inline constexpr UINT kGetEditMode = 0x4000;
+inline constexpr UINT kSetEditMode = 0x4001;
 // WM_COMMAND codes of the cell area.
 inline constexpr WORD kSelectionChanged = 0, kScrolled = 1, kRowModeEnded = 0x1003, kColumnModeEnded = 0x1004,
                       kAllModeEnded = 0x1005;
