@@ -7,6 +7,7 @@
 #include "Framework/Cursor.h"
 #include "Math/Units.h"
 #include "objectmanager/DataGrid/GridLayout.h"
+#include "WindowSkin/WindowPainter.h"
 #include "Win32/Desktop.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
@@ -24,7 +25,7 @@ HFONT CDataArray::CellFont(bool bold, bool italic) {
     if (!font) {
         // 203/1220 inch, about 12 points.
         LOGFONTW style;
-        style.lfHeight = (203 * kScreenDpi + 610) / 1220;
+        style.lfHeight = (203 * WindowPainter::DisplayDpi() + 610) / 1220;
         style.lfWeight = bold ? FW_BOLD : FW_NORMAL;
         style.lfItalic = italic ? 1 : 0;
         style.lfPitchAndFamily = 32;
@@ -319,16 +320,18 @@ void CDataArray::BeginEditKeepingText() {
 
 UINT CDataArray::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS; }
 
+int CDataArray::RowHeight() { return (237 * WindowPainter::DisplayDpi() + 610) / 1220; }
+
 int CDataArray::ColumnWidthPixels(int column) const {
     // A width unit is 50/1220 inch.
-    return std::max(2, int(m_look.GetColumnWidth(column) * 50 * kScreenPixelsPerInch / 1220 + 0.5));
+    return std::max(2, int(m_look.GetColumnWidth(column) * 50.0 * WindowPainter::DisplayDpi() / 1220 + 0.5));
 }
 
 bool CDataArray::SetColumnWidthPixels(int first, int last, int pixels) {
     const int columns = m_look.GetColumnCount();
     first = std::max(first, 0), last = std::min(last, columns - 1);
     if (last < first) return false;
-    const int units = int(std::max(2, pixels) * 1220 / (50 * kScreenPixelsPerInch) + 0.5);
+    const int units = int(std::max(2, pixels) * 1220.0 / (50.0 * WindowPainter::DisplayDpi()) + 0.5);
     const bool changed = m_look.SetColumnWidths(first, last, units);
     if (changed && m_hWnd) Invalidate(FALSE);
     ScrollTo(m_scrollX, m_scrollY);
@@ -350,7 +353,7 @@ int CDataArray::ColumnFromX(int x) const {
     return columns;
 }
 
-int CDataArray::RowFromY(int y) const { return y < 0 ? -1 : std::min(y / kRowHeight, m_look.GetRowCount()); }
+int CDataArray::RowFromY(int y) const { return y < 0 ? -1 : std::min(y / RowHeight(), m_look.GetRowCount()); }
 
 int CDataArray::ContentWidth() const { return ColumnX(m_look.GetColumnCount()); }
 
@@ -385,7 +388,7 @@ void CDataArray::ScrollIntoView() { EnsureCellVisible(m_row, m_column); }
 void CDataArray::EnsureCellVisible(int row, int column) {
     if (!m_hWnd || ViewWidth() <= 1 || ViewHeight() <= 1) return;
     const int left = ColumnX(column), right = left + ColumnWidthPixels(column);
-    const int top = RowY(row), bottom = top + kRowHeight;
+    const int top = RowY(row), bottom = top + RowHeight();
     int x = m_scrollX, y = m_scrollY;
     if (right > x + ViewWidth()) x = right - ViewWidth();
     if (left < x) x = left;
@@ -399,7 +402,7 @@ int CDataArray::LineStepX() const {
     return std::max(1, std::min(2 * ViewWidth() / 3, m_look.GetColumnCount() ? ColumnWidthPixels(first) : 1));
 }
 
-int CDataArray::LineStepY() const { return std::max(1, std::min(2 * ViewHeight() / 3, kRowHeight)); }
+int CDataArray::LineStepY() const { return std::max(1, std::min(2 * ViewHeight() / 3, RowHeight())); }
 
 int CDataArray::PageStepX() const {
     // From the column at the left edge to the one under the right edge (the next one when they are the same).
@@ -413,8 +416,8 @@ int CDataArray::PageStepX() const {
 }
 
 int CDataArray::PageStepY() const {
-    const int rows = std::max(1, ViewHeight() / kRowHeight);
-    return std::max(1, std::min(ViewHeight() - 1, rows * kRowHeight));
+    const int rows = std::max(1, ViewHeight() / RowHeight());
+    return std::max(1, std::min(ViewHeight() - 1, rows * RowHeight()));
 }
 
 int CDataArray::ColumnAt(int x) const {
@@ -434,7 +437,7 @@ void CDataArray::Paint(HDC dc) {
         const int top = RowY(r) - m_scrollY;
         int x = -m_scrollX;
         for (int c = 0; c < columns; ++c) {
-            const RECT cell{x, top, x + ColumnWidthPixels(c), top + kRowHeight};
+            const RECT cell{x, top, x + ColumnWidthPixels(c), top + RowHeight()};
             x = cell.right;
             if (cell.right < 0 || cell.bottom < 0) continue;
             if (m_selection.Lookup(std::uint32_t(r), std::uint32_t(c))) ::FillRect(dc, &cell, shade);

@@ -52,9 +52,9 @@ public:
     // round the block from the anchor to the extension end and round the
     // current cell when it lies outside that block.
     void Paint(HDC dc);
-    // Pixel measures of the drawing.
+    // Pixel measures of the drawing, at the display's density.
     // Rows are 237/1220 inch (about 14 points) high.
-    static constexpr int kRowHeight = (237 * kScreenDpi + 610) / 1220;
+    static int RowHeight();
     int ColumnWidthPixels(int column) const;
     // Every column's or every row's cells, in pixels.
     int ContentWidth() const;
@@ -64,7 +64,7 @@ public:
 
     // ---- the grid in pixels from its top-left corner, headers included ----
     int ColumnX(int column) const;
-    int RowY(int row) const { return std::max(row, 0) * kRowHeight; }
+    int RowY(int row) const { return std::max(row, 0) * RowHeight(); }
     // -1 before the grid, the count past its end.
     int ColumnFromX(int x) const;
     int RowFromY(int y) const;

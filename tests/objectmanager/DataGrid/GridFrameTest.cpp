@@ -6,6 +6,7 @@
 #include "Utilities/CallJournal.h"
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
+#include "WindowSkin/WindowPainter.h"
 #include "Win32/Timers.h"
 #include "objectmanager/DataGrid/GridLayout.h"
 #include "objectmanager/DataGrid/ObjectDataManager.h"
@@ -109,7 +110,7 @@ TEST_F(GridFrameTest, TheScrollBarsMoveTheCellsAndFollowThem) {
     const int maxY = Frame().Layout().maxScrollY;
     ASSERT_GT(maxY, 0);
     Frame().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(Cells().GetScrollY(), CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), CDataArray::RowHeight());
     Frame().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(Cells().GetScrollY(), maxY);
     Frame().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
@@ -134,17 +135,17 @@ TEST_F(GridFrameTest, ADragBelowTheCellsScrollsALineEachTickUntilItComesBack) {
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 4);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), CDataArray::kRowHeight);
-    EXPECT_EQ(Frame().RowHeaders().GetOffset(), CDataArray::kRowHeight) << "the row headers scroll with the cells";
+    EXPECT_EQ(Cells().GetScrollY(), CDataArray::RowHeight());
+    EXPECT_EQ(Frame().RowHeaders().GetOffset(), CDataArray::RowHeight()) << "the row headers scroll with the cells";
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::RowHeight());
     EXPECT_TRUE(Cells().GetSelection().Lookup(1, 0)) << "the drag selects the block down to the bottom row";
     Mouse(WM_MOUSEMOVE, 40, 25);
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 0);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::RowHeight());
     Mouse(WM_LBUTTONUP, 40, 25, 0);
 }
 
@@ -205,7 +206,7 @@ TEST_F(GridFrameTest, IsCellSelectedReadsTheGridsSelection) {
 // What each range repaints: the rows across the cell area, and the headers
 // of a range that starts at -1; last indices past the end stop at the grid.
 TEST_F(GridFrameTest, InvalidateRangeRepaintsTheRowsAndTheirHeaders) {
-    const int rowHeight = CDataArray::kRowHeight;
+    const int rowHeight = CDataArray::RowHeight();
     const int rows = dialog->Sheet().RowCount();
     struct Case {
         const char* name;
@@ -239,6 +240,30 @@ TEST_F(GridFrameTest, InvalidateRangeRepaintsTheRowsAndTheirHeaders) {
         EXPECT_EQ(bool(::GetUpdateRect(Frame().RowHeaders().m_hWnd, &update, FALSE)), c.rowHeaders);
         EXPECT_EQ(bool(::GetUpdateRect(Frame().ColumnHeaders().m_hWnd, &update, FALSE)), c.columnHeaders);
     }
+}
+
+// Rows and columns are inches on the display: their pixels follow its density.
+TEST_F(GridFrameTest, RowsAndColumnsFollowTheDisplayDensity) {
+    struct DensityScope {
+        explicit DensityScope(int dpi) { WindowPainter::DisplayDpi() = dpi; }
+        ~DensityScope() { WindowPainter::DisplayDpi() = kScreenDpi; }
+    };
+    const int width = dialog->Sheet().GetColumnWidth(0);
+    ASSERT_GT(width, 0);
+    const struct {
+        int dpi, rowHeight;
+    } cases[] = {{96, 19}, {144, 28}, {192, 37}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const DensityScope density(c.dpi);
+        EXPECT_EQ(CDataArray::RowHeight(), c.rowHeight);
+        EXPECT_EQ(Cells().RowY(3), 3 * c.rowHeight);
+        EXPECT_EQ(Cells().ColumnWidthPixels(0), int(width * 50.0 * c.dpi / 1220 + 0.5));
+    }
+    // A width dragged at a high density is stored in inches, not pixels.
+    const DensityScope density(192);
+    ASSERT_TRUE(Cells().SetColumnWidthPixels(0, 0, 200));
+    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), 25);  // 200 px at 192 dpi: 1271 units of 1/1220 inch
 }
 
 TEST_F(GridFrameTest, TheFrameKeepsHowTheEditBegan) {
