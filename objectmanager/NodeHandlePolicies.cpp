@@ -74,8 +74,14 @@ public:
         const std::vector<WNodeHandle> parts = GetBlendParts(node);
         return parts.empty() ? WNodeHandle() : parts[0];
     }
+    // A further control of the blend (neither end, such as its path) also
+    // shows under the container whose contents the blend starts from.
     bool IsShownUnder(const WNodeHandle& node, const WNodeHandle& parent) const override {
-        return GetShownParent(node) == parent;
+        if (GetShownParent(node) == parent) return true;
+        const std::vector<WNodeHandle> parts = GetBlendParts(node);
+        if (parts.empty() || node == parts[0] || node == parts[1] || node == parts[2]) return false;
+        const CDrawModel* model = CDrawModel::ModelOf(node);
+        return model && IsContainer(*model, parent) && CTNIsCradletContents(*model, parts[0]) == parent;
     }
     WNodeHandle GetShownParent(const WNodeHandle& node) const override {
         const std::vector<WNodeHandle> parts = GetBlendParts(node);

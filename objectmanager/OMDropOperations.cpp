@@ -48,8 +48,14 @@ bool WOMDragDrop::RunKind(DropKind kind, const WNodeHandle& target) {
     std::vector<WNodeHandle> carried = CarriedNodes();
     if (carried.empty()) return false;
     if (kind != DROP_PAGE_MOVE && kind != DROP_LAYER_MOVE && kind != DROP_MASTER_LAYER) {
-        for (std::size_t i = 0, n = carried.size(); i < n; ++i)
+        for (std::size_t i = 0, n = carried.size(); i < n; ++i) {
             if (IsBlendStartControl(carried[i])) carried.push_back(GetBlendParts(carried[i])[2]);
+            // A control of a plug-in group that ties blend ends takes its group along.
+            const WNodeHandle group = GetControlLinkGroup(carried[i]);
+            if (group && IsUnderComponentChain(group, kUnderControlComponent2) &&
+                std::find(carried.begin(), carried.end(), group) == carried.end())
+                carried.push_back(group);
+        }
         model->ReplaceSelection(carried);
     }
     switch (kind) {

@@ -7,6 +7,7 @@
 #include "AppFrameWork/DocPreferences/DocumentPreferences.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EditContents.h"
+#include "DocEngine/GroupEffectQueries.h"
 #include "Preferences/PrefObject.h"
 #include "objectmanager/RowLabels.h"
 
@@ -103,6 +104,13 @@ void QZObjectManager::RefreshRow(std::size_t row) {
         record->printing = OnOff(data->flags & NODE_PRINTABLE);
         record->layerColor = (data->layer->color & 0xffffffu) << 8 | OnOff(data->layer->colorOverride);
     }
+    // A lens row shows the lens switch, and the frozen icon when the lens
+    // became a group of what it showed.
+    KBN_LENS lens;
+    const bool hasLens = LNS_CopyLensFromSpNode(*data, lens) && lens.kind > 0;
+    record->lens = hasLens ? kStateOn : 0;
+    record->frozenLens = hasLens && LNS_IsFrozenLensGroup(record->node) ? kStateOn : 0;
+    record->lensText = hasLens ? LensText(lens) : QvoString();
     const bool details = GetShowObjectProperties();
     record->name = FullLabel(*m_document, record->node, details);
     record->tooltip = details ? TooltipText(*m_document, record->node, NodeLabel(*m_document, record->node)) : QvoString();

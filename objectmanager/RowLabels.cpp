@@ -6,6 +6,7 @@
 #include "AppFunctionalCore/StatusBar/StatusFillOutline.h"
 #include "AppFunctionalCore/StatusBar/StatusTexts.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/LensCalls.h"
 
 namespace ObjectManager {
 
@@ -132,6 +133,30 @@ QvoString TooltipText(const WQZDoc& document, const WNodeHandle& node, const Qvo
     QvoString details;
     AppendDetails(document, node, details, true);
     return QvoString::Format(L"/TH=%ls/TT=%ls", label.c_str(), details.c_str());
+}
+
+QvoString LensText(const KBN_LENS& lens) {
+    switch (lens.kind) {
+        case LENS_TINT:
+            switch (lens.subKind) {
+                case LENS_TINT_TRANSPARENCY: return StatusResource(L"c2ce4ccd-2ded-0381-4bb9-55b30c38c1c4", L"Transparency");
+                case LENS_TINT_ADD: return StatusResource(L"59d44287-ccb8-87b8-4675-d85eeea69188", L"Color Add");
+                case LENS_TINT_LIMIT: return StatusResource(L"59270c87-7f8d-37bc-44d6-b60789c7a3e8", L"Color Limit");
+                case LENS_TINT_INVERT: return StatusResource(L"0be9f463-6037-e6ad-4a22-c80cd5c69171", L"Invert");
+                case LENS_TINT_BRIGHTEN: return StatusResource(L"9be0a820-ee08-8791-4b42-fa3057239c8d", L"Brighten");
+                case LENS_TINT_GRAYSCALE: return StatusResource(L"50bd8d97-b50b-7d97-4135-d4cd3b105093", L"Tinted Grayscale");
+                case LENS_TINT_HEATMAP: return StatusResource(L"dfc6aab4-3870-2185-40bf-f662b6483bde", L"Heat Map");
+                case LENS_TINT_MAP_DIRECT:
+                case LENS_TINT_MAP_FORWARD:
+                case LENS_TINT_MAP_REVERSE: return StatusResource(L"0146f233-79a9-259c-48f3-d984b1d5dc2d", L"Color Map");
+                default: return QvoString();
+            }
+        case LENS_FISHEYE: return StatusResource(L"80c04cdb-1d2b-cc8b-4c30-5dc01278878e", L"Fish Eye");
+        case LENS_MAGNIFY: return StatusResource(L"0836c1e4-a122-4490-8a5f-4ce899f5dcf1", L"Magnify");
+        case LENS_WIREFRAME: return StatusResource(L"31dd4b5f-c202-a8a0-4725-3a5d5e0e955c", L"Wireframe");
+        case LENS_TRANSPARENCY: return StatusResource(L"de29683a-104e-a8ab-4699-ebd19447a9d2", L"Transparency");
+        default: return QvoString();
+    }
 }
 
 }  // namespace ObjectManager

@@ -1,7 +1,9 @@
 // What the rows of the object manager say: the label of a page, layer or
-// object, the clone suffix, the fill and outline details, and the tooltip.
+// object, the clone suffix, the fill and outline details, the lens name and
+// the tooltip.
 #pragma once
 
+#include "DocEngine/EffectRecords.h"
 #include "DocEngine/WNodeHandle.h"
 #include "Strings/QvoString.h"
 
@@ -22,5 +24,9 @@ void AppendDetails(const WQZDoc& document, const WNodeHandle& node, QvoString& t
 QvoString ObjectDescription(const WQZDoc& document, const WNodeHandle& node);
 // The details as they would be appended, without the separators' first part.
 QvoString TooltipText(const WQZDoc& document, const WNodeHandle& node, const QvoString& label);
+
+// The name of a lens by its kind (a tint lens by its mode); empty for no
+// lens and for kinds and modes without a name.
+QvoString LensText(const KBN_LENS& lens);
 
 }  // namespace ObjectManager

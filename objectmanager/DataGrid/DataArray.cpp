@@ -7,6 +7,7 @@
 #include "Framework/Cursor.h"
 #include "Math/Units.h"
 #include "objectmanager/DataGrid/GridLayout.h"
+#include "WindowSkin/WindowPainter.h"
 #include "Win32/Desktop.h"
 #include "Win32/Environment.h"
 #include "Win32/Gdi.h"
@@ -24,7 +25,7 @@ HFONT CDataArray::CellFont(bool bold, bool italic) {
     if (!font) {
         // 203/1220 inch, about 12 points.
         LOGFONTW style;
-        style.lfHeight = (203 * kScreenDpi + 610) / 1220;
+        style.lfHeight = (203 * WindowPainter::DisplayDpi() + 610) / 1220;
         style.lfWeight = bold ? FW_BOLD : FW_NORMAL;
         style.lfItalic = italic ? 1 : 0;
         style.lfPitchAndFamily = 32;
@@ -204,7 +205,8 @@ void CDataArray::OnChar(UINT ch, UINT, UINT) {
         return;
     }
     if (!m_editing) {
-        // Typing replaces the value.
+        // Typing replaces the value, and the arrows then end the edit.
+        TellEditMode(2);
         m_editing = true;
         m_edit.Empty();
         m_editStart.Empty();
@@ -309,6 +311,7 @@ void CDataArray::OnKeyDown(UINT key, UINT, UINT) {
 void CDataArray::BeginEditKeepingText() {
     if (m_editing || !m_look.IsEditable(m_row, m_column)) return;
     ScrollIntoView();
+    TellEditMode(0);
     m_editing = true;
     m_edit = m_editStart = m_look.GetEditText(m_row, m_column);
     if (m_hWnd) Invalidate(FALSE);
@@ -317,16 +320,18 @@ void CDataArray::BeginEditKeepingText() {
 
 UINT CDataArray::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS; }
 
+int CDataArray::RowHeight() { return (237 * WindowPainter::DisplayDpi() + 610) / 1220; }
+
 int CDataArray::ColumnWidthPixels(int column) const {
     // A width unit is 50/1220 inch.
-    return std::max(2, int(m_look.GetColumnWidth(column) * 50 * kScreenPixelsPerInch / 1220 + 0.5));
+    return std::max(2, int(m_look.GetColumnWidth(column) * 50.0 * WindowPainter::DisplayDpi() / 1220 + 0.5));
 }
 
 bool CDataArray::SetColumnWidthPixels(int first, int last, int pixels) {
     const int columns = m_look.GetColumnCount();
     first = std::max(first, 0), last = std::min(last, columns - 1);
     if (last < first) return false;
-    const int units = int(std::max(2, pixels) * 1220 / (50 * kScreenPixelsPerInch) + 0.5);
+    const int units = int(std::max(2, pixels) * 1220.0 / (50.0 * WindowPainter::DisplayDpi()) + 0.5);
     const bool changed = m_look.SetColumnWidths(first, last, units);
     if (changed && m_hWnd) Invalidate(FALSE);
     ScrollTo(m_scrollX, m_scrollY);
@@ -348,7 +353,7 @@ int CDataArray::ColumnFromX(int x) const {
     return columns;
 }
 
-int CDataArray::RowFromY(int y) const { return y < 0 ? -1 : std::min(y / kRowHeight, m_look.GetRowCount()); }
+int CDataArray::RowFromY(int y) const { return y < 0 ? -1 : std::min(y / RowHeight(), m_look.GetRowCount()); }
 
 int CDataArray::ContentWidth() const { return ColumnX(m_look.GetColumnCount()); }
 
@@ -383,7 +388,7 @@ void CDataArray::ScrollIntoView() { EnsureCellVisible(m_row, m_column); }
 void CDataArray::EnsureCellVisible(int row, int column) {
     if (!m_hWnd || ViewWidth() <= 1 || ViewHeight() <= 1) return;
     const int left = ColumnX(column), right = left + ColumnWidthPixels(column);
-    const int top = RowY(row), bottom = top + kRowHeight;
+    const int top = RowY(row), bottom = top + RowHeight();
     int x = m_scrollX, y = m_scrollY;
     if (right > x + ViewWidth()) x = right - ViewWidth();
     if (left < x) x = left;
@@ -397,7 +402,7 @@ int CDataArray::LineStepX() const {
     return std::max(1, std::min(2 * ViewWidth() / 3, m_look.GetColumnCount() ? ColumnWidthPixels(first) : 1));
 }
 
-int CDataArray::LineStepY() const { return std::max(1, std::min(2 * ViewHeight() / 3, kRowHeight)); }
+int CDataArray::LineStepY() const { return std::max(1, std::min(2 * ViewHeight() / 3, RowHeight())); }
 
 int CDataArray::PageStepX() const {
     // From the column at the left edge to the one under the right edge (the next one when they are the same).
@@ -411,8 +416,8 @@ int CDataArray::PageStepX() const {
 }
 
 int CDataArray::PageStepY() const {
-    const int rows = std::max(1, ViewHeight() / kRowHeight);
-    return std::max(1, std::min(ViewHeight() - 1, rows * kRowHeight));
+    const int rows = std::max(1, ViewHeight() / RowHeight());
+    return std::max(1, std::min(ViewHeight() - 1, rows * RowHeight()));
 }
 
 int CDataArray::ColumnAt(int x) const {
@@ -432,7 +437,7 @@ void CDataArray::Paint(HDC dc) {
         const int top = RowY(r) - m_scrollY;
         int x = -m_scrollX;
         for (int c = 0; c < columns; ++c) {
-            const RECT cell{x, top, x + ColumnWidthPixels(c), top + kRowHeight};
+            const RECT cell{x, top, x + ColumnWidthPixels(c), top + RowHeight()};
             x = cell.right;
             if (cell.right < 0 || cell.bottom < 0) continue;
             if (m_selection.Lookup(std::uint32_t(r), std::uint32_t(c))) ::FillRect(dc, &cell, shade);
@@ -492,6 +497,10 @@ void CDataArray::OnPaint() {
     HDC dc = ::BeginPaint(m_hWnd, &ps);
     if (dc) Paint(dc);
     ::EndPaint(m_hWnd, &ps);
+}
+
+void CDataArray::TellEditMode(int mode) {
+    if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(DataGridMessage::kSetEditMode, WPARAM(mode), 0);
 }
 
 void CDataArray::Notify(WORD code) {

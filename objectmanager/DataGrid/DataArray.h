@@ -52,9 +52,9 @@ public:
     // round the block from the anchor to the extension end and round the
     // current cell when it lies outside that block.
     void Paint(HDC dc);
-    // Pixel measures of the drawing.
+    // Pixel measures of the drawing, at the display's density.
     // Rows are 237/1220 inch (about 14 points) high.
-    static constexpr int kRowHeight = (237 * kScreenDpi + 610) / 1220;
+    static int RowHeight();
     int ColumnWidthPixels(int column) const;
     // Every column's or every row's cells, in pixels.
     int ContentWidth() const;
@@ -64,7 +64,7 @@ public:
 
     // ---- the grid in pixels from its top-left corner, headers included ----
     int ColumnX(int column) const;
-    int RowY(int row) const { return std::max(row, 0) * kRowHeight; }
+    int RowY(int row) const { return std::max(row, 0) * RowHeight(); }
     // -1 before the grid, the count past its end.
     int ColumnFromX(int x) const;
     int RowFromY(int y) const;
@@ -111,6 +111,7 @@ private:
     void MoveToNextSelected();
     void BeginEditKeepingText();
     void Notify(WORD code);
+    void TellEditMode(int mode);
     void ScrollIntoView();
     void EnsureCellVisible(int row, int column);
     void DrawFrame(HDC dc, int firstRow, int firstColumn, int lastRow, int lastColumn);
@@ -160,6 +161,10 @@ inline constexpr UINT kColumnResizeFeedback = 0x5888;  // wParam: phase, lParam:
 inline constexpr UINT kRowHeight = 0x5889;   // wParam: pixels, lParam: first and last row
 inline constexpr UINT kColumnWidth = 0x588A;  // wParam: pixels, lParam: first and last column
 inline constexpr UINT kRowHeadersGrew = 0x588E;
+// The frame's edit mode (CDataManWnd::GetEditMode): asked with no
+// arguments, set with the mode in wParam.
+inline constexpr UINT kGetEditMode = 0x4000;
+inline constexpr UINT kSetEditMode = 0x4001;
 // WM_COMMAND codes of the cell area.
 inline constexpr WORD kSelectionChanged = 0, kScrolled = 1, kRowModeEnded = 0x1003, kColumnModeEnded = 0x1004,
                       kAllModeEnded = 0x1005;

@@ -7,6 +7,7 @@
 #include "Win32/Messages.h"
 #include "Win32/Paint.h"
 #include "Win32/Timers.h"
+#include "UiLibs/UiLibs.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void Place(CWnd& child, const RECT& r) {
     if (shown) child.MoveWindow(r);
 }
 
+}  // namespace
+
+namespace {
+int g_openGrids = 0;
 }  // namespace
 
 int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
@@ -35,6 +40,9 @@ int CDataManWnd::OnCreate(CREATESTRUCTW* create) {
         !m_columnHeaders.Create(kAfxWndClass, L"", child, none, this, kColumnHeadersId) ||
         !m_cells.Create(kAfxWndClass, L"", child, none, this, kCellAreaId))
         return -1;
+    // The UI engine starts with the first open grid and stops with the last.
+    m_counted = true;
+    if (++g_openGrids == 1) UI_Init();
     RecalcLayout();
     OnCellsChanged();
     return 0;
@@ -242,6 +250,8 @@ LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kRowHeight:
     case kColumnWidth: ApplySizes(message, int(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;
     case kRowHeadersGrew: RecalcLayout(); return 0;
+    case kGetEditMode: return m_editMode;
+    case kSetEditMode: m_editMode = int(wParam); return 0;
     case WM_SETFONT: SetGridFont(HFONT(wParam)); return 0;
     case WM_CUT:
     case WM_COPY:
@@ -251,4 +261,48 @@ LRESULT CDataManWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_CANUNDO: return OnClipboardCommand(message);
     default: return CWnd::WindowProc(message, wParam, lParam);
     }
+}
+
+int CDataManWnd::OpenGridCount() noexcept { return g_openGrids; }
+
+void CDataManWnd::OnDestroy() {
+    if (m_counted) {
+        m_counted = false;
+        if (--g_openGrids == 0) UI_Shutdown();
+    }
+    CWnd::OnDestroy();
+}
+
+void CDataManWnd::InvalidateRange(int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    const int rows = m_look.GetRowCount(), columns = m_look.GetColumnCount();
+    if (!m_cells.m_hWnd || rows <= 0 || columns <= 0) return;
+    const int row0 = std::max(firstRow, 0), column0 = std::max(firstColumn, 0);
+    const int row1 = std::min(lastRow, rows - 1), column1 = std::min(lastColumn, columns - 1);
+    if (row1 < row0 || column1 < column0) return;
+    const int top = m_cells.RowY(row0) - m_cells.GetScrollY();
+    const int bottom = m_cells.RowY(row1 + 1) - m_cells.GetScrollY();
+    const int left = m_cells.ColumnX(column0) - m_cells.GetScrollX();
+    const int right = m_cells.ColumnX(column1 + 1) - m_cells.GetScrollX();
+    RECT client{};
+    if (firstColumn < 0 && m_rowHeaders.m_hWnd) {
+        m_rowHeaders.GetClientRect(&client);
+        const RECT band{client.left, top, client.right, bottom};
+        m_rowHeaders.InvalidateRect(&band, FALSE);
+    }
+    if (firstRow < 0 && m_columnHeaders.m_hWnd) {
+        m_columnHeaders.GetClientRect(&client);
+        const RECT band{left, client.top, right, client.bottom};
+        m_columnHeaders.InvalidateRect(&band, FALSE);
+    }
+    m_cells.GetClientRect(&client);
+    const RECT cells{client.left, top, client.right, bottom};
+    m_cells.InvalidateRect(&cells, FALSE);
+}
+
+bool IsCellSelected(HWND grid, int row, int column) {
+    auto* frame = dynamic_cast<CDataManWnd*>(CWnd::FromHandle(grid));
+    if (!frame || row < 0 || column < 0) return false;
+    // A copy, so a caller that edits the grid meanwhile reads a steady set.
+    const RleArray2D selection = frame->Cells().GetSelection();
+    return selection.Lookup(std::uint32_t(row), std::uint32_t(column)) != 0;
 }

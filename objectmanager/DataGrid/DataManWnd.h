@@ -42,6 +42,19 @@ public:
     int GetAutoScrollDirection() const noexcept { return m_autoScroll; }
     QvoString GetNameBoxText() const { return m_nameBox.m_hWnd ? m_nameBox.GetWindowText() : QvoString(); }
     QvoString GetEditLineText() const { return m_editLine.m_hWnd ? m_editLine.GetWindowText() : QvoString(); }
+    // How the edit under way began (DataGridMessage::kSetEditMode): 0 by F2,
+    // the arrows move within the text; 1 by a click into the edit line; 2
+    // by typing, the arrows end the edit.
+    int GetEditMode() const noexcept { return m_editMode; }
+    // Repaints the cells from the first row and column to the last: -1 as
+    // a first index means from the start, and then that index's headers are
+    // repainted too; a last index past the end (kToTheEnd) means to the end.
+    // The rows are repainted across, so text running over from a cell to the
+    // left or into one to the right is redrawn with them.
+    static constexpr int kToTheEnd = 0x7FFFFFFF;
+    void InvalidateRange(int firstRow, int firstColumn, int lastRow, int lastColumn);
+    // The grids whose windows exist; the UI engine runs while there is one.
+    static int OpenGridCount() noexcept;
 
 protected:
     int OnCreate(CREATESTRUCTW* create) override;
@@ -52,6 +65,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
     void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -79,4 +93,10 @@ private:
     HFONT m_font = nullptr;  // null: the interface font
     int m_charWidth = 8, m_textHeight = 16;
     int m_autoScroll = 0;
+    int m_editMode = 0;
+    bool m_counted = false;  // among the open grids
 };
+
+// Whether the cell of the grid whose frame is the window is selected; false
+// for a window that is no grid.
+bool IsCellSelected(HWND grid, int row, int column);

@@ -350,6 +350,31 @@ TEST(NodeHandlePolicies, OnlyTheContainerItselfMoves) {
     EXPECT_FALSE(CreateNodeHandlePolicy(h.frame)->IsShownUnder(h.frame, h.container)) << "a frame is no contents";
 }
 
+// A blend from a container's contents with a path as its further control:
+// the path is shown under that container, under no other, and the blend's
+// end is not.
+TEST(NodeHandlePolicies, ABlendPathFollowsTheContainerItsStartSitsIn) {
+    Holders h;
+    h.model.BeginChanges();
+    NodeData data;
+    data.treeType = TREE_OBJECT;
+    data.objectType = OBJ_CURVE;
+    const WNodeHandle path = h.model.CreateNode(h.model.GetActiveLayer(), data);
+    h.Link(h.blend, LinkRecord::Blend, {h.contents, h.end, path});
+    h.model.EndChanges();
+    struct Case {
+        WNodeHandle node, parent;
+        bool shown;
+    };
+    const Case cases[] = {{path, h.container, true},  {path, h.empty, false},   {path, h.contents, true},
+                          {h.end, h.container, false}, {h.blend, h.container, false}, {h.contents, h.container, true}};
+    for (const Case& c : cases) {
+        const auto policy = CreateNodeHandlePolicy(c.node);
+        ASSERT_TRUE(policy);
+        EXPECT_EQ(policy->IsShownUnder(c.node, c.parent), c.shown) << &c - cases;
+    }
+}
+
 TEST(LinkedObjectQueries, OutermostDependentSiblingRunsOverTheEffectsBeside) {
     Links l;
     // Bottom first: start, end, blend, square, contour, group.

@@ -263,6 +263,22 @@ PluginRegistration TextOnAPath(Fixture& f) {
     return {};
 }
 
+// The plug-in group "Tie" of the component that ties blend ends, with "A"
+// as its control, in front of everything on "Layer 1".
+PluginRegistration TiedA(Fixture& f) {
+    Grow(f, [](Fixture& f) {
+        NodeData group;
+        group.treeType = TREE_LINK_GROUP;
+        group.objectType = OBJ_GROUP;
+        group.name = L"Tie";
+        group.geometry.link.edit().kind = LinkRecord::PluginEffect;
+        group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["A"])->objectId};
+        group.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(ObjectManager::kUnderControlComponent2);
+        f.nodes["Tie"] = f.d.model->CreateNode(f.nodes["Layer 1"], group);
+    });
+    return {};
+}
+
 struct GrownDropCase {
     Setup setup;
     DropCase drop;
@@ -309,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"InFrontOfAControlGoesInFrontOfItsEffect", {"G"}, "B", DROP_BEFORE, DROP_RESTACK, "G", "A G Ct B"}},
         GrownDropCase{ContourInFrontOfB,
                       {"BehindAnEffectGoesBehindItsControl", {"A"}, "Ct", DROP_AFTER, DROP_RESTACK, "A", "Ct B A G"}},
+        GrownDropCase{TiedA, {"ATiedControlTakesItsGroupToTheLayer", {"A"}, "Notes", DROP_ONTO, DROP_TO_LAYER, "A", "Tie A Text"}},
         GrownDropCase{TextOnAPath,
                       {"BehindAFittedTextGoesBehindItsPath", {"G"}, "Title", DROP_AFTER, DROP_RESTACK, "G",
                        "Title Route G A B"}},

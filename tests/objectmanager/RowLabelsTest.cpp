@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Binding/DataSourceAccess.h"
+#include "DocEngine/LensCalls.h"
 #include "OMTestDocument.h"
 #include "objectmanager/ObjectManagerDS.h"
 #include "objectmanager/RowLabels.h"
@@ -92,6 +93,65 @@ TEST(RowLabels, StatesOfALayerRow) {
     EXPECT_EQ(record.printing, kStateOff);
     EXPECT_EQ(record.lock, kStateOff);
     EXPECT_EQ(record.layerColor, 0x12345600u | kStateOn);
+}
+
+TEST(RowLabels, LensNamesByKindAndMode) {
+    struct Case {
+        int kind, mode;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{LENS_NONE, 0, L""}, Case{LENS_TINT, LENS_TINT_TRANSPARENCY, L"Transparency"},
+                          Case{LENS_TINT, LENS_TINT_HEATMAP, L"Heat Map"}, Case{LENS_TINT, LENS_TINT_MAP_FORWARD, L"Color Map"},
+                          Case{LENS_TINT, LENS_TINT_MAP_REVERSE, L"Color Map"}, Case{LENS_TINT, 6, L""},
+                          Case{LENS_TINT, 11, L""}, Case{LENS_FISHEYE, 0, L"Fish Eye"}, Case{LENS_WIREFRAME, 0, L"Wireframe"},
+                          Case{99, 0, L""}}) {
+        KBN_LENS lens;
+        lens.kind = c.kind;
+        lens.subKind = c.mode;
+        EXPECT_EQ(LensText(lens).wstr(), std::wstring(c.text)) << c.kind << "/" << c.mode;
+    }
+}
+
+// The lens switch and its text follow the node's lens; a frozen lens group
+// also gets the frozen icon, and a lens taken away leaves no switch behind.
+TEST(RowLabels, LensStatesOfObjectRows) {
+    Document d;
+    const WNodeHandle layer = d.Layer(1, L"Layer 1");
+    const WNodeHandle plain = d.Object(layer, L"Plain");
+    const WNodeHandle live = d.Object(layer, L"Live");
+    const WNodeHandle frozen = d.Group(layer, L"Frozen");
+    d.Object(frozen, L"Inside");
+    KBN_LENS magnify;
+    LENSDefineMagnifyLens(magnify, 200);
+    d.model->ModifyData(live, [&](NodeData& data) { LNS_SetLens(data, magnify); });
+    KBN_LENS still = magnify;
+    LENSSetFreeze(still, true);
+    d.model->ModifyData(frozen, [&](NodeData& data) { LNS_SetLens(data, still); });
+    d.Done();
+    QZObjectManager& manager = d.Manager();
+    manager.Rebuild(L"Layers");
+    struct Case {
+        WNodeHandle node;
+        std::uint32_t lens, frozenLens;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{plain, 0, 0, L""}, Case{live, kStateOn, 0, L"Magnify"}, Case{frozen, kStateOn, kStateOn, L"Magnify"}}) {
+        const std::size_t row = RowOf(manager, c.node);
+        manager.RefreshRow(row);
+        const RowRecord& record = *manager.GetRowData(row);
+        EXPECT_EQ(record.lens, c.lens) << record.name.c_str();
+        EXPECT_EQ(record.frozenLens, c.frozenLens) << record.name.c_str();
+        EXPECT_EQ(record.lensText.wstr(), std::wstring(c.text)) << record.name.c_str();
+        EXPECT_EQ(manager.GetRowStyle(row), c.lens ? 1 : 0);
+    }
+    ASSERT_TRUE(d.model->BeginChanges());
+    ASSERT_TRUE(d.model->ModifyData(frozen, [](NodeData& data) { LNS_SetLens(data, KBN_LENS()); }));
+    d.model->EndChanges();
+    const std::size_t row = RowOf(manager, frozen);
+    manager.RefreshRow(row);
+    EXPECT_EQ(manager.GetRowData(row)->lens, 0u);
+    EXPECT_EQ(manager.GetRowData(row)->frozenLens, 0u);
+    EXPECT_TRUE(manager.GetRowData(row)->lensText.IsEmpty());
 }
 
 // The docker's data source over a document of its own, as a script drives it.

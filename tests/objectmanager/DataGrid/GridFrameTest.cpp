@@ -3,7 +3,10 @@
 #include "Framework/Answers.h"
 #include "MFC/Menu.h"
 #include "SheetTestFixture.h"
+#include "Utilities/CallJournal.h"
 #include "Win32/Messages.h"
+#include "Win32/Paint.h"
+#include "WindowSkin/WindowPainter.h"
 #include "Win32/Timers.h"
 #include "objectmanager/DataGrid/GridLayout.h"
 #include "objectmanager/DataGrid/ObjectDataManager.h"
@@ -107,7 +110,7 @@ TEST_F(GridFrameTest, TheScrollBarsMoveTheCellsAndFollowThem) {
     const int maxY = Frame().Layout().maxScrollY;
     ASSERT_GT(maxY, 0);
     Frame().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(Cells().GetScrollY(), CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), CDataArray::RowHeight());
     Frame().SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(Cells().GetScrollY(), maxY);
     Frame().SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
@@ -132,17 +135,17 @@ TEST_F(GridFrameTest, ADragBelowTheCellsScrollsALineEachTickUntilItComesBack) {
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 4);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), CDataArray::kRowHeight);
-    EXPECT_EQ(Frame().RowHeaders().GetOffset(), CDataArray::kRowHeight) << "the row headers scroll with the cells";
+    EXPECT_EQ(Cells().GetScrollY(), CDataArray::RowHeight());
+    EXPECT_EQ(Frame().RowHeaders().GetOffset(), CDataArray::RowHeight()) << "the row headers scroll with the cells";
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::RowHeight());
     EXPECT_TRUE(Cells().GetSelection().Lookup(1, 0)) << "the drag selects the block down to the bottom row";
     Mouse(WM_MOUSEMOVE, 40, 25);
     EXPECT_EQ(Frame().GetAutoScrollDirection(), 0);
     QvoWin32::FrameworkClock::Advance(CDataManWnd::kAutoScrollPeriodMs);
     Drain();
-    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::kRowHeight);
+    EXPECT_EQ(Cells().GetScrollY(), 2 * CDataArray::RowHeight());
     Mouse(WM_LBUTTONUP, 40, 25, 0);
 }
 
@@ -162,6 +165,117 @@ TEST_F(GridFrameTest, TheNameBoxAndEditLineShowTheCurrentCell) {
     Cells().SendMessage(WM_KEYDOWN, VK_RETURN, 1);
     Cells().SetCurrentCell(1, 0);
     EXPECT_EQ(Frame().GetEditLineText(), L"7");
+}
+
+// The UI engine starts with the first open grid and stops with the last;
+// a grid closed and opened again starts it again.
+TEST_F(GridFrameTest, TheUIEngineRunsWhileAGridIsOpen) {
+    QvoUtils::CallJournal& journal = QvoUtils::CallJournal::Instance();
+    journal.Clear();
+    journal.SetRecording(true);
+    ASSERT_EQ(CDataManWnd::OpenGridCount(), 1);
+    {
+        CObjectDataLook look(dialog->Sheet());
+        CDataManWnd second(look);
+        ASSERT_TRUE(second.CreateEx(0, kAfxWndClass, L"second", 0, 0, 0, 160, 140, nullptr, 0));
+        EXPECT_EQ(CDataManWnd::OpenGridCount(), 2);
+        second.DestroyWindow();
+    }
+    EXPECT_EQ(CDataManWnd::OpenGridCount(), 1);
+    Frame().DestroyWindow();
+    EXPECT_EQ(CDataManWnd::OpenGridCount(), 0);
+    ASSERT_TRUE(Frame().CreateEx(0, kAfxWndClass, L"grid", 0, 0, 0, 160, 140, nullptr, 0));
+    std::vector<std::string> engine = journal.Entries();
+    std::erase_if(engine, [](const std::string& step) { return step != "UI_Init" && step != "UI_Shutdown"; });
+    journal.SetRecording(false);
+    journal.Clear();
+    EXPECT_EQ(engine, (std::vector<std::string>{"UI_Shutdown", "UI_Init"}));
+}
+
+TEST_F(GridFrameTest, IsCellSelectedReadsTheGridsSelection) {
+    Cells().SelectRect(1, 0, 2, 1);
+    const struct {
+        int row, column;
+        bool selected;
+    } cases[] = {{1, 0, true}, {2, 1, true}, {0, 0, false}, {3, 1, false}, {-1, 0, false}, {1, -1, false}};
+    for (const auto& c : cases) EXPECT_EQ(IsCellSelected(Frame().m_hWnd, c.row, c.column), c.selected) << c.row << "," << c.column;
+    EXPECT_FALSE(IsCellSelected(Cells().m_hWnd, 1, 0)) << "the cell area is no grid";
+    EXPECT_FALSE(IsCellSelected(nullptr, 1, 0));
+}
+
+// What each range repaints: the rows across the cell area, and the headers
+// of a range that starts at -1; last indices past the end stop at the grid.
+TEST_F(GridFrameTest, InvalidateRangeRepaintsTheRowsAndTheirHeaders) {
+    const int rowHeight = CDataArray::RowHeight();
+    const int rows = dialog->Sheet().RowCount();
+    struct Case {
+        const char* name;
+        int firstRow, firstColumn, lastRow, lastColumn;
+        int top, bottom;  // of the cells' update area, -1: none
+        bool rowHeaders, columnHeaders;
+    };
+    const Case cases[] = {
+        {"one cell", 1, 1, 1, 1, rowHeight, 2 * rowHeight, false, false},
+        {"whole rows with their headers", 2, -1, 3, CDataManWnd::kToTheEnd, 2 * rowHeight, 4 * rowHeight, true, false},
+        {"whole columns with their headers", -1, 0, CDataManWnd::kToTheEnd, 0, 0, rows * rowHeight, false, true},
+        {"past the last row", rows + 2, 0, rows + 4, 0, -1, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CWnd* w : {static_cast<CWnd*>(&Cells()), static_cast<CWnd*>(&Frame().RowHeaders()),
+                        static_cast<CWnd*>(&Frame().ColumnHeaders())})
+            ::ValidateRect(w->m_hWnd, nullptr);
+        Frame().InvalidateRange(c.firstRow, c.firstColumn, c.lastRow, c.lastColumn);
+        RECT update{};
+        const bool cells = ::GetUpdateRect(Cells().m_hWnd, &update, FALSE);
+        EXPECT_EQ(cells, c.top >= 0);
+        if (cells) {
+            RECT client{};
+            Cells().GetClientRect(&client);
+            EXPECT_EQ(update.top, c.top);
+            EXPECT_EQ(update.bottom, std::min<int>(c.bottom, client.bottom));
+            EXPECT_EQ(update.left, 0);
+            EXPECT_EQ(update.right, client.right);
+        }
+        EXPECT_EQ(bool(::GetUpdateRect(Frame().RowHeaders().m_hWnd, &update, FALSE)), c.rowHeaders);
+        EXPECT_EQ(bool(::GetUpdateRect(Frame().ColumnHeaders().m_hWnd, &update, FALSE)), c.columnHeaders);
+    }
+}
+
+// Rows and columns are inches on the display: their pixels follow its density.
+TEST_F(GridFrameTest, RowsAndColumnsFollowTheDisplayDensity) {
+    struct DensityScope {
+        explicit DensityScope(int dpi) { WindowPainter::DisplayDpi() = dpi; }
+        ~DensityScope() { WindowPainter::DisplayDpi() = kScreenDpi; }
+    };
+    const int width = dialog->Sheet().GetColumnWidth(0);
+    ASSERT_GT(width, 0);
+    const struct {
+        int dpi, rowHeight;
+    } cases[] = {{96, 19}, {144, 28}, {192, 37}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const DensityScope density(c.dpi);
+        EXPECT_EQ(CDataArray::RowHeight(), c.rowHeight);
+        EXPECT_EQ(Cells().RowY(3), 3 * c.rowHeight);
+        EXPECT_EQ(Cells().ColumnWidthPixels(0), int(width * 50.0 * c.dpi / 1220 + 0.5));
+    }
+    // A width dragged at a high density is stored in inches, not pixels.
+    const DensityScope density(192);
+    ASSERT_TRUE(Cells().SetColumnWidthPixels(0, 0, 200));
+    EXPECT_EQ(dialog->Sheet().GetColumnWidth(0), 25);  // 200 px at 192 dpi: 1271 units of 1/1220 inch
+}
+
+TEST_F(GridFrameTest, TheFrameKeepsHowTheEditBegan) {
+    Cells().SetCurrentCell(1, 0);
+    Cells().SendMessage(WM_CHAR, L'4', 1);
+    EXPECT_EQ(Frame().SendMessage(DataGridMessage::kGetEditMode, 0, 0), 2) << "typing";
+    Cells().CancelEdit();
+    Cells().SendMessage(WM_KEYDOWN, VK_F2, 1);
+    ASSERT_TRUE(Cells().IsEditing());
+    EXPECT_EQ(Frame().SendMessage(DataGridMessage::kGetEditMode, 0, 0), 0) << "F2";
+    Frame().SendMessage(DataGridMessage::kSetEditMode, 1, 0);
+    EXPECT_EQ(Frame().GetEditMode(), 1);
 }
 
 class ObjectDataMenuTest : public GridFrameTest {

@@ -54,7 +54,7 @@ protected:
     // The middle of a column's header, and its right border.
     int ColumnMiddle(int column) { return Cells().ColumnX(column) + Cells().ColumnWidthPixels(column) / 2; }
     int Border(int column) { return Cells().ColumnX(column + 1) - 1; }
-    int RowMiddle(int row) { return Cells().RowY(row) + CDataArray::kRowHeight / 2; }
+    int RowMiddle(int row) { return Cells().RowY(row) + CDataArray::RowHeight() / 2; }
     bool ColumnSelected(int column) {
         const int rows = dialog->Sheet().RowCount();
         for (int r = 0; r < rows; ++r)
@@ -386,10 +386,10 @@ TEST(GridHeadersManyRows, RowsPastTheSixtyFiveThousandthAreSelectedThemselves) {
     cells.ScrollTo(0, cells.RowY(66000));
     CButtonArray& rows = frame.RowHeaders();
     ASSERT_EQ(rows.GetOffset(), cells.RowY(66000));
-    const int y = CDataArray::kRowHeight / 2;
+    const int y = CDataArray::RowHeight() / 2;
     rows.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y));
-    rows.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, y + CDataArray::kRowHeight));
-    rows.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, y + CDataArray::kRowHeight));
+    rows.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, y + CDataArray::RowHeight()));
+    rows.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, y + CDataArray::RowHeight()));
     EXPECT_EQ(cells.GetCurrentRow(), 66000);
     const std::vector<RleArray2D::Block> blocks = cells.GetSelection().NonZeroBlocks();
     ASSERT_EQ(blocks.size(), 1u);

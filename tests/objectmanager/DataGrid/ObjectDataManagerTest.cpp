@@ -93,7 +93,7 @@ TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelection) {
     FillRect(dc, &all, white);
     cells.Paint(dc);
     const int x = cells.ColumnWidthPixels(0) - 4;
-    const int shadedY = CDataArray::kRowHeight + 3, plainY = CDataArray::kRowHeight * 2 + 3;
+    const int shadedY = CDataArray::RowHeight() + 3, plainY = CDataArray::RowHeight() * 2 + 3;
     EXPECT_NE(GetPixel(dc, x, shadedY), RGB(255, 255, 255)) << "the selected cell of row 2";
     EXPECT_EQ(GetPixel(dc, x, plainY), RGB(255, 255, 255)) << "row 3 is not selected";
     SelectObject(dc, old);
@@ -151,7 +151,7 @@ TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {
         cells.Paint(dc);
         int dark = 0;
         const int left = cells.ColumnX(column) + 2, top = cells.RowY(row) + 2;
-        for (int y = top; y < top + CDataArray::kRowHeight - 4; ++y)
+        for (int y = top; y < top + CDataArray::RowHeight() - 4; ++y)
             for (int x = left; x < left + cells.ColumnWidthPixels(column) - 4; ++x) dark += GetPixel(dc, x, y) < RGB(100, 100, 100);
         SelectObject(dc, old);
         DeleteObject(bitmap);
@@ -175,11 +175,11 @@ TEST_F(ObjectDataManagerTest, ClicksMakeACellCurrentAndShiftSelectsTheBlockFromI
         cells.SendMessage(WM_LBUTTONDOWN, keys, MAKELPARAM(x, y));
         cells.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     };
-    click(noteX, CDataArray::kRowHeight + 5);
+    click(noteX, CDataArray::RowHeight() + 5);
     EXPECT_EQ(cells.GetCurrentRow(), 1);
     EXPECT_EQ(cells.GetCurrentColumn(), 1);
     cells.SetCurrentCell(0, 0);
-    click(noteX, CDataArray::kRowHeight + 5, MK_LBUTTON | MK_SHIFT);
+    click(noteX, CDataArray::RowHeight() + 5, MK_LBUTTON | MK_SHIFT);
     EXPECT_TRUE(cells.GetSelection().Lookup(1, 1));
     EXPECT_TRUE(cells.GetSelection().Lookup(0, 0));
     EXPECT_FALSE(cells.GetSelection().Lookup(2, 0));
