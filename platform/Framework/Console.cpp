@@ -87,9 +87,11 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Nothing: return;
     case Kind::Invalid: ReportError(line.error); return;
     case Kind::Answer:
-        if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File &&
-            line.answer.kind != AnswerKind::Menu && line.answer.kind != AnswerKind::Text) {
-            CloseDialog(line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Yes);
+        // "ok" and "cancel" close an open dialog; "yes" and "no" answer a
+        // question the dialog's next line asks.
+        if (InDialog() && !m_dialogs.back().result &&
+            (line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Cancel)) {
+            CloseDialog(line.answer.kind == AnswerKind::Ok);
             return;
         }
         AnswerQueue::Push(line.answer);

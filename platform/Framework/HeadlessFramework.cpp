@@ -60,10 +60,15 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
     std::vector<DataContext*> all, active;
     if (!m_root) return active;
     m_root->CollectContexts(all);  // newest first
-    // The active view's document comes before the other documents.
+    // The active view's document, and the views below it, come before the
+    // other documents and their views.
     for (DataContext* context : all)
         if (context == m_activeDocumentContext && context->HasCategory(L"sdiDoc")) {
-            std::stable_partition(all.begin(), all.end(), [context](DataContext* c) { return c == context; });
+            std::stable_partition(all.begin(), all.end(), [context](DataContext* c) {
+                for (DataContext* up = c; up; up = up->GetParent())
+                    if (up == context) return true;
+                return false;
+            });
             break;
         }
     for (const wchar_t* category : {L"sdiView", L"sdiDoc", L"SettingsFrontEnd"})
@@ -77,13 +82,13 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
 }
 
 IDataSource* HeadlessFramework::FindDataSource(const QvoString& registeredName) {
-    std::vector<DataContext*> contexts = ActiveContexts();
-    for (DataContext* context : contexts)
-        if (IDataSource* source = context->FindOwnDataSource(registeredName)) return source;
+    // The nearest context that has the source, or would make it: another
+    // document's source never answers for the active one.
     IDataSourceFactory* factory = IDataSourceRegistrar::GetInstance().FindFactory(registeredName);
-    if (!factory) return nullptr;
-    for (DataContext* context : contexts)
-        if (context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
+    for (DataContext* context : ActiveContexts()) {
+        if (IDataSource* source = context->FindOwnDataSource(registeredName)) return source;
+        if (factory && context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
+    }
     return nullptr;
 }
 
