@@ -196,6 +196,19 @@ TEST_F(DataMergeSource, MergingToANewDocumentOpensTheMergedPages) {
     EXPECT_EQ(Texts(*model), std::vector<QvoString>{L"Name"});
 }
 
+TEST_F(DataMergeSource, AFacingPagesTemplateMergesIntoAFacingPagesDocument) {
+    ASSERT_NE(LogPageFacingOnTransaction(document), 0);
+    PAGE_CreateNode(document, WNodeHandle(), 0, false);
+    GiveData(2, {1, 2});
+    Insert(0);
+    Run(L"MergeToNewDoc");
+    auto* merged = dynamic_cast<WQZDoc*>(app->GetDocumentList().back());
+    ASSERT_NE(merged, document);
+    EXPECT_EQ(merged->GetDrawModel()->GetPageCount(), 4);
+    EXPECT_TRUE(merged->GetDocPrefs().GetFacingPages());
+    EXPECT_EQ(Texts(*merged->GetDrawModel()), (std::vector<QvoString>{L"N1", L"N2"}));
+}
+
 TEST_F(DataMergeSource, MasterLayerPageNumbersAreOfferedByTheActivePageAndFacingPages) {
     for (int i = 0; i < 3; ++i) PAGE_CreateNode(document, WNodeHandle(), 0, false);
     struct Case {
