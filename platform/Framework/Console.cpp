@@ -146,6 +146,11 @@ std::optional<bool> Console::GetDialogResult() const {
     return m_dialogs.empty() ? std::nullopt : m_dialogs.back().result;
 }
 
+void Console::CancelDialogs() {
+    for (Dialog& dialog : m_dialogs)
+        if (!dialog.result) dialog.result = false;
+}
+
 void Console::CloseDialog(bool ok) {
     if (!m_dialogs.empty() && !m_dialogs.back().result) m_dialogs.back().result = ok;
 }

@@ -128,6 +128,13 @@ LRESULT HeadlessFramework::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     HeadlessFramework& self = Instance();
     switch (message) {
     case WM_CLOSE:
+        // The callers of open dialogs still use what closing destroys: the
+        // dialogs are cancelled, and the close comes once they returned.
+        if (self.m_console && self.m_console->InDialog()) {
+            self.m_console->CancelDialogs();
+            self.m_closeAfterDialogs = true;
+            return 0;
+        }
         if (self.m_app && !self.m_app->OnQueryClose()) return 0;
         DestroyWindow(hwnd);
         return 0;
@@ -220,13 +227,20 @@ std::optional<bool> HeadlessFramework::RunDialogLines(const QvoString& name, IDa
     PrintLine(L"[dialog] " + name + L" is open: the lines up to \"answer ok\" or \"answer cancel\" act in it");
     while (!m_console->GetDialogResult() && !m_closeRequested && m_console->HasInput()) {
         PumpMessages();
+        if (m_console->GetDialogResult()) break;
         RunConsoleLine();
     }
     const std::optional<bool> result = m_console->GetDialogResult();
     m_console->PopDialog();
     const bool ok = result.value_or(false);
     const wchar_t* unanswered = m_closeRequested ? L" (the application closed)" : L" (the input ended)";
-    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") + (result ? L"" : unanswered));
+    const bool closing = m_closeAfterDialogs;
+    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") +
+              (closing ? L" (the application closes)" : result ? L"" : unanswered));
+    if (closing && !m_console->InDialog()) {
+        m_closeAfterDialogs = false;
+        if (m_frame) PostMessageW(m_frame, WM_CLOSE, 0, 0);
+    }
     return ok;
 }
 

@@ -156,3 +156,20 @@ TEST(PrintMergeCloudLauncherTest, FileAndTableMergesThenACloudSaveAndOpen) {
     EXPECT_EQ(output.find(kToken), std::string::npos);
     EXPECT_TRUE(fs::is_empty(folder / "tmp"));
 }
+
+// Quitting while the print-merge dialog is open cancels the dialog first:
+// the document it edits closes only once the dialog has returned.
+TEST(PrintMergeCloudLauncherTest, QuittingInsideTheDialogClosesItBeforeTheDocument) {
+    TempHome home;
+    const fs::path folder = home.Path();
+    std::ofstream(folder / "people.csv") << "Name,Town\nAnn,Oslo\n";
+    std::ofstream(folder / "quit.qzs") << "answer ok\nAppDS New\nWDataMergeDS CreateFields\nanswer file people.csv\n"
+                                          "PrintMergeDialogDS OnLoadDataFile\nPrintMergeDialogDS OnFinish\n"
+                                          "WDataMergeDS InsertFieldInDoc\nWDataMergeDS EditFields\nanswer no\nquit\n";
+    int exitCode = -1;
+    const std::string output = RunLauncherIn(home.Path(), "--script quit.qzs", &exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const size_t cancelled = output.find("-> Cancel (the application closes)\n");
+    ASSERT_NE(cancelled, std::string::npos) << output;
+    EXPECT_NE(output.find("[question] Save changes to Graphic? -> No", cancelled), std::string::npos) << output;
+}
