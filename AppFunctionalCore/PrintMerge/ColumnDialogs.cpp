@@ -20,13 +20,6 @@ constexpr const wchar_t* kDeleteColumnCaption = L"61adb647-d7e2-49d7-ae43-f8362a
 const wchar_t* const kFormatCaptions[] = {L"X",    L"0X",    L"00X",    L"000X",    L"0000X",    L"00000X",
                                           L"X.0",  L"X.00",  L"X.000",  L"X.0000",  L"X.00000",  L"X.000000"};
 
-template <typename T>
-T* FrameSource() {
-    IAppFramework* framework = IAppFramework::GetInstance();
-    IDataSource* source = framework ? framework->FindDataSource(T::GetRegisteredName()) : nullptr;
-    return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-}
-
 }  // namespace
 
 ColumnDialogList::ColumnDialogList() : m_document(WXmlDoc::FromText(L"<list/>")) {
@@ -260,7 +253,7 @@ void ConfigureColumnsDialogDS::OnDelete() {
 }
 
 void ConfigureColumnsDialogDS::OnEdit() {
-    EditColumnDialogDS* edit = FrameSource<EditColumnDialogDS>();
+    EditColumnDialogDS* edit = FindFrameworkDataSource<EditColumnDialogDS>();
     if (!edit || !data) return;
     const bool inRange = currentColumn >= 0 && size_t(currentColumn) < data->fields.size();
     edit->SetColumnName(inRange ? data->fields[size_t(currentColumn)].name : QvoString());

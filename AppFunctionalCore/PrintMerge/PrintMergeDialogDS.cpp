@@ -50,13 +50,6 @@ QvoString FileTitle(const QvoString& path) {
     return name.Left(name.length() - extension.length());
 }
 
-template <typename T>
-T* FrameSource() {
-    IAppFramework* framework = IAppFramework::GetInstance();
-    IDataSource* source = framework ? framework->FindDataSource(T::GetRegisteredName()) : nullptr;
-    return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
-}
-
 }  // namespace
 
 PrintMergeDialogDS::PrintMergeDialogDS() {
@@ -97,7 +90,7 @@ PrintMergeDialogDS::PrintMergeDialogDS() {
     });
 }
 
-PrintMergeDialogDS* PrintMergeDialogDS::Get() { return FrameSource<PrintMergeDialogDS>(); }
+PrintMergeDialogDS* PrintMergeDialogDS::Get() { return FindFrameworkDataSource<PrintMergeDialogDS>(); }
 
 void PrintMergeDialogDS::SetData(PrintMergeData* data, const std::set<int>& checked) {
     m_finished = 0;
@@ -265,7 +258,7 @@ void PrintMergeDialogDS::OnSaveDataFile() {
 }
 
 void PrintMergeDialogDS::OnAddColumnDialog() {
-    AddColumnDialogDS* add = FrameSource<AddColumnDialogDS>();
+    AddColumnDialogDS* add = FindFrameworkDataSource<AddColumnDialogDS>();
     if (!m_data || !add) return;
     add->Prepare(m_data);
     Framework::ModalDialog::Run(kAddColumnDialog, add);
@@ -277,7 +270,7 @@ void PrintMergeDialogDS::OnAddColumnDialog() {
 }
 
 void PrintMergeDialogDS::OnConfigureColumns() {
-    ConfigureColumnsDialogDS* configure = FrameSource<ConfigureColumnsDialogDS>();
+    ConfigureColumnsDialogDS* configure = FindFrameworkDataSource<ConfigureColumnsDialogDS>();
     if (!m_data || !configure) return;
     configure->Prepare(m_data);
     Framework::ModalDialog::Run(kConfigureColumnsDialog, configure);

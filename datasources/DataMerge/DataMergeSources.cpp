@@ -17,6 +17,8 @@
 #include "Binding/DataSourceFactory.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawRenderer.h"
+#include "DocEngine/LayerAppearanceLoggers.h"
+#include "DocEngine/TransactionMgr.h"
 #include "Filter/FilterIds.h"
 #include "Framework/MessageBox.h"
 #include "Help/HelpUtils.h"
@@ -60,6 +62,14 @@ private:
     std::string m_path;
 };
 
+constexpr const wchar_t* kMasterLayerEnables =
+    L"EnableInsertPageNumberAllMasterLayer,EnableInsertPageNumberEvenMasterLayer,EnableInsertPageNumberOddMasterLayer";
+
+bool EditsTextOnCanvas(const WQZDoc& document) {
+    const TextEditSession* session = TextEditSession::Current();
+    return session && &session->Document() == &document;
+}
+
 bool HasMergeData(const WQZDoc& document) {
     const DocumentPrintMerge& merge = const_cast<WQZDoc&>(document).GetPrintMerge();
     return merge.data && !merge.data->fields.empty();
@@ -97,6 +107,9 @@ WDataMergeDS::WDataMergeDS() : AppEventListener(true) {
         AddMemberProperty(table, this, L"FieldList", &Self::GetFieldList);
         AddMemberProperty(table, this, L"CurrentInsertField", &Self::GetCurrentInsertField, &Self::SetCurrentInsertField);
         AddMemberProperty(table, this, L"EnableInsertPageNumberCurrLayer", &Self::GetEnableInsertPageNumberCurrLayer);
+        AddMemberProperty(table, this, L"EnableInsertPageNumberAllMasterLayer", &Self::GetEnableAllMasterLayer);
+        AddMemberProperty(table, this, L"EnableInsertPageNumberEvenMasterLayer", &Self::GetEnableEvenMasterLayer);
+        AddMemberProperty(table, this, L"EnableInsertPageNumberOddMasterLayer", &Self::GetEnableOddMasterLayer);
         const struct {
             const wchar_t* name;
             void (Self::*command)();
@@ -107,6 +120,9 @@ WDataMergeDS::WDataMergeDS() : AppEventListener(true) {
             {L"MergeToPrinter", &Self::PreparePrint},
             {L"MergeToNewDoc", &Self::MergeToNewDoc},
             {L"InsertPageNumberCurrLayer", &Self::InsertPageNumberCurrLayer},
+            {L"InsertPageNumberAllMasterLayer", &Self::InsertPageNumberAllMasterLayer},
+            {L"InsertPageNumberEvenMasterLayer", &Self::InsertPageNumberEvenMasterLayer},
+            {L"InsertPageNumberOddMasterLayer", &Self::InsertPageNumberOddMasterLayer},
         };
         for (const auto& c : commands) DataSourcePropertyTable::RegisterCommand(table, c.name, this, c.command);
         RebuildFieldList();
@@ -117,7 +133,18 @@ void WDataMergeDS::InitEventMap() {
     using Self = WDataMergeDS;
     for (const wchar_t* event : {L"SelectionChange", L"NewDocument", L"CloseDocument"})
         EventRegister0<Self>::Create(*this, event, this, &Self::RefreshAll);
-    EventRegister0<Self>::Create(*this, L"BaseStateChange", this, &Self::RebuildFieldList);
+    EventRegister0<Self>::Create(*this, L"BaseStateChange", this, &Self::OnBaseStateChange);
+    for (const wchar_t* event : {L"BeginCradletEdit", L"EndCradletEdit"})
+        EventRegister0<Self>::Create(*this, event, this, &Self::OnCradletEdit);
+}
+
+void WDataMergeDS::OnBaseStateChange() {
+    RebuildFieldList();
+    NotifyPropertyChanged(kMasterLayerEnables);
+}
+
+void WDataMergeDS::OnCradletEdit() {
+    NotifyPropertyChanged(QvoString(L"EnableInsertPageNumberCurrLayer,") + kMasterLayerEnables);
 }
 
 WQZDoc* WDataMergeDS::Document() const { return ServedDocument(*this); }
@@ -207,6 +234,45 @@ void WDataMergeDS::InsertPageNumberCurrLayer() {
     const PageArea area = GetPageArea(*document->GetDrawModel(), document->GetDrawModel()->GetActivePage());
     InsertField(*document, kPageNumberFieldKind, QvoString(), (area.left + area.right) / 2, area.bottom + kPageNumberRise);
 }
+
+int WDataMergeDS::GetEnableInsertPageNumberMasterLayer(int pages) {
+    WQZDoc* document = Document();
+    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    if (!model || EditsTextOnCanvas(*document)) return 0;
+    if (pages == MASTER_ALL_PAGES) return 1;
+    if (document->GetDocPrefs().GetFacingPages()) return 0;
+    const int page = model->GetPageIndex(model->GetActivePage());
+    return page > 0 && (page % 2 == 0) == (pages == MASTER_EVEN_PAGES) ? 1 : 0;
+}
+
+void WDataMergeDS::InsertPageNumberMasterLayer(int pages) {
+    if (!GetEnableInsertPageNumberMasterLayer(pages)) return;
+    WQZDoc* document = Document();
+    CDrawModel* model = document->GetDrawModel();
+    const WNodeHandle active = model->GetActiveLayer();
+    const PageArea area = GetPageArea(*model, model->GetActivePage());
+    CTransactionGrouper step(document->GetTransactionMgr());
+    if (!step.Start()) return;
+    const WNodeHandle master = model->GetMasterPage();
+    if (!document->CreateLayer(master, nullptr, true, true, true, nullptr)) return;
+    const WNodeHandle layer = model->GetLastChild(master);
+    if (pages != MASTER_ALL_PAGES && !LogMasterLayerVisibilityTransaction(document, layer, pages)) return;
+    // Master objects stand where they would on each page: one field, at the
+    // foot of every page it shows on, left or right of a spread alike.
+    if (!document->SetActiveLayer(layer, true) ||
+        !InsertField(*document, kPageNumberFieldKind, QvoString(), (area.left + area.right) / 2,
+                     area.bottom + kPageNumberRise))
+        return;
+    document->SetActiveLayer(active, true);
+    step.Commit();
+}
+
+void WDataMergeDS::InsertPageNumberAllMasterLayer() { InsertPageNumberMasterLayer(MASTER_ALL_PAGES); }
+void WDataMergeDS::InsertPageNumberEvenMasterLayer() { InsertPageNumberMasterLayer(MASTER_EVEN_PAGES); }
+void WDataMergeDS::InsertPageNumberOddMasterLayer() { InsertPageNumberMasterLayer(MASTER_ODD_PAGES); }
+int WDataMergeDS::GetEnableAllMasterLayer() { return GetEnableInsertPageNumberMasterLayer(MASTER_ALL_PAGES); }
+int WDataMergeDS::GetEnableEvenMasterLayer() { return GetEnableInsertPageNumberMasterLayer(MASTER_EVEN_PAGES); }
+int WDataMergeDS::GetEnableOddMasterLayer() { return GetEnableInsertPageNumberMasterLayer(MASTER_ODD_PAGES); }
 
 namespace {
 

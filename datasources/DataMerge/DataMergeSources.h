@@ -29,6 +29,13 @@ public:
     void InsertFieldInDoc();
     void MergeToNewDoc();
     void InsertPageNumberCurrLayer();
+    // A page-number field on a new master layer for all, the even or the
+    // odd pages (MasterLayerPages), as one undo step; the active layer stays.
+    void InsertPageNumberMasterLayer(int pages);
+    // Whether that command can run: a document not editing text on the
+    // canvas; for even or odd pages also an active page of that kind and no
+    // facing pages.
+    int GetEnableInsertPageNumberMasterLayer(int pages);
     void RebuildFieldList();
     // A deep copy of the list (an empty node without merge fields).
     WXmlNode GetFieldList();
@@ -44,6 +51,14 @@ private:
     int GetFieldsExist() { return HasMergeFields() ? 1 : 0; }
     QvoString GetFieldListLabel();
     int GetEnableInsertPageNumberCurrLayer();
+    int GetEnableAllMasterLayer();
+    int GetEnableEvenMasterLayer();
+    int GetEnableOddMasterLayer();
+    void InsertPageNumberAllMasterLayer();
+    void InsertPageNumberEvenMasterLayer();
+    void InsertPageNumberOddMasterLayer();
+    void OnBaseStateChange();
+    void OnCradletEdit();
 
     WXmlDoc m_items = WXmlDoc::FromText(L"<PrintMergeFloatingBarDS/>");
     WXmlNode m_container;

@@ -13,6 +13,7 @@
 #include "DocEngine/Guidelines.h"
 #include "DocEngine/IntAncPropMgr.h"
 #include "DocEngine/LensCalls.h"
+#include "DocEngine/MasterLayerPages.h"
 #include "DocEngine/ObjectBounds.h"
 #include "DocEngine/PageGeometry.h"
 #include "DocEngine/RenderFills.h"
@@ -152,7 +153,7 @@ PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page) {
 }
 
 DrawingWalk::DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const WNodeHandle& from)
-    : m_model(model), m_page(page), m_master(model.GetMasterPage()) {
+    : m_model(model), m_page(page), m_master(model.GetMasterPage()), m_pageIndex(model.GetPageIndex(page)) {
     if (m_master == m_page) m_master = WNodeHandle();
     if (from && from != page && model.Contains(from)) {
         m_node = from;
@@ -160,13 +161,23 @@ DrawingWalk::DrawingWalk(const CDrawModel& model, const WNodeHandle& page, const
         return;
     }
     m_inMaster = m_master && model.GetFirstChild(m_master);
-    m_node = m_inMaster ? model.GetNextInTree(m_master, m_master) : model.GetNextInTree(page, page);
+    if (m_inMaster) SkipHiddenMasterLayers(model.GetNextInTree(m_master, m_master));
+    else m_node = model.GetNextInTree(page, page);
 }
 
 void DrawingWalk::Next() {
     if (!m_node) return;
-    m_node = m_model.GetNextInTree(m_node, m_inMaster ? m_master : m_page);
-    if (!m_node && m_inMaster) {
+    if (m_inMaster) SkipHiddenMasterLayers(m_model.GetNextInTree(m_node, m_master));
+    else m_node = m_model.GetNextInTree(m_node, m_page);
+}
+
+void DrawingWalk::SkipHiddenMasterLayers(WNodeHandle node) {
+    // A master layer for the even or the odd pages is left out, with all it
+    // holds, on the pages of the other kind.
+    while (node && m_model.GetParent(node) == m_master && !IsShownOnPage(m_model, node, m_pageIndex))
+        node = m_model.GetNext(node);
+    m_node = node;
+    if (!m_node) {
         m_inMaster = false;
         m_node = m_model.GetNextInTree(m_page, m_page);
     }

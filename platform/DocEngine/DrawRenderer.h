@@ -50,7 +50,8 @@ struct PageArea {
 PageArea GetPageArea(const CDrawModel& model, const WNodeHandle& page);
 
 // The walk of a page's drawing, depth first (groups before what they hold):
-// the master page's nodes, then the page's.
+// the master page's nodes (of the master layers that show on the page),
+// then the page's.
 class DrawingWalk {
 public:
     // From `from` (a node of the page or of the master page), or from the
@@ -61,8 +62,12 @@ public:
     void Next();
 
 private:
+    // From `node` on, past the master layers the page does not show.
+    void SkipHiddenMasterLayers(WNodeHandle node);
+
     const CDrawModel& m_model;
     WNodeHandle m_page, m_master, m_node;
+    int m_pageIndex;
     bool m_inMaster = false;
 };
 

@@ -87,9 +87,11 @@ void Console::Execute(IConsoleHost& host, const ConsoleLine& line) {
     case Kind::Nothing: return;
     case Kind::Invalid: ReportError(line.error); return;
     case Kind::Answer:
-        if (InDialog() && !m_dialogs.back().result && line.answer.kind != AnswerKind::File &&
-            line.answer.kind != AnswerKind::Menu && line.answer.kind != AnswerKind::Text) {
-            CloseDialog(line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Yes);
+        // "ok" and "cancel" close an open dialog; "yes" and "no" answer a
+        // question the dialog's next line asks.
+        if (InDialog() && !m_dialogs.back().result &&
+            (line.answer.kind == AnswerKind::Ok || line.answer.kind == AnswerKind::Cancel)) {
+            CloseDialog(line.answer.kind == AnswerKind::Ok);
             return;
         }
         AnswerQueue::Push(line.answer);
@@ -142,6 +144,11 @@ void Console::OpenDialog(const QvoString& name, IDataSource* source) { m_dialogs
 
 std::optional<bool> Console::GetDialogResult() const {
     return m_dialogs.empty() ? std::nullopt : m_dialogs.back().result;
+}
+
+void Console::CancelDialogs() {
+    for (Dialog& dialog : m_dialogs)
+        if (!dialog.result) dialog.result = false;
 }
 
 void Console::CloseDialog(bool ok) {

@@ -53,8 +53,9 @@ public:
 
     // A data-bound modal dialog that the following lines act in: its data
     // source is found first, by its own registered name or the dialog's,
-    // and an "answer ok|yes|cancel|no" line closes it instead of being
-    // queued. Dialogs nest; the innermost is the last opened.
+    // and an "answer ok|cancel" line closes it instead of being queued
+    // ("yes" and "no" answer the dialog's questions). Dialogs nest; the
+    // innermost is the last opened.
     void OpenDialog(const QvoString& name, IDataSource* source);
     bool InDialog() const noexcept { return !m_dialogs.empty(); }
     // The innermost dialog's result once it is closed (true: OK).
@@ -63,6 +64,8 @@ public:
     // open one of that name (its closing command).
     void CloseDialog(bool ok);
     void CloseDialog(const QvoString& name, bool ok);
+    // Cancels every dialog still open (the application is closing).
+    void CancelDialogs();
     // Forgets the innermost dialog after its run.
     void PopDialog();
 

@@ -60,10 +60,15 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
     std::vector<DataContext*> all, active;
     if (!m_root) return active;
     m_root->CollectContexts(all);  // newest first
-    // The active view's document comes before the other documents.
+    // The active view's document, and the views below it, come before the
+    // other documents and their views.
     for (DataContext* context : all)
         if (context == m_activeDocumentContext && context->HasCategory(L"sdiDoc")) {
-            std::stable_partition(all.begin(), all.end(), [context](DataContext* c) { return c == context; });
+            std::stable_partition(all.begin(), all.end(), [context](DataContext* c) {
+                for (DataContext* up = c; up; up = up->GetParent())
+                    if (up == context) return true;
+                return false;
+            });
             break;
         }
     for (const wchar_t* category : {L"sdiView", L"sdiDoc", L"SettingsFrontEnd"})
@@ -77,13 +82,13 @@ std::vector<DataContext*> HeadlessFramework::ActiveContexts() const {
 }
 
 IDataSource* HeadlessFramework::FindDataSource(const QvoString& registeredName) {
-    std::vector<DataContext*> contexts = ActiveContexts();
-    for (DataContext* context : contexts)
-        if (IDataSource* source = context->FindOwnDataSource(registeredName)) return source;
+    // The nearest context that has the source, or would make it: another
+    // document's source never answers for the active one.
     IDataSourceFactory* factory = IDataSourceRegistrar::GetInstance().FindFactory(registeredName);
-    if (!factory) return nullptr;
-    for (DataContext* context : contexts)
-        if (context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
+    for (DataContext* context : ActiveContexts()) {
+        if (IDataSource* source = context->FindOwnDataSource(registeredName)) return source;
+        if (factory && context->Accepts(factory->GetContextName())) return context->CreateDataSource(registeredName);
+    }
     return nullptr;
 }
 
@@ -123,6 +128,13 @@ LRESULT HeadlessFramework::FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     HeadlessFramework& self = Instance();
     switch (message) {
     case WM_CLOSE:
+        // The callers of open dialogs still use what closing destroys: the
+        // dialogs are cancelled, and the close comes once they returned.
+        if (self.m_console && self.m_console->InDialog()) {
+            self.m_console->CancelDialogs();
+            self.m_closeAfterDialogs = true;
+            return 0;
+        }
         if (self.m_app && !self.m_app->OnQueryClose()) return 0;
         DestroyWindow(hwnd);
         return 0;
@@ -215,13 +227,20 @@ std::optional<bool> HeadlessFramework::RunDialogLines(const QvoString& name, IDa
     PrintLine(L"[dialog] " + name + L" is open: the lines up to \"answer ok\" or \"answer cancel\" act in it");
     while (!m_console->GetDialogResult() && !m_closeRequested && m_console->HasInput()) {
         PumpMessages();
+        if (m_console->GetDialogResult()) break;
         RunConsoleLine();
     }
     const std::optional<bool> result = m_console->GetDialogResult();
     m_console->PopDialog();
     const bool ok = result.value_or(false);
     const wchar_t* unanswered = m_closeRequested ? L" (the application closed)" : L" (the input ended)";
-    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") + (result ? L"" : unanswered));
+    const bool closing = m_closeAfterDialogs;
+    PrintLine(L"[dialog] " + name + (ok ? L" -> OK" : L" -> Cancel") +
+              (closing ? L" (the application closes)" : result ? L"" : unanswered));
+    if (closing && !m_console->InDialog()) {
+        m_closeAfterDialogs = false;
+        if (m_frame) PostMessageW(m_frame, WM_CLOSE, 0, 0);
+    }
     return ok;
 }
 

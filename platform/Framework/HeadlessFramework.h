@@ -106,6 +106,8 @@ private:
     bool m_running = false;
     bool m_frameShown = false;
     bool m_closeRequested = false;
+    // A close asked for while dialogs ran: it comes once they have returned.
+    bool m_closeAfterDialogs = false;
     int m_exitCode = 0;
     HWND m_frame = nullptr;
     std::unique_ptr<DataContext> m_root;

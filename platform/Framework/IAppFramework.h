@@ -12,6 +12,7 @@
 
 #include "Framework/StartupRecord.h"
 #include "Binding/IDataSource.h"
+#include "Binding/RegisteredName.h"
 
 namespace Framework {
 class DataContext;
@@ -34,9 +35,11 @@ public:
     virtual IDataContext* GetMainDataContext() = 0;
     virtual IDataContext* GetDataContext(const QvoString& name) = 0;
     // The data source of that name in the active data contexts, innermost
-    // first: the views' ("sdiView", newest first), the documents' ("sdiDoc"),
-    // "frame", "root"; created through the registrar, in the first of them
-    // its factory names, as a bound control would create it; null when unknown.
+    // first: the views' ("sdiView", the active document's first, then newest
+    // first), the documents' ("sdiDoc", the active one first), "frame",
+    // "root". The first context that holds it answers, or the first its
+    // factory names, where it is created through the registrar as a bound
+    // control would create it; null when unknown.
     virtual IDataSource* FindDataSource(const QvoString& registeredName) = 0;
 
     virtual bool IsRunning() const = 0;
@@ -67,3 +70,12 @@ public:
     // framework without one.
     virtual ICmnUI_ModifierKeyMgr* GetModifierKeyMgr() { return nullptr; }
 };
+
+// The data source of class T that the running framework's FindDataSource
+// answers; null outside the run or when it is of another class.
+template <typename T>
+T* FindFrameworkDataSource() {
+    IAppFramework* framework = IAppFramework::GetInstance();
+    IDataSource* source = framework ? framework->FindDataSource(Binding::RegisteredNameOf<T>()) : nullptr;
+    return source ? dynamic_cast<T*>(source->GetDataSourceBase()) : nullptr;
+}

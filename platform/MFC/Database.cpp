@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "MFC/DriverManagerAllocations.h"
 #include "Utilities/QvoLibrary.h"
 
 namespace {
@@ -71,6 +72,7 @@ QvoString Diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
 
 bool LoadOdbcLibrary() {
     std::lock_guard<std::mutex> hold(g_lock);
+    const DriverManagerAllocations kept;
     if (g_api) return true;
     auto api = std::make_unique<OdbcApi>();
     if (!api->library.Load(L"libodbc.so.2")) return false;
@@ -118,6 +120,7 @@ CDatabase::~CDatabase() { Close(); }
 std::vector<std::pair<QvoString, QvoString>> CDatabase::ListDataSources() {
     std::vector<std::pair<QvoString, QvoString>> sources;
     if (!LoadOdbcLibrary()) return sources;
+    const DriverManagerAllocations kept;
     SQLHANDLE environment = nullptr;
     if (!Succeeded(g_api->allocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment))) return sources;
     g_api->setEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
@@ -135,6 +138,7 @@ std::vector<std::pair<QvoString, QvoString>> CDatabase::ListDataSources() {
 
 bool CDatabase::OpenEx(const QvoString& connect) {
     Close();
+    const DriverManagerAllocations kept;
     m_error.Empty();
     if (!LoadOdbcLibrary()) {
         m_error = L"the ODBC driver manager could not be loaded";
@@ -166,6 +170,7 @@ bool CDatabase::OpenEx(const QvoString& connect) {
 }
 
 void CDatabase::Close() {
+    const DriverManagerAllocations kept;
     for (CRecordset* recordset : std::vector<CRecordset*>(m_recordsets)) recordset->Close();
     if (m_connection && g_api) {
         g_api->disconnect(m_connection);

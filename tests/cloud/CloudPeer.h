@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -79,7 +80,9 @@ public:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_log.push_back({request.method, target, request.body, request.headers});
                 const auto it = m_answers.find(request.method + " " + request.path);
-                if (it == m_answers.end()) answer.status = 404;
+                const auto responder = m_responders.find(request.method + " " + request.path);
+                if (responder != m_responders.end()) answer = responder->second(m_uploads);
+                else if (it == m_answers.end()) answer.status = 404;
                 else answer = it->second;
                 if (request.method == "PUT" && request.path.rfind("/upload/", 0) == 0) m_uploads[request.path] = request.body;
                 // "/content/<name>" serves what was put to "/upload/<name>".
@@ -112,9 +115,16 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_answers[route] = std::move(answer);
     }
+    // An answer made at each request from what was uploaded so far.
+    using Responder = std::function<Answer(const std::map<std::string, std::string>& uploads)>;
+    void Set(const std::string& route, Responder responder) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_responders[route] = std::move(responder);
+    }
     void Remove(const std::string& route) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_answers.erase(route);
+        m_responders.erase(route);
     }
     std::vector<LoggedRequest> Log() const {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -143,6 +153,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<LoggedRequest> m_log;
     std::map<std::string, Answer> m_answers;
+    std::map<std::string, Responder> m_responders;
     std::map<std::string, std::string> m_uploads;
 };
 

@@ -13,22 +13,9 @@
 #include "CommonUtil/TaskProgress.h"
 #include "Framework/Answers.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "MFC/DriverManagerAllocations.h"
 
 namespace {
-
-// The driver manager and the driver keep what they read of their ini files
-// in memory they never free, some of it inside a module unloaded again, so
-// the leak checker could not even name it: what is allocated while one is
-// held is not counted.
-struct DriverManagerListing {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverManagerListing() { __lsan_disable(); }
-    ~DriverManagerListing() { __lsan_enable(); }
-#endif
-};
 
 constexpr const char* kDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
 
@@ -41,7 +28,7 @@ protected:
         // The SQLite driver, which the driver manager loads at each connect
         // and unloads at each disconnect, leaves allocations behind in a
         // module no longer mapped; they are not ours to free.
-        m_driverAllocations = std::make_unique<DriverManagerListing>();
+        m_driverAllocations = std::make_unique<DriverManagerAllocations>();
         std::string pattern = (std::filesystem::temp_directory_path() / "qz-odbc-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
@@ -79,7 +66,7 @@ protected:
 
     std::filesystem::path m_folder;
     sqlite3* m_db = nullptr;
-    std::unique_ptr<DriverManagerListing> m_driverAllocations;
+    std::unique_ptr<DriverManagerAllocations> m_driverAllocations;
 };
 
 QvoString Value(const PrintMergeData& data, int record, int field) {
@@ -174,7 +161,7 @@ TEST_F(OdbcSource, TheUserPicksTheDataSourceAndTheTable) {
     ASSERT_TRUE(AcquireOdbcManager(data));
     Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"DSN=people", {}});
     {
-        DriverManagerListing listing;
+        DriverManagerAllocations listing;
         ASSERT_TRUE(data.odbcManager->Open());
     }
     CPrintMergeSelectODBCTableDlg dialog(*data.odbcManager);
@@ -186,6 +173,6 @@ TEST_F(OdbcSource, TheUserPicksTheDataSourceAndTheTable) {
     Framework::AnswerQueue::Push({Framework::AnswerKind::Text, L"nothing like it", {}});
     EXPECT_FALSE(dialog.DoModal());
     EXPECT_FALSE(dialog.DoModal());  // no answer: cancelled
-    DriverManagerListing listing;
+    DriverManagerAllocations listing;
     EXPECT_FALSE(data.odbcManager->Open());
 }

@@ -7,13 +7,19 @@
 
 #include "AppFrameWork/QZApp/DocsTestFixture.h"
 #include "Binding/DataSourceAccess.h"
+#include "AppFrameWork/DocSave/SaveTargetChecks.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/PageFunctions.h"
+#include "DocEngine/PageSetupLoggers.h"
 #include "DocEngine/TextFieldRanges.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Framework/Answers.h"
+#include "Filter/FilterIds.h"
 #include "Framework/DataContext.h"
 #include "Utilities/File.h"
 #include "datasources/DataMerge/PromoteFields.h"
+#include "StateMachine/NewObjects/NewObjectLog.h"
+#include "tests/platform/DocEngine/SampleDrawing.h"
 
 namespace {
 
@@ -37,6 +43,16 @@ std::vector<QvoString> Texts(const CDrawModel& model) {
                 if (const NodeData* data = model.GetData(object); data && data->geometry.text.IsSet())
                     texts.push_back(data->geometry.text->text);
     return texts;
+}
+
+// A PDF's text as pdftotext lays it out, pages ended by form feeds.
+std::string PdfText(const QvoString& pdf) {
+    std::string text;
+    FILE* pipe = ::popen(("pdftotext '" + pdf.ToUtf8() + "' - 2>/dev/null").c_str(), "r");
+    char buffer[4096];
+    for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    if (pipe) ::pclose(pipe);
+    return text;
 }
 
 }  // namespace
@@ -161,11 +177,7 @@ TEST_F(DataMergeSource, MergingToPdfLeavesTheTemplateAsItWas) {
     Run(L"MergeToPrinter");
     EXPECT_EQ(PdfPageCount(pdf), 3);
     // Each page shows its record and its own number.
-    std::string text;
-    FILE* pipe = ::popen(("pdftotext '" + pdf.ToUtf8() + "' - 2>/dev/null").c_str(), "r");
-    char buffer[4096];
-    for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    if (pipe) ::pclose(pipe);
+    const std::string text = PdfText(pdf);
     EXPECT_TRUE(std::regex_search(text, std::regex("N1\\s+1\\s[^]*N2\\s+2\\s[^]*N3\\s+3"))) << text;
     EXPECT_EQ(model->GetPageCount(), 1);
     EXPECT_EQ(Texts(*model), (std::vector<QvoString>{L"Name", L"#"}));
@@ -182,6 +194,75 @@ TEST_F(DataMergeSource, MergingToANewDocumentOpensTheMergedPages) {
     ASSERT_NE(merged, document);
     EXPECT_EQ(Texts(*merged->GetDrawModel()), (std::vector<QvoString>{L"N1", L"N2"}));
     EXPECT_EQ(Texts(*model), std::vector<QvoString>{L"Name"});
+}
+
+TEST_F(DataMergeSource, AFacingPagesTemplateMergesIntoAFacingPagesDocument) {
+    ASSERT_NE(LogPageFacingOnTransaction(document), 0);
+    PAGE_CreateNode(document, WNodeHandle(), 0, false);
+    GiveData(2, {1, 2});
+    Insert(0);
+    Run(L"MergeToNewDoc");
+    auto* merged = dynamic_cast<WQZDoc*>(app->GetDocumentList().back());
+    ASSERT_NE(merged, document);
+    EXPECT_EQ(merged->GetDrawModel()->GetPageCount(), 4);
+    EXPECT_TRUE(merged->GetDocPrefs().GetFacingPages());
+    EXPECT_EQ(Texts(*merged->GetDrawModel()), (std::vector<QvoString>{L"N1", L"N2"}));
+}
+
+TEST_F(DataMergeSource, MasterLayerPageNumbersAreOfferedByTheActivePageAndFacingPages) {
+    for (int i = 0; i < 3; ++i) PAGE_CreateNode(document, WNodeHandle(), 0, false);
+    struct Case {
+        int page;
+        bool facing;
+        const char *all, *even, *odd;
+    } cases[] = {
+        {3, false, "1", "0", "1"},
+        {4, false, "1", "1", "0"},
+        {3, true, "1", "0", "0"},
+        {4, true, "1", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        if (c.facing != document->GetDocPrefs().GetFacingPages())
+            ASSERT_NE(c.facing ? LogPageFacingOnTransaction(document) : LogPageFacingOffTransaction(document), 0);
+        ASSERT_TRUE(model->SetActiveLayer(model->GetFirstChild(model->GetPage(c.page))));
+        EXPECT_EQ(Get(L"EnableInsertPageNumberAllMasterLayer"), c.all) << c.page << c.facing;
+        EXPECT_EQ(Get(L"EnableInsertPageNumberEvenMasterLayer"), c.even) << c.page << c.facing;
+        EXPECT_EQ(Get(L"EnableInsertPageNumberOddMasterLayer"), c.odd) << c.page << c.facing;
+    }
+    // A command that is not offered does nothing.
+    const size_t layers = model->GetChildren(model->GetMasterPage()).size();
+    Run(L"InsertPageNumberEvenMasterLayer");
+    EXPECT_EQ(model->GetChildren(model->GetMasterPage()).size(), layers);
+}
+
+TEST_F(DataMergeSource, APageNumberOnANewMasterLayerIsOneStepDrawnOnItsPages) {
+    for (int i = 0; i < 3; ++i) PAGE_CreateNode(document, WNodeHandle(), 0, false);
+    const WNodeHandle active = model->GetFirstChild(model->GetPage(2));
+    ASSERT_TRUE(model->SetActiveLayer(active));
+    // Something of the pages' own, for the export.
+    LogNewObject(*document, active, SampleDrawing::Rectangle(0, 0, 1000, 1000), false);
+    const WNodeHandle master = model->GetMasterPage();
+    const size_t layers = model->GetChildren(master).size();
+    const size_t steps = document->GetTransactionMgr()->GetUndoNames().size();
+    Run(L"InsertPageNumberEvenMasterLayer");
+    ASSERT_EQ(model->GetChildren(master).size(), layers + 1);
+    const WNodeHandle layer = model->GetLastChild(master);
+    EXPECT_EQ(layer.GetMasterLayerVisibilityType(), MASTER_EVEN_PAGES);
+    ASSERT_EQ(model->GetChildren(layer).size(), 1u);
+    EXPECT_TRUE(TUSRIsFieldNode(model->GetFirstChild(layer)));
+    EXPECT_EQ(model->GetActiveLayer(), active);
+    EXPECT_EQ(document->GetTransactionMgr()->GetUndoNames().size(), steps + 1);
+
+    // The number shows on the even pages only, each with its own number.
+    const QvoString pdf = home.Wide("numbers.pdf");
+    ASSERT_TRUE(ExportDocumentToFile(document, pdf, FILTER_PDF, false, true));
+    EXPECT_EQ(PdfText(pdf), "\f2\n\n\f\f4\n\n\f");
+
+    TRAUndo(document);
+    EXPECT_EQ(model->GetChildren(master).size(), layers);
+    EXPECT_EQ(model->GetActiveLayer(), active);
+    TRARedo(document);
+    EXPECT_EQ(model->GetLastChild(master).GetMasterLayerVisibilityType(), MASTER_EVEN_PAGES);
 }
 
 TEST(DataMergeQuery, TheAnswerFollowsThePrintType) {
