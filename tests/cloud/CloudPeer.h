@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct LoggedRequest {
 };
 
 struct Answer {
+    Answer() = default;
+    Answer(int status, std::string body, httplib::Headers headers = {}, int delayMs = 0)
+        : status(status), body(std::move(body)), headers(std::move(headers)), delayMs(delayMs) {}
     int status = 200;
     std::string body;
     httplib::Headers headers;

@@ -76,8 +76,12 @@ TEST_F(CloudDocuments, SignInOutcomesByStatus) {
         source.OnOkPassword();
         EXPECT_EQ(source.GetIsLoggedIn(), c.signedIn ? 1 : 0) << c.status;
         EXPECT_EQ(source.GetUserEmail().empty(), !c.keepsEmail) << c.status;
-        if (c.signedIn) EXPECT_EQ(source.GetAuthValue().ToUtf8(), std::string(kCredential) + "," + kToken);
-        if (c.message) EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        if (c.signedIn) {
+            EXPECT_EQ(source.GetAuthValue().ToUtf8(), std::string(kCredential) + "," + kToken);
+        }
+        if (c.message) {
+            EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        }
         const auto& log = source.GetPropertyChangeLog();
         EXPECT_EQ(std::count(log.begin(), log.end(), QvoString(L"CloudOnline")), c.status == 500 ? 1 : 0) << c.status;
     }
