@@ -442,9 +442,14 @@ TEST_F(LinksSourceTest, EachLinkColourHasAPickerWhoseChoiceIsAnUndoStep) {
         ASSERT_FALSE(source->GetPropertyChangeLog().empty());
         EXPECT_EQ(source->GetPropertyChangeLog().back(), c.announced) << "after the list follows the step";
         source->ClearPropertyChangeLog();
-        const auto set = c.front ? &WLinksAndAnchorsDS::SetInternetFrontColorSpec : &WLinksAndAnchorsDS::SetInternetBackColorSpec;
-        (source->*set)(QvoUtils::Any(red));
-        (source->*set)(QvoUtils::Any(7));
+        auto set = [&](const QvoUtils::Any& value) {
+            if (c.front)
+                source->SetInternetFrontColorSpec(value);
+            else
+                source->SetInternetBackColorSpec(value);
+        };
+        set(QvoUtils::Any(red));
+        set(QvoUtils::Any(7));
         EXPECT_TRUE(source->GetPropertyChangeLog().empty()) << "the same colour, or no colour at all, does nothing";
         EXPECT_EQ(history.GetUndoNames().size(), steps + 1);
         ASSERT_TRUE(picker->InvokeAction(2));
