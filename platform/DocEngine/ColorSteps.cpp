@@ -8,6 +8,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EnginePerformers.h"
+#include "DocEngine/SelectionSteps.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Math/Units.h"
@@ -19,32 +20,10 @@ namespace {
 const wchar_t* const kDocPaletteProperty = L"DocumentPalette";
 constexpr size_t kMaxDocPaletteColors = 4096;
 
-// Changes each selected object that `change` accepts, as one step of `kind`.
-bool ChangeSelection(CDrawlibDoc* document, int kind, const std::function<bool(NodeData&)>& change) {
-    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return false;
-    std::vector<WNodeHandle> targets;
-    for (const WNodeHandle& node : model->GetSelection()) {
-        const NodeData* data = model->GetData(node);
-        if (!data || data->treeType != TREE_OBJECT || IsUserLocked(*data)) continue;
-        NodeData copy = *data;
-        if (change(copy) && !(copy == *data)) targets.push_back(node);
-    }
-    if (targets.empty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(document, kind);
-    if (!transaction) return false;
-    for (const WNodeHandle& node : targets)
-        if (!model->ModifyData(node, [&](NodeData& data) { change(data); })) {
-            TRACancelTransaction(transaction);
-            return false;
-        }
-    return TRALogTransaction(transaction);
-}
-
 }  // namespace
 
 bool DoFillTransactionWithFill(CDrawlibDoc* document, const Fill& fill, int, std::int32_t, int, int) {
-    return ChangeSelection(document, TransactionKind::kFillColor, [&](NodeData& data) {
+    return ChangeSelectedObjects(document, TransactionKind::kFillColor, [&](NodeData& data) {
         if (data.objectType == OBJ_GUIDELINE) return false;
         data.fill = fill;
         return true;
@@ -54,7 +33,7 @@ bool DoFillTransactionWithFill(CDrawlibDoc* document, const Fill& fill, int, std
 bool SetFillToNone(CDrawlibDoc* document) { return DoFillTransactionWithFill(document, Fill::None()); }
 
 bool DoOutlineColorTransaction(CDrawlibDoc* document, const Outline& outline, int, int) {
-    return ChangeSelection(document, TransactionKind::kOutlineColor, [&](NodeData& data) {
+    return ChangeSelectedObjects(document, TransactionKind::kOutlineColor, [&](NodeData& data) {
         if (data.outline.IsNone()) return false;
         data.outline.color = outline.color;
         return true;
@@ -62,7 +41,7 @@ bool DoOutlineColorTransaction(CDrawlibDoc* document, const Outline& outline, in
 }
 
 bool DoOutlineTransaction(CDrawlibDoc* document, const Outline& outline, std::int32_t, int) {
-    return ChangeSelection(document, TransactionKind::kOutlineReplace, [&](NodeData& data) {
+    return ChangeSelectedObjects(document, TransactionKind::kOutlineReplace, [&](NodeData& data) {
         if (data.objectType == OBJ_GUIDELINE) return false;
         data.outline = outline;
         return true;

@@ -6,6 +6,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EnginePerformers.h"
+#include "DocEngine/SelectionSteps.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 
@@ -18,29 +19,6 @@ void Reset(KBN_LENS& lens, int kind, int subKind, int rate) {
     fresh.viewpointOn = lens.viewpointOn, fresh.viewpointX = lens.viewpointX, fresh.viewpointY = lens.viewpointY;
     fresh.kind = kind, fresh.subKind = subKind, fresh.rate = rate;
     lens = fresh;
-}
-
-// Changes every selected, unlocked object that `change` changes, as one step.
-bool ChangeSelectedLenses(CDrawlibDoc* document, int kind, const std::function<void(NodeData&)>& change) {
-    CDrawModel* model = document ? document->GetDrawModel() : nullptr;
-    if (!model) return false;
-    std::vector<WNodeHandle> targets;
-    for (const WNodeHandle& node : model->GetSelection()) {
-        const NodeData* data = model->GetData(node);
-        if (!data || data->treeType != TREE_OBJECT || IsUserLocked(*data)) continue;
-        NodeData copy = *data;
-        change(copy);
-        if (!(copy == *data)) targets.push_back(node);
-    }
-    if (targets.empty()) return false;
-    TRANSACTION* transaction = TRACreateTransaction(document, kind);
-    if (!transaction) return false;
-    for (const WNodeHandle& node : targets)
-        if (!model->ModifyData(node, change)) {
-            TRACancelTransaction(transaction);
-            return false;
-        }
-    return TRALogTransaction(transaction);
 }
 
 }  // namespace
@@ -80,11 +58,17 @@ void LENSSetFace(KBN_LENS& lens, bool face) { lens.face = face; }
 bool LogLensSet(CDrawlibDoc* document, int, const KBN_LENS& lens, const void*, int, int, const void*, const void*,
                 const void*) {
     if (lens.kind <= LENS_NONE) return LogLensClear(document);
-    return ChangeSelectedLenses(document, TransactionKind::kLensSet, [&](NodeData& data) { LNS_SetLens(data, lens); });
+    return ChangeSelectedObjects(document, TransactionKind::kLensSet, [&](NodeData& data) {
+        LNS_SetLens(data, lens);
+        return true;
+    });
 }
 
 bool LogLensClear(CDrawlibDoc* document) {
-    return ChangeSelectedLenses(document, TransactionKind::kLensClear, [](NodeData& data) { LNS_SetLens(data, KBN_LENS()); });
+    return ChangeSelectedObjects(document, TransactionKind::kLensClear, [](NodeData& data) {
+        LNS_SetLens(data, KBN_LENS());
+        return true;
+    });
 }
 
 int CountContainedObjects(const CDrawModel& model, const WNodeHandle& node) {
