@@ -23,12 +23,9 @@ protected:
         model = document.GetDrawModel();
         manager = document.GetTransactionMgr();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
-        NodeData data = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
-        data.geometry.w = 2 * 254000 / 72.0, data.geometry.h = 254000 / 72.0;  // 72 dots per inch
-        BitmapContent& b = data.geometry.bitmap.edit();
-        b.pixelWidth = 2, b.pixelHeight = 1;
-        b.pixels = {0xff0000ff, 0x0000ff80};
-        bitmap = model->CreateNode(model->GetActiveLayer(), data);
+        // 72 dots per inch
+        bitmap = model->CreateNode(model->GetActiveLayer(),
+                                   SampleDrawing::Bitmap(2 * 254000 / 72.0, 254000 / 72.0, {0xff0000ff, 0x0000ff80}));
         rgbBox = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 10));
         NodeData cmyk = SampleDrawing::Rectangle(0, 0, 5, 5);
         cmyk.objectType = OBJ_ELLIPSE;

@@ -33,12 +33,7 @@ protected:
         model = document.GetDrawModel();
         manager = document.GetTransactionMgr();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
-        NodeData data = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
-        data.geometry.w = 20, data.geometry.h = 10;
-        BitmapContent& b = data.geometry.bitmap.edit();
-        b.pixelWidth = 2, b.pixelHeight = 1;
-        b.pixels = {0xff0000ff, 0x0000ff80};
-        image = model->CreateNode(model->GetActiveLayer(), data);
+        image = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Bitmap(20, 10, {0xff0000ff, 0x0000ff80}));
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 10));
         ASSERT_TRUE(TRALogTransaction(add));
         manager->ClearHistory();

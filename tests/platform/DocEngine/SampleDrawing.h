@@ -2,12 +2,15 @@
 // rectangles.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
@@ -27,6 +30,16 @@ inline NodeData Rectangle(double x, double y, double w, double h) {
     data.geometry.x = x, data.geometry.y = y, data.geometry.w = w, data.geometry.h = h;
     data.fill = Fill::Uniform(0x3366cc);
     data.outline = Outline::Solid(0.5, 0x000000);
+    return data;
+}
+
+// A bitmap object of w x h units holding one row of pixels (RGBA).
+inline NodeData Bitmap(double w, double h, std::vector<std::uint32_t> pixels) {
+    NodeData data = Object(OBJ_BITMAP_IMAGE);
+    data.geometry.w = w, data.geometry.h = h;
+    BitmapContent& b = data.geometry.bitmap.edit();
+    b.pixelWidth = static_cast<int>(pixels.size()), b.pixelHeight = 1;
+    b.pixels = std::move(pixels);
     return data;
 }
 
