@@ -1,7 +1,5 @@
 #include "cloud/CloudFolders.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,13 +20,6 @@ QvoString LocalCloudFolder() {
         documents = std::filesystem::path(user ? user : "/tmp") / "Documents";
     }
     return QvoString::FromUtf8((documents / "Mavik Cloud").string());
-}
-
-QvoString MakePrivateTempFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "QvoCloud_XXXXXX").string();
-    if (error || !::mkdtemp(pattern.data())) return {};  // mkdtemp makes it 0700
-    return QvoString::FromUtf8(pattern);
 }
 
 }  // namespace CloudFolders

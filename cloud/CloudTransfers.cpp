@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "AppFrameWork/QZApp/DocumentPaths.h"
+#include "Utilities/PrivateTempFolder.h"
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "Component/MessageMgr.h"
 #include "DocEngine/CDrawlibApp.h"
@@ -37,21 +38,6 @@ CDrawlibDoc* ActiveDocument() {
     CDrawlibApp* app = CDrawlibApp::GetDrawlibApp();
     return app ? app->GetActiveDocument() : nullptr;
 }
-
-// The upload's private folder, removed with everything in it on every way out.
-class TempUploadFolder {
-public:
-    TempUploadFolder() : m_path(CloudFolders::MakePrivateTempFolder()) {}
-    ~TempUploadFolder() {
-        std::error_code error;
-        if (!m_path.empty()) fs::remove_all(Utf8(m_path), error);
-    }
-    bool Ok() const { return !m_path.empty(); }
-    QvoString File(const QvoString& name) const { return Wide((fs::path(Utf8(m_path)) / Utf8(name)).string()); }
-
-private:
-    QvoString m_path;
-};
 
 // The picture a saved document keeps, over white (a JPEG has no
 // transparency), as the thumbnail JPEG; false when it keeps none.
@@ -174,8 +160,10 @@ void WMavikCloudDS::UploadFile(bool share) {
         if (!m_replaceConfirmed) return;
         m_fileId = existing->id;
     }
-    TempUploadFolder temp;
-    if (!temp.Ok()) return;
+    // The upload's files, removed on every way out.
+    std::error_code noTemp;
+    const SystemIO::PrivateTempFolder temp(Wide(fs::temp_directory_path(noTemp).string()), "QvoCloud_");
+    if (!temp.Made()) return;
     const QvoString documentPath = temp.File(L"QvoCloud_" + CloudFileNames::Escape(m_fileName));
     if (!SaveDocumentToTemp(documentPath)) return;
 

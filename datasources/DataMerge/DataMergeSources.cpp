@@ -1,9 +1,5 @@
 #include "datasources/DataMerge/DataMergeSources.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 
 #include "AppFrameWork/DocSave/SaveRecord.h"
@@ -27,6 +23,7 @@
 #include "StateMachine/NewObjects/NewObjectLog.h"
 #include "TextEngine/TextFields.h"
 #include "Utilities/Path.h"
+#include "Utilities/PrivateTempFolder.h"
 #include "datasources/DataMerge/PromoteFields.h"
 #include "datasources/DataSourcePropertyTable.h"
 #include "datasources/MemberProperties.h"
@@ -42,25 +39,6 @@ constexpr const wchar_t* kTooManyPagesText = L"Merging gives more pages than a d
 
 // A new page-number or merge field sits 10 mm above the page's bottom edge.
 constexpr double kPageNumberRise = 100000;
-
-// A private folder of its own in the temporary folder (mode 0700, a name
-// nobody can guess ahead): the merge's copy of the document goes there.
-class PrivateTempFolder {
-public:
-    PrivateTempFolder() {
-        std::string pattern = (SystemIO::Path::GetTempFolder().ToUtf8() + "/merge-XXXXXX");
-        if (::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~PrivateTempFolder() {
-        std::error_code ignored;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-    }
-    bool Made() const { return !m_path.empty(); }
-    QvoString File(const char* name) const { return QvoString::FromUtf8(m_path + "/" + name); }
-
-private:
-    std::string m_path;
-};
 
 constexpr const wchar_t* kMasterLayerEnables =
     L"EnableInsertPageNumberAllMasterLayer,EnableInsertPageNumberEvenMasterLayer,EnableInsertPageNumberOddMasterLayer";
@@ -322,11 +300,12 @@ void WDataMergeDS::MergeToNewDoc() {
     WQZApp* app = WQZApp::Get();
     if (!document || !app || !HasMergeFields()) return;
     CommandPreparation::RestartPickStateWhileTextEdited(*document);
-    PrivateTempFolder folder;
+    // The merge's copy of the document goes into a folder of its own.
+    const SystemIO::PrivateTempFolder folder(SystemIO::Path::GetTempFolder(), "merge-");
     QvoString file = document->GetRevertFileName();
     if (document->IsModified() || file.IsEmpty()) {
         if (!folder.Made()) return;
-        file = folder.File(("source." + FLTGetDefaultExtension(FILTER_DRAWING).ToUtf8()).c_str());
+        file = folder.File(L"source." + FLTGetDefaultExtension(FILTER_DRAWING));
         StringPairWithList record;
         record.targetPath = file;
         record.previousPath = document->GetPathName();
