@@ -170,6 +170,7 @@ constexpr TransactionKindEntry kKinds[] = {
     {kColorPreview, L"ColorPreview", L"Color Preview"},
     {kDocPaletteAdd, L"DocPaletteAdd", L"Add Color To Document Palette"},
     {kTraceBitmap, L"TraceBitmap", L"Trace Bitmap"},
+    {kConvertToBitmap, L"ConvertToBitmap", L"Convert To Bitmap"},
     {kImportLinkFiles, L"ImportLinkFiles", L"Link Imported Files"},
     {kLensSet, L"LensSet", L"Lens"},
     {kLensClear, L"LensClear", L"Clear Lens"},

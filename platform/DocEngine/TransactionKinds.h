@@ -51,6 +51,8 @@ inline constexpr int kGuidelineModify = 254;  // moves, turns or restyles the se
 inline constexpr int kContentsPlacement = 247;  // a container's contents centred, fitted, stretched or filled
 inline constexpr int kCradletProperty = 248;    // a container's contents lock switched
 inline constexpr int kObjectLock = 267;
+// Objects drawn into one bitmap that takes their place.
+inline constexpr int kConvertToBitmap = 261;
 inline constexpr int kLayerCreateHtml = 270;
 inline constexpr int kOutlineToObject = 277;
 inline constexpr int kPageOrientation = 288;
