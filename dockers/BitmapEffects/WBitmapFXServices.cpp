@@ -8,13 +8,16 @@
 #include "AppFrameWork/QZApp/WQZApp.h"
 #include "AppFrameWork/QZDoc2/WQZDoc.h"
 #include "AppFrameWork/QZView/WQZView.h"
+#include "CommonUtil/Units.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapBaseImage.h"
 #include "DocEngine/BitmapEffectSteps.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/ConvertToBitmap.h"
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectBounds.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/FeatureUse.h"
 #include "DocEngine/ObjectWorldBounds.h"
@@ -22,12 +25,15 @@
 #include "DocEngine/TransactionMgr.h"
 #include "Effects/Checkerboard.h"
 #include "Effects/EffectQueue.h"
+#include "Effects/LinkedBitmaps.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/WDrawFilterManager.h"
 #include "Framework/Events/EventBroadcaster.h"
 #include "Framework/MessageBox.h"
 #include "Graphics/GraphicsEngines.h"
 #include "MFC/ModuleState.h"
+#include "Math/Units.h"
+#include "Raster/BitmapModes.h"
 #include "Win32/Windows.h"
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
@@ -90,7 +96,7 @@ WBitmapFXServices::WBitmapFXServices() : m_threadPool(WQZApp::GetThreadPool()) {
 
 WBitmapFXServices::~WBitmapFXServices() {
     AfxOleUnlockApp();
-    if (m_outer) CloseTransaction(false);
+    if (!m_transactions.empty()) CloseTransaction(false);
     RIPDestroyImage(m_converted);
     RIPDestroyImage(m_convertedAlpha);
 }
@@ -212,40 +218,131 @@ int WBitmapFXServices::CanApplyEffect(int code) {
     return result;
 }
 
-HRESULT WBitmapFXServices::BeginEffectTransaction(bool) {
+bool WBitmapFXServices::OpenTransaction() {
+    TRANSACTION* outer = TRACreateTransaction(m_document, TransactionKind::kGroup);
+    if (!outer) return false;
+    TRANSACTION* inner = TRACreateTransaction(m_document, TransactionKind::kGroup);
+    if (!inner) {
+        TRACancelTransaction(outer);
+        return false;
+    }
+    m_transactions.push_back({outer, inner});
+    return true;
+}
+
+PxaCore::ConvertToBitmap WBitmapFXServices::ResamplingSettings(const WNodeHandle& node) const {
+    PxaCore::ConvertToBitmap settings;
+    const auto* document = dynamic_cast<WQZDoc*>(m_document);
+    int dpi = document ? DpiFromResolution(document->GetDocPrefs().GetResolutionX()) : 0;
+    const NodeData* data = m_document->GetDrawModel()->GetData(node);
+    const BitmapContent& bitmap = data->geometry.bitmap.get();
+    // The bitmap's own resolution as sized on the page, when it is lower.
+    const MATRIX world = WorldMatrixOf(*m_document->GetDrawModel(), node);
+    const double wide = std::hypot(world.d11, world.d21) * std::abs(data->geometry.w);
+    const double high = std::hypot(world.d12, world.d22) * std::abs(data->geometry.h);
+    const int ownX = wide > 0 ? int(std::lround(bitmap.pixelWidth / DocUnits::ToInches(wide))) : 0;
+    const int ownY = high > 0 ? int(std::lround(bitmap.pixelHeight / DocUnits::ToInches(high))) : 0;
+    const int own = std::min(ownX, ownY);
+    if (own > 0 && (dpi <= 0 || own < dpi)) dpi = own;
+    settings.dpiX = dpi > 0 ? dpi : 300;
+    switch (bitmap.colorMode) {
+        case BitmapModes::kCmyk: settings.colorMode = PxaCore::ConvertToBitmap::kCmyk; break;
+        case BitmapModes::kGrey: settings.colorMode = PxaCore::ConvertToBitmap::kGrayscale; break;
+        case BitmapModes::kBlackWhite: settings.colorMode = PxaCore::ConvertToBitmap::kBlackWhite; break;
+        case BitmapModes::kPaletted: settings.colorMode = PxaCore::ConvertToBitmap::kPaletted; break;
+        default: settings.colorMode = PxaCore::ConvertToBitmap::kRgb; break;
+    }
+    settings.SetSpecificTargetNodes({node});
+    settings.Prepare(m_document, m_view, node, 0);
+    settings.transparentBackground = true;
+    return settings;
+}
+
+HRESULT WBitmapFXServices::BeginEffectTransaction(bool createLinkedBitmaps) {
     if (!m_document) return E_FAIL;
-    if (m_outer) return S_OK;
-    m_outer = TRACreateTransaction(m_document, TransactionKind::kGroup);
-    if (!m_outer) return E_FAIL;
-    m_inner = TRACreateTransaction(m_document, TransactionKind::kGroup);
-    if (!m_inner) {
-        TRACancelTransaction(m_outer);
-        m_outer = nullptr;
-        return E_FAIL;
+    if (!m_transactions.empty()) return S_OK;
+    if (!OpenTransaction()) return E_FAIL;
+    // The transaction keeps the selection as it is now: undoing it gives
+    // the selection back with the objects.
+    CDrawModel& model = *m_document->GetDrawModel();
+    std::vector<WNodeHandle> kept;
+    bool converted = false;
+    for (const WNodeHandle& node : m_nodes) {
+        const NodeData* data = model.GetData(node);
+        if (!data || !IsBitmapData(*data)) continue;
+        if (!PxaCore::ConvertToBitmap::NeedsResampling(model, node)) {
+            kept.push_back(node);
+            continue;
+        }
+        // Effects work on the pixels as they look: a turned or mirrored
+        // bitmap is redrawn upright first.
+        model.ReplaceSelection({node});
+        PxaCore::ConvertToBitmap settings = ResamplingSettings(node);
+        if (LogConvertToBitmap(m_document, settings, true, nullptr)) {
+            const std::vector<WNodeHandle> selection = model.GetSelection();
+            if (m_node == node) m_node = selection.back();
+            kept.push_back(selection.back());
+            converted = true;
+        } else {
+            kept.push_back(node);
+        }
+    }
+    if (converted) {
+        m_nodes = kept;
+        model.ReplaceSelection(m_nodes);
+        m_convertedToBitmap = true;
+        OpenTransaction();
+    }
+    if (createLinkedBitmaps && m_linkedBitmaps.empty()) {
+        const auto* document = dynamic_cast<WQZDoc*>(m_document);
+        const int dpi = document ? DpiFromResolution(document->GetDocPrefs().GetResolutionX()) : 0;
+        for (const WNodeHandle& node : m_nodes) {
+            const NodeData* data = model.GetData(node);
+            if (!data || IsBitmapData(*data)) continue;
+            if (const WNodeHandle bitmap = Effects::CreateLinkedBitmap(m_document, node, dpi > 0 ? dpi : 300))
+                m_linkedBitmaps.push_back(bitmap);
+        }
     }
     return S_OK;
 }
 
 void WBitmapFXServices::CloseTransaction(bool commit) {
-    if (m_inner) TRALogTransaction(m_inner);
-    if (commit) TRALogTransaction(m_outer);
-    else TRACancelTransaction(m_outer);
-    m_outer = m_inner = nullptr;
+    // The innermost pair first; the later pairs join the first, whose
+    // cancelling gives back everything at once.
+    for (size_t pair = m_transactions.size(); pair-- > 0;) {
+        TRALogTransaction(m_transactions[pair].second);
+        if (commit || pair > 0) TRALogTransaction(m_transactions[pair].first);
+        else TRACancelTransaction(m_transactions[pair].first);
+    }
+    m_transactions.clear();
+    m_convertedToBitmap = false;
 }
 
 HRESULT WBitmapFXServices::EndEffectTransaction(bool commit, bool notify) {
-    const bool changed = m_outer && notify;
-    if (m_outer) CloseTransaction(commit);
+    const bool changed = !m_transactions.empty() ? notify : m_convertedToBitmap && notify;
+    if (!m_transactions.empty()) CloseTransaction(commit);
     if (!commit) {
         if (!changed) return S_OK;
-        // The drawn results follow the pixels given back.
-        if (m_document)
-            for (const WNodeHandle& node : m_document->GetDrawModel()->GetSelection()) {
-                const NodeData* data = m_document->GetDrawModel()->GetData(node);
+        if (m_document) {
+            CDrawModel& model = *m_document->GetDrawModel();
+            // Bitmaps made for this run and still there (a cancelled run
+            // took them away with it) go.
+            std::vector<WNodeHandle> left;
+            for (const WNodeHandle& bitmap : m_linkedBitmaps)
+                if (CDrawModel::IsAlive(bitmap)) left.push_back(bitmap);
+            if (TRANSACTION* removal = left.empty() ? nullptr : TRACreateTransaction(m_document, TransactionKind::kDelete)) {
+                for (const WNodeHandle& bitmap : left) model.DeleteNode(bitmap);
+                TRALogTransaction(removal);
+            }
+            // The drawn results follow the pixels given back.
+            for (const WNodeHandle& node : model.GetSelection()) {
+                const NodeData* data = model.GetData(node);
                 if (data && IsBitmapData(*data)) BMPValidateLogicalBitmapPath(node, true, true);
                 else if (const WNodeHandle group = LNKGetPluginEffectLinkGroup(node))
-                    BMPValidateLogicalBitmapPath(m_document->GetDrawModel()->GetFirstChild(group), true, true);
+                    BMPValidateLogicalBitmapPath(model.GetFirstChild(group), true, true);
             }
+        }
+        m_linkedBitmaps.clear();
     }
     if (changed) IAppEventBroadcaster::GetInstance().NotifyListeners(L"SelectionChange");
     return S_OK;
@@ -253,7 +350,7 @@ HRESULT WBitmapFXServices::EndEffectTransaction(bool commit, bool notify) {
 
 HRESULT WBitmapFXServices::EndTransactionKeepingResult(bool keep) {
     if (m_multitasking) m_background = false;
-    if (m_outer) {
+    if (!m_transactions.empty()) {
         m_background = m_multitasking && keep;
         CloseTransaction(m_background);
     }
@@ -268,8 +365,10 @@ HRESULT WBitmapFXServices::CommitEffect(const QvoString& name, const QvoString& 
     BmpFxRecord record;
     record.identifier = identifier;
     record.name = name;
-    record.inTransaction = m_outer != nullptr;
-    if (rect) record.hasPosition = true, record.left = rect->x0, record.bottom = rect->y0, record.node = m_node;
+    record.inTransaction = !m_transactions.empty();
+    // An object that is not a bitmap takes the result in its linked bitmap.
+    record.node = GetImageNode();
+    if (rect) record.hasPosition = true, record.left = rect->x0, record.bottom = rect->y0;
     record.source = CopyRaster(image);
     record.alpha = CopyRaster(alpha);
     record.result = CopyRaster(result);
@@ -291,7 +390,7 @@ HRESULT WBitmapFXServices::ApplyEffectResult(const QvoString& name, const QvoStr
                                              const RIPSampleImage* alpha, const RIPSampleImage* result, const RIPRect* rect,
                                              unsigned rotation, double angle) {
     if (m_multitasking) m_background = false;
-    if (m_outer) EndEffectTransaction(false, false);
+    if (!m_transactions.empty()) EndEffectTransaction(false, false);
     if (m_suspended) return S_OK;
     BeginEffectTransaction(false);
     return CommitEffect(name, identifier, image, alpha, result, rect, rotation, angle);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Effects/BitmapFXObject.h"
+#include "DocEngine/ConvertToBitmap.h"
 #include "DocEngine/DrawTypes.h"
 #include "Effects/IFXAppServices.h"
 
@@ -111,13 +112,18 @@ public:
     CDrawlibDoc* GetDocument() const noexcept { return m_document; }
     const WNodeHandle& GetCurrentNode() const noexcept { return m_node; }
     const std::vector<WNodeHandle>& GetNodes() const noexcept { return m_nodes; }
-    bool IsTransactionOpen() const noexcept { return m_outer != nullptr; }
+    bool IsTransactionOpen() const noexcept { return !m_transactions.empty(); }
+    // Bitmaps drawn from the objects that are not bitmaps, for this run.
+    const std::vector<WNodeHandle>& GetLinkedBitmaps() const noexcept { return m_linkedBitmaps; }
 
 private:
     WBitmapFXObject& GetWorkingObject();
     WNodeHandle GetImageNode() const;
     const NodeData* CurrentData() const;
+    bool OpenTransaction();
     void CloseTransaction(bool commit);
+    // How a bitmap that needs resampling is redrawn for effects.
+    PxaCore::ConvertToBitmap ResamplingSettings(const WNodeHandle& node) const;
     class WQZView* BoundView() const;
     // The image node's box in device pixels (left, top, right, bottom), the
     // image's size in pixels and the node's matrix; false without them.
@@ -132,8 +138,11 @@ private:
     unsigned m_workingType = 0;
     RIPSampleImage* m_converted = nullptr;       // the last conversion of a source image
     RIPSampleImage* m_convertedAlpha = nullptr;  // its alpha
-    TRANSACTION* m_outer = nullptr;              // the open transaction and its sub-group
-    TRANSACTION* m_inner = nullptr;
+    // The open transactions, each with its sub-group: a second pair follows
+    // bitmaps converted for the run.
+    std::vector<std::pair<TRANSACTION*, TRANSACTION*>> m_transactions;
+    bool m_convertedToBitmap = false;
+    std::vector<WNodeHandle> m_linkedBitmaps;
     bool m_suspended = false;
     bool m_multitasking = false;
     bool m_background = false;

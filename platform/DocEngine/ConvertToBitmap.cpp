@@ -136,8 +136,7 @@ std::optional<ConvertedBitmap> RenderAsBitmap(const CDrawModel& model, const std
     return converted;
 }
 
-// The converted bitmap as an object under `parent`, where `box` lies on the page.
-static NodeData BitmapObject(const CDrawModel& model, const WNodeHandle& parent, ConvertedBitmap converted) {
+NodeData ConvertedBitmapObject(const CDrawModel& model, const WNodeHandle& parent, ConvertedBitmap converted) {
     NodeData data;
     data.treeType = TREE_OBJECT;
     data.objectType = OBJ_BITMAP_IMAGE;
@@ -186,7 +185,7 @@ bool LogConvertToBitmap(CDrawlibDoc* document, PxaCore::ConvertToBitmap& setting
         // The bitmap goes where the topmost source was.
         const WNodeHandle top = conversion.sources.back();
         const WNodeHandle parent = model->GetParent(top);
-        const WNodeHandle bitmap = model->CreateNode(parent, PxaCore::BitmapObject(*model, parent, std::move(conversion.bitmap)),
+        const WNodeHandle bitmap = model->CreateNode(parent, PxaCore::ConvertedBitmapObject(*model, parent, std::move(conversion.bitmap)),
                                                      model->GetNext(top));
         bool done = !bitmap.IsNull();
         for (const WNodeHandle& source : conversion.sources) done = done && model->DeleteNode(source);

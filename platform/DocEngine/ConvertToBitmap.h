@@ -14,6 +14,7 @@
 class CDrawlibDoc;
 class CDrawlibView;
 class CDrawModel;
+struct NodeData;
 
 namespace PxaCore {
 
@@ -74,6 +75,9 @@ struct ConvertedBitmap {
 // the bitmap would be too large.
 std::optional<ConvertedBitmap> RenderAsBitmap(const CDrawModel& model, const std::vector<WNodeHandle>& nodes,
                                               const ConvertToBitmap& settings);
+// The bitmap as an object to create under `parent`, lying where its box
+// says on the page.
+NodeData ConvertedBitmapObject(const CDrawModel& model, const WNodeHandle& parent, ConvertedBitmap converted);
 
 }  // namespace PxaCore
 

@@ -3,7 +3,9 @@
 #include "../../platform/DocEngine/SampleDrawing.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapEffectSteps.h"
+#include "DocEngine/ConvertToBitmap.h"
 #include "DocEngine/DrawModel.h"
+#include "DocEngine/ObjectWorldBounds.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -171,6 +173,76 @@ TEST_F(WBitmapFXServicesTest, ARotatedResultTurnsTheBitmapInTheSameStep) {
     const MATRIX& m = Data(bitmap).matrix;
     EXPECT_NEAR(m.VectorX(1, 0), std::cos(100 * M_PI / 180), 1e-9);
     EXPECT_NEAR(m.VectorY(1, 0), std::sin(100 * M_PI / 180), 1e-9);
+}
+
+TEST_F(WBitmapFXServicesTest, ATurnedBitmapIsRedrawnUprightBeforeEffectsWorkOnIt) {
+    TRANSACTION* turn = TRACreateTransaction(&document, TransactionKind::kTransform);
+    model->Transform(bitmap, MATRIX::Rotation(30));
+    ASSERT_TRUE(TRALogTransaction(turn));
+    manager->ClearHistory();
+    const NodeData turned = Data(bitmap);
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "cancelled");
+        Services services = Bound({bitmap, rgbBox});
+        const DrawBox turnedBox = ObjectWorldBounds(*model, bitmap).value();
+        ASSERT_EQ(services->BeginEffectTransaction(false), S_OK);
+        ASSERT_EQ(services->GetNodes().size(), 1u) << "the upright copy; the shape is not carried";
+        const WNodeHandle upright = services->GetNodes().front();
+        EXPECT_FALSE(CDrawModel::IsAlive(bitmap));
+        EXPECT_EQ(services->GetCurrentNode(), upright);
+        EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{upright});
+        EXPECT_FALSE(PxaCore::ConvertToBitmap::NeedsResampling(*model, upright));
+        // At the bitmap's own 72 dots per inch, lower than the document's.
+        EXPECT_EQ(Data(upright).geometry.bitmap->pixelWidth, std::ceil((turnedBox.maxX - turnedBox.minX) / 254000 * 72));
+        const RIPSampleImage *image = nullptr, *alpha = nullptr;
+        ASSERT_EQ(services->GetSourceImages(&image, &alpha), S_OK);
+        EXPECT_EQ(RIPGetWidth(image), Data(upright).geometry.bitmap->pixelWidth);
+        const RasterHandle result = Grey(RIPGetWidth(image), RIPGetHeight(image), 0x40);
+        ASSERT_EQ(services->CommitEffect(L"Grey", L"test.grey", nullptr, nullptr, result.get(), nullptr, 0, 0), S_OK);
+        ASSERT_EQ(services->EndEffectTransaction(commit, true), S_OK);
+        EXPECT_FALSE(services->IsTransactionOpen());
+        if (!commit) {
+            EXPECT_TRUE(CDrawModel::IsAlive(bitmap));
+            EXPECT_EQ(Data(bitmap), turned);
+            EXPECT_FALSE(manager->CanUndo());
+            continue;
+        }
+        EXPECT_EQ(manager->GetUndoNames().size(), 1u) << "conversion and effect are one step";
+        EXPECT_EQ(Data(upright).geometry.bitmap->pixels.get().front() >> 8, 0x404040u);
+        ASSERT_TRUE(manager->Undo());
+        EXPECT_EQ(Data(bitmap), turned);
+        EXPECT_EQ(model->GetSelection(), (std::vector<WNodeHandle>{bitmap, rgbBox}));
+    }
+}
+
+TEST_F(WBitmapFXServicesTest, AShapeTakesEffectsThroughALinkedBitmap) {
+    const NodeData box = Data(rgbBox);
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "cancelled");
+        Services services = Bound({rgbBox});
+        ASSERT_EQ(services->BeginEffectTransaction(true), S_OK);
+        ASSERT_EQ(services->GetLinkedBitmaps().size(), 1u);
+        const WNodeHandle linked = services->GetLinkedBitmaps().front();
+        const WNodeHandle group = LNKGetPluginEffectLinkGroup(rgbBox);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(model->GetParent(linked), group);
+        const RIPSampleImage *image = nullptr, *alpha = nullptr;
+        ASSERT_EQ(services->GetSourceImages(&image, &alpha), S_OK) << "read from the linked bitmap";
+        const RasterHandle result = Grey(RIPGetWidth(image), RIPGetHeight(image), 0x20);
+        ASSERT_EQ(services->CommitEffect(L"Grey", L"test.grey", nullptr, nullptr, result.get(), nullptr, 0, 0), S_OK);
+        EXPECT_EQ(Data(linked).geometry.bitmap->pixels.get().front() >> 8, 0x202020u);
+        ASSERT_EQ(services->EndEffectTransaction(commit, true), S_OK);
+        EXPECT_EQ(Data(rgbBox), box) << "the shape itself never changes";
+        if (!commit) {
+            EXPECT_FALSE(CDrawModel::IsAlive(linked));
+            EXPECT_FALSE(LNKGetPluginEffectLinkGroup(rgbBox));
+            EXPECT_TRUE(services->GetLinkedBitmaps().empty());
+            continue;
+        }
+        EXPECT_TRUE(CDrawModel::IsAlive(linked));
+        ASSERT_TRUE(manager->Undo());
+        EXPECT_FALSE(CDrawModel::IsAlive(linked));
+    }
 }
 
 TEST_F(WBitmapFXServicesTest, SourceImagesAndTheirConversion) {
