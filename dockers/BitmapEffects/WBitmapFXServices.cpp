@@ -12,6 +12,7 @@
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapBaseImage.h"
 #include "DocEngine/BitmapEffectSteps.h"
+#include "DocEngine/BitmapMask.h"
 #include "DocEngine/CDrawlibApp.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/ConvertToBitmap.h"
@@ -99,6 +100,8 @@ WBitmapFXServices::~WBitmapFXServices() {
     if (!m_transactions.empty()) CloseTransaction(false);
     RIPDestroyImage(m_converted);
     RIPDestroyImage(m_convertedAlpha);
+    RIPDestroyImage(m_maskedOriginal);
+    RIPDestroyImage(m_maskedAlpha);
 }
 
 void WBitmapFXServices::Release() { delete this; }
@@ -113,6 +116,16 @@ WNodeHandle WBitmapFXServices::GetImageNode() const {
     if (IsBitmapData(*data)) return m_node;
     const WNodeHandle group = LNKGetPluginEffectLinkGroup(m_node);
     return group ? m_document->GetDrawModel()->GetFirstChild(group) : WNodeHandle();
+}
+
+const RIPSampleImage* WBitmapFXServices::MaskedOriginal(const RIPSampleImage** alpha) {
+    const NodeData* data = CurrentData();
+    if (m_workingType || !data || !IsBitmapData(*data) || !HasOriginalBitmapWithMask(*data)) return nullptr;
+    RIPSampleImage* mask = nullptr;
+    Replace(m_maskedOriginal, BMPGetOriginalBitmapWithMask(*data, &mask));
+    Replace(m_maskedAlpha, mask);
+    if (alpha) *alpha = m_maskedAlpha;
+    return m_maskedOriginal;
 }
 
 WBitmapFXObject& WBitmapFXServices::GetWorkingObject() {
@@ -550,6 +563,11 @@ HRESULT WBitmapFXServices::GetImageType(int* type) {
         *type = 16;
         return S_OK;
     }
+    if (data && IsBitmapData(*data) && IsNodeValidForEffect(m_document, m_node, -1))
+        if (const RIPSampleImage* original = MaskedOriginal(nullptr)) {
+            *type = RIPGetImageType(original);
+            return S_OK;
+        }
     *type = RIPGetImageType(GetWorkingObject().GetOriginalImage());
     return S_OK;
 }
@@ -619,6 +637,10 @@ RIPSampleImage* WBitmapFXServices::DuplicateSourceImage(RIPSampleImage** alpha) 
 
 HRESULT WBitmapFXServices::GetOriginalImageAndAlpha(const RIPSampleImage** image, const RIPSampleImage** alpha) {
     if (!image || !alpha) return E_FAIL;
+    if (const RIPSampleImage* original = MaskedOriginal(alpha)) {
+        *image = original;
+        return S_OK;
+    }
     *image = GetWorkingObject().GetOriginalImage();
     *alpha = GetWorkingObject().GetOriginalAlpha();
     return S_OK;
@@ -641,12 +663,21 @@ HRESULT WBitmapFXServices::CopyOriginalImageAndAlpha(RIPSampleImage** image, RIP
 
 HRESULT WBitmapFXServices::GetImageRect(RIPRect* rect) {
     if (!rect) return E_FAIL;
+    if (const RIPSampleImage* original = MaskedOriginal(nullptr)) {
+        RIPGetClipRect(original, rect);
+        return S_OK;
+    }
     *rect = GetWorkingObject().GetImageRect();
     return S_OK;
 }
 
 HRESULT WBitmapFXServices::GetAlphaRect(RIPRect* rect) {
     if (!rect) return E_FAIL;
+    const RIPSampleImage* maskAlpha = nullptr;
+    if (MaskedOriginal(&maskAlpha) && maskAlpha) {
+        RIPGetClipRect(maskAlpha, rect);
+        return S_OK;
+    }
     if (const RIPSampleImage* alpha = GetWorkingObject().GetOriginalAlpha())
         if (!RIPGetClipRect(alpha, rect)) *rect = RIPGetBounds(alpha);
     return S_OK;
@@ -671,7 +702,8 @@ HRESULT WBitmapFXServices::SetWorkingImageType(unsigned type) {
 HRESULT WBitmapFXServices::ConvertColorToImageType(CLR_COLORSPEC* out, const CLR_COLORSPEC& color) {
     if (!out) return E_FAIL;
     *out = color;
-    const RIPSampleImage* image = GetWorkingObject().GetOriginalImage();
+    const RIPSampleImage* image = MaskedOriginal(nullptr);
+    if (!image) image = GetWorkingObject().GetOriginalImage();
     if (!image || color.model == CLR_MODEL_NONE) return S_OK;
     const std::uint32_t rgb = ColorToRgb(color);
     switch (RIPGetImageType(image)) {

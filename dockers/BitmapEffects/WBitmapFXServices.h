@@ -118,6 +118,9 @@ public:
 
 private:
     WBitmapFXObject& GetWorkingObject();
+    // The current bitmap's original with mask when it keeps one and no
+    // working type is set; kept until the next request.
+    const RIPSampleImage* MaskedOriginal(const RIPSampleImage** alpha);
     WNodeHandle GetImageNode() const;
     const NodeData* CurrentData() const;
     bool OpenTransaction();
@@ -138,6 +141,8 @@ private:
     unsigned m_workingType = 0;
     RIPSampleImage* m_converted = nullptr;       // the last conversion of a source image
     RIPSampleImage* m_convertedAlpha = nullptr;  // its alpha
+    RIPSampleImage* m_maskedOriginal = nullptr;  // the last original bitmap with mask
+    RIPSampleImage* m_maskedAlpha = nullptr;     // its mask
     // The open transactions, each with its sub-group: a second pair follows
     // bitmaps converted for the run.
     std::vector<std::pair<TRANSACTION*, TRANSACTION*>> m_transactions;

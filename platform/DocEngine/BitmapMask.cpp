@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Colour/ColourText.h"
+#include "DocEngine/BitmapBaseImage.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TypedLoggers.h"
@@ -130,4 +131,57 @@ bool BitmapMaskTest::Keeps(std::uint32_t rgb) const noexcept {
 
 void AddBitmapMaskPerformer(const PerformerSink& add) {
     add(TransactionKind::kBitmapMask, TransactionIid::kBitmapMask, SetMask);
+}
+
+namespace {
+
+// The bitmap's pixels with what its mask hides made transparent; none
+// when the mask hides nothing (or the bitmap has none).
+std::optional<BitmapContent> MaskedPixels(const NodeData& data) {
+    if (data.objectType != OBJ_BITMAP_IMAGE || !data.geometry.bitmap.IsSet()) return std::nullopt;
+    const std::optional<BMPMASKPROP> mask = GetBitmapMask(data);
+    if (!mask) return std::nullopt;
+    const BitmapMaskTest test(*mask);
+    if (test.IsEmpty()) return std::nullopt;
+    BitmapContent masked = data.geometry.bitmap.get();
+    std::vector<std::uint32_t> pixels = masked.pixels.get();
+    bool hidden = false;
+    for (std::uint32_t& p : pixels)
+        if ((p & 0xFF) && !test.Keeps(p >> 8)) p &= 0xFFFFFF00u, hidden = true;
+    if (!hidden) return std::nullopt;
+    masked.pixels = std::move(pixels);
+    return masked;
+}
+
+}  // namespace
+
+bool HasOriginalBitmapWithMask(const NodeData& data) { return MaskedPixels(data).has_value(); }
+
+RIPSampleImage* BMPGetOriginalBitmapWithMask(const NodeData& data, RIPSampleImage** mask) {
+    if (mask) *mask = nullptr;
+    const std::optional<BitmapContent> masked = MaskedPixels(data);
+    if (!masked) return nullptr;
+    RIPSampleImage* image = UDIIMGGetBaseImage(*masked);
+    RIPSampleImage* alpha = UDIIMGGetBaseAlpha(*masked);
+    if (!image || !alpha) {
+        RIPDestroyImage(image);
+        RIPDestroyImage(alpha);
+        return nullptr;
+    }
+    // Clipped to the pixels that show (rows counted from the bottom).
+    RIPRect shown{masked->pixelWidth, masked->pixelHeight, -1, -1};
+    const std::vector<std::uint32_t>& pixels = masked->pixels.get();
+    for (int y = 0; y < masked->pixelHeight; ++y)
+        for (int x = 0; x < masked->pixelWidth; ++x)
+            if (pixels[size_t(y) * size_t(masked->pixelWidth) + size_t(x)] & 0xFF) {
+                const int row = masked->pixelHeight - 1 - y;
+                shown.x0 = std::min(shown.x0, x), shown.x1 = std::max(shown.x1, x);
+                shown.y0 = std::min(shown.y0, row), shown.y1 = std::max(shown.y1, row);
+            }
+    if (shown.x1 < shown.x0) shown = RIPRect{0, 0, -1, -1};
+    RIPSetClipRect(image, shown);
+    RIPSetClipRect(alpha, shown);
+    if (mask) *mask = alpha;
+    else RIPDestroyImage(alpha);
+    return image;
 }

@@ -9,6 +9,7 @@
 
 #include "Colour/ColorSpec.h"
 #include "DocEngine/EnginePerformers.h"
+#include "Raster/RIPSampleImage.h"
 #include "Win32/Guid.h"
 
 class CDrawlibDoc;
@@ -58,6 +59,16 @@ private:
     std::vector<Colour> m_colors;
     bool m_show = false;
 };
+
+// The object property of a bitmap drawn through a colour mask that hides
+// something: it keeps an original bitmap with mask, its pixels as drawn.
+inline constexpr int kOriginalBitmapWithMaskProperty = 40212;
+bool HasOriginalBitmapWithMask(const NodeData& data);
+// The bitmap's pixels as its mask draws them: a new RGB image and, in
+// `mask`, a new alpha mask with the hidden colours cleared; both clipped to
+// the pixels that show. Null (and a null mask) for a bitmap without the
+// property.
+RIPSampleImage* BMPGetOriginalBitmapWithMask(const NodeData& data, RIPSampleImage** mask);
 
 // Registers the mask kind's performer.
 void AddBitmapMaskPerformer(const PerformerSink& add);

@@ -3,6 +3,7 @@
 #include "../../platform/DocEngine/SampleDrawing.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapEffectSteps.h"
+#include "DocEngine/BitmapMask.h"
 #include "DocEngine/ConvertToBitmap.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectWorldBounds.h"
@@ -243,6 +244,45 @@ TEST_F(WBitmapFXServicesTest, AShapeTakesEffectsThroughALinkedBitmap) {
         ASSERT_TRUE(manager->Undo());
         EXPECT_FALSE(CDrawModel::IsAlive(linked));
     }
+}
+
+TEST_F(WBitmapFXServicesTest, AMaskedBitmapGivesEffectsItsPixelsAsTheMaskDrawsThem) {
+    Services services = Bound({bitmap});
+    const RIPSampleImage *image = nullptr, *alpha = nullptr;
+    RIPRect rect;
+    ASSERT_EQ(services->GetImageRect(&rect), S_OK);
+    EXPECT_EQ(rect, (RIPRect{0, 0, 1, 0})) << "no mask: the whole image";
+    EXPECT_FALSE(HasOriginalBitmapWithMask(Data(bitmap)));
+
+    BMPMASKPROP mask;
+    mask.SetNumColors(1);
+    mask.entries[0].color = MakeRgbColorSpec(0xff0000);
+    mask.entries[0].enabled = 1;
+    ASSERT_EQ(LogBitmapMaskTransaction(&document, mask), 1);  // hides the red pixel
+    ASSERT_TRUE(HasOriginalBitmapWithMask(Data(bitmap)));
+    ASSERT_EQ(services->GetOriginalImageAndAlpha(&image, &alpha), S_OK);
+    ASSERT_TRUE(image && alpha);
+    EXPECT_EQ(RIPGetSampleRow(alpha, 0)[0], 0) << "hidden by the mask";
+    EXPECT_EQ(RIPGetSampleRow(alpha, 0)[1], 0x80) << "the blue pixel's own alpha";
+    ASSERT_EQ(services->GetImageRect(&rect), S_OK);
+    EXPECT_EQ(rect, (RIPRect{1, 0, 1, 0})) << "only what shows";
+    ASSERT_EQ(services->GetAlphaRect(&rect), S_OK);
+    EXPECT_EQ(rect, (RIPRect{1, 0, 1, 0}));
+    int type = 0;
+    ASSERT_EQ(services->GetImageType(&type), S_OK);
+    EXPECT_EQ(type, RIP_TYPE_RGB);
+
+    // A working type reads the bitmap's own pixels again.
+    services->SetWorkingImageType(RIP_TYPE_GRAY);
+    ASSERT_EQ(services->GetOriginalImageAndAlpha(&image, &alpha), S_OK);
+    EXPECT_EQ(RIPGetImageType(image), RIP_TYPE_GRAY);
+    ASSERT_EQ(services->GetImageRect(&rect), S_OK);
+    EXPECT_EQ(rect, (RIPRect{0, 0, 1, 0}));
+
+    // A mask that hides nothing keeps no original.
+    mask.entries[0].color = MakeRgbColorSpec(0x00ff00);
+    ASSERT_EQ(LogBitmapMaskTransaction(&document, mask), 1);
+    EXPECT_FALSE(HasOriginalBitmapWithMask(Data(bitmap)));
 }
 
 TEST_F(WBitmapFXServicesTest, SourceImagesAndTheirConversion) {
