@@ -148,13 +148,14 @@ QvoString LensText(const KBN_LENS& lens) {
                 case LENS_TINT_HEATMAP: return StatusResource(L"dfc6aab4-3870-2185-40bf-f662b6483bde", L"Heat Map");
                 case LENS_TINT_MAP_DIRECT:
                 case LENS_TINT_MAP_FORWARD:
-                case LENS_TINT_MAP_REVERSE: return StatusResource(L"0146f233-79a9-259c-48f3-d984b1d5dc2d", L"Color Map");
+                case LENS_TINT_MAP_REVERSE: return StatusResource(L"0146f233-79a9-259c-48f3-d984b1d5dc2d", L"Custom Color Map");
                 default: return QvoString();
             }
-        case LENS_FISHEYE: return StatusResource(L"80c04cdb-1d2b-cc8b-4c30-5dc01278878e", L"Fish Eye");
-        case LENS_MAGNIFY: return StatusResource(L"0836c1e4-a122-4490-8a5f-4ce899f5dcf1", L"Magnify");
+        // The lens docker's captions of the same kinds.
+        case LENS_FISHEYE: return StatusResource(L"de29683a-104e-a8ab-4699-ebd19447a9d2", L"Fish Eye");
+        case LENS_MAGNIFY: return StatusResource(L"80c04cdb-1d2b-cc8b-4c30-5dc01278878e", L"Magnify");
         case LENS_WIREFRAME: return StatusResource(L"31dd4b5f-c202-a8a0-4725-3a5d5e0e955c", L"Wireframe");
-        case LENS_TRANSPARENCY: return StatusResource(L"de29683a-104e-a8ab-4699-ebd19447a9d2", L"Transparency");
+        case LENS_TRANSPARENCY: return StatusResource(L"c2ce4ccd-2ded-0381-4bb9-55b30c38c1c4", L"Transparency");
         default: return QvoString();
     }
 }

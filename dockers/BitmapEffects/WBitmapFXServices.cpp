@@ -19,6 +19,7 @@
 #include "DocEngine/DocPrefs.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/ObjectBounds.h"
+#include "DocEngine/ObjectColours.h"
 #include "DocEngine/EffectRecords.h"
 #include "DocEngine/FeatureUse.h"
 #include "DocEngine/ObjectWorldBounds.h"
@@ -55,21 +56,7 @@ bool IsBitmapData(const NodeData& data) { return data.treeType == TREE_OBJECT &&
 bool IsAcceptableColor(const CLR_COLORSPEC& color, bool allModels) { return allModels || color.model == CLR_MODEL_RGB; }
 
 bool AreColorsAcceptable(const NodeData& data, bool allModels) {
-    auto ok = [&](const CLR_COLORSPEC& color) { return IsAcceptableColor(color, allModels); };
-    if (!data.outline.IsNone() && !ok(data.outline.color)) return false;
-    switch (data.fill.kind) {
-        case FILL_UNIFORM: return ok(data.fill.color);
-        case FILL_FOUNTAIN:
-            return std::all_of(data.fill.fountain().stops.begin(), data.fill.fountain().stops.end(),
-                               [&](const ColorStop& stop) { return ok(stop.color); });
-        case FILL_TWO_COLOR_PATTERN:
-        case FILL_TWO_COLOR_PATTERN_ALT: return ok(data.fill.details->pattern.foreground) && ok(data.fill.details->pattern.background);
-        case FILL_HATCH: return ok(data.fill.details->hatch.color) && ok(data.fill.details->hatch.background);
-        default: break;
-    }
-    // A mesh's colours are those of its grid points.
-    return std::all_of(data.fill.details->mesh.points.begin(), data.fill.details->mesh.points.end(),
-                       [&](const MeshPatch& point) { return ok(point.color); });
+    return EveryObjectColour(data, [&](const CLR_COLORSPEC& color) { return IsAcceptableColor(color, allModels); });
 }
 
 bool AllowsAllColorModels() {

@@ -29,6 +29,7 @@ DataSourceFactory<WLensDS> s_wLensDSFactory(DataContextNames::SdiDoc, ExistingLo
 // More objects than this, selected or held by the selection, are not given a lens at once.
 constexpr int kMostLensObjects = 201;
 constexpr const wchar_t* kTooManyObjectsKey = L"b9c2bf0a-9986-479c-ac95-697c07f5a76f";
+constexpr const wchar_t* kLensOnSpotKey = L"5d0c6e3a-8b1f-4c27-9e44-71a2f3c90b18";
 
 const wchar_t* const kPaletteNames[] = {L"LENS_PALETTE_DIRECT", L"LENS_PALETTE_FORWARD_RAINBOW",
                                         L"LENS_PALETTE_REVERSE_RAINBOW"};
@@ -733,6 +734,12 @@ void WLensDS::ApplyEffect() {
         return;
     }
     if (selection.empty()) return;
+    // Tints and maps cannot change a spot colour, only its process look: the user is told.
+    const NodeData* first = model->GetData(selection.front());
+    const bool tinting = m_kindInForce == 0 || m_kindInForce == 2 || m_kindInForce == 3 || m_kindInForce == 4 ||
+                         m_kindInForce == 6 || m_kindInForce == 7;
+    if (tinting && first && !LNS_HasLensProperties(*first) && !OBJCheckLensSpot(m_document, selection.front(), nullptr))
+        QvoComponent::MessageMgr::ShowWarning(Framework::Resources::GetString(kLensOnSpotKey));
     if (m_kindInForce >= 1 && m_kindInForce <= 12) {
         KBN_LENS lens;
         DefineLensRecord(lens);

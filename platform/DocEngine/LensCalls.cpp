@@ -6,6 +6,7 @@
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EnginePerformers.h"
+#include "DocEngine/ObjectColours.h"
 #include "DocEngine/SelectionSteps.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -77,4 +78,12 @@ int CountContainedObjects(const CDrawModel& model, const WNodeHandle& node) {
     int count = 0;
     for (WNodeHandle child = first; !child.IsNull(); child = model.GetNext(child)) count += CountContainedObjects(model, child);
     return count;
+}
+
+bool OBJCheckLensSpot(CDrawlibDoc* document, const WNodeHandle& node, const CLR_COLORSPEC* colour) {
+    auto process = [](const CLR_COLORSPEC& c) { return c.model != CLR_MODEL_SPOT; };
+    if (colour && !process(*colour)) return false;
+    const CDrawModel* model = document ? document->GetDrawModel() : nullptr;
+    const NodeData* data = model ? model->GetData(node) : nullptr;
+    return !data || EveryObjectColour(*data, process);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DocEngine/EffectRecords.h"
+#include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;
 class CDrawModel;
@@ -49,3 +50,8 @@ bool LogLensClear(CDrawlibDoc* document);
 // The plain objects an object holds, through groups and other containers
 // (an object that holds none counts as one).
 int CountContainedObjects(const CDrawModel& model, const WNodeHandle& node);
+
+// Whether a lens on the object shows its colours as they are: false when
+// the colour (when given) or any colour of the object is a spot colour,
+// which a lens shows only through its process equivalent.
+bool OBJCheckLensSpot(CDrawlibDoc* document, const WNodeHandle& node, const CLR_COLORSPEC* colour);

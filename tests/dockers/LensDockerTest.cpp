@@ -10,6 +10,7 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "Raster/RIPImage.h"
+#include "ResourceLib/Resources.h"
 #include "StateMachine/States/DrawStateFactories.h"
 #include "dockers/Lens/LensPreviewImage.h"
 #include "dockers/Lens/LensSource.h"
@@ -145,6 +146,39 @@ TEST_F(LensDocker, AtMost201ObjectsTakeALensAtOnce) {
     lens->ApplyEffect();
     EXPECT_FALSE(LensOf(many[0])) << "202 objects: nothing applied";
     EXPECT_FALSE(manager->CanUndo());
+}
+
+TEST_F(LensDocker, ATintOverASpotColourTellsTheUserAndStillApplies) {
+    CLR_COLORSPEC spot;
+    spot.model = CLR_MODEL_SPOT;
+    CDrawModel& model = *document->GetDrawModel();
+    model.BeginChanges();
+    model.ModifyData(box, [&](NodeData& data) { data.fill = Fill::Uniform(spot); });
+    model.EndChanges();
+    const QvoString notice = Framework::Resources::GetString(L"5d0c6e3a-8b1f-4c27-9e44-71a2f3c90b18");
+    ASSERT_FALSE(notice.IsEmpty());
+    const struct {
+        int kind;
+        bool spotFill, told;
+    } cases[] = {{7, true, true}, {2, true, true}, {1, true, false}, {8, true, false}, {7, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        model.BeginChanges();
+        model.ModifyData(box, [&](NodeData& data) {
+            data.fill = c.spotFill ? Fill::Uniform(spot) : Fill::Uniform(0x3366cc);
+            LNS_SetLens(data, KBN_LENS());
+        });
+        model.EndChanges();
+        Select({box});
+        Choose(c.kind);
+        testing::internal::CaptureStdout();
+        lens->ApplyEffect();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(printed.find(notice.ToUtf8()) != std::string::npos, c.told) << printed;
+        EXPECT_TRUE(LensOf(box));
+    }
+    EXPECT_TRUE(OBJCheckLensSpot(document, box, nullptr)) << "process colours only";
+    EXPECT_FALSE(OBJCheckLensSpot(document, box, &spot)) << "a spot colour given";
 }
 
 TEST_F(LensDocker, TheSelectionsLensSetsTheDocker) {

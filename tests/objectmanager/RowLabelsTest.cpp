@@ -101,8 +101,8 @@ TEST(RowLabels, LensNamesByKindAndMode) {
         const wchar_t* text;
     };
     for (const Case& c : {Case{LENS_NONE, 0, L""}, Case{LENS_TINT, LENS_TINT_TRANSPARENCY, L"Transparency"},
-                          Case{LENS_TINT, LENS_TINT_HEATMAP, L"Heat Map"}, Case{LENS_TINT, LENS_TINT_MAP_FORWARD, L"Color Map"},
-                          Case{LENS_TINT, LENS_TINT_MAP_REVERSE, L"Color Map"}, Case{LENS_TINT, 6, L""},
+                          Case{LENS_TINT, LENS_TINT_HEATMAP, L"Heat Map"}, Case{LENS_TINT, LENS_TINT_MAP_FORWARD, L"Custom Color Map"},
+                          Case{LENS_TINT, LENS_TINT_MAP_REVERSE, L"Custom Color Map"}, Case{LENS_TINT, 6, L""},
                           Case{LENS_TINT, 11, L""}, Case{LENS_FISHEYE, 0, L"Fish Eye"}, Case{LENS_WIREFRAME, 0, L"Wireframe"},
                           Case{99, 0, L""}}) {
         KBN_LENS lens;
