@@ -218,11 +218,13 @@ bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
     MATRIX world;
     if (!data || data->treeType != TREE_OBJECT || !IsDrawn(node, *data, &world)) return false;
     m_drawnNode = node;
+    DrawInFrames(cr, node, *data, world);
+    return true;
+}
+
+void DrawRenderer::DrawInFrames(cairo_t* cr, const WNodeHandle& node, const NodeData& data, const MATRIX& world) const {
     const std::vector<WNodeHandle> frames = ClippingFrames(m_model, node);
-    if (frames.empty()) {
-        DrawObject(cr, *data, world);
-        return true;
-    }
+    if (frames.empty()) return DrawObject(cr, data, world);
     // Contents show only inside the frames of their containers.
     cairo_save(cr);
     cairo_matrix_t toDevice;
@@ -238,10 +240,9 @@ bool DrawRenderer::DrawNode(cairo_t* cr, const WNodeHandle& node) const {
         cairo_clip(cr);
     }
     m_clipOf = nullptr;  // the clip's extents are measured again inside
-    DrawObject(cr, *data, world);
+    DrawObject(cr, data, world);
     cairo_restore(cr);
     m_clipOf = nullptr;
-    return true;
 }
 
 void DrawRenderer::DrawPage(cairo_t* cr, const WNodeHandle& page) const {
@@ -350,9 +351,12 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
     }
     // A lens takes the place of the fill, over what is drawn beneath it.
     KBN_LENS lens;
-    const bool lensDrawn = fillable && data.transparency == 0 && m_options.mode != RenderOptions::Mode::Pattern &&
-                           onPage.HasClosedSubpath() && LNS_CopyLensFromSpNode(data, lens) && LensDrawnOn(cr, lens);
-    const bool filled = fillable && !data.fill.IsNone() && onPage.HasClosedSubpath();
+    const bool hasLens = fillable && onPage.HasClosedSubpath() && LNS_CopyLensFromSpNode(data, lens);
+    const bool lensDrawn =
+        hasLens && data.transparency == 0 && m_options.mode != RenderOptions::Mode::Pattern && IsDrawnAsLens(lens);
+    // A transparency lens lets what lies beneath show through its fill.
+    const double fillOpacity = hasLens && lens.kind == LENS_TRANSPARENCY ? TransparencyLensOpacity(lens) : 1;
+    const bool filled = fillable && !data.fill.IsNone() && onPage.HasClosedSubpath() && fillOpacity > 0;
     // Whether the fill leaves on the context the whole path the outline needs.
     bool pathPlaced = false;
     auto fill = [&] {
@@ -373,7 +377,14 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
             }
             PlaceDevicePath(cr, onPage, toDevice, fits);
             cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-            DrawLens(cr, lens, m_colours, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, vx, vy);
+            DrawLens(cr, lens, m_colours, onDevice.x0, onDevice.y0, onDevice.x1, onDevice.y1, vx, vy,
+                     [&](cairo_t* image) {
+                         const ShapePath lensPath = onPage;  // the objects beneath reuse the path
+                         cairo_transform(image, &toDevice);
+                         DrawObjectsBeneath(image);
+                         onPage = lensPath;
+                         m_clipOf = nullptr;  // the image's context goes
+                     });
             SetMatrix(cr, toDevice);
             return;
         }
@@ -381,17 +392,23 @@ void DrawRenderer::DrawShape(cairo_t* cr, const NodeData& data, const MATRIX& wo
         PlacePath(cr, onPage, toDevice, true, fits);
         cairo_set_fill_rule(cr, g.nonZeroWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
         const cairo_matrix_t objectToDevice = Then(world, toDevice);
-        if (m_options.mode == RenderOptions::Mode::Pattern) {
+        const bool pattern = m_options.mode == RenderOptions::Mode::Pattern;
+        if (pattern || fillOpacity < 1) {
+            // The fill as a group, shown through the checker or see-through.
             cairo_save(cr);
             cairo_clip_preserve(cr);
             cairo_push_group(cr);
             SetMatrix(cr, objectToDevice);
             FillCurrentPath(cr, data.fill, box, m_colours);
             cairo_pop_group_to_source(cr);
-            cairo_identity_matrix(cr);
-            cairo_pattern_t* checker = Checker();
-            cairo_mask(cr, checker);
-            cairo_pattern_destroy(checker);
+            if (pattern) {
+                cairo_identity_matrix(cr);
+                cairo_pattern_t* checker = Checker();
+                cairo_mask(cr, checker);
+                cairo_pattern_destroy(checker);
+            } else {
+                cairo_paint_with_alpha(cr, fillOpacity);
+            }
             cairo_restore(cr);
         } else {
             SetMatrix(cr, objectToDevice);
@@ -417,19 +434,32 @@ void DrawRenderer::DrawWireframeBeneath(cairo_t* cr, const KBN_LENS& lens, doubl
     // The objects drawn before the lens, again, each in the lens's colours
     // where its modes ask for them (2), else as it is.
     const std::uint32_t outlineRgb = m_colours.ToDisplayRgb(lens.color1).value_or(0x000000);
+    DrawObjectsBeneath(cr, [&](NodeData& seen) {
+        LNS_SetLens(seen, KBN_LENS());
+        if (lens.fillMode == 2 && !seen.fill.IsNone()) seen.fill = Fill::Uniform(lens.color2);
+        if (lens.outlineMode == 2) seen.outline = Outline::Solid(pixel, outlineRgb);
+    });
+    cairo_restore(cr);
+}
+
+void DrawRenderer::DrawObjectsBeneath(cairo_t* cr, const std::function<void(NodeData&)>& seen) const {
     const WNodeHandle lensNode = m_drawnNode;
     if (m_drawnPage)
         for (DrawingWalk walk(m_model, m_drawnPage); walk.Current() && walk.Current() != lensNode; walk.Next()) {
             const NodeData* data = m_model.GetData(walk.Current());
             MATRIX world;
             if (!data || data->treeType != TREE_OBJECT || !IsDrawn(walk.Current(), *data, &world)) continue;
-            NodeData seen = *data;
-            LNS_SetLens(seen, KBN_LENS());
-            if (lens.fillMode == 2 && !seen.fill.IsNone()) seen.fill = Fill::Uniform(lens.color2);
-            if (lens.outlineMode == 2) seen.outline = Outline::Solid(pixel, outlineRgb);
-            DrawObject(cr, seen, world);
+            // A lens beneath finds what lies beneath it in turn.
+            m_drawnNode = walk.Current();
+            if (!seen) {
+                DrawInFrames(cr, walk.Current(), *data, world);
+                continue;
+            }
+            NodeData changed = *data;
+            seen(changed);
+            DrawInFrames(cr, walk.Current(), changed, world);
         }
-    cairo_restore(cr);
+    m_drawnNode = lensNode;
 }
 
 bool DrawRenderer::ShowsOnScreen(const NodeData& data, const cairo_matrix_t& objectToDevice, double margin) const {

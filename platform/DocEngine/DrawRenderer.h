@@ -11,6 +11,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "Colour/ColorConverter.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/EffectRecords.h"
@@ -112,6 +114,12 @@ private:
     // Inside the current path: the objects beneath the node being drawn, as
     // a wireframe lens shows them (`pixel`: a device pixel in page units).
     void DrawWireframeBeneath(cairo_t* cr, const KBN_LENS& lens, double pixel) const;
+    // The objects of the drawn page beneath the node being drawn, drawn
+    // again onto `cr` (its matrix maps the page onto its target), each as
+    // `seen` changes it when given.
+    void DrawObjectsBeneath(cairo_t* cr, const std::function<void(NodeData&)>& seen = {}) const;
+    // An object inside the frames of the containers that hold it.
+    void DrawInFrames(cairo_t* cr, const WNodeHandle& node, const NodeData& data, const MATRIX& world) const;
     void DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     void DrawMesh(cairo_t* cr, const NodeData& data, const cairo_matrix_t& objectToDevice) const;
     // False when the device box, grown by `margin` pixels, misses the clip.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "DocEngine/LensCalls.h"
 #include "Graphics/LensTint.h"
@@ -88,19 +89,10 @@ std::uint32_t Rgb(const ColorConverter& colours, const CLR_COLORSPEC& colour, st
     return colours.ToDisplayRgb(colour).value_or(fallback);
 }
 
-}  // namespace
-
-bool LensDrawnOn(cairo_t* cr, const KBN_LENS& lens) {
-    if (lens.kind == LENS_WIREFRAME) return true;  // drawn again as vectors
-    if (lens.kind != LENS_TINT && lens.kind != LENS_MAGNIFY && lens.kind != LENS_FISHEYE) return false;
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
-}
-
-void DrawLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, double x0, double y0, double x1,
-              double y1, double viewpointX, double viewpointY) {
+// The lens over the pixels of the context's target, which it reads back and
+// changes inside the current path (device coordinates).
+void ReadBackLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, double x0, double y0, double x1,
+                  double y1, double viewpointX, double viewpointY) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     cairo_surface_flush(target);
     double ox = 0, oy = 0;
@@ -154,3 +146,130 @@ void DrawLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, 
     cairo_restore(cr);
     cairo_new_path(cr);
 }
+
+// DrawLens's pixel code can read back image targets of 32-bit pixels.
+bool ReadsBack(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+}
+
+// An image's pixels are at most this many a side: the image of a huge lens
+// is coarser rather than larger.
+constexpr double kLargestImageSide = 4096;
+
+// The device area an image of what lies beneath covers, and its pixels per
+// device unit.
+struct BeneathArea {
+    double left, top, right, bottom, scale;
+    int width, height;
+};
+
+std::optional<BeneathArea> AreaBeneath(cairo_t* cr, const KBN_LENS& lens, double x0, double y0, double x1, double y1,
+                                       double viewpointX, double viewpointY) {
+    double left = std::min(x0, x1), top = std::min(y0, y1), right = std::max(x0, x1), bottom = std::max(y0, y1);
+    if (lens.kind == LENS_MAGNIFY) {
+        // The part of the drawing the lens shows enlarged.
+        const double factor = lens.rate / 10.0;
+        auto source = [&](double d, double c) { return c + (d - c) / factor; };
+        left = std::min(left, source(left, viewpointX) - 1), right = std::max(right, source(right, viewpointX) + 1);
+        top = std::min(top, source(top, viewpointY) - 1), bottom = std::max(bottom, source(bottom, viewpointY) + 1);
+    }
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    // Whole device units, a unit more each way: on pixel targets the image's
+    // pixels are the target's.
+    left = std::floor(std::max(left, clipLeft)) - 1, top = std::floor(std::max(top, clipTop)) - 1;
+    right = std::ceil(std::min(right, clipRight)) + 1, bottom = std::ceil(std::min(bottom, clipBottom)) + 1;
+    if (!(right > left && bottom > top) || !std::isfinite(right - left) || !std::isfinite(bottom - top))
+        return std::nullopt;
+    // A vector target's device unit is a point; cairo rasterises what it
+    // cannot draw as vectors at the surface's fallback resolution, and so
+    // does the lens. Other pixel targets keep their own pixels.
+    double scale = 1;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        double xPerInch = 300, yPerInch = 300;
+        cairo_surface_get_fallback_resolution(target, &xPerInch, &yPerInch);
+        scale = std::max(xPerInch, yPerInch) / 72;
+    }
+    scale = std::min({scale, kLargestImageSide / (right - left), kLargestImageSide / (bottom - top)});
+    const int width = std::max(1, static_cast<int>(std::ceil((right - left) * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil((bottom - top) * scale)));
+    return BeneathArea{left, top, right, bottom, scale, width, height};
+}
+
+// The lens onto a target that cannot be read back (or whose blank areas the
+// lens must tell from white ones): what lies beneath drawn into an image,
+// the lens run over that image, and the image painted inside the lens.
+void LensThroughImage(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, double x0, double y0,
+                      double x1, double y1, double viewpointX, double viewpointY, const DrawBeneath& drawBeneath) {
+    const std::optional<BeneathArea> area = AreaBeneath(cr, lens, x0, y0, x1, y1, viewpointX, viewpointY);
+    if (!area) return;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area->width, area->height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_matrix_t deviceToImage;
+    cairo_matrix_init_scale(&deviceToImage, area->scale, area->scale);
+    cairo_matrix_translate(&deviceToImage, -area->left, -area->top);
+    cairo_t* beneath = cairo_create(image);
+    // Magnify and fish-eye lenses show a blank page as the page, white; a
+    // tint lens tells it from white objects by its face.
+    if (lens.kind != LENS_TINT) {
+        cairo_set_source_rgb(beneath, 1, 1, 1);
+        cairo_paint(beneath);
+    }
+    cairo_save(beneath);
+    cairo_set_matrix(beneath, &deviceToImage);
+    drawBeneath(beneath);
+    cairo_restore(beneath);
+    // The lens's outline, the box and the view point in the image's pixels.
+    cairo_path_t* outline = cairo_copy_path(cr);
+    cairo_new_path(beneath);
+    cairo_set_matrix(beneath, &deviceToImage);
+    cairo_append_path(beneath, outline);
+    cairo_path_destroy(outline);
+    cairo_identity_matrix(beneath);
+    cairo_set_fill_rule(beneath, cairo_get_fill_rule(cr));
+    for (double* x : {&x0, &x1, &viewpointX}) *x = (*x - area->left) * area->scale;
+    for (double* y : {&y0, &y1, &viewpointY}) *y = (*y - area->top) * area->scale;
+    ReadBackLens(beneath, lens, colours, x0, y0, x1, y1, viewpointX, viewpointY);
+    cairo_destroy(beneath);
+    cairo_surface_flush(image);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+    cairo_pattern_set_matrix(pattern, &deviceToImage);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+}  // namespace
+
+bool IsDrawnAsLens(const KBN_LENS& lens) {
+    return lens.kind == LENS_TINT || lens.kind == LENS_MAGNIFY || lens.kind == LENS_FISHEYE ||
+           lens.kind == LENS_WIREFRAME;
+}
+
+void DrawLens(cairo_t* cr, const KBN_LENS& lens, const ColorConverter& colours, double x0, double y0, double x1,
+              double y1, double viewpointX, double viewpointY, const DrawBeneath& drawBeneath) {
+    const bool shows = lens.kind == LENS_TINT || (lens.kind == LENS_MAGNIFY && lens.rate > 0) ||
+                       (lens.kind == LENS_FISHEYE && lens.rate != 0);
+    if (!shows) {
+        // What lies beneath shows unchanged.
+    } else if (ReadsBack(cr) && (lens.face || lens.kind != LENS_TINT)) {
+        ReadBackLens(cr, lens, colours, x0, y0, x1, y1, viewpointX, viewpointY);
+    } else {
+        LensThroughImage(cr, lens, colours, x0, y0, x1, y1, viewpointX, viewpointY, drawBeneath);
+    }
+    cairo_new_path(cr);
+}
+
+double TransparencyLensOpacity(const KBN_LENS& lens) { return 1 - std::clamp(lens.rate, 0, 100) / 100.0; }

@@ -8,6 +8,7 @@
 
 #include "DocEngine/Containers.h"
 #include "DocEngine/DisplayClasses.h"
+#include "DocEngine/DrawRenderer.h"
 #include "DocEngine/LensCalls.h"
 #include "Raster/RIPDraw.h"
 
@@ -430,4 +431,42 @@ TEST_F(RenderDetails, AWireframeLensShowsTheObjectsBeneathInItsColours) {
     EXPECT_TRUE(Near(At(30, 50), 0x00FF00)) << "the object's fill in the lens's fill colour";
     EXPECT_TRUE(Near(At(65, 50), 0xFFFFFF)) << "the page inside the lens";
     EXPECT_TRUE(Near(At(10, 50), 0x000000)) << "outside the lens";
+}
+
+// On a vector target a lens draws what lies beneath into an image at the
+// target's fallback resolution, at most 4096 pixels a side: past what an
+// image can hold, the lens still shows.
+TEST_F(RenderDetails, AHugeLensOnAVectorTargetStillShowsWhatLiesBeneath) {
+    Add(Rect(0, 0, 50, 100));  // black, left half
+    NodeData lens = Rect(20, 20, 60, 60, Fill::Uniform(0x0000FF));
+    KBN_LENS record;
+    LENSDefineTintLens(record, 0, LENS_TINT_INVERT, nullptr);
+    LNS_SetLens(lens, record);
+    Add(lens);
+    const cairo_rectangle_t extents{0, 0, kSize, kSize};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    // 60 device units at this resolution would be 250000 pixels.
+    cairo_surface_set_fallback_resolution(recording, 300000, 300000);
+    cairo_t* cr = cairo_create(recording);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    DrawRenderer(model, RenderOptions()).DrawPage(cr, page);
+    cairo_destroy(cr);
+    cairo_surface_t* back = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+    cr = cairo_create(back);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(back);
+    auto at = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(back) +
+                                                                 y * cairo_image_surface_get_stride(back));
+        return row[x] & 0xFFFFFF;
+    };
+    EXPECT_TRUE(Near(at(30, 50), 0xFFFFFF)) << std::hex << at(30, 50) << ": the black half inverted";
+    EXPECT_TRUE(Near(at(70, 50), 0x000000)) << std::hex << at(70, 50) << ": the page inverted";
+    EXPECT_TRUE(Near(at(10, 50), 0x000000)) << "outside the lens";
+    EXPECT_TRUE(Near(at(90, 50), 0xFFFFFF)) << "outside the lens";
+    cairo_surface_destroy(back);
+    cairo_surface_destroy(recording);
 }

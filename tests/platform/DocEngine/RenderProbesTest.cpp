@@ -12,6 +12,7 @@
 #include "AppFrameWork/QZApp/TempHome.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DisplayClasses.h"
+#include "DocEngine/LensCalls.h"
 #include "DocEngine/TextLayout.h"
 #include "Filter/BitmapCodec.h"
 #include "Filter/FilterExport.h"
@@ -238,6 +239,65 @@ TEST_P(RenderProbes, EveryTargetShowsTheSameDrawing) {
         }
     EXPECT_GT(inside, 100) << "the text is drawn";
     EXPECT_EQ(outside, 0) << "no ink outside the layout's ink extents";
+}
+
+// Lenses over what lies beneath them: a PDF page shows them as the view
+// does (the objects beneath drawn into an image there).
+TEST_P(RenderProbes, LensesShowWhatLiesBeneathOnEveryTarget) {
+    auto lensed = [](NodeData data, KBN_LENS lens) {
+        LNS_SetLens(data, lens);
+        return data;
+    };
+    KBN_LENS invert, greenWithoutFace, magnify, transparency25, transparency75;
+    LENSDefineTintLens(invert, 0, LENS_TINT_INVERT, nullptr);
+    const CLR_COLORSPEC green = MakeRgbColorSpec(0x00FF00);
+    LENSDefineTintLens(greenWithoutFace, 1000, LENS_TINT_TRANSPARENCY, &green);
+    LENSSetFace(greenWithoutFace, false);
+    LENSDefineMagnifyLens(magnify, 40);  // four times, about the lens's centre
+    transparency25.kind = transparency75.kind = LENS_TRANSPARENCY;
+    transparency25.rate = 25, transparency75.rate = 75;
+    ASSERT_TRUE(model->BeginChanges());
+    const WNodeHandle layer = model->GetFirstChild(page);
+    for (const NodeData& data : {
+             Box(0.5, -4, 1, 1, 0x000000), lensed(Box(1, -4.25, 1, 1.5, 0x0000FF), invert),
+             Box(2.5, -4, 1, 1, 0x000000), lensed(Box(3, -4.25, 0.9, 1.5, 0x0000FF), greenWithoutFace),
+             Box(-2.02, -5.2, 0.04, 2.6, 0x000000), lensed(Box(-3, -4.5, 2, 1.5, 0x0000FF), magnify),
+             Box(0.5, -5.3, 3, 0.3, 0x000000), lensed(Box(0.75, -5.3, 1, 0.7, 0xFF0000), transparency25),
+             lensed(Box(2.25, -5.3, 1, 0.7, 0xFF0000), transparency75),
+         })
+        ASSERT_TRUE(model->CreateNode(layer, data));
+    model->EndChanges();
+
+    const Pixels pixels = Render(GetParam());
+    const PageArea area = GetPageArea(*model, page);
+    auto at = [&](double x, double y) {
+        return pixels.At(int(DocUnits::ToDots(In(x) - area.left, kDpi)), int(DocUnits::ToDots(area.top - In(y), kDpi)));
+    };
+    const struct {
+        const char* what;
+        double x, y;
+        std::uint32_t rgb;
+    } probes[] = {
+        {"the box beside the invert lens", 0.75, -3.5, 0x000000},
+        {"the box inverted", 1.25, -3.5, 0xFFFFFF},
+        {"the page inverted", 1.75, -3.5, 0x000000},
+        {"the page beside the lens", 2.25, -3.5, 0xFFFFFF},
+        {"the box tinted by the lens without its face", 3.25, -3.5, 0x00FF00},
+        {"nothing beneath the lens without its face", 3.7, -3.5, 0xFFFFFF},
+        {"the bar outside the magnify lens", -2, -2.8, 0x000000},
+        {"beside the bar outside", -1.93, -2.8, 0xFFFFFF},
+        {"the bar four times wider inside", -1.95, -3.75, 0x000000},
+        {"and on its other side", -2.05, -3.75, 0x000000},
+        {"the page beside it inside", -1.8, -3.75, 0xFFFFFF},
+        {"a quarter see-through over the page", 1.25, -4.8, 0xFF4040},
+        {"a quarter see-through over black", 1.25, -5.15, 0xBF0000},
+        {"three quarters see-through over the page", 2.75, -4.8, 0xFFBFBF},
+        {"three quarters see-through over black", 2.75, -5.15, 0x400000},
+    };
+    for (const auto& probe : probes) {
+        const std::uint32_t rgb = at(probe.x, probe.y);
+        EXPECT_TRUE(Near(rgb, probe.rgb, 48)) << probe.what << ": 0x" << std::hex << rgb;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RenderProbes, ::testing::Values(Target::View, Target::Png, Target::Pdf),
