@@ -92,12 +92,14 @@ bool ConvertToBitmap::Prepare(CDrawlibDoc* document, CDrawlibView*, const WNodeH
 }
 
 std::optional<ConvertedBitmap> RenderAsBitmap(const CDrawModel& model, const std::vector<WNodeHandle>& nodes,
-                                              const ConvertToBitmap& settings) {
+                                              const ConvertToBitmap& settings, const RenderArea* area) {
     const double dpiX = settings.dpiX, dpiY = settings.ratioLocked ? settings.dpiX : settings.dpiY;
     if (!(dpiX > 0) || !(dpiY > 0) || !std::isfinite(dpiX) || !std::isfinite(dpiY)) return std::nullopt;
     std::optional<DrawBox> box;
-    for (const WNodeHandle& node : nodes)
-        if (const std::optional<DrawBox> own = SubtreeWorldBounds(model, node)) box = box ? UnionOf(*box, *own) : *own;
+    if (area) box = area->box;
+    else
+        for (const WNodeHandle& node : nodes)
+            if (const std::optional<DrawBox> own = SubtreeWorldBounds(model, node)) box = box ? UnionOf(*box, *own) : *own;
     if (!box || !(box->maxX > box->minX) || !(box->maxY > box->minY)) return std::nullopt;
     const double wide = std::ceil(DocUnits::ToInches(box->maxX - box->minX) * dpiX);
     const double high = std::ceil(DocUnits::ToInches(box->maxY - box->minY) * dpiY);
@@ -116,6 +118,12 @@ std::optional<ConvertedBitmap> RenderAsBitmap(const CDrawModel& model, const std
     cairo_translate(cr, 0, height);
     cairo_scale(cr, width / (box->maxX - box->minX), -height / (box->maxY - box->minY));
     cairo_translate(cr, -box->minX, -box->minY);
+    if (area && !area->clip.IsEmpty()) {
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(cr, &toDevice);
+        PlacePath(cr, area->clip, toDevice, true);
+        cairo_clip(cr);
+    }
     RenderOptions options;
     options.includeNonPrintables = true;  // what the user sees is what is converted
     const DrawRenderer renderer(model, options);

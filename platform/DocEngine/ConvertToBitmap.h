@@ -9,6 +9,7 @@
 
 #include "DocEngine/DrawGeometry.h"
 #include "DocEngine/ObjectWorldBounds.h"
+#include "DocEngine/RenderPath.h"
 #include "DocEngine/WNodeHandle.h"
 
 class CDrawlibDoc;
@@ -71,10 +72,17 @@ struct ConvertedBitmap {
     BitmapContent bitmap;
     DrawBox box;
 };
+// Where a conversion draws, in page coordinates: a box of its own rather
+// than the objects', and a shape outside which nothing shows (none when
+// empty).
+struct RenderArea {
+    DrawBox box;
+    ShapePath clip;
+};
 // None when the objects draw nothing, the resolution is not positive or
 // the bitmap would be too large.
 std::optional<ConvertedBitmap> RenderAsBitmap(const CDrawModel& model, const std::vector<WNodeHandle>& nodes,
-                                              const ConvertToBitmap& settings);
+                                              const ConvertToBitmap& settings, const RenderArea* area = nullptr);
 // The bitmap as an object to create under `parent`, lying where its box
 // says on the page.
 NodeData ConvertedBitmapObject(const CDrawModel& model, const WNodeHandle& parent, ConvertedBitmap converted);

@@ -40,8 +40,11 @@ void LENSSetFreeze(KBN_LENS& lens, bool frozen);
 void LENSSetFace(KBN_LENS& lens, bool face);
 
 // The lens on every selected, unlocked object as one step; false when
-// nothing changed. The trailing arguments are the transparency tool's (fill
-// changes and handles), which this engine does not use.
+// nothing changed. A frozen lens turns each object into a group carrying
+// the lens: a picture of what the lens shows now, cut to the object's
+// shape, under the object's outline; the group is selected. The trailing
+// arguments are the transparency tool's (fill changes and handles), which
+// this engine does not use.
 bool LogLensSet(CDrawlibDoc* document, int originator, const KBN_LENS& lens, const void* fill = nullptr, int fillType = 0,
                 int reserved = 0, const void* start = nullptr, const void* end = nullptr, const void* handle = nullptr);
 // Removes the lens of the selected objects as one step.

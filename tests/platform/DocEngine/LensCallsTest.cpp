@@ -6,8 +6,10 @@
 
 #include "DocEngine/DocFileIO.h"
 #include "DocEngine/EnginePerformers.h"
+#include "DocEngine/GroupEffectQueries.h"
 #include "DocEngine/LensCalls.h"
 #include "DocEngine/TransactionKinds.h"
+#include "Math/Units.h"
 
 namespace {
 
@@ -136,6 +138,54 @@ TEST_F(LensStepsTest, ALensSurvivesTheNativeFile) {
     const WNodeHandle first = back->GetFirstChild(back->GetActiveLayer());
     ASSERT_TRUE(LNS_CopyLensFromSpNode(*back->GetData(first), read));
     EXPECT_EQ(read, lens);
+}
+
+TEST_F(LensStepsTest, AFrozenLensKeepsWhatItShowedWhenWhatLiesBeneathMoves) {
+    constexpr double kInch = kUnitsPerInch;
+    TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
+    NodeData redData = SampleDrawing::Rectangle(0, 0, kInch, kInch);
+    redData.fill = Fill::Uniform(0xff0000), redData.outline = Outline();
+    const WNodeHandle red = model->CreateNode(model->GetActiveLayer(), redData);
+    NodeData lensData = SampleDrawing::Rectangle(kInch / 4, kInch / 4, kInch / 2, kInch / 2);
+    lensData.outline = Outline::Solid(kInch / 100, 0x000000);
+    const WNodeHandle window = model->CreateNode(model->GetActiveLayer(), lensData);
+    ASSERT_TRUE(TRALogTransaction(add));
+    manager->ClearHistory();
+    model->ReplaceSelection({window});
+
+    KBN_LENS invert;
+    LENSDefineTintLens(invert, 0, LENS_TINT_INVERT, nullptr);
+    LENSSetFreeze(invert, true);
+    ASSERT_TRUE(LogLensSet(&document, 0, invert));
+    EXPECT_EQ(manager->GetUndoNames().size(), 1u);
+    EXPECT_FALSE(CDrawModel::IsAlive(window));
+    ASSERT_EQ(model->GetSelectionCount(), 1);
+    const WNodeHandle group = model->GetFirstSelected();
+    EXPECT_TRUE(LNS_IsFrozenLensGroup(group));
+    const std::vector<WNodeHandle> members = model->GetChildren(group);
+    ASSERT_EQ(members.size(), 2u) << "the picture under the lens's outline";
+    const NodeData& picture = *model->GetData(members[0]);
+    ASSERT_EQ(picture.objectType, OBJ_BITMAP_IMAGE);
+    const NodeData& outline = *model->GetData(members[1]);
+    EXPECT_TRUE(outline.fill.IsNone());
+    EXPECT_FALSE(LNS_HasLensProperties(outline));
+    const BitmapContent& b = picture.geometry.bitmap.get();
+    auto at = [&](int x, int y) { return b.pixels.get().at(size_t(y) * size_t(b.pixelWidth) + size_t(x)); };
+    EXPECT_EQ(at(b.pixelWidth / 2, b.pixelHeight / 2), 0x00ffffffu) << "red inverted";
+    EXPECT_EQ(at(0, 0) & 0xff, 0u) << "nothing outside the lens's shape";
+
+    // Moving what lay beneath changes nothing the frozen lens shows.
+    const std::vector<std::uint32_t> kept = b.pixels.get();
+    TRANSACTION* move = TRACreateTransaction(&document, TransactionKind::kTransform);
+    model->Transform(red, MATRIX::Translation(5 * kInch, 0));
+    ASSERT_TRUE(TRALogTransaction(move));
+    EXPECT_EQ(model->GetData(model->GetChildren(group)[0])->geometry.bitmap->pixels.get(), kept);
+
+    ASSERT_TRUE(manager->Undo());
+    ASSERT_TRUE(manager->Undo());
+    EXPECT_TRUE(CDrawModel::IsAlive(window));
+    EXPECT_EQ(LensOf(window), std::nullopt);
+    EXPECT_EQ(model->GetSelection(), std::vector<WNodeHandle>{window});
 }
 
 TEST(LensCalls, ContainedObjectsAreCountedThroughGroups) {
