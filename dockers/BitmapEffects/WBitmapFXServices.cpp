@@ -36,6 +36,8 @@
 #include "MFC/ModuleState.h"
 #include "Math/Units.h"
 #include "Raster/BitmapModes.h"
+#include "Win32/Gdi.h"
+#include "Win32/Paint.h"
 #include "Win32/Windows.h"
 #include "dockers/EffectsPreferences.h"
 #include "find/BitmapEffects/BitmapEffectStyleCallbacks.h"
@@ -777,6 +779,30 @@ HRESULT WBitmapFXServices::InvalidateImageRect(int mode) {
     const RECT rect{LONG(std::floor(std::min(box[0], box[2]))), LONG(std::floor(std::min(box[1], box[3]))),
                     LONG(std::ceil(std::max(box[0], box[2]))) + 1, LONG(std::ceil(std::max(box[1], box[3]))) + 1};
     view->InvalidateRect(&rect, mode == 1);
+    return S_OK;
+}
+
+HRESULT WBitmapFXServices::DrawPointMarker(POINT point, const RECT& redraw) {
+    WQZView* view = BoundView();
+    HWND window = view ? view->GetViewHandle() : nullptr;
+    if (!window) return E_FAIL;
+    RedrawWindow(window, &redraw, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(window);
+    if (!dc) return E_FAIL;
+    const int x = point.x, y = point.y;
+    const int mode = SetROP2(dc, R2_BLACK);
+    MoveToEx(dc, x, y - 8, nullptr);
+    LineTo(dc, x, y + 8);
+    MoveToEx(dc, x - 8, y, nullptr);
+    LineTo(dc, x + 8, y);
+    // A white rim round the cross keeps it visible on dark images.
+    SetROP2(dc, R2_WHITE);
+    const POINT rim[] = {{x + 1, y - 8}, {x + 1, y - 1}, {x + 8, y - 1}, {x + 8, y + 1}, {x + 1, y + 1},
+                         {x + 1, y + 8}, {x - 1, y + 8}, {x - 1, y + 1}, {x - 8, y + 1}, {x - 8, y - 1},
+                         {x - 1, y - 1}, {x - 1, y - 8}, {x + 1, y - 8}};
+    Polyline(dc, rim, 13);
+    SetROP2(dc, mode);
+    ReleaseDC(window, dc);
     return S_OK;
 }
 

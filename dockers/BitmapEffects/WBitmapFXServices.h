@@ -75,7 +75,8 @@ public:
     HRESULT GetOriginalAlpha(const RIPSampleImage** alpha) override;
     HRESULT SaveSelection() override;
     HRESULT RestoreSelection() override;
-    HRESULT ImagePointToView(POINT* view, POINT image) override;
+HRESULT DrawPointMarker(POINT point, const RECT& redraw) override;
+        HRESULT ImagePointToView(POINT* view, POINT image) override;
     HRESULT ViewPointToImage(POINT* image, POINT view) override;
     HRESULT GetSourceImages(const RIPSampleImage** image, const RIPSampleImage** alpha) override;
     RIPSampleImage* DuplicateSourceImage(RIPSampleImage** alpha) override;

@@ -75,6 +75,9 @@ public:
     virtual HRESULT GetOriginalAlpha(const RIPSampleImage** alpha) = 0;                  // 55
     virtual HRESULT SaveSelection() = 0;                                                 // 58
     virtual HRESULT RestoreSelection() = 0;                                              // 59
+    // 63: a cross over the point on the bound view's window, after the
+    // rectangle has been drawn again.
+    virtual HRESULT DrawPointMarker(POINT point, const RECT& redraw) = 0;           // 63
     // 64, 65: between the image's pixels and the bound view's device pixels.
     virtual HRESULT ImagePointToView(POINT* view, POINT image) = 0;                      // 64
     virtual HRESULT ViewPointToImage(POINT* image, POINT view) = 0;                      // 65

@@ -269,10 +269,14 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
         for (POINT& p : device) p = ToDevice(*c, p);
         Paint(*c, c->pen->colour, [&](cairo_t* cr) {
             SetStrokeOf(cr, *c->pen);
+            // A solid line a pixel wide covers each segment's own pixels and
+            // nothing more: its segments are not joined (joins of the
+            // half-pixel offsets would stick out where a line turns back).
+            const bool separate = c->pen->style == PS_SOLID && c->pen->width <= 1;
             bool first = true;
             for (int i = 1; i < count; ++i) {
                 if (device[i].x == device[i - 1].x && device[i].y == device[i - 1].y) continue;
-                AddSegment(cr, device[i - 1], device[i], first);
+                AddSegment(cr, device[i - 1], device[i], first || separate);
                 first = false;
             }
             cairo_stroke(cr);

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "AppFrameWork/QZApp/OptionalDocumentTest.h"
+#include "AppFrameWork/QZView/WindowPixels.h"
+#include "../../AppFrameWork/ViewFrame/FramedViewTest.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -208,6 +210,31 @@ TEST_F(WBitmapFXServicesViewTest, TheColourUnderAPointIsTheBitmapsPixel) {
     const CLR_COLORSPEC before = colour;
     EXPECT_EQ(services->GetColorAtPoint({390, 300}, &colour), S_OK) << "nothing there";
     EXPECT_EQ(colour, before);
+}
+
+}  // namespace
+
+namespace {
+
+class WBitmapFXServicesWindowTest : public FramedViewTest {};
+
+TEST_F(WBitmapFXServicesWindowTest, APointMarkerIsABlackCrossInAWhiteRim) {
+    ASSERT_TRUE(view->GetViewHandle());
+    view->Activate();
+    WBitmapFXServices services;
+    ASSERT_EQ(services.BindTargets(nullptr, true, nullptr), S_OK);
+    const RECT redraw{0, 0, 100, 100};
+    ASSERT_EQ(services.DrawPointMarker({50, 40}, redraw), S_OK);
+    const WindowPixels pixels = SnapshotPixels(view->GetViewHandle());
+    const struct {
+        int x, y;
+        std::uint32_t rgb;
+    } probes[] = {{50, 34, 0x000000}, {44, 40, 0x000000}, {50, 40, 0x000000}, {51, 34, 0xffffff},
+                  {49, 34, 0xffffff}, {55, 39, 0xffffff}, {55, 41, 0xffffff}, {50, 32, 0xffffff}};
+    for (const auto& p : probes) EXPECT_EQ(pixels.At(p.x, p.y), p.rgb) << p.x << ", " << p.y;
+
+    WBitmapFXServices unbound;
+    EXPECT_EQ(unbound.DrawPointMarker({1, 1}, redraw), E_FAIL) << "no view";
 }
 
 }  // namespace

@@ -103,6 +103,20 @@ TEST(GdiDrawTest, ADashedPenLeavesGaps) {
     DeleteObject(dashed);
 }
 
+TEST(GdiDrawTest, AThinPolylineCoversEachSegmentsPixelsAndNoMore) {
+    GdiCanvas c(20, 20);
+    // A plus-shaped rim round (10, 10), two pixels wide in each arm: where
+    // it turns back the arms' insides stay free.
+    const POINT rim[] = {{11, 2}, {11, 9}, {18, 9}, {18, 11}, {11, 11}, {11, 18}, {9, 18},
+                         {9, 11}, {2, 11}, {2, 9},  {9, 9},   {9, 2},   {11, 2}};
+    Polyline(c.dc, rim, 13);
+    const COLORREF black = RGB(0, 0, 0);
+    EXPECT_EQ(c.Row(2, 7, 15, black), "..###...");
+    EXPECT_EQ(c.Row(4, 7, 15, black), "..#.#...");
+    EXPECT_EQ(c.Row(10, 0, 20, black), "..#...............#.");
+    EXPECT_EQ(c.Row(16, 7, 15, black), "..#.#...");
+}
+
 TEST(GdiDrawTest, XorPenDrawnTwiceRestoresThePixels) {
     GdiCanvas c(20, 20);
     HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
