@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../platform/DocEngine/EngineTest.h"
 #include "../../platform/DocEngine/SampleDrawing.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapEffectSteps.h"
@@ -19,12 +20,10 @@ using Services = std::unique_ptr<WBitmapFXServices, void (*)(WBitmapFXServices*)
 
 // A 2 x 1 bitmap (red, half-transparent blue), an RGB rectangle, a CMYK
 // ellipse and a group of RGB shapes.
-class WBitmapFXServicesTest : public ::testing::Test {
+class WBitmapFXServicesTest : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         // 72 dots per inch
         bitmap = model->CreateNode(model->GetActiveLayer(),
@@ -53,10 +52,6 @@ protected:
         RIPMemsetData(raster.get(), value);
         return raster;
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle bitmap, rgbBox, cmykEllipse, group;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/ApplicationStyleManager.h"
 #include "DocEngine/BitmapEffectSteps.h"
@@ -18,7 +19,7 @@ const QvoString kInvert = L"test.invert";
 const QvoString kRefuse = L"test.refuse";
 
 // A red and a blue pixel, 20 x 10 units.
-class BitmapEffectsTest : public ::testing::Test {
+class BitmapEffectsTest : public EngineTest {
 protected:
     void SetUp() override {
         RegisterBitmapEffect(kInvert, [](std::vector<std::uint32_t>& pixels, int, int, const QvoString&) {
@@ -29,9 +30,7 @@ protected:
             pixels.assign(pixels.size(), 0);  // a half-done change that must not show
             return false;
         });
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         image = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Bitmap(20, 10, {0xff0000ff, 0x0000ff80}));
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 10));
@@ -69,10 +68,6 @@ protected:
         RIPMemsetData(raster.get(), value);
         return raster;
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle image, box;
 };
 

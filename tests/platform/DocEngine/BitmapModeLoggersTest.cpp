@@ -5,18 +5,17 @@
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 
 namespace {
 
 using namespace BitmapModes;
 
-class BitmapModeLoggersTest : public ::testing::Test {
+class BitmapModeLoggersTest : public EngineTest {
 public:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         image = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Bitmap(20, 10, {0xff0000ff, 0x2080c080}));
         ASSERT_TRUE(TRALogTransaction(add));
@@ -24,10 +23,6 @@ public:
         model->ReplaceSelection({image});
     }
     const BitmapContent& Bitmap() const { return model->GetData(image)->geometry.bitmap.get(); }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle image;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/BitmapMask.h"
 #include "DocEngine/ColorSteps.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-class ColorStepsTest : public ::testing::Test {
+class ColorStepsTest : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 10));
         NodeData data = SampleDrawing::Object(OBJ_BITMAP_IMAGE);
@@ -37,10 +36,6 @@ protected:
         return WIOReadDrawingFromBuffer(bytes);
     }
     const NodeData& Data(const WNodeHandle& node) const { return *model->GetData(node); }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle box, image;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 #include "DocEngine/ConvertToBitmap.h"
 #include "DocEngine/DrawModel.h"
@@ -21,12 +22,10 @@ NodeData Square(double x, std::uint32_t rgb) {
 }
 
 // A red square and a blue one beside it, an inch each, both selected.
-class ConvertToBitmapTest : public ::testing::Test {
+class ConvertToBitmapTest : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         red = model->CreateNode(model->GetActiveLayer(), Square(0, 0xff0000));
         blue = model->CreateNode(model->GetActiveLayer(), Square(kInch, 0x0000ff));
@@ -43,10 +42,6 @@ protected:
         const BitmapContent& b = data.geometry.bitmap.get();
         return b.pixels.get().at(size_t(y) * size_t(b.pixelWidth) + size_t(x));
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle red, blue;
     PxaCore::ConvertToBitmap settings;
 };

@@ -10,16 +10,15 @@
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/WebTextLayer.h"
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 
 namespace {
 
-class LayerLoggersTest : public ::testing::Test {
+class LayerLoggersTest : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         page = model->GetActivePage();
         TRANSACTION* setup = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         layer = model->GetActiveLayer();
@@ -30,10 +29,6 @@ protected:
         manager->ClearHistory();
     }
     std::string Xml() const { return DocumentToCanonicalXml(&document); }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle page, layer, second;
 };
 

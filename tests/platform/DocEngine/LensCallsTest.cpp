@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 #include <functional>
 #include <optional>
@@ -74,12 +75,10 @@ TEST(LensCalls, ARecordWrittenBeforeTheViewPointReadsWithItsDefaults) {
     EXPECT_TRUE(lens.face);
 }
 
-class LensStepsTest : public ::testing::Test {
+class LensStepsTest : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* add = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 10));
         NodeData lockedData = SampleDrawing::Rectangle(20, 0, 10, 10);
@@ -96,10 +95,6 @@ protected:
         if (!LNS_CopyLensFromSpNode(*model->GetData(node), read)) return std::nullopt;
         return read;
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle box, locked;
     KBN_LENS lens;
 };

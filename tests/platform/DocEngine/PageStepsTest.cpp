@@ -11,6 +11,7 @@
 #include "DocEngine/StepRepeat.h"
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TypedLoggers.h"
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 
 namespace {
@@ -18,12 +19,10 @@ namespace {
 using namespace TransactionStepRepeat;
 
 // Two pages; page 1 holds a 10 x 20 box at (0, 0) and a second layer.
-class PageSteps : public ::testing::Test {
+class PageSteps : public EngineTest {
 protected:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* setup = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         box = model->CreateNode(model->GetActiveLayer(), SampleDrawing::Rectangle(0, 0, 10, 20));
         model->CreateLayer(model->GetActivePage(), L"Second");
@@ -52,10 +51,6 @@ protected:
         }
         return at;
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle box;
 };
 

@@ -15,16 +15,15 @@
 #include "DocEngine/TransactionMgr.h"
 #include "DocEngine/TransactionParameters.h"
 #include "DocEngine/TypedLoggers.h"
+#include "../DocEngine/EngineTest.h"
 #include "../DocEngine/SampleDrawing.h"
 
 namespace {
 
-class TypedLoggersTest : public ::testing::Test {
+class TypedLoggersTest : public EngineTest {
 public:
     void SetUp() override {
-        document.OnNewDocument();
-        model = document.GetDrawModel();
-        manager = document.GetTransactionMgr();
+        EngineTest::SetUp();
         TRANSACTION* setup = TRACreateTransaction(&document, TransactionKind::kObjectCreate);
         layer = model->GetActiveLayer();
         for (int i = 0; i < 3; ++i) boxes.push_back(model->CreateNode(layer, SampleDrawing::Rectangle(i * 10, 0, 8, 8)));
@@ -42,10 +41,6 @@ public:
         for (int i : which) nodes.push_back(boxes[i]);
         model->ReplaceSelection(nodes);
     }
-
-    CDrawlibDoc document;
-    CDrawModel* model = nullptr;
-    CTransactionMgr* manager = nullptr;
     WNodeHandle layer, second;
     std::vector<WNodeHandle> boxes;
 };
