@@ -63,10 +63,15 @@ public:
     bool selectionOnly = false;
     bool snapshotTaken = false;
     std::vector<WNodeHandle> snapshot;
-    // The found objects in walk order; their list nodes come from a pool of
-    // the page's own, so a search again reuses them.
-    std::pmr::unsynchronized_pool_resource resultNodes;
+    // The found objects in walk order. Their list nodes come from a buffer of
+    // the page's own that is let go as a whole when a search starts again
+    // (ClearResults), rather than node by node.
+    std::pmr::monotonic_buffer_resource resultNodes;
     std::pmr::list<WNodeHandle> results{&resultNodes};
+    void ClearResults() {
+        results.clear();
+        resultNodes.release();
+    }
     std::vector<int> pages;
 
 private:

@@ -110,7 +110,7 @@ void Start(CFRWFindPage& engine, const CFindInfo& record) {
     engine.fillTest = others && Any(record.fillKinds.kinds, FillKinds::PaletteCriteria + 1);
     engine.outlineTest = others && Any(record.outlineKinds.kinds, OutlineKinds::PaletteCriteria + 1);
     engine.effectsTest = others && Any(record.effects.effects, SpecialEffects::Count);
-    engine.results.clear();
+    engine.ClearResults();
     CDrawlibDoc* document = engine.document;
     if (!document || !document->GetDrawModel()) return;
     const CDrawModel& model = *document->GetDrawModel();
