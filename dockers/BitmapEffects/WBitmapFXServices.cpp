@@ -232,19 +232,19 @@ bool WBitmapFXServices::OpenTransaction() {
     return true;
 }
 
+int WBitmapFXServices::DocumentDpi() const {
+    const auto* document = dynamic_cast<WQZDoc*>(m_document);
+    return document ? DpiFromResolution(document->GetDocPrefs().GetResolutionX()) : 0;
+}
+
 PxaCore::ConvertToBitmap WBitmapFXServices::ResamplingSettings(const WNodeHandle& node) const {
     PxaCore::ConvertToBitmap settings;
-    const auto* document = dynamic_cast<WQZDoc*>(m_document);
-    int dpi = document ? DpiFromResolution(document->GetDocPrefs().GetResolutionX()) : 0;
+    int dpi = DocumentDpi();
     const NodeData* data = m_document->GetDrawModel()->GetData(node);
     const BitmapContent& bitmap = data->geometry.bitmap.get();
     // The bitmap's own resolution as sized on the page, when it is lower.
-    const MATRIX world = WorldMatrixOf(*m_document->GetDrawModel(), node);
-    const double wide = std::hypot(world.d11, world.d21) * std::abs(data->geometry.w);
-    const double high = std::hypot(world.d12, world.d22) * std::abs(data->geometry.h);
-    const int ownX = wide > 0 ? int(std::lround(bitmap.pixelWidth / DocUnits::ToInches(wide))) : 0;
-    const int ownY = high > 0 ? int(std::lround(bitmap.pixelHeight / DocUnits::ToInches(high))) : 0;
-    const int own = std::min(ownX, ownY);
+    const BitmapDpi sized = BitmapResolutionAsSized(*data, WorldMatrixOf(*m_document->GetDrawModel(), node));
+    const int own = int(std::min(std::lround(sized.x), std::lround(sized.y)));
     if (own > 0 && (dpi <= 0 || own < dpi)) dpi = own;
     settings.dpiX = dpi > 0 ? dpi : 300;
     switch (bitmap.colorMode) {
@@ -296,8 +296,7 @@ HRESULT WBitmapFXServices::BeginEffectTransaction(bool createLinkedBitmaps) {
         OpenTransaction();
     }
     if (createLinkedBitmaps && m_linkedBitmaps.empty()) {
-        const auto* document = dynamic_cast<WQZDoc*>(m_document);
-        const int dpi = document ? DpiFromResolution(document->GetDocPrefs().GetResolutionX()) : 0;
+        const int dpi = DocumentDpi();
         for (const WNodeHandle& node : m_nodes) {
             const NodeData* data = model.GetData(node);
             if (!data || IsBitmapData(*data)) continue;
@@ -523,9 +522,7 @@ HRESULT WBitmapFXServices::GetHorizontalResolution(double* dpi) {
     }
     const NodeData* data = m_document ? m_document->GetDrawModel()->GetData(GetImageNode()) : nullptr;
     if (!data) return E_FAIL;
-    const double inches = std::hypot(data->matrix.VectorX(data->geometry.w, 0), data->matrix.VectorY(data->geometry.w, 0)) /
-                          kUnitsPerInch;
-    *dpi = inches > 0 ? data->geometry.bitmap->pixelWidth / inches : 0;
+    *dpi = BitmapResolutionAsSized(*data, data->matrix).x;
     return S_OK;
 }
 
@@ -537,9 +534,7 @@ HRESULT WBitmapFXServices::GetVerticalResolution(double* dpi) {
     }
     const NodeData* data = m_document ? m_document->GetDrawModel()->GetData(GetImageNode()) : nullptr;
     if (!data) return E_FAIL;
-    const double inches = std::hypot(data->matrix.VectorX(0, data->geometry.h), data->matrix.VectorY(0, data->geometry.h)) /
-                          kUnitsPerInch;
-    *dpi = inches > 0 ? data->geometry.bitmap->pixelHeight / inches : 0;
+    *dpi = BitmapResolutionAsSized(*data, data->matrix).y;
     return S_OK;
 }
 

@@ -128,6 +128,8 @@ private:
     void CloseTransaction(bool commit);
     // How a bitmap that needs resampling is redrawn for effects.
     PxaCore::ConvertToBitmap ResamplingSettings(const WNodeHandle& node) const;
+    // The document's pixel resolution in dots per inch; 0 without one.
+    int DocumentDpi() const;
     class WQZView* BoundView() const;
     // The image node's box in device pixels (left, top, right, bottom), the
     // image's size in pixels and the node's matrix; false without them.

@@ -28,6 +28,12 @@ LRESULT CButtonArray::SendToParent(UINT message, WPARAM wParam, LPARAM lParam) c
     return parent ? parent->SendMessage(message, wParam, lParam) : 0;
 }
 
+RECT CButtonArray::ClientArea() {
+    RECT client{};
+    if (m_hWnd) GetClientRect(&client);
+    return client;
+}
+
 SIZE CButtonArray::MeasureLabel(const QvoString& label) const {
     SIZE size{};
     if (HDC dc = ::CreateCompatibleDC(nullptr)) {
@@ -254,14 +260,12 @@ int CColumnButtons::ButtonAt(CPoint point) { return m_cells.ColumnFromX(point.x 
 int CColumnButtons::GetCount() { return m_look.GetColumnCount(); }
 
 RECT CColumnButtons::GetButtonRect(int index) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     return RECT{m_cells.ColumnX(index) - GetOffset(), client.top, m_cells.ColumnX(index + 1) - GetOffset(), client.bottom};
 }
 
 bool CColumnButtons::GetRangeRect(int first, int end, RECT& rect) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     end = std::min(end, GetCount());
     rect = RECT{std::max(int(client.left), m_cells.ColumnX(first) - GetOffset() - 1), client.top,
                 std::min(int(client.right), m_cells.ColumnX(end) - GetOffset() + 1), client.bottom};
@@ -269,8 +273,7 @@ bool CColumnButtons::GetRangeRect(int first, int end, RECT& rect) {
 }
 
 int CColumnButtons::CheckAutoScroll(CPoint point) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     if (point.x < client.left + kBorderMargin) return 1;
     if (point.x >= client.right - kBorderMargin) return 2;
     return 0;
@@ -288,8 +291,7 @@ void CColumnButtons::SetSizes(int size, int first, int last) {
 }
 
 RECT CColumnButtons::DragLineRect(int position) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     const int x = position - GetOffset();
     return RECT{x, client.top, x + 2, client.bottom};
 }
@@ -326,14 +328,12 @@ int CRowButtons::ButtonAt(CPoint point) { return std::min(m_cells.RowFromY(point
 int CRowButtons::GetCount() { return m_look.GetRowCount(); }
 
 RECT CRowButtons::GetButtonRect(int index) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     return RECT{client.left, m_cells.RowY(index) - GetOffset(), client.right, m_cells.RowY(index + 1) - GetOffset()};
 }
 
 bool CRowButtons::GetRangeRect(int first, int end, RECT& rect) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     end = std::min(end, GetCount());
     rect = RECT{client.left, std::max(int(client.top), m_cells.RowY(first) - GetOffset() - 1), client.right,
                 std::min(int(client.bottom), m_cells.RowY(end) - GetOffset() + 1)};
@@ -341,8 +341,7 @@ bool CRowButtons::GetRangeRect(int first, int end, RECT& rect) {
 }
 
 int CRowButtons::CheckAutoScroll(CPoint point) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     if (point.y < client.top + kBorderMargin) return 3;
     if (point.y >= client.bottom - kBorderMargin) return 4;
     return 0;
@@ -360,8 +359,7 @@ void CRowButtons::SetSizes(int size, int first, int last) {
 }
 
 RECT CRowButtons::DragLineRect(int position) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    const RECT client = ClientArea();
     const int y = position - GetOffset();
     return RECT{client.left, y, client.right, y + 1};
 }
@@ -371,8 +369,7 @@ QvoString CRowButtons::GetButtonText(int index) { return m_look.GetRowTitle(inde
 // ---- corner ----
 
 RECT CFlatButton::GetButtonRect(int) {
-    RECT client{};
-    if (m_hWnd) GetClientRect(&client);
+    RECT client = ClientArea();
     client.top += 1;
     return client;
 }

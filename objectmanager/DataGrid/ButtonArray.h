@@ -57,6 +57,8 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
 
     LRESULT SendToParent(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The client area; empty before the window exists.
+    RECT ClientArea();
     SIZE MeasureLabel(const QvoString& label) const;
     CDataLook& m_look;
     const CDataArray& m_cells;

@@ -1,7 +1,10 @@
 #include "DocEngine/BitmapBaseImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "Math/Units.h"
 
 namespace {
 
@@ -62,4 +65,11 @@ RIPSampleImage* UDIIMGGetBaseAlpha(const BitmapContent& bitmap) {
             samples[x] = uint8_t(pixels[size_t(row) * size_t(bitmap.pixelWidth) + size_t(x)]);
     }
     return alpha;
+}
+
+BitmapDpi BitmapResolutionAsSized(const NodeData& data, const MATRIX& onPage) {
+    const BitmapContent& bitmap = data.geometry.bitmap.get();
+    const double wide = DocUnits::ToInches(std::hypot(onPage.d11, onPage.d21) * std::abs(data.geometry.w));
+    const double high = DocUnits::ToInches(std::hypot(onPage.d12, onPage.d22) * std::abs(data.geometry.h));
+    return {wide > 0 ? bitmap.pixelWidth / wide : 0, high > 0 ? bitmap.pixelHeight / high : 0};
 }

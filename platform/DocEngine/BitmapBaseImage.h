@@ -17,3 +17,11 @@ bool UDIIMGSetBaseImage(const RIPSampleImage* image, BitmapContent& bitmap);
 // The bitmap's alpha as a mask raster (RIP_TYPE_MASK, rows bottom-up); null
 // when every pixel is opaque, the pixels are incomplete or no memory is left.
 RIPSampleImage* UDIIMGGetBaseAlpha(const BitmapContent& bitmap);
+
+// A bitmap's resolution as it is sized under `onPage` (its own matrix, or
+// its matrix onto the page): dots per inch across and down, 0 for a side
+// without length.
+struct BitmapDpi {
+    double x = 0, y = 0;
+};
+BitmapDpi BitmapResolutionAsSized(const NodeData& data, const MATRIX& onPage);

@@ -7,6 +7,7 @@
 #include "Colour/BitmapColourModes.h"
 #include "Colour/ColorConverter.h"
 #include "DocEngine/BitmapModeValues.h"
+#include "DocEngine/CairoPixels.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/TransactionKinds.h"
 #include "DocEngine/TransactionMgr.h"
@@ -68,19 +69,6 @@ bool ConvertBitmaps(TRANSACTION& transaction, QvoUtils::Any&& data) {
     return any;
 }
 
-// Premultiplied native-endian ARGB, as cairo keeps it, from 0xRRGGBBAA and back.
-std::uint32_t ToCairo(std::uint32_t p) {
-    const std::uint32_t a = p & 0xFF;
-    const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (mul((p >> 24) & 0xFF) << 16) | (mul((p >> 16) & 0xFF) << 8) | mul((p >> 8) & 0xFF);
-}
-std::uint32_t FromCairo(std::uint32_t p) {
-    const std::uint32_t a = p >> 24;
-    if (a == 0) return 0;
-    const auto unmul = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (unmul((p >> 16) & 0xFF) << 24) | (unmul((p >> 8) & 0xFF) << 16) | (unmul(p & 0xFF) << 8) | a;
-}
-
 cairo_filter_t FilterOf(int mode) {
     switch (mode) {
     case 1: return CAIRO_FILTER_BEST;
@@ -92,7 +80,7 @@ cairo_filter_t FilterOf(int mode) {
 // The pixels scaled to the new size with the resample mode's filter; empty when cairo fails.
 std::vector<std::uint32_t> Scale(const BitmapContent& bitmap, int width, int height, int mode) {
     std::vector<std::uint32_t> source(bitmap.pixels.get().size());
-    std::transform(bitmap.pixels.get().begin(), bitmap.pixels.get().end(), source.begin(), ToCairo);
+    std::transform(bitmap.pixels.get().begin(), bitmap.pixels.get().end(), source.begin(), ToCairoPixel);
     std::vector<std::uint32_t> target(size_t(width) * size_t(height), 0);
     cairo_surface_t* from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(source.data()),
                                                                 CAIRO_FORMAT_ARGB32, bitmap.pixelWidth,
@@ -115,7 +103,7 @@ std::vector<std::uint32_t> Scale(const BitmapContent& bitmap, int width, int hei
     cairo_surface_destroy(from);
     cairo_surface_destroy(to);
     if (!made) return {};
-    std::transform(target.begin(), target.end(), target.begin(), FromCairo);
+    std::transform(target.begin(), target.end(), target.begin(), FromCairoPixel);
     return target;
 }
 

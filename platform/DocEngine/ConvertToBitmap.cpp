@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DocEngine/CDrawlibDoc.h"
+#include "DocEngine/CairoPixels.h"
 #include "DocEngine/DrawModel.h"
 #include "DocEngine/DrawRenderer.h"
 #include "DocEngine/EnginePerformers.h"
@@ -41,14 +42,7 @@ BitmapModes::Pixels ReadPixels(cairo_surface_t* surface) {
     BitmapModes::Pixels pixels(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * size_t(stride));
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = row[x], a = p >> 24;
-            auto channel = [&](int shift) -> std::uint32_t {
-                const std::uint32_t c = (p >> shift) & 0xFF;
-                return a ? std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) : 0;
-            };
-            pixels[size_t(y) * size_t(width) + size_t(x)] = channel(16) << 24 | channel(8) << 16 | channel(0) << 8 | a;
-        }
+        for (int x = 0; x < width; ++x) pixels[size_t(y) * size_t(width) + size_t(x)] = FromCairoPixel(row[x]);
     }
     return pixels;
 }

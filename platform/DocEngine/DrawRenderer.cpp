@@ -2,6 +2,7 @@
 
 #include "DocEngine/BitmapEffects.h"
 #include "DocEngine/BitmapMask.h"
+#include "DocEngine/CairoPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -568,9 +569,7 @@ void DrawRenderer::DrawBitmap(cairo_t* cr, const NodeData& data, const cairo_mat
         const std::uint32_t* in = pixels.data() + size_t(y) * bitmap.pixelWidth;
         for (int x = 0; x < bitmap.pixelWidth; ++x) {
             const std::uint32_t p = in[x];
-            const std::uint32_t a = masking && !masking->Keeps(p >> 8) ? 0 : p & 0xFF;
-            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = (a << 24) | (pre(p >> 24) << 16) | (pre((p >> 16) & 0xFF) << 8) | pre((p >> 8) & 0xFF);
+            row[x] = ToCairoPixel(masking && !masking->Keeps(p >> 8) ? p & 0xFFFFFF00u : p);
         }
     }
     cairo_surface_mark_dirty(image);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "DocEngine/CairoPixels.h"
 #include "Math/Units.h"
 
 namespace {
@@ -277,9 +278,7 @@ cairo_surface_t* TileSurface(const PatternFill& p, bool twoColour, const ColorCo
                 row[x] = v ? fore : backPixel;
                 continue;
             }
-            const std::uint32_t a = v & 0xFF;
-            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = (a << 24) | (pre(v >> 24) << 16) | (pre((v >> 16) & 0xFF) << 8) | pre((v >> 8) & 0xFF);
+            row[x] = ToCairoPixel(v);
         }
     }
     cairo_surface_mark_dirty(tile);

@@ -9,6 +9,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "DocEngine/CairoPixels.h"
 #include "DocEngine/CDrawlibDoc.h"
 #include "DocEngine/DrawRenderer.h"
 #include "DocEngine/DocFileIO.h"
@@ -114,13 +115,7 @@ bool RenderPageRgba(CDrawModel& model, const WNodeHandle& page, const ExportArea
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < out.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * stride);
-        for (int x = 0; x < out.width; ++x) {
-            // Premultiplied 0xAARRGGBB to 0xRRGGBBAA.
-            const std::uint32_t p = row[x], a = p >> 24;
-            auto un = [a](std::uint32_t c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
-            out.pixels[size_t(y) * out.width + x] =
-                (un((p >> 16) & 0xFF) << 24) | (un((p >> 8) & 0xFF) << 16) | (un(p & 0xFF) << 8) | a;
-        }
+        for (int x = 0; x < out.width; ++x) out.pixels[size_t(y) * out.width + x] = FromCairoPixel(row[x]);
     }
     cairo_surface_destroy(surface);
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../platform/Win32/GdiCanvas.h"
+
 #include "Binding/PropertyDelegates.h"
 #include "Framework/DataContext.h"
 #include "Win32/Gdi.h"
@@ -9,34 +11,6 @@
 #include "cloud/WMavikCloudDS.h"
 
 namespace {
-
-// A memory drawing surface, white to start with.
-class Canvas {
-public:
-    Canvas(int w, int h) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(dc, w, h)) {
-        old = SelectObject(dc, bitmap);
-        const RECT all{0, 0, w, h};
-        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-        FillRect(dc, &all, white);
-        DeleteObject(white);
-    }
-    ~Canvas() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-    // Pixels of the row from x0 to x1 (excluded) that differ from `colour`.
-    int Differing(int y, int x0, int x1, COLORREF colour) const {
-        int count = 0;
-        for (int x = x0; x < x1; ++x) count += At(x, y) != colour ? 1 : 0;
-        return count;
-    }
-
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
 
 COLORREF Scheme(int entry) { return WindowPainter::ToColorRef(WindowPainter::Schemes().GetColour(entry)); }
 
@@ -65,7 +39,7 @@ TEST(CloudThumbnailTile, TheThumbnailFillsTheInsetTileAboveTheNameStrip) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(120, 120);
+        GdiCanvas canvas(120, 120);
         CloudThumbnailImage tile(Solid(4, 4, c.pixel), L"plan.pxa");
         tile.Draw(canvas.dc, {10, 10, 110, 110}, c.dpi, c.dpi);
         EXPECT_EQ(canvas.At(10 + c.inset - 1, 50), white) << "the inset stays clear";
@@ -84,7 +58,7 @@ TEST(CloudThumbnailTile, TheThumbnailFillsTheInsetTileAboveTheNameStrip) {
 
 TEST(CloudThumbnailTile, ThePlaceholderDrawsTheStripAloneAndBadParametersNothing) {
     const COLORREF white = RGB(255, 255, 255), strip = Scheme(CloudThumbnailImage::kStripColourEntry);
-    Canvas canvas(120, 120);
+    GdiCanvas canvas(120, 120);
     CloudThumbnailImage placeholder(DecodedBitmap{}, QvoString());
     placeholder.Draw(canvas.dc, {0, 0, 100, 100}, 96, 96);
     EXPECT_EQ(canvas.At(50, 30), white);
@@ -93,7 +67,7 @@ TEST(CloudThumbnailTile, ThePlaceholderDrawsTheStripAloneAndBadParametersNothing
     CloudThumbnailImage broken(DecodedBitmap{3, 3, {0xFF0000FFu}}, L"x");  // fewer pixels than it claims
     broken.Draw(canvas.dc, {0, 0, 100, 100}, 96, 96);
     EXPECT_EQ(canvas.At(50, 30), white);
-    Canvas other(40, 40);
+    GdiCanvas other(40, 40);
     CloudThumbnailImage tile(Solid(2, 2, 0xFF0000FFu), L"x");
     tile.Draw(nullptr, {0, 0, 40, 40}, 96, 96);
     tile.Draw(other.dc, {30, 30, 10, 10}, 96, 96);

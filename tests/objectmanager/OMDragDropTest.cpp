@@ -87,6 +87,17 @@ struct Fixture {
         }
         manager.OnDocumentSelectionChange();
     }
+    // A link group of the kind with the named node as its control.
+    NodeData LinkGroup(const wchar_t* name, LinkRecord::Kind kind, const std::string& control) {
+        NodeData group;
+        group.treeType = TREE_LINK_GROUP;
+        group.objectType = OBJ_GROUP;
+        group.name = name;
+        group.geometry.link.edit().kind = kind;
+        group.geometry.link.edit().controls = {d.model->GetData(nodes[control])->objectId};
+        return group;
+    }
+
     Document d;
     std::map<std::string, WNodeHandle> nodes;
 };
@@ -239,13 +250,7 @@ PluginRegistration WholeGroupTransformation(Fixture& f) {
 // The contour group Ct of B lies just in front of B: G, B, Ct, A bottom first.
 PluginRegistration ContourInFrontOfB(Fixture& f) {
     Grow(f, [](Fixture& f) {
-        NodeData group;
-        group.treeType = TREE_LINK_GROUP;
-        group.objectType = OBJ_GROUP;
-        group.name = L"Ct";
-        group.geometry.link.edit().kind = LinkRecord::Contour;
-        group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["B"])->objectId};
-        f.nodes["Ct"] = f.d.model->CreateNode(f.nodes["Layer 1"], group);
+        f.nodes["Ct"] = f.d.model->CreateNode(f.nodes["Layer 1"], f.LinkGroup(L"Ct", LinkRecord::Contour, "B"));
         f.d.model->MoveNode(f.nodes["A"], f.nodes["Layer 1"]);
     });
     return {};
@@ -267,12 +272,7 @@ PluginRegistration TextOnAPath(Fixture& f) {
 // as its control, in front of everything on "Layer 1".
 PluginRegistration TiedA(Fixture& f) {
     Grow(f, [](Fixture& f) {
-        NodeData group;
-        group.treeType = TREE_LINK_GROUP;
-        group.objectType = OBJ_GROUP;
-        group.name = L"Tie";
-        group.geometry.link.edit().kind = LinkRecord::PluginEffect;
-        group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["A"])->objectId};
+        NodeData group = f.LinkGroup(L"Tie", LinkRecord::PluginEffect, "A");
         group.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(ObjectManager::kUnderControlComponent2);
         f.nodes["Tie"] = f.d.model->CreateNode(f.nodes["Layer 1"], group);
     });
@@ -395,12 +395,7 @@ TEST(ObjectManagerDrag, TwoOfThreeOutOfAGroupLeaveTheThirdAlone) {
 TEST(ObjectManagerDrag, APluginGroupShownAboveItsControlTakesDropsInFrontOnly) {
     Fixture f;
     f.d.model->BeginChanges();
-    NodeData group;
-    group.treeType = TREE_LINK_GROUP;
-    group.objectType = OBJ_GROUP;
-    group.name = L"Plug";
-    group.geometry.link.edit().kind = LinkRecord::PluginEffect;
-    group.geometry.link.edit().controls = {f.d.model->GetData(f.nodes["Star"])->objectId};
+    NodeData group = f.LinkGroup(L"Plug", LinkRecord::PluginEffect, "Star");
     group.properties.edit()[L"CoreComponentID"] = QvoUtils::Guid::ToString(ObjectManager::kUpControlComponent);
     f.nodes["Plug"] = f.d.model->CreateNode(f.d.model->GetParent(f.nodes["Star"]), group);
     f.d.Done();

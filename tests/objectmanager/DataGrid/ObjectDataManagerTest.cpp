@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Clipboard/QvoClip.h"
+#include "../../platform/Win32/GdiCanvas.h"
 #include "SheetTestFixture.h"
 #include "Win32/Gdi.h"
 #include "Win32/Messages.h"
@@ -85,21 +86,13 @@ TEST_F(ObjectDataManagerTest, FieldOptionsNeedOneWholeColumnAndTheDepthMenuRebui
 TEST_F(ObjectDataManagerTest, TheCellAreaShadesTheSelection) {
     CDataArray& cells = dialog->Cells();
     cells.SelectRect(1, 0, 1, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const RECT all{0, 0, 400, 200};
-    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(dc, &all, white);
+    const GdiCanvas canvas(400, 200);
+    HDC dc = canvas.dc;
     cells.Paint(dc);
     const int x = cells.ColumnWidthPixels(0) - 4;
     const int shadedY = CDataArray::RowHeight() + 3, plainY = CDataArray::RowHeight() * 2 + 3;
     EXPECT_NE(GetPixel(dc, x, shadedY), RGB(255, 255, 255)) << "the selected cell of row 2";
     EXPECT_EQ(GetPixel(dc, x, plainY), RGB(255, 255, 255)) << "row 3 is not selected";
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteObject(white);
-    DeleteDC(dc);
 }
 
 TEST_F(ObjectDataManagerTest, AThickFrameGoesRoundTheExtendedBlock) {
@@ -107,12 +100,8 @@ TEST_F(ObjectDataManagerTest, AThickFrameGoesRoundTheExtendedBlock) {
     cells.SetCurrentCell(0, 0);
     cells.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
     cells.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cells.ColumnX(1) + 5, cells.RowY(1) + 5));
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const RECT all{0, 0, 400, 200};
-    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(dc, &all, white);
+    const GdiCanvas canvas(400, 200);
+    HDC dc = canvas.dc;
     cells.Paint(dc);
     const int right = cells.ColumnX(2), bottom = cells.RowY(2), middleX = cells.ColumnX(1), middleY = cells.RowY(1) + 5;
     const struct {
@@ -123,10 +112,6 @@ TEST_F(ObjectDataManagerTest, AThickFrameGoesRoundTheExtendedBlock) {
                  {"left edge", 0, middleY, true},             {"inside the block", middleX - 5, middleY, false},
                  {"outside, right", right + 3, middleY, false}, {"outside, below", middleX, bottom + 4, false}};
     for (const auto& c : cases) EXPECT_EQ(GetPixel(dc, c.x, c.y) == RGB(0, 0, 0), c.black) << c.name;
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteObject(white);
-    DeleteDC(dc);
 }
 
 TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {

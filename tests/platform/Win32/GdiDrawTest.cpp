@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GdiCanvas.h"
 #include "Win32/Gdi.h"
 
 #include <string>
@@ -9,29 +10,6 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-// A memory context holding a white bitmap of the given size.
-class GdiCanvas {
-public:
-    GdiCanvas(int w, int h) : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(dc, w, h)) {
-        old = SelectObject(dc, bitmap);
-        RECT all{0, 0, w, h};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    }
-    ~GdiCanvas() {
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    std::string Row(int y, int x0, int x1, COLORREF ink) const {
-        std::string s;
-        for (int x = x0; x < x1; ++x) s += GetPixel(dc, x, y) == ink ? '#' : '.';
-        return s;
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
 
 TEST(GdiDrawTest, FillRectLeavesOutTheRightColumnAndBottomRow) {
     GdiCanvas c(20, 20);
