@@ -514,29 +514,22 @@ HRESULT WBitmapFXServices::GetDocumentUnits(int* unit, int* flag) {
     return S_OK;
 }
 
-HRESULT WBitmapFXServices::GetHorizontalResolution(double* dpi) {
+HRESULT WBitmapFXServices::GetResolution(double* dpi, bool vertical) {
     if (!dpi) return E_FAIL;
     if (m_noNode) {
-        *dpi = RasterDpi(RIPGetHRes(GetWorkingObject().GetOriginalImage()));
+        const RIPSampleImage* image = GetWorkingObject().GetOriginalImage();
+        *dpi = RasterDpi(vertical ? RIPGetVRes(image) : RIPGetHRes(image));
         return S_OK;
     }
     const NodeData* data = m_document ? m_document->GetDrawModel()->GetData(GetImageNode()) : nullptr;
     if (!data) return E_FAIL;
-    *dpi = BitmapResolutionAsSized(*data, data->matrix).x;
+    const BitmapDpi sized = BitmapResolutionAsSized(*data, data->matrix);
+    *dpi = vertical ? sized.y : sized.x;
     return S_OK;
 }
 
-HRESULT WBitmapFXServices::GetVerticalResolution(double* dpi) {
-    if (!dpi) return E_FAIL;
-    if (m_noNode) {
-        *dpi = RasterDpi(RIPGetVRes(GetWorkingObject().GetOriginalImage()));
-        return S_OK;
-    }
-    const NodeData* data = m_document ? m_document->GetDrawModel()->GetData(GetImageNode()) : nullptr;
-    if (!data) return E_FAIL;
-    *dpi = BitmapResolutionAsSized(*data, data->matrix).y;
-    return S_OK;
-}
+HRESULT WBitmapFXServices::GetHorizontalResolution(double* dpi) { return GetResolution(dpi, false); }
+HRESULT WBitmapFXServices::GetVerticalResolution(double* dpi) { return GetResolution(dpi, true); }
 
 HRESULT WBitmapFXServices::GetImageType(int* type) {
     if (!type) return E_FAIL;

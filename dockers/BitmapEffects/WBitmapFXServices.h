@@ -128,6 +128,9 @@ private:
     void CloseTransaction(bool commit);
     // How a bitmap that needs resampling is redrawn for effects.
     PxaCore::ConvertToBitmap ResamplingSettings(const WNodeHandle& node) const;
+    // Slots 46 and 47: the image's resolution as sized, or the working
+    // image's in no-node mode.
+    HRESULT GetResolution(double* dpi, bool vertical);
     // The document's pixel resolution in dots per inch; 0 without one.
     int DocumentDpi() const;
     class WQZView* BoundView() const;

@@ -126,22 +126,14 @@ TEST_F(ObjectDataManagerTest, BoldRowsPaintInTheBoldFont) {
     CDataArray& cells = dialog->Cells();
     // The dark pixels of the box's Note cell.
     auto ink = [&] {
-        HDC dc = CreateCompatibleDC(nullptr);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 200);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        const RECT all{0, 0, 400, 200};
-        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-        FillRect(dc, &all, white);
+        const GdiCanvas canvas(400, 200);
+        HDC dc = canvas.dc;
         cells.SetCurrentCell(0, 0);
         cells.Paint(dc);
         int dark = 0;
         const int left = cells.ColumnX(column) + 2, top = cells.RowY(row) + 2;
         for (int y = top; y < top + CDataArray::RowHeight() - 4; ++y)
             for (int x = left; x < left + cells.ColumnWidthPixels(column) - 4; ++x) dark += GetPixel(dc, x, y) < RGB(100, 100, 100);
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteObject(white);
-        DeleteDC(dc);
         return dark;
     };
     DataGridPrefs::BoldRows.SetValue(false);
